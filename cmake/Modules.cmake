@@ -1,0 +1,33 @@
+# Shared compile settings and the helper that declares one engine or game module.
+
+add_library(brew_warnings INTERFACE)
+target_compile_options(brew_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+if(BREWHOLLOW_WERROR)
+  target_compile_options(brew_warnings INTERFACE -Werror)
+endif()
+if(BREWHOLLOW_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# brew_module(name dir): a static library of every .cpp under dir (sdl excluded unless it is the dir).
+function(brew_module name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE brew_warnings)
+endfunction()
+
+# brew_tests(name dir libs...): one GoogleTest executable of every .cpp under tests/dir.
+function(brew_tests name dir)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${ARGN} brew_testing GTest::gtest_main GTest::gmock brew_warnings)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
+    PROPERTIES ENVIRONMENT "BREWHOLLOW_CONTENT=${CMAKE_SOURCE_DIR}/content;SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

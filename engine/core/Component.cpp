@@ -1,0 +1,26 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Transform* Component::transform() const { return gameObject_->transform(); }
+Scene& Component::scene() const { return gameObject_->scene(); }
+const std::string& Component::name() const { return gameObject_->name; }
+
+bool Component::isActiveAndEnabled() const {
+  return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+}
+
+void Component::SetEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!gameObject_->activeInHierarchy() || !awoken_) return;
+  if (on)
+    gameObject_->scene().Activate(this);
+  else
+    gameObject_->scene().Deactivate(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Component: behaviour attached to a GameObject, with the engine's lifecycle.
+//
+// Order of calls: Awake (creation step, once, when the object is first active), OnEnable,
+// Start (once, before the first Update), Update / LateUpdate every frame while enabled,
+// OnDisable, OnDestroy. OnApplicationPause reaches every component of an active object.
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object {
+ public:
+  ~Component() override = default;
+
+  [[nodiscard]] GameObject* gameObject() const { return gameObject_; }
+  [[nodiscard]] Transform* transform() const;
+  [[nodiscard]] Scene& scene() const;
+  [[nodiscard]] const std::string& name() const;
+
+  // A disabled component gets no Update and no Start until enabled again.
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  // Enabled, and its object active in the hierarchy.
+  [[nodiscard]] bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* GetComponent() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyed_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// FrameService: a per-scene service the frame loop ticks (tweens, delayed calls, ...).
+// It forgets work owned by a destroyed object and everything when the scene is replaced.
+
+namespace engine {
+
+class Object;
+
+class FrameService {
+ public:
+  virtual ~FrameService() = default;
+  virtual void Tick() = 0;
+  virtual void OwnerDestroyed(const Object* owner) = 0;
+  virtual void Clear() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {
+  auto t = std::make_unique<Transform>();
+  transform_ = t.get();
+  t->gameObject_ = this;
+  components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+  for (const Transform* t = transform_; t != nullptr; t = t->parent())
+    if (!t->gameObject()->activeSelf_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool on) {
+  if (activeSelf_ == on) return;
+  const bool was = activeInHierarchy();
+  activeSelf_ = on;
+  PropagateActive(was);
+}
+
+void GameObject::PropagateActive(bool wasActive) {
+  const bool now = activeInHierarchy();
+  if (now == wasActive) return;
+  // Visit the subtree; children whose own flag is off stay inactive either way.
+  std::vector<GameObject*> stack{this};
+  std::vector<GameObject*> order;
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    if (g != this && !g->activeSelf_) continue;
+    order.push_back(g);
+    const auto& kids = g->transform_->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  for (GameObject* g : order) {
+    // Copy: a callback may add components.
+    std::vector<Component*> comps;
+    for (const auto& c : g->components_) comps.push_back(c.get());
+    for (Component* c : comps) {
+      if (now)
+        scene_->Activate(c);
+      else
+        scene_->Deactivate(c);
+    }
+  }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->gameObject_ = this;
+  components_.push_back(std::move(component));
+  scene_->Register(raw);
+}
+
+void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
+  Transform* old = transform_;
+  Transform* fresh = replacement.get();
+  fresh->gameObject_ = this;
+  fresh->localPosition = old->localPosition;
+  fresh->localScale = old->localScale;
+  fresh->localRotation = old->localRotation;
+  fresh->parent_ = old->parent_;
+  fresh->children_ = old->children_;
+  if (fresh->parent_ != nullptr)
+    for (auto& sib : fresh->parent_->children_)
+      if (sib == old) sib = fresh;
+  for (Transform* c : fresh->children_) c->parent_ = fresh;
+  transform_ = fresh;
+  components_[0] = std::move(replacement);
+}
+
+}  // namespace engine

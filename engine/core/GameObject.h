@@ -1,0 +1,113 @@
+#pragma once
+// GameObject: a named node of the scene with a transform and components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject : public Object {
+ public:
+  GameObject(Scene& scene, std::string name);
+  ~GameObject() override;
+
+  std::string name;
+  std::string tag = "Untagged";
+
+  [[nodiscard]] Scene& scene() const { return *scene_; }
+  [[nodiscard]] Transform* transform() const { return transform_; }
+  [[nodiscard]] bool activeSelf() const { return activeSelf_; }
+  [[nodiscard]] bool activeInHierarchy() const;
+  void SetActive(bool on);
+  [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
+  // Destroy was called; the object goes away at the end of the frame.
+  [[nodiscard]] bool pendingDestroy() const { return pendingDestroy_; }
+
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  // Depth first, this object first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (Transform* child : transform_->children())
+      if (auto* t = child->gameObject()->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    CollectInChildren(out, includeInactive);
+    return out;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* g = this; g != nullptr;
+         g = g->transform_->parent() ? g->transform_->parent()->gameObject() : nullptr)
+      if (auto* t = g->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Replaces the plain transform by a subclass (for example an interface rectangle), keeping
+  // placement, parent and children. Call it before the object is used.
+  template <class T>
+  T* ReplaceTransform() {
+    auto owned = std::make_unique<T>();
+    T* raw = owned.get();
+    SwapTransform(std::move(owned));
+    return raw;
+  }
+
+ private:
+  friend class Scene;
+  friend class Component;
+  friend class Transform;
+  void Attach(std::unique_ptr<Component> component);
+  void SwapTransform(std::unique_ptr<Transform> replacement);
+  void PropagateActive(bool wasActive);
+  template <class T>
+  void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (Transform* child : transform_->children())
+      child->gameObject()->CollectInChildren(out, includeInactive);
+  }
+
+  Scene* scene_;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
+  bool activeSelf_ = true;
+  bool pendingDestroy_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+
+}  // namespace engine

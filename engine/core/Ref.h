@@ -1,0 +1,46 @@
+#pragma once
+// Ref<T>: a weak handle to an engine object. It reads as null once its target is gone.
+#include <memory>
+
+namespace engine {
+
+// Every GameObject and Component carries one token; handles watch it.
+struct LifeToken {};
+
+class Object {
+ public:
+  Object() : token_(std::make_shared<LifeToken>()) {}
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+  [[nodiscard]] std::weak_ptr<LifeToken> Token() const { return token_; }
+
+ private:
+  std::shared_ptr<LifeToken> token_;
+};
+
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(T* target) : ptr_(target) {  // NOLINT(google-explicit-constructor)
+    if (target != nullptr) token_ = target->Token();
+  }
+  template <class U>
+  Ref(const Ref<U>& other) : Ref(other.get()) {}  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] T* get() const { return token_.expired() ? nullptr : ptr_; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(const T* p) const { return get() == p; }
+  void reset() { *this = Ref(); }
+
+ private:
+  T* ptr_ = nullptr;
+  std::weak_ptr<LifeToken> token_;
+};
+
+}  // namespace engine

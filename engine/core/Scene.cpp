@@ -1,0 +1,236 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+
+namespace engine {
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() { Unload(); }
+
+GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
+  auto owned = std::make_unique<GameObject>(*this, std::move(objectName));
+  GameObject* raw = owned.get();
+  objects_.push_back(std::move(owned));
+  if (parent != nullptr) {
+    raw->transform_->parent_ = parent;
+    parent->children_.push_back(raw->transform_);
+  }
+  Register(raw->transform_);
+  return raw;
+}
+
+GameObject* Scene::Instantiate(const Template& source, Transform* parent) {
+  BeginBuild();
+  GameObject* top = source.build(*this);
+  if (top != nullptr && parent != nullptr) top->transform()->SetParent(parent, false);
+  EndBuild();
+  return top;
+}
+
+GameObject* Scene::Instantiate(const std::string& templateName, Transform* parent) {
+  const Template* t = Resources::Load(templateName);
+  if (t == nullptr) throw std::out_of_range("no template named \"" + templateName + "\"");
+  return Instantiate(*t, parent);
+}
+
+void Scene::Register(Component* component) {
+  behaviours_.emplace_back(component);
+  if (buildDepth_ > 0) {
+    pendingAwake_.emplace_back(component);
+    return;
+  }
+  Activate(component);
+}
+
+void Scene::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  auto pending = std::move(pendingAwake_);
+  pendingAwake_.clear();
+  // First every creation step, then every OnEnable, in creation order.
+  for (auto& ref : pending) {
+    Component* c = ref.get();
+    if (c == nullptr || c->awoken_ || c->destroyed_ || !c->gameObject_->activeInHierarchy()) continue;
+    c->awoken_ = true;
+    c->Awake();
+  }
+  for (auto& ref : pending)
+    if (Component* c = ref.get()) Activate(c);
+}
+
+void Scene::Activate(Component* c) {
+  if (c->destroyed_ || buildDepth_ > 0 || !c->gameObject_->activeInHierarchy()) return;
+  if (!c->awoken_) {
+    c->awoken_ = true;
+    c->Awake();
+  }
+  // Awake may have switched the object or the component off.
+  if (c->enabled_ && !c->enableCalled_ && c->gameObject_->activeInHierarchy()) {
+    c->enableCalled_ = true;
+    c->OnEnable();
+  }
+}
+
+void Scene::Deactivate(Component* c) {
+  if (!c->enableCalled_) return;
+  c->enableCalled_ = false;
+  c->OnDisable();
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (object == nullptr || object->pendingDestroy_) return;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    g->pendingDestroy_ = true;
+    for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+  }
+  pendingDestroy_.emplace_back(object);
+}
+
+void Scene::Destroy(Component* component) {
+  if (component == nullptr || component == component->gameObject_->transform_) return;
+  pendingComponentDestroy_.emplace_back(component);
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+  if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+  const auto slash = path.find('/');
+  const std::string_view head = path.substr(0, slash);
+  for (const auto& o : objects_) {
+    if (o->transform_->parent_ != nullptr || o->name != head || o->pendingDestroy_ || !o->activeSelf_) continue;
+    if (slash == std::string_view::npos) return o.get();
+    Transform* t = o->transform_->Find(path.substr(slash + 1));
+    if (t != nullptr && t->gameObject()->activeInHierarchy() && !t->gameObject()->pendingDestroy_)
+      return t->gameObject();
+  }
+  return nullptr;
+}
+
+GameObject* Scene::FindWithTag(std::string_view tag) const {
+  for (const auto& o : objects_)
+    if (o->tag == tag && !o->pendingDestroy_ && o->activeInHierarchy()) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o->tag == tag && !o->pendingDestroy_ && o->activeInHierarchy()) out.push_back(o.get());
+  return out;
+}
+
+std::vector<GameObject*> Scene::rootObjects() const {
+  std::vector<GameObject*> out;
+  for (const auto& o : objects_)
+    if (o->transform_->parent_ == nullptr) out.push_back(o.get());
+  return out;
+}
+
+void Scene::RunStarts() {
+  // Index loop: a Start may add components; those start next frame.
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i].get();
+    if (c == nullptr || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->Start();
+  }
+}
+
+void Scene::RunUpdates() {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i].get();
+    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) c->Update();
+  }
+}
+
+void Scene::RunLateUpdates() {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i].get();
+    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void Scene::SendApplicationPause(bool paused) {
+  const std::size_t n = behaviours_.size();
+  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
+    Component* c = behaviours_[i].get();
+    if (c != nullptr && c->awoken_ && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+  }
+}
+
+void Scene::DestroyNow(GameObject* object) {
+  // Children first in the teardown callbacks, as the object tree unwinds.
+  std::vector<GameObject*> order;
+  std::vector<GameObject*> stack{object};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    order.push_back(g);
+    for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+  }
+  for (GameObject* g : order)
+    for (auto& c : g->components_) {
+      if (c->destroyed_) continue;
+      Deactivate(c.get());
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+    }
+  for (GameObject* g : order) {
+    SceneManager::NotifyDestroyed(g);
+    for (auto& c : g->components_) SceneManager::NotifyDestroyed(c.get());
+  }
+  if (Transform* p = object->transform_->parent_) {
+    auto& sib = p->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), object->transform_));
+    object->transform_->parent_ = nullptr;
+  }
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+    return std::find(order.begin(), order.end(), o.get()) != order.end();
+  });
+}
+
+void Scene::FlushDestroyed() {
+  while (!pendingComponentDestroy_.empty()) {
+    auto list = std::move(pendingComponentDestroy_);
+    pendingComponentDestroy_.clear();
+    for (auto& ref : list) {
+      Component* c = ref.get();
+      if (c == nullptr || c->destroyed_) continue;
+      Deactivate(c);
+      c->destroyed_ = true;
+      if (c->awoken_) c->OnDestroy();
+      SceneManager::NotifyDestroyed(c);
+      auto& comps = c->gameObject_->components_;
+      std::erase_if(comps, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+  }
+  while (!pendingDestroy_.empty()) {
+    auto list = std::move(pendingDestroy_);
+    pendingDestroy_.clear();
+    for (auto& ref : list)
+      if (GameObject* g = ref.get()) DestroyNow(g);
+  }
+  std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+}
+
+void Scene::Unload() {
+  if (unloading_) return;
+  unloading_ = true;
+  for (GameObject* root : rootObjects()) DestroyNow(root);
+  objects_.clear();
+  behaviours_.clear();
+  pendingAwake_.clear();
+  pendingDestroy_.clear();
+  pendingComponentDestroy_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// Scene: owns every object of one loaded scene and runs their lifecycle.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+struct Template;
+
+class Scene {
+ public:
+  explicit Scene(std::string name);
+  ~Scene();
+  Scene(const Scene&) = delete;
+  Scene& operator=(const Scene&) = delete;
+
+  [[nodiscard]] const std::string& name() const { return name_; }
+
+  // Makes an object at the root or under parent (local placement at the origin).
+  GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // Makes a copy of a template under parent, keeping the template's local placement.
+  // Its components get their creation step before this returns.
+  GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
+  // Instantiate by registered template name; throws std::out_of_range when none is registered.
+  GameObject* Instantiate(const std::string& templateName, Transform* parent = nullptr);
+
+  // Deferred to the end of the frame; kills the tweens and calls owned by the object.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+
+  // "a/b/c" from a root object, every step active. A leading "/" is allowed.
+  [[nodiscard]] GameObject* Find(std::string_view path) const;
+  [[nodiscard]] GameObject* FindWithTag(std::string_view tag) const;
+  [[nodiscard]] std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_)
+      if (!o->pendingDestroy_ && (includeInactive || o->activeInHierarchy()))
+        if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  [[nodiscard]] std::vector<GameObject*> rootObjects() const;
+  [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+
+  // While a build runs, creation steps wait until the outermost build ends, so that a builder can
+  // set fields before the components wake (the way authored objects arrive with their data).
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+
+  // Frame phases, driven by SceneManager.
+  void RunStarts();
+  void RunUpdates();
+  void RunLateUpdates();
+  void FlushDestroyed();
+  void SendApplicationPause(bool paused);
+  // Tears every object down (OnDisable, OnDestroy) when the scene is unloaded.
+  void Unload();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  void Register(Component* component);
+  void Activate(Component* component);    // Awake then OnEnable, as the object allows
+  void Deactivate(Component* component);  // OnDisable if it was enabled
+  void DestroyNow(GameObject* object);
+
+  std::string name_;
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  std::vector<Ref<Component>> behaviours_;            // creation order of components
+  std::vector<Ref<Component>> pendingAwake_;
+  std::vector<Ref<GameObject>> pendingDestroy_;
+  std::vector<Ref<Component>> pendingComponentDestroy_;
+  int buildDepth_ = 0;
+  bool unloading_ = false;
+};
+
+}  // namespace engine

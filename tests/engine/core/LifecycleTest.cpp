@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::Component;
+using engine::GameObject;
+using engine::Scene;
+
+std::vector<std::string> calls;
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string label) : label_(std::move(label)) {}
+  void Awake() override { calls.push_back(label_ + ".Awake"); }
+  void OnEnable() override { calls.push_back(label_ + ".OnEnable"); }
+  void Start() override { calls.push_back(label_ + ".Start"); }
+  void Update() override { calls.push_back(label_ + ".Update"); }
+  void OnDisable() override { calls.push_back(label_ + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(label_ + ".OnDestroy"); }
+  void OnApplicationPause(bool p) override { calls.push_back(label_ + (p ? ".Pause" : ".Resume")); }
+
+ private:
+  std::string label_;
+};
+
+// Hides its own object in its creation step, as a component may do at scene load.
+class HidesSelf : public Component {
+ public:
+  void Awake() override { gameObject()->SetActive(false); }
+};
+
+class Lifecycle : public brew::testing::HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    calls.clear();
+  }
+};
+
+TEST_F(Lifecycle, SceneObjectsWakeInCreationOrderAfterTheBuild) {
+  LoadScene("s", [](Scene& s) {
+    s.CreateGameObject("hub")->AddComponent<Probe>("hub");
+    calls.push_back("built");
+    s.CreateGameObject("cat")->AddComponent<Probe>("cat");
+  });
+  const std::vector<std::string> expected{"built", "hub.Awake", "cat.Awake", "hub.OnEnable", "cat.OnEnable"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
+  LoadScene("s", [](Scene& s) { s.CreateGameObject("a")->AddComponent<Probe>("a"); });
+  calls.clear();
+  Frames(2);
+  const std::vector<std::string> expected{"a.Start", "a.Update", "a.Update"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenShown) {
+  GameObject* hidden = nullptr;
+  LoadScene("s", [&](Scene& s) {
+    hidden = s.CreateGameObject("h");
+    hidden->SetActive(false);
+    hidden->AddComponent<Probe>("h");
+  });
+  Frames(1);
+  EXPECT_TRUE(calls.empty());
+  hidden->SetActive(true);
+  hidden->SetActive(false);
+  const std::vector<std::string> expected{"h.Awake", "h.OnEnable", "h.OnDisable"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
+  GameObject* a = nullptr;
+  LoadScene("s", [&](Scene& s) {
+    a = s.CreateGameObject("a");
+    a->AddComponent<Probe>("a");
+    s.CreateGameObject("child", a->transform())->AddComponent<Probe>("child");
+  });
+  Frames(1);
+  engine::Ref<GameObject> handle(a);
+  scene().Destroy(a);
+  EXPECT_TRUE(handle);  // still there until the frame ends
+  EXPECT_EQ(scene().Find("a"), nullptr) << "a pending destroy is not found";
+  calls.clear();
+  engine::SceneManager::EndFrame();
+  EXPECT_FALSE(handle);
+  const std::vector<std::string> expected{"a.OnDisable", "a.OnDestroy", "child.OnDisable", "child.OnDestroy"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, FindWalksActiveObjectsOnly) {
+  LoadScene("s", [](Scene& s) {
+    auto* people = s.CreateGameObject("People");
+    s.CreateGameObject("witch", people->transform());
+    s.CreateGameObject("mole", people->transform())->SetActive(false);
+    s.CreateGameObject("Scene")->tag = "Spot";
+  });
+  EXPECT_NE(scene().Find("People/witch"), nullptr);
+  EXPECT_EQ(scene().Find("People/mole"), nullptr);
+  EXPECT_EQ(scene().Find("People/nobody"), nullptr);
+  EXPECT_NE(scene().Find("People")->transform()->Find("mole"), nullptr) << "transform search includes inactive";
+  EXPECT_NE(scene().FindWithTag("Spot"), nullptr);
+  scene().Find("People")->SetActive(false);
+  EXPECT_EQ(scene().Find("People/witch"), nullptr);
+}
+
+TEST_F(Lifecycle, AComponentHidingItsObjectInAwakeIsFoundByThoseBeforeIt) {
+  GameObject* found = nullptr;
+  class Finder : public Component {
+   public:
+    explicit Finder(GameObject** out) : out_(out) {}
+    void Awake() override { *out_ = scene().Find("Shop/Cat"); }
+
+   private:
+    GameObject** out_;
+  };
+  LoadScene("s", [&](Scene& s) {
+    s.CreateGameObject("hub")->AddComponent<Finder>(&found);
+    auto* shop = s.CreateGameObject("Shop");
+    s.CreateGameObject("Cat", shop->transform())->AddComponent<HidesSelf>();
+  });
+  ASSERT_NE(found, nullptr);
+  EXPECT_FALSE(found->activeSelf());
+}
+
+TEST_F(Lifecycle, InstantiateKeepsTheTemplatesLocalPlacement) {
+  engine::Resources::Register("coin", [](Scene& s) {
+    auto* g = s.CreateGameObject("coin");
+    g->transform()->localPosition = {1, 2, 0};
+    g->AddComponent<Probe>("coin");
+    return g;
+  });
+  LoadScene("s", [](Scene& s) { s.CreateGameObject("parent")->transform()->localPosition = {10, 10, 0}; });
+  GameObject* parent = scene().Find("parent");
+  GameObject* coin = scene().Instantiate("coin", parent->transform());
+  EXPECT_EQ(coin->transform()->localPosition, (engine::Vector3{1, 2, 0}));
+  EXPECT_EQ(coin->transform()->position(), (engine::Vector3{11, 12, 0}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"coin.Awake", "coin.OnEnable"}));
+  EXPECT_THROW(scene().Instantiate("nothing"), std::out_of_range);
+}
+
+TEST_F(Lifecycle, GetComponentsInChildrenHonoursIncludeInactive) {
+  LoadScene("s", [](Scene& s) {
+    auto* root = s.CreateGameObject("root");
+    s.CreateGameObject("a", root->transform())->AddComponent<Probe>("a");
+    auto* b = s.CreateGameObject("b", root->transform());
+    b->AddComponent<Probe>("b");
+    b->SetActive(false);
+  });
+  GameObject* root = scene().Find("root");
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>().size(), 1U);
+  EXPECT_EQ(root->GetComponentsInChildren<Probe>(true).size(), 2U);
+}
+
+TEST_F(Lifecycle, SceneReplacementHappensAtTheEndOfTheFrame) {
+  engine::SceneManager::RegisterScene("next", [](Scene& s) { s.CreateGameObject("n")->AddComponent<Probe>("n"); });
+  LoadScene("first", [](Scene& s) { s.CreateGameObject("f")->AddComponent<Probe>("f"); });
+  Frames(1);
+  calls.clear();
+  engine::SceneManager::LoadScene("next");
+  EXPECT_EQ(scene().name(), "first");
+  engine::SceneManager::EndFrame();
+  EXPECT_EQ(scene().name(), "next");
+  const std::vector<std::string> expected{"f.OnDisable", "f.OnDestroy", "n.Awake", "n.OnEnable"};
+  EXPECT_EQ(calls, expected);
+}
+
+TEST_F(Lifecycle, ApplicationPauseReachesActiveComponents) {
+  LoadScene("s", [](Scene& s) {
+    s.CreateGameObject("a")->AddComponent<Probe>("a");
+    auto* off = s.CreateGameObject("b");
+    off->AddComponent<Probe>("b");
+    off->SetActive(false);
+  });
+  calls.clear();
+  engine::SceneManager::SendApplicationPause(true);
+  engine::SceneManager::SendApplicationPause(false);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Pause", "a.Resume"}));
+}
+
+TEST_F(Lifecycle, EndOfFrameCallsSkipAGoneOwner) {
+  LoadScene("s", [](Scene& s) { s.CreateGameObject("a"); });
+  GameObject* a = scene().Find("a");
+  int ran = 0;
+  engine::SceneManager::AtEndOfFrame(a, [&] { ++ran; });
+  engine::SceneManager::AtEndOfFrame(nullptr, [&] { ++ran; });
+  Frames(1);
+  EXPECT_EQ(ran, 2);
+  engine::SceneManager::AtEndOfFrame(a, [&] { ++ran; });
+  scene().Destroy(a);
+  engine::SceneManager::EndFrame();  // the call runs before the destroy takes effect
+  EXPECT_EQ(ran, 3);
+}
+
+}  // namespace
