@@ -1,0 +1,25 @@
+#pragma once
+// PlayerPrefs: small values kept per app by key, in "prefs.json" of the data folder.
+// Changes live in memory until Save (which writes atomically); a new process reads the file.
+#include <string>
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static void SetInt(const std::string& key, int value);
+  static void SetFloat(const std::string& key, float value);
+  static void SetString(const std::string& key, const std::string& value);
+  // The fallback when the key is missing or holds another type.
+  static int GetInt(const std::string& key, int fallback = 0);
+  static float GetFloat(const std::string& key, float fallback = 0);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static void Save();
+  // Forgets what is in memory so the next access reads the file again (tests, a new data folder).
+  static void Reload();
+};
+
+}  // namespace engine

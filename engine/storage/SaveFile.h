@@ -1,0 +1,66 @@
+#pragma once
+// SaveFile: a typed object graph stored under a key in an encrypted file.
+//
+// The graph goes through nlohmann::ordered_json field by field (to_json / from_json of the type),
+// so map insertion order and list order survive. A file holds one JSON object of keys; with AES it
+// is sealed as a whole (AES-256-GCM, key from the password by PBKDF2-HMAC-SHA256). Writes are atomic.
+// A failing read or write throws SaveFileError and never changes the file.
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+class SaveFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class EncryptionType { None, AES };
+
+struct SaveFileSettings {
+  EncryptionType encryptionType = EncryptionType::None;
+  std::string encryptionPassword;  // never logged
+  // Relative file names resolve against this folder; empty: the data folder (AppFolders).
+  std::string folder;
+};
+
+class SaveFile {
+ public:
+  using Json = nlohmann::ordered_json;
+
+  // The package's default file: "system.pkf" in the data folder.
+  static std::string DefaultFilePath();
+  static std::string Resolve(const std::string& file, const SaveFileSettings& settings = {});
+
+  static bool FileExists(const std::string& file, const SaveFileSettings& settings = {});
+  // False when the file is missing; throws SaveFileError when it cannot be read or opened.
+  static bool KeyExists(const std::string& key, const std::string& file, const SaveFileSettings& settings = {});
+
+  // Replaces the key's value and keeps the file's other keys.
+  static void SaveJson(const std::string& key, const Json& value, const std::string& file,
+                       const SaveFileSettings& settings = {});
+  static Json LoadJson(const std::string& key, const std::string& file, const SaveFileSettings& settings = {});
+
+  template <class T>
+  static void Save(const std::string& key, const T& value, const std::string& file,
+                   const SaveFileSettings& settings = {}) {
+    SaveJson(key, Json(value), file, settings);
+  }
+  // Throws SaveFileError when the key is missing or the graph does not fit T.
+  template <class T>
+  static T Load(const std::string& key, const std::string& file, const SaveFileSettings& settings = {}) {
+    const Json j = LoadJson(key, file, settings);
+    try {
+      return j.get<T>();
+    } catch (const nlohmann::json::exception& e) {
+      throw SaveFileError(std::string("the stored \"") + key + "\" does not fit: " + e.what());
+    }
+  }
+
+  // Whole-file helpers (the cloud copy and the save tools move the file's bytes as they are).
+  static Json ReadAll(const std::string& file, const SaveFileSettings& settings = {});
+  static void WriteAll(const Json& root, const std::string& file, const SaveFileSettings& settings = {});
+};
+
+}  // namespace engine
