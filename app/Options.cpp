@@ -1,0 +1,76 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <stdexcept>
+
+namespace brew::app {
+namespace {
+
+const std::string& Value(const std::vector<std::string>& args, std::size_t& i) {
+  if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
+  return args[++i];
+}
+
+double ParseSeconds(const std::string& flag, const std::string& text) {
+  double v = 0;
+  const auto* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc{} || p != end || !(v >= 0)) throw std::invalid_argument(flag + ": not a number of seconds: " + text);
+  return v;
+}
+
+unsigned ParseSeed(const std::string& text) {
+  unsigned v = 0;
+  const auto* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc{} || p != end) throw std::invalid_argument("--seed: not a whole number: " + text);
+  return v;
+}
+
+}  // namespace
+
+Options ParseOptions(const std::vector<std::string>& args) {
+  Options o;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--seconds") {
+      o.seconds = ParseSeconds(a, Value(args, i));
+    } else if (a == "--seed") {
+      o.seed = ParseSeed(Value(args, i));
+    } else if (a == "--data-dir") {
+      o.dataDir = Value(args, i);
+    } else if (a == "--script") {
+      o.script = Value(args, i);
+    } else if (a == "--export-save") {
+      o.exportSave = Value(args, i);
+    } else if (a == "--import-save") {
+      o.importSave = Value(args, i);
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else {
+      throw std::invalid_argument("unknown argument: " + a);
+    }
+  }
+  if (!o.exportSave.empty() && !o.importSave.empty())
+    throw std::invalid_argument("--export-save and --import-save cannot be used together");
+  return o;
+}
+
+std::string Usage() {
+  return "usage: brewhollow [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--script FILE]\n"
+         "       brewhollow --data-dir DIR --export-save OUT.json\n"
+         "       brewhollow --data-dir DIR --import-save IN.json\n"
+         "\n"
+         "  --headless       no window and no sound; the clock runs at a fixed 60 frames per second\n"
+         "  --seconds N      quit after N seconds of play\n"
+         "  --seed N         seed the random numbers (same seed, same run)\n"
+         "  --data-dir DIR   keep preferences and the save file in DIR\n"
+         "  --script FILE    run automation commands: wait S, tap PATH, click PATH, pause, resume,\n"
+         "                   dump, shot FILE.png\n"
+         "  --export-save    decrypt DIR's save file to pretty JSON\n"
+         "  --import-save    encrypt a JSON record into DIR's save file\n";
+}
+
+}  // namespace brew::app

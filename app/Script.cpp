@@ -1,0 +1,78 @@
+#include "app/Script.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+#include "engine/core/Runner.h"
+#include "engine/core/SceneManager.h"
+
+namespace brew::app {
+namespace {
+
+std::string Trim(const std::string& s) {
+  const auto b = s.find_first_not_of(" \t\r");
+  if (b == std::string::npos) return {};
+  const auto e = s.find_last_not_of(" \t\r");
+  return s.substr(b, e - b + 1);
+}
+
+[[noreturn]] void Fail(int line, const std::string& why) {
+  throw ScriptError("script line " + std::to_string(line) + ": " + why);
+}
+
+}  // namespace
+
+std::vector<ScriptCommand> ParseScript(const std::string& text) {
+  std::vector<ScriptCommand> out;
+  std::istringstream in(text);
+  std::string raw;
+  int lineNo = 0;
+  while (std::getline(in, raw)) {
+    ++lineNo;
+    const std::string line = Trim(raw);
+    if (line.empty() || line.front() == '#') continue;
+    const auto space = line.find_first_of(" \t");
+    ScriptCommand c{line.substr(0, space), space == std::string::npos ? "" : Trim(line.substr(space + 1)), lineNo};
+    const bool needsArg = c.verb == "wait" || c.verb == "tap" || c.verb == "click" || c.verb == "shot";
+    const bool noArg = c.verb == "pause" || c.verb == "resume" || c.verb == "dump";
+    if (!needsArg && !noArg) Fail(lineNo, "unknown command \"" + c.verb + "\"");
+    if (needsArg && c.argument.empty()) Fail(lineNo, c.verb + " needs an argument");
+    if (noArg && !c.argument.empty()) Fail(lineNo, c.verb + " takes no argument");
+    if (c.verb == "wait") {
+      double v = -1;
+      const char* end = c.argument.data() + c.argument.size();
+      auto [p, ec] = std::from_chars(c.argument.data(), end, v);
+      if (ec != std::errc{} || p != end || !(v >= 0)) Fail(lineNo, "wait needs a number of seconds, not \"" + c.argument + "\"");
+    }
+    out.push_back(std::move(c));
+  }
+  return out;
+}
+
+void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runner, const ScriptHooks& hooks) {
+  for (const ScriptCommand& c : commands) {
+    std::string error;
+    if (c.verb == "wait") {
+      runner.RunSeconds(std::stod(c.argument));
+    } else if (c.verb == "pause" || c.verb == "resume") {
+      engine::SceneManager::SendApplicationPause(c.verb == "pause");
+    } else {
+      const std::function<std::string(const std::string&)>* hook = nullptr;
+      if (c.verb == "tap") hook = &hooks.tap;
+      if (c.verb == "click") hook = &hooks.click;
+      if (c.verb == "shot") hook = &hooks.shot;
+      if (c.verb == "dump") {
+        if (!hooks.dump) Fail(c.line, "dump is not available");
+        std::fputs((hooks.dump() + "\n").c_str(), stdout);
+        std::fflush(stdout);
+        continue;
+      }
+      if (hook == nullptr || !*hook) Fail(c.line, c.verb + " is not available in this run");
+      error = (*hook)(c.argument);
+    }
+    if (!error.empty()) Fail(c.line, c.verb + " " + c.argument + ": " + error);
+  }
+}
+
+}  // namespace brew::app

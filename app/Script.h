@@ -1,0 +1,42 @@
+#pragma once
+// Automation scripts: one command a line, run against the live game on the frame loop.
+//   wait SECONDS | tap SCENE/PATH | click SCENE/PATH | pause | resume | dump | shot FILE.png
+// Blank lines and lines starting with '#' are skipped.
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runner;
+}
+
+namespace brew::app {
+
+struct ScriptCommand {
+  std::string verb;
+  std::string argument;
+  int line = 0;
+};
+
+class ScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Throws ScriptError naming the line for an unknown verb or a missing / bad argument.
+std::vector<ScriptCommand> ParseScript(const std::string& text);
+
+// What the commands do to the game; each returns an error message, empty on success.
+struct ScriptHooks {
+  std::function<std::string(const std::string& path)> tap;    // a world object
+  std::function<std::string(const std::string& path)> click;  // an interface control
+  std::function<std::string()> dump;                          // the record as one line of JSON
+  std::function<std::string(const std::string& file)> shot;   // an offscreen picture
+};
+
+// Runs the commands in order; `wait` steps the runner's fixed clock. A failing command throws
+// ScriptError with its line and the reason (for a tap or click, the path that found nothing).
+void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runner, const ScriptHooks& hooks);
+
+}  // namespace brew::app

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/Script.h"
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using brew::app::ParseOptions;
+using brew::app::ParseScript;
+using brew::app::ScriptError;
+
+TEST(Options, ReadsEveryFlag) {
+  const auto o = ParseOptions({"--headless", "--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--script",
+                               "s.txt"});
+  EXPECT_TRUE(o.headless);
+  EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+  EXPECT_EQ(*o.seed, 7U);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.script, "s.txt");
+}
+
+TEST(Options, RefusesBadInputWithTheReason) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
+      {{"--seconds"}, "--seconds needs a value"},
+      {{"--seconds", "soon"}, "not a number"},
+      {{"--seconds", "-1"}, "not a number"},
+      {{"--seed", "x"}, "not a whole number"},
+      {{"--fly"}, "unknown argument: --fly"},
+      {{"--export-save", "a", "--import-save", "b"}, "cannot be used together"},
+  };
+  for (const auto& [args, why] : cases) {
+    try {
+      ParseOptions(args);
+      ADD_FAILURE() << "accepted " << args.front();
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(Script, ParsesCommandsSkippingCommentsAndBlanks) {
+  const auto cmds = ParseScript("# start\nwait 1.5\n\n  tap People/witch  \nclick Main/Canvas/Save\npause\nresume\ndump\nshot a.png\n");
+  ASSERT_EQ(cmds.size(), 7U);
+  EXPECT_EQ(cmds[0].verb, "wait");
+  EXPECT_EQ(cmds[1].argument, "People/witch");
+  EXPECT_EQ(cmds[1].line, 4);
+  EXPECT_EQ(cmds[6].argument, "a.png");
+}
+
+TEST(Script, RefusesBadLinesNamingTheLine) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"jump", "line 1: unknown command \"jump\""},
+      {"wait", "line 1: wait needs an argument"},
+      {"wait later", "wait needs a number of seconds"},
+      {"\ndump now", "line 2: dump takes no argument"},
+      {"tap", "tap needs an argument"},
+  };
+  for (const auto& [text, why] : cases) {
+    try {
+      ParseScript(text);
+      ADD_FAILURE() << "accepted " << text;
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+    }
+  }
+}
+
+class PauseProbe : public engine::Component {
+ public:
+  std::vector<bool>* seen = nullptr;
+  void OnApplicationPause(bool p) override { seen->push_back(p); }
+};
+
+class ScriptRun : public brew::testing::HeadlessFixture {};
+
+TEST_F(ScriptRun, WaitStepsTheFixedClockAndPauseReachesTheScene) {
+  std::vector<bool> seen;
+  LoadScene("s", [&](engine::Scene& s) { s.CreateGameObject("p")->AddComponent<PauseProbe>()->seen = &seen; });
+  brew::app::RunScript(ParseScript("wait 1\npause\nresume\nwait 0.5"), runner, {});
+  EXPECT_EQ(engine::Time::frameCount, 90);
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+}
+
+TEST_F(ScriptRun, AFailingTapStopsTheScriptWithThePath) {
+  LoadScene("s", [](engine::Scene&) {});
+  brew::app::ScriptHooks hooks;
+  hooks.tap = [](const std::string& path) { return "nothing at " + path; };
+  try {
+    brew::app::RunScript(ParseScript("wait 0.1\ntap Scene/Shop/Nope\nwait 5"), runner, hooks);
+    FAIL() << "the tap should fail";
+  } catch (const ScriptError& e) {
+    EXPECT_STREQ(e.what(), "script line 2: tap Scene/Shop/Nope: nothing at Scene/Shop/Nope");
+  }
+  EXPECT_EQ(engine::Time::frameCount, 6) << "nothing runs after the failing command";
+}
+
+}  // namespace
