@@ -1,6 +1,8 @@
 #pragma once
 // PlayerPrefs: small values kept per app by key, in "prefs.json" of the data folder.
 // Changes live in memory until Save (which writes atomically); a new process reads the file.
+// Each value keeps its type (int, float or string); the file is read on first use. A damaged file is
+// logged and read as empty, and stays on disk until the next Save replaces it.
 #include <string>
 
 namespace engine {
@@ -17,9 +19,12 @@ class PlayerPrefs {
   static int GetInt(const std::string& key, int fallback = 0);
   static float GetFloat(const std::string& key, float fallback = 0);
   static std::string GetString(const std::string& key, const std::string& fallback = "");
+  // Writes every value to the file; throws std::runtime_error naming the path when it cannot.
   static void Save();
   // Forgets what is in memory so the next access reads the file again (tests, a new data folder).
   static void Reload();
+  // The file Save writes: "prefs.json" in the data folder.
+  static std::string FilePath();
 };
 
 }  // namespace engine

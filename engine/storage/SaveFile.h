@@ -3,18 +3,15 @@
 //
 // The graph goes through nlohmann::ordered_json field by field (to_json / from_json of the type),
 // so map insertion order and list order survive. A file holds one JSON object of keys; with AES it
-// is sealed as a whole (AES-256-GCM, key from the password by PBKDF2-HMAC-SHA256). Writes are atomic.
+// is sealed as a whole (AES-256-GCM, key from the password by PBKDF2-HMAC-SHA256; see SaveCipher).
+// Without encryption the file is the JSON text itself. Writes are atomic (AtomicFile).
 // A failing read or write throws SaveFileError and never changes the file.
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 
-namespace engine {
+#include "engine/storage/SaveFileError.h"
 
-class SaveFileError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
+namespace engine {
 
 enum class EncryptionType { None, AES };
 
@@ -23,6 +20,9 @@ struct SaveFileSettings {
   std::string encryptionPassword;  // never logged
   // Relative file names resolve against this folder; empty: the data folder (AppFolders).
   std::string folder;
+
+  // The package's defaults: no encryption, the data folder.
+  static SaveFileSettings Defaults() { return {}; }
 };
 
 class SaveFile {
@@ -31,15 +31,21 @@ class SaveFile {
 
   // The package's default file: "system.pkf" in the data folder.
   static std::string DefaultFilePath();
+  // The normalised full path of `file`. A relative name lies under settings.folder (or the data
+  // folder) and may not leave it ("../x" throws SaveFileError); an absolute path is taken as given.
   static std::string Resolve(const std::string& file, const SaveFileSettings& settings = {});
 
   static bool FileExists(const std::string& file, const SaveFileSettings& settings = {});
   // False when the file is missing; throws SaveFileError when it cannot be read or opened.
   static bool KeyExists(const std::string& key, const std::string& file, const SaveFileSettings& settings = {});
 
-  // Replaces the key's value and keeps the file's other keys.
+  // Replaces the key's value and keeps the file's other keys. When the existing file cannot be read
+  // with these settings (damaged, another password), its bytes are first kept beside it as
+  // "<file>.unreadable" (a warning is logged) and the new file holds only this key; if even that copy
+  // cannot be written, SaveFileError is thrown and nothing changes.
   static void SaveJson(const std::string& key, const Json& value, const std::string& file,
                        const SaveFileSettings& settings = {});
+  // Throws SaveFileError when the file is missing or unreadable, or the key is missing.
   static Json LoadJson(const std::string& key, const std::string& file, const SaveFileSettings& settings = {});
 
   template <class T>
@@ -59,6 +65,7 @@ class SaveFile {
   }
 
   // Whole-file helpers (the cloud copy and the save tools move the file's bytes as they are).
+  // ReadAll throws SaveFileError when the file is missing or unreadable; WriteAll needs an object.
   static Json ReadAll(const std::string& file, const SaveFileSettings& settings = {});
   static void WriteAll(const Json& root, const std::string& file, const SaveFileSettings& settings = {});
 };

@@ -1,0 +1,129 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+constexpr const char* kFileName = "prefs.json";
+
+struct Prefs {
+  std::mutex mutex;
+  bool loaded = false;
+  Json values = Json::object();
+};
+
+Prefs& State() {
+  static Prefs prefs;
+  return prefs;
+}
+
+// The values, read from the file the first time they are needed. Call with the mutex held.
+Json& Values() {
+  Prefs& p = State();
+  if (p.loaded) return p.values;
+  p.loaded = true;
+  p.values = Json::object();
+  const std::string path = PlayerPrefs::FilePath();
+  try {
+    const auto text = AtomicFile::Read(path);
+    if (!text) return p.values;
+    Json parsed = Json::parse(*text);
+    if (!parsed.is_object()) throw std::runtime_error("it does not hold a JSON object");
+    p.values = std::move(parsed);
+  } catch (const std::exception& e) {
+    Log::Warning("player preferences " + path + " cannot be read, starting empty: " + e.what());
+  }
+  return p.values;
+}
+
+template <class F>
+auto Locked(F&& f) {
+  std::lock_guard lock(State().mutex);
+  return f(Values());
+}
+
+}  // namespace
+
+std::string PlayerPrefs::FilePath() {
+  return (std::filesystem::path(AppFolders::DataFolder()) / kFileName).string();
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+  return Locked([&](Json& v) { return v.contains(key); });
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  Locked([&](Json& v) { v.erase(key); });
+}
+
+void PlayerPrefs::DeleteAll() {
+  Locked([](Json& v) { v = Json::object(); });
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int value) {
+  Locked([&](Json& v) { v[key] = value; });
+}
+
+void PlayerPrefs::SetFloat(const std::string& key, float value) {
+  // Stored as a JSON float ("-1.0"), so that a reload still knows it is a float.
+  Locked([&](Json& v) { v[key] = static_cast<double>(value); });
+}
+
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
+  Locked([&](Json& v) { v[key] = value; });
+}
+
+int PlayerPrefs::GetInt(const std::string& key, int fallback) {
+  return Locked([&](Json& v) {
+    const auto it = v.find(key);
+    if (it == v.end() || !it->is_number_integer()) return fallback;
+    if (it->is_number_unsigned()) {
+      const auto u = it->get<std::uint64_t>();
+      return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : fallback;
+    }
+    const auto i = it->get<std::int64_t>();
+    return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)
+                                                                                        : fallback;
+  });
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) {
+  return Locked([&](Json& v) {
+    const auto it = v.find(key);
+    if (it == v.end() || !it->is_number_float()) return fallback;
+    return static_cast<float>(it->get<double>());
+  });
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) {
+  return Locked([&](Json& v) {
+    const auto it = v.find(key);
+    if (it == v.end() || !it->is_string()) return fallback;
+    return it->get<std::string>();
+  });
+}
+
+void PlayerPrefs::Save() {
+  Locked([](Json& v) {
+    // A string that is not UTF-8 is written with replacement characters rather than failing the save.
+    const std::string text = v.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    AtomicFile::Write(FilePath(), text);
+  });
+}
+
+void PlayerPrefs::Reload() {
+  std::lock_guard lock(State().mutex);
+  State().loaded = false;
+  State().values = Json::object();
+}
+
+}  // namespace engine

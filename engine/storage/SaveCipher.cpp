@@ -1,0 +1,177 @@
+#include "engine/storage/SaveCipher.h"
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "engine/storage/SaveFileError.h"
+
+namespace engine {
+namespace {
+
+using Salt = std::array<unsigned char, SaveCipher::kSaltSize>;
+using Key = std::array<unsigned char, 32>;
+
+const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
+
+// Deriving the key costs tens of milliseconds by design, so the last key is kept for the process:
+// the game saves and loads one file under one password, and a save reuses the salt of the last key
+// (with a fresh iv every time), which keeps a save or a load to a few milliseconds.
+class KeyCache {
+ public:
+  ~KeyCache() { Forget(); }
+  std::optional<Key> Find(const std::string& password, const Salt* salt, Salt* saltOut) {
+    std::lock_guard lock(mutex_);
+    if (!valid_ || password.size() != password_.size() ||
+        CRYPTO_memcmp(password.data(), password_.data(), password.size()) != 0)
+      return std::nullopt;
+    if (salt && *salt != salt_) return std::nullopt;
+    if (saltOut) *saltOut = salt_;
+    return key_;
+  }
+  void Store(const std::string& password, const Salt& salt, const Key& key) {
+    std::lock_guard lock(mutex_);
+    Forget();
+    password_ = password;
+    salt_ = salt;
+    key_ = key;
+    valid_ = true;
+  }
+
+ private:
+  void Forget() {
+    if (!password_.empty()) OPENSSL_cleanse(password_.data(), password_.size());
+    OPENSSL_cleanse(key_.data(), key_.size());
+    password_.clear();
+    valid_ = false;
+  }
+  std::mutex mutex_;
+  bool valid_ = false;
+  std::string password_;
+  Salt salt_{};
+  Key key_{};
+};
+
+KeyCache& Cache() {
+  static KeyCache cache;
+  return cache;
+}
+
+Key Derive(const std::string& password, const Salt& salt) {
+  Key key{};
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
+                        static_cast<int>(salt.size()), SaveCipher::kKeyIterations, EVP_sha256(),
+                        static_cast<int>(key.size()), key.data()) != 1)
+    throw SaveFileError("key derivation failed");
+  return key;
+}
+
+void CheckPassword(const std::string& password) {
+  if (password.empty()) throw SaveFileError("AES encryption needs a password, and none is set");
+  if (password.size() > INT_MAX) throw SaveFileError("the password is too long");
+}
+
+struct CtxFree {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+}  // namespace
+
+std::string SaveCipher::Seal(std::string_view plaintext, const std::string& password) {
+  CheckPassword(password);
+  if (plaintext.size() > static_cast<std::size_t>(INT_MAX) - kHeaderSize - kTagSize)
+    throw SaveFileError("the save data is too large to encrypt");
+  Salt salt{};
+  std::optional<Key> key = Cache().Find(password, nullptr, &salt);
+  if (!key) {
+    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw SaveFileError("no random salt");
+    key = Derive(password, salt);
+    Cache().Store(password, salt, *key);
+  }
+  std::array<unsigned char, kIvSize> iv{};
+  if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) throw SaveFileError("no random iv");
+
+  std::string out;
+  out.reserve(kHeaderSize + plaintext.size() + kTagSize);
+  out.append(kMagic);
+  out.push_back(static_cast<char>(kVersion));
+  out.append(reinterpret_cast<const char*>(salt.data()), salt.size());
+  out.append(reinterpret_cast<const char*>(iv.data()), iv.size());
+
+  Ctx ctx(EVP_CIPHER_CTX_new());
+  int len = 0;
+  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
+      EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv.data()) != 1 ||
+      EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(out), static_cast<int>(kHeaderSize)) != 1)
+    throw SaveFileError("encryption failed to start");
+  OPENSSL_cleanse(key->data(), key->size());
+  out.resize(kHeaderSize + plaintext.size() + kTagSize);
+  auto* body = reinterpret_cast<unsigned char*>(out.data()) + kHeaderSize;
+  if (EVP_EncryptUpdate(ctx.get(), body, &len, Bytes(plaintext), static_cast<int>(plaintext.size())) != 1)
+    throw SaveFileError("encryption failed");
+  int tail = 0;
+  if (EVP_EncryptFinal_ex(ctx.get(), body + len, &tail) != 1 || len + tail != static_cast<int>(plaintext.size()))
+    throw SaveFileError("encryption failed");
+  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), body + plaintext.size()) !=
+      1)
+    throw SaveFileError("encryption failed to make its tag");
+  return out;
+}
+
+std::string SaveCipher::Open(std::string_view sealed, const std::string& password) {
+  CheckPassword(password);
+  if (sealed.empty()) throw SaveFileError("the file is empty");
+  if (!LooksSealed(sealed)) throw SaveFileError("not an encrypted save file (unknown header)");
+  if (sealed.size() < kHeaderSize + kTagSize) throw SaveFileError("the file is truncated");
+  if (static_cast<std::uint8_t>(sealed[kMagic.size()]) != kVersion)
+    throw SaveFileError("unsupported save file version " +
+                        std::to_string(static_cast<std::uint8_t>(sealed[kMagic.size()])));
+  if (sealed.size() > static_cast<std::size_t>(INT_MAX)) throw SaveFileError("the file is too large");
+
+  Salt salt{};
+  const auto* header = Bytes(sealed);
+  std::copy_n(header + kMagic.size() + 1, kSaltSize, salt.begin());
+  const unsigned char* iv = header + kMagic.size() + 1 + kSaltSize;
+  const std::size_t bodySize = sealed.size() - kHeaderSize - kTagSize;
+  const unsigned char* body = header + kHeaderSize;
+  std::array<unsigned char, kTagSize> tag{};
+  std::copy_n(body + bodySize, kTagSize, tag.begin());
+
+  std::optional<Key> key = Cache().Find(password, &salt, nullptr);
+  const bool cached = key.has_value();
+  if (!key) key = Derive(password, salt);
+
+  Ctx ctx(EVP_CIPHER_CTX_new());
+  int len = 0;
+  if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
+      EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv) != 1 ||
+      EVP_DecryptUpdate(ctx.get(), nullptr, &len, header, static_cast<int>(kHeaderSize)) != 1)
+    throw SaveFileError("decryption failed to start");
+  std::string plain(bodySize, '\0');
+  auto* out = reinterpret_cast<unsigned char*>(plain.data());
+  if (EVP_DecryptUpdate(ctx.get(), out, &len, body, static_cast<int>(bodySize)) != 1)
+    throw SaveFileError("decryption failed");
+  int tail = 0;
+  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) != 1 ||
+      EVP_DecryptFinal_ex(ctx.get(), out + len, &tail) != 1) {
+    OPENSSL_cleanse(plain.data(), plain.size());
+    OPENSSL_cleanse(key->data(), key->size());
+    throw SaveFileError("wrong password or damaged file");
+  }
+  // Only a key that opened a file goes into the cache.
+  if (!cached) Cache().Store(password, salt, *key);
+  OPENSSL_cleanse(key->data(), key->size());
+  return plain;
+}
+
+}  // namespace engine

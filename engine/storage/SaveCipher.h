@@ -1,0 +1,37 @@
+#pragma once
+// SaveCipher: seals the save file's bytes with AES-256-GCM under a password.
+//
+// Sealed layout: "BRWSAVE" (7 bytes), version (1 byte), salt (16), iv (12), ciphertext, tag (16).
+// The key is PBKDF2-HMAC-SHA256(password, salt, kKeyIterations); the first 36 bytes are authenticated
+// along with the ciphertext, so any changed, added or missing byte fails to open.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class SaveCipher {
+ public:
+  static constexpr std::string_view kMagic = "BRWSAVE";
+  static constexpr std::uint8_t kVersion = 1;
+  static constexpr std::size_t kSaltSize = 16;
+  static constexpr std::size_t kIvSize = 12;
+  static constexpr std::size_t kTagSize = 16;
+  static constexpr std::size_t kHeaderSize = 7 + 1 + kSaltSize + kIvSize;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+  // Fuzz builds only: a cheap key so that the fuzzer runs fast. Their files open nowhere else.
+  static constexpr int kKeyIterations = 1;
+#else
+  static constexpr int kKeyIterations = 100000;
+#endif
+
+  // Throws SaveFileError when the password is empty or the library fails.
+  static std::string Seal(std::string_view plaintext, const std::string& password);
+  // Throws SaveFileError when the bytes are not a sealed file, are damaged, or the password is wrong.
+  static std::string Open(std::string_view sealed, const std::string& password);
+  // The bytes begin with the magic (used only to give a clearer message).
+  static bool LooksSealed(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
+};
+
+}  // namespace engine
