@@ -1,0 +1,411 @@
+#include "game/state/ContentLoader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+namespace brew {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+std::string ContentFolder() {
+  if (const char* env = std::getenv("BREWHOLLOW_CONTENT"); env != nullptr && *env != '\0') return env;
+#ifdef BREWHOLLOW_CONTENT_DIR
+  std::error_code ec;
+  if (fs::is_directory(BREWHOLLOW_CONTENT_DIR, ec)) return BREWHOLLOW_CONTENT_DIR;
+#endif
+  std::error_code ec2;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec2);
+  if (!ec2) return (exe.parent_path() / "content").string();
+  return "content";
+}
+
+namespace {
+
+constexpr const char* kLanguages[] = {"TH", "EN", "ES", "FR"};
+
+std::string Child(const std::string& path, std::string_view token) {
+  std::string out = path + "/";
+  for (char c : token) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+std::string Child(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
+
+// One content file: its parsed value and the way its faults are reported.
+class Doc {
+ public:
+  Doc(const std::string& folder, std::string file) : label_("content/" + file) {
+    const fs::path p = fs::path(folder) / file;
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw ContentError(label_ + ": cannot open " + p.string());
+    std::ostringstream s;
+    s << in.rdbuf();
+    try {
+      root = Json::parse(s.str());
+    } catch (const Json::parse_error& e) {
+      throw ContentError(label_ + ": not valid JSON: " + e.what());
+    }
+  }
+
+  [[noreturn]] void Fail(const std::string& path, const std::string& reason) const {
+    throw ContentError(label_ + ": " + (path.empty() ? std::string("/") : path) + ": " + reason);
+  }
+
+  const Json& Object(const Json& j, const std::string& path) const {
+    if (!j.is_object()) Fail(path, std::string("expected an object, found ") + j.type_name());
+    return j;
+  }
+  const Json& Array(const Json& j, const std::string& path) const {
+    if (!j.is_array()) Fail(path, std::string("expected an array, found ") + j.type_name());
+    return j;
+  }
+  std::string String(const Json& j, const std::string& path) const {
+    if (!j.is_string()) Fail(path, std::string("expected a string, found ") + j.type_name());
+    return j.get<std::string>();
+  }
+  int Int(const Json& j, const std::string& path) const {
+    if (j.is_number_unsigned()) {
+      if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) Fail(path, "integer out of range");
+      return static_cast<int>(j.get<std::uint64_t>());
+    }
+    if (!j.is_number_integer()) Fail(path, std::string("expected an integer, found ") + j.type_name());
+    const auto v = j.get<std::int64_t>();
+    if (v < INT_MIN || v > INT_MAX) Fail(path, "integer out of range");
+    return static_cast<int>(v);
+  }
+  bool Bool(const Json& j, const std::string& path) const {
+    if (!j.is_boolean()) Fail(path, std::string("expected true or false, found ") + j.type_name());
+    return j.get<bool>();
+  }
+  template <class E>
+  E Enum(const Json& j, const std::string& path, const char* enumName) const {
+    const std::string s = String(j, path);
+    if (auto v = ParseEnum<E>(s)) return *v;
+    std::string names;
+    for (auto n : EnumNames<E>()) names += (names.empty() ? "" : ", ") + std::string(n);
+    Fail(path, "unknown " + std::string(enumName) + " \"" + s + "\" (one of " + names + ")");
+  }
+
+  Json root;
+
+ private:
+  std::string label_;
+};
+
+// A record: an object whose keys are all among the allowed ones.
+class Rec {
+ public:
+  Rec(const Doc& doc, const Json& j, std::string path, std::initializer_list<std::string_view> allowed)
+      : doc_(doc), j_(doc.Object(j, path)), path_(std::move(path)) {
+    for (const auto& [k, v] : j_.items())
+      if (std::find(allowed.begin(), allowed.end(), k) == allowed.end()) doc_.Fail(Child(path_, k), "unknown key");
+  }
+
+  [[nodiscard]] bool Has(const char* key) const { return j_.contains(key); }
+  [[nodiscard]] std::string At(const char* key) const { return Child(path_, key); }
+  const Json& Required(const char* key) const {
+    if (!Has(key)) doc_.Fail(At(key), "missing required key");
+    return j_[key];
+  }
+  [[nodiscard]] std::string Str(const char* key, const std::string& fallback = "") const {
+    return Has(key) ? doc_.String(j_[key], At(key)) : fallback;
+  }
+  [[nodiscard]] std::string ReqStr(const char* key) const { return doc_.String(Required(key), At(key)); }
+  [[nodiscard]] int Int(const char* key, int fallback) const {
+    return Has(key) ? doc_.Int(j_[key], At(key)) : fallback;
+  }
+  [[nodiscard]] int ReqInt(const char* key) const { return doc_.Int(Required(key), At(key)); }
+  [[nodiscard]] bool Bool(const char* key, bool fallback) const {
+    return Has(key) ? doc_.Bool(j_[key], At(key)) : fallback;
+  }
+  template <class E>
+  E Enum(const char* key, E fallback, const char* enumName) const {
+    return Has(key) ? doc_.template Enum<E>(j_[key], At(key), enumName) : fallback;
+  }
+  template <class E>
+  E ReqEnum(const char* key, const char* enumName) const {
+    return doc_.template Enum<E>(Required(key), At(key), enumName);
+  }
+  // A description {name, desc}; empty when the key is missing and not required.
+  [[nodiscard]] DescriptionData Desc(const char* key, bool required = false) const {
+    if (!Has(key)) {
+      if (required) doc_.Fail(At(key), "missing required key");
+      return {};
+    }
+    Rec d(doc_, j_[key], At(key), {"name", "desc"});
+    return {d.ReqStr("name"), d.ReqStr("desc")};
+  }
+  template <class R>
+  void Descriptions(R& r, bool required = false) const {
+    r.TH = Desc("TH", required);
+    r.EN = Desc("EN", required);
+    r.ES = Desc("ES", required);
+    r.FR = Desc("FR", required);
+  }
+
+ private:
+  const Doc& doc_;
+  const Json& j_;
+  std::string path_;
+};
+
+const ItemData& ItemRef(const Doc& doc, const ContentTables& t, const Json& j, const std::string& path) {
+  const std::string name = doc.String(j, path);
+  const ItemData* item = t.items.Find(name);
+  if (item == nullptr) doc.Fail(path, "unknown item \"" + name + "\"");
+  return *item;
+}
+
+void LoadItems(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "items.json");
+  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+    const std::string path = Child("", key);
+    const Rec r(doc, value, path,
+                {"image", "type", "TH", "EN", "ES", "FR", "price", "value", "valueType", "addValue", "obj", "tree"});
+    std::shared_ptr<ItemData> item;
+    if (r.Has("tree")) {
+      auto tree = std::make_shared<TreeData>();
+      tree->tree = r.ReqStr("tree");
+      item = tree;
+    } else {
+      item = std::make_shared<ItemData>();
+    }
+    item->name = key;
+    item->image = r.Str("image");
+    item->type = r.Enum("type", NameList::ItemType::Decoration, "ItemType");
+    r.Descriptions(*item);
+    item->price = r.Int("price", 1);
+    item->value = r.Int("value", 1);
+    item->valueType = r.Enum("valueType", NameList::ValueType::Fame, "ValueType");
+    item->addValue = r.Int("addValue", 1);
+    item->obj = r.Str("obj");
+    t.items.Set(key, item);
+  }
+  for (const char* required : {"counter1", "door1", "floor1_1", "wall1", "web", "web1"})
+    if (!t.items.ContainsKey(required)) doc.Fail("", std::string("missing item \"") + required + "\"");
+}
+
+void LoadTrees(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "trees.json");
+  const Json& list = doc.Array(doc.root, "");
+  if (list.empty()) doc.Fail("", "the plant list is empty");
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const std::string path = Child("", i);
+    const ItemData& item = ItemRef(doc, t, list[i], path);
+    auto tree = std::dynamic_pointer_cast<const TreeData>(std::shared_ptr<const ItemData>(t.items.Share(item.name)));
+    if (!tree) doc.Fail(path, "item \"" + item.name + "\" is not a plant kind (it has no \"tree\")");
+    t.tree.push_back(std::move(tree));
+  }
+}
+
+void LoadRecipes(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "recipes.json");
+  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+    const std::string path = Child("", key);
+    const Rec r(doc, value, path, {"potionName", "ingredients", "time"});
+    RecipeData recipe;
+    recipe.name = key;
+    recipe.potionName = r.Str("potionName");
+    if (recipe.potionName.empty()) recipe.potionName = key;
+    if (!t.items.ContainsKey(recipe.potionName))
+      doc.Fail(r.Has("potionName") ? r.At("potionName") : path,
+               "the potion \"" + recipe.potionName + "\" is not an item");
+    const Json& ingredients = doc.Array(r.Required("ingredients"), r.At("ingredients"));
+    if (ingredients.size() != 2) doc.Fail(r.At("ingredients"), "a recipe takes exactly two ingredients");
+    for (std::size_t i = 0; i < ingredients.size(); ++i)
+      recipe.ingredients.push_back(ItemRef(doc, t, ingredients[i], Child(r.At("ingredients"), i)).name);
+    recipe.time = r.Int("time", 60);
+    if (recipe.time <= 0) doc.Fail(r.At("time"), "the brewing time must be positive");
+    t.recipe.push_back(std::move(recipe));
+  }
+  if (t.recipe.size() < 3) doc.Fail("", "at least three recipes are needed");
+}
+
+void LoadCatalog(const std::string& folder, ContentTables& t) {
+  using UT = NameList::UnlockType;
+  const Doc doc(folder, "catalog.json");
+  const Rec top(doc, doc.root, "", {"catalog", "unlock"});
+  const std::string cPath = top.At("catalog");
+  for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
+    const std::string path = Child(cPath, key);
+    const Rec r(doc, value, path,
+                {"upgradeType", "item", "image", "TH", "EN", "ES", "FR", "coin", "gem", "spotName", "gemReward",
+                 "levelReward", "camera", "scanPathFinding"});
+    UnlockData u;
+    u.name = key;
+    u.upgradeType = r.ReqEnum<UT>("upgradeType", "UnlockType");
+    const bool ownLook = u.upgradeType == UT::Cashier || u.upgradeType == UT::Theme;
+    const std::string itemName = r.Str("item");
+    if (!itemName.empty())
+      u.item = t.items.Share(ItemRef(doc, t, r.Required("item"), r.At("item")).name);
+    else if (!ownLook)
+      doc.Fail(r.At("item"), std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs an item");
+    u.image = r.Str("image");
+    r.Descriptions(u, ownLook);
+    u.coin = r.ReqInt("coin");
+    u.gem = r.ReqInt("gem");
+    u.spotName = r.Str("spotName");
+    const bool placesItem =
+        u.upgradeType == UT::Decoration || u.upgradeType == UT::Meth || u.upgradeType == UT::Storage ||
+        u.upgradeType == UT::Plant;
+    if (placesItem && u.spotName.empty())
+      doc.Fail(r.At("spotName"), std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs a spot");
+    u.gemReward = r.Int("gemReward", 0);
+    u.levelReward = r.Int("levelReward", 0);
+    if (u.upgradeType == UT::Meth && u.levelReward > static_cast<int>(t.recipe.size()))
+      doc.Fail(r.At("levelReward"), "grants " + std::to_string(u.levelReward) + " recipes but only " +
+                                         std::to_string(t.recipe.size()) + " exist");
+    u.camera = r.Enum("camera", NameList::CameraFocus::Shop, "CameraFocus");
+    u.scanPathFinding = r.Bool("scanPathFinding", false);
+    t.catalog.Set(key, std::move(u));
+  }
+  const std::string uPath = top.At("unlock");
+  const Json& order = doc.Array(top.Required("unlock"), uPath);
+  std::set<std::string> seen;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    const std::string path = Child(uPath, i);
+    const std::string name = doc.String(order[i], path);
+    if (!t.catalog.ContainsKey(name)) doc.Fail(path, "unknown catalog entry \"" + name + "\"");
+    if (!seen.insert(name).second) doc.Fail(path, "\"" + name + "\" is listed twice");
+    t.unlock.push_back(name);
+  }
+}
+
+void LoadCustomers(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "customers.json");
+  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+    const Rec r(doc, value, Child("", key), {"image", "TH", "EN", "ES", "FR"});
+    PersonData p;
+    p.name = key;
+    p.image = r.Str("image");
+    r.Descriptions(p);
+    t.people.Set(key, std::move(p));
+  }
+  for (const char* required : {"c1", "c2", "c3", "c4", "c5"})
+    if (!t.people.ContainsKey(required)) doc.Fail("", std::string("missing customer kind \"") + required + "\"");
+}
+
+void LoadGems(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "gems.json");
+  const Json& rows = doc.Array(doc.root, "");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string path = Child("", i);
+    const Rec r(doc, rows[i], path, {"customerName", "gemRequire"});
+    CustomerUnlock row{r.ReqStr("customerName"), r.ReqInt("gemRequire")};
+    if (!t.people.ContainsKey(row.customerName))
+      doc.Fail(r.At("customerName"), "unknown customer kind \"" + row.customerName + "\"");
+    if (!t.customerUnlock.empty() && row.gemRequire < t.customerUnlock.back().gemRequire)
+      doc.Fail(r.At("gemRequire"), "the rows must be in rising order of gemRequire");
+    t.customerUnlock.push_back(std::move(row));
+  }
+}
+
+void LoadMessages(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "messages.json");
+  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+    const Rec r(doc, value, Child("", key), {"TH", "EN", "ES", "FR"});
+    ConversationScript m;
+    m.name = key;
+    m.TH = r.ReqStr("TH");
+    m.EN = r.ReqStr("EN");
+    m.ES = r.ReqStr("ES");
+    m.FR = r.ReqStr("FR");
+    t.messages.Set(key, std::move(m));
+  }
+  for (const char* required : {"TableFull", "ChestFull", "NoPotion", "NoRecipe"})
+    if (!t.messages.ContainsKey(required)) doc.Fail("", std::string("missing message \"") + required + "\"");
+}
+
+void LoadRemarks(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "remarks.json");
+  const Rec top(doc, doc.root, "", {"messageLow", "messageMid", "messageHigh"});
+  auto tier = [&](const char* key, CustomerMessageScript& out) {
+    const Rec r(doc, top.Required(key), top.At(key), {"TH", "EN", "ES", "FR"});
+    out.name = key;
+    for (const char* lang : kLanguages) {
+      const Json& lines = doc.Array(r.Required(lang), r.At(lang));
+      if (lines.empty()) doc.Fail(r.At(lang), "needs at least one line");
+      std::vector<std::string>& dst = *ByLanguage(out, lang);
+      for (std::size_t i = 0; i < lines.size(); ++i) dst.push_back(doc.String(lines[i], Child(r.At(lang), i)));
+    }
+  };
+  tier("messageLow", t.messageLow);
+  tier("messageMid", t.messageMid);
+  tier("messageHigh", t.messageHigh);
+}
+
+void LoadThemes(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "themes.json");
+  std::optional<std::size_t> count;
+  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+    const std::string path = Child("", key);
+    const Json& list = doc.Array(value, path);
+    if (count && list.size() != *count)
+      doc.Fail(path, "has " + std::to_string(list.size()) + " themes where the others have " + std::to_string(*count));
+    count = list.size();
+    const bool everyTheme = key == "TableSpot" || key == "WallSpot" || key == "FloorSpot";
+    std::vector<std::shared_ptr<const ItemData>> items;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string p = Child(path, i);
+      if (doc.String(list[i], p).empty()) {
+        if (everyTheme) doc.Fail(p, "\"" + key + "\" needs an item for every theme");
+        items.push_back(nullptr);
+      } else {
+        items.push_back(t.items.Share(ItemRef(doc, t, list[i], p).name));
+      }
+    }
+    t.themes.Set(key, std::move(items));
+  }
+  for (const char* required : {"TableSpot", "WallSpot", "FloorSpot"})
+    if (!t.themes.ContainsKey(required)) doc.Fail("", std::string("missing key \"") + required + "\"");
+}
+
+void LoadFonts(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "fonts.json");
+  const Rec top(doc, doc.root, "", {"TH", "EN", "ES", "FR"});
+  for (const char* lang : kLanguages) {
+    const Rec r(doc, top.Required(lang), top.At(lang), {"font", "size"});
+    FontStyleDatabase f;
+    f.name = lang;
+    f.font = r.ReqStr("font");
+    f.size = r.Int("size", 30);
+    if (f.size <= 0) doc.Fail(r.At("size"), "the size must be positive");
+    t.fonts.Set(lang, std::move(f));
+  }
+}
+
+}  // namespace
+
+ContentTables LoadContent(const std::string& folder) {
+  ContentTables t;
+  LoadItems(folder, t);
+  LoadTrees(folder, t);
+  LoadRecipes(folder, t);
+  LoadCatalog(folder, t);
+  LoadCustomers(folder, t);
+  LoadGems(folder, t);
+  LoadMessages(folder, t);
+  LoadRemarks(folder, t);
+  LoadThemes(folder, t);
+  LoadFonts(folder, t);
+  return t;
+}
+
+}  // namespace brew

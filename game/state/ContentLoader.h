@@ -1,0 +1,24 @@
+#pragma once
+// Loading and validating the authored content (content/*.json, described in content/SCHEMA.md).
+#include <stdexcept>
+#include <string>
+
+#include "game/state/Database.h"
+
+namespace brew {
+
+// A fault of the authored content. The message names the file and the JSON path, for example
+// "content/recipes.json: /recipe12/ingredients/0: unknown item \"herb99\"".
+class ContentError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The content folder: $BREWHOLLOW_CONTENT when set, else the source tree's content/ when it exists,
+// else "content" next to the program.
+std::string ContentFolder();
+
+// Reads and validates every table of `folder`; throws ContentError on the first fault.
+ContentTables LoadContent(const std::string& folder);
+
+}  // namespace brew

@@ -1,0 +1,82 @@
+#include "game/state/SaveManager.h"
+
+#include <ctime>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "game/state/SaveSettings.h"
+#include "game/state/SystemLanguage.h"
+
+namespace brew {
+
+using engine::Log;
+using engine::PlayerPrefs;
+
+void SaveManager::Awake() {
+  Ins = this;
+  if (PlayerPrefs::HasKey("Lang"))
+    lang = PlayerPrefs::GetString("Lang");
+  else
+    lang = LangForSystemLanguage(SystemLanguageCode());
+  if (!PlayerPrefs::HasKey("BGMVolume")) PlayerPrefs::SetFloat("BGMVolume", -1.0F);
+  if (!PlayerPrefs::HasKey("SFXVolume")) PlayerPrefs::SetFloat("SFXVolume", -1.0F);
+  if (!PlayerPrefs::HasKey("rate")) PlayerPrefs::SetInt("rate", 0);
+  setting = GameSaveSettings();
+}
+
+void SaveManager::Load() {
+  try {
+    if (!engine::SaveFile::FileExists(kSaveFileName)) {
+      Log::Info("new Save DATA");
+      SetNewData();
+    } else if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, setting)) {
+      Log::Info("PKF Loaded 2");
+      data = std::make_shared<SaveData>(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, setting)));
+    } else {
+      SetNewData();
+    }
+    if (onLoaded) onLoaded();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Load failed: ") + e.what());
+  }
+}
+
+void SaveManager::SetNewData() {
+  Log::Info("new data!!");
+  data = std::make_shared<SaveData>(SaveData::NewGame());
+}
+
+std::string SaveManager::FormatSaveDate(std::time_t when) {
+  std::tm local{};
+  localtime_r(&when, &local);
+  char buf[32];
+  const std::size_t n = std::strftime(buf, sizeof buf, "%Y-%m-%d %H%M%S", &local);
+  return std::string(buf, n);
+}
+
+void SaveManager::Save(bool _saveDate) {
+  if (!data) {
+    Log::Error("Save failed: no record has been loaded");
+    return;
+  }
+  try {
+    if (_saveDate) data->saveDate = FormatSaveDate(std::time(nullptr));
+    engine::SaveFile::Save(kSaveKey, *data, kSaveFileName, setting);
+    PlayerPrefs::Save();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("Save failed: ") + e.what());
+    return;
+  }
+  if (onSaved) onSaved();
+}
+
+float SaveManager::MasterVolume() const { return PlayerPrefs::GetFloat("MasterVolume", 0); }
+float SaveManager::BGMVolume() const { return PlayerPrefs::GetFloat("BGMVolume", 0); }
+float SaveManager::SFXVolume() const { return PlayerPrefs::GetFloat("SFXVolume", 0); }
+void SaveManager::SaveMasterVolume(float value) { PlayerPrefs::SetFloat("MasterVolume", value); }
+void SaveManager::SaveBGMVolume(float value) { PlayerPrefs::SetFloat("BGMVolume", value); }
+void SaveManager::SaveSFXVolume(float value) { PlayerPrefs::SetFloat("SFXVolume", value); }
+void SaveManager::DeleteAllPreferences() { PlayerPrefs::DeleteAll(); }
+
+}  // namespace brew

@@ -1,0 +1,54 @@
+#pragma once
+// SaveManager: owns the game's one SaveData, reads it from the save file or makes a new game's record,
+// writes it back, chooses the language at start and keeps the player preferences it seeds.
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/storage/SaveFile.h"
+#include "game/state/SaveData.h"
+
+namespace brew {
+
+class SaveManager : public engine::Component {
+ public:
+  static inline engine::Ref<SaveManager> Ins;
+
+  std::function<void()> onLoaded;
+  std::function<void()> onSaved;
+  // The game's record: null until Load; scene objects may keep handles on its entries.
+  std::shared_ptr<SaveData> data;
+  std::string lang = "TH";
+  bool availableSaving = true;
+  engine::SaveFileSettings setting;
+
+  // Reads the record from "system.pkf" (or makes a new game's record), then runs onLoaded.
+  // A failure is logged; then onLoaded does not run and the file is left as it was.
+  void Load();
+  // Stamps saveDate when asked, writes the record under "system", flushes the preferences and runs
+  // onSaved. A failing write is logged and onSaved does not run.
+  void Save(bool _saveDate = false);
+  // data = a new game's record.
+  void SetNewData();
+
+  [[nodiscard]] float MasterVolume() const;
+  [[nodiscard]] float BGMVolume() const;
+  [[nodiscard]] float SFXVolume() const;
+  void SaveMasterVolume(float value);
+  void SaveBGMVolume(float value);
+  void SaveSFXVolume(float value);
+  // Deletes every player preference.
+  void DeleteAllPreferences();
+
+  // The local time in the form "yyyy-MM-dd HHmmss".
+  static std::string FormatSaveDate(std::time_t when);
+
+ protected:
+  // Registers Ins, chooses the language, seeds the missing preferences, builds the storage settings.
+  void Awake() override;
+};
+
+}  // namespace brew

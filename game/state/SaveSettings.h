@@ -1,0 +1,21 @@
+#pragma once
+// The save file's name, key and storage settings, shared by the save manager and the save tools.
+#include <string>
+
+#include "engine/storage/SaveFile.h"
+
+namespace brew {
+
+inline constexpr const char* kSaveFileName = "system.pkf";
+inline constexpr const char* kSaveKey = "system";
+
+// The save password: $BREWHOLLOW_SAVE_PASSWORD, else "savePassword" of <data folder>/config.json,
+// else the built-in default. Never logged.
+std::string SavePassword();
+// The same with the config.json of the given data folder.
+std::string SavePassword(const std::string& dataFolder);
+
+// A fresh settings object with the package's defaults, AES and the save password.
+engine::SaveFileSettings GameSaveSettings();
+
+}  // namespace brew
