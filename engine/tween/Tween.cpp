@@ -1,0 +1,133 @@
+#include "engine/tween/Tween.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+
+using detail::TweenCore;
+
+std::shared_ptr<TweenCore> NewCore(const Object* owner, float duration) {
+  auto core = std::make_shared<TweenCore>();
+  core->owner = owner;
+  core->duration = duration > 0 ? duration : 0;
+  return core;
+}
+
+template <class T>
+std::shared_ptr<TweenCore> ValueCore(const Object* owner, std::function<T()> getter,
+                                     std::function<void(T)> setter, T endValue, float duration) {
+  auto core = NewCore(owner, duration);
+  core->value = std::make_unique<detail::TypedValue<T>>(std::move(getter), std::move(setter), endValue);
+  return TweenManager::Instance().Add(std::move(core));
+}
+
+}  // namespace
+
+std::shared_ptr<TweenCore> Tween::Live() const {
+  auto core = core_.lock();
+  return core && core->Running() ? core : nullptr;
+}
+
+Tween& Tween::SetDelay(float seconds) {
+  if (auto c = Live()) c->delay = seconds > 0 ? seconds : 0;
+  return *this;
+}
+
+Tween& Tween::SetEase(Ease ease) {
+  if (auto c = Live()) {
+    c->ease = ease;
+    c->curve.reset();
+  }
+  return *this;
+}
+
+Tween& Tween::SetEase(const AnimationCurve& curve) {
+  if (auto c = Live()) c->curve = std::make_shared<const AnimationCurve>(curve);
+  return *this;
+}
+
+Tween& Tween::SetLoops(int count, LoopType type) {
+  if (auto c = Live()) {
+    c->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
+    c->loopType = type;
+  }
+  return *this;
+}
+
+Tween& Tween::SetUpdate(bool realTime) {
+  if (auto c = Live()) c->realTime = realTime;
+  return *this;
+}
+
+Tween& Tween::OnComplete(std::function<void()> callback) {
+  if (auto c = Live()) c->onComplete = std::move(callback);
+  return *this;
+}
+
+Tween& Tween::OnUpdate(std::function<void()> callback) {
+  if (auto c = Live()) c->onUpdate = std::move(callback);
+  return *this;
+}
+
+void Tween::Kill(bool complete) {
+  // The local reference keeps the tween's state alive while its callbacks run.
+  if (auto c = Live()) TweenManager::Instance().Kill(*c, complete);
+}
+
+float Tween::Duration() const {
+  auto c = Live();
+  return c ? c->duration : 0;
+}
+
+float Tween::Elapsed() const {
+  auto c = Live();
+  if (!c || !c->started || c->duration <= 0) return 0;
+  const double played = c->time - c->delay;
+  if (played <= 0) return 0;
+  const double total = static_cast<double>(c->loops) * c->duration;
+  if (c->loops > 0 && played >= total) return c->duration;
+  const double inLoop = played - static_cast<double>(c->LoopIndex(played)) * c->duration;
+  return inLoop > 0 ? static_cast<float>(inLoop) : 0;
+}
+
+bool Tween::IsPlaying() const { return IsActive(); }
+
+bool Tween::IsActive() const { return Live() != nullptr; }
+
+Tween Tweens::To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter,
+                 float endValue, float duration) {
+  return Tween(ValueCore<float>(owner, std::move(getter), std::move(setter), endValue, duration));
+}
+
+Tween Tweens::To(const Object* owner, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
+                 Vector3 endValue, float duration) {
+  return Tween(ValueCore<Vector3>(owner, std::move(getter), std::move(setter), endValue, duration));
+}
+
+Tween Tweens::To(const Object* owner, std::function<Color()> getter, std::function<void(Color)> setter,
+                 Color endValue, float duration) {
+  return Tween(ValueCore<Color>(owner, std::move(getter), std::move(setter), endValue, duration));
+}
+
+Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, const Object* owner) {
+  auto core = NewCore(owner, seconds);
+  core->realTime = true;
+  core->ease = Ease::Linear;
+  core->onComplete = std::move(callback);
+  return Tween(TweenManager::Instance().Add(std::move(core)));
+}
+
+int Tweens::Kill(const Object* owner, bool complete) {
+  return TweenManager::Instance().Kill(owner, complete);
+}
+
+bool Tweens::IsTweening(const Object* owner) { return TweenManager::Instance().IsTweening(owner); }
+
+int Tweens::KillAll() { return TweenManager::Instance().KillAll(); }
+
+}  // namespace engine

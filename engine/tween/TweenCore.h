@@ -1,0 +1,86 @@
+#pragma once
+// The state of one tween, shared by the manager (which owns it) and the handles (which watch it).
+// Internal to the tween module.
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/Tween.h"
+
+namespace engine::detail {
+
+// Frame times are floats; a boundary reached within this many seconds counts as reached, so that
+// sums of float frame steps land on the frame where they should.
+inline constexpr double kTimeEpsilon = 1e-6;
+
+// The animated value: reads its start, writes eased values, writes its exact ends.
+class TweenValue {
+ public:
+  TweenValue() = default;
+  TweenValue(const TweenValue&) = delete;
+  TweenValue& operator=(const TweenValue&) = delete;
+  virtual ~TweenValue() = default;
+  virtual void Start() = 0;
+  virtual void Apply(float progress) = 0;  // 0: start value, 1: end value (may overshoot)
+  virtual void SetEnd(bool atEnd) = 0;     // exactly the end value (true) or the start value
+};
+
+inline float LerpValue(float a, float b, float t) { return a + (b - a) * t; }
+inline Vector3 LerpValue(Vector3 a, Vector3 b, float t) { return Vector3::Lerp(a, b, t); }
+inline Color LerpValue(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+
+template <class T>
+class TypedValue final : public TweenValue {
+ public:
+  TypedValue(std::function<T()> getter, std::function<void(T)> setter, T end)
+      : getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+  void Start() override { start_ = getter_ ? getter_() : end_; }
+  void Apply(float progress) override {
+    if (setter_) setter_(LerpValue(start_, end_, progress));
+  }
+  void SetEnd(bool atEnd) override {
+    if (setter_) setter_(atEnd ? end_ : start_);
+  }
+
+ private:
+  std::function<T()> getter_;
+  std::function<void(T)> setter_;
+  T start_{};
+  T end_;
+};
+
+struct TweenCore {
+  const Object* owner = nullptr;
+  std::weak_ptr<LifeToken> token;     // the owner's; checked before every step
+  std::unique_ptr<TweenValue> value;  // null for a delayed call
+
+  float duration = 0;
+  float delay = 0;
+  Ease ease = kDefaultEase;
+  std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
+  int loops = 1;                                // -1: endless
+  LoopType loopType = LoopType::Restart;
+  bool realTime = false;
+  std::function<void()> onComplete;
+  std::function<void()> onUpdate;
+
+  double time = 0;  // seconds run since it was made, delay included
+  bool started = false;
+  bool alive = true;
+
+  [[nodiscard]] bool OwnerGone() const { return owner != nullptr && token.expired(); }
+  [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }
+  [[nodiscard]] bool Running() const { return alive && !OwnerGone(); }
+  // Index of the loop being played (0 based) after `played` seconds past the delay.
+  [[nodiscard]] long long LoopIndex(double played) const {
+    if (duration <= 0 || played <= 0) return 0;
+    return static_cast<long long>(std::floor((played + kTimeEpsilon) / duration));
+  }
+};
+
+}  // namespace engine::detail

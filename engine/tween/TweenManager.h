@@ -1,0 +1,55 @@
+#pragma once
+// TweenManager: the frame service that owns and advances every tween and delayed call.
+// Game code uses the Tweens facade and Tween handles; this is the service behind them.
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/FrameService.h"
+
+namespace engine {
+
+namespace detail {
+struct TweenCore;
+}
+
+class TweenManager final : public FrameService {
+ public:
+  // The one manager, registered with SceneManager on first use.
+  static TweenManager& Instance();
+
+  // Advances every tween by this frame's game or real seconds, in the order they were made.
+  // Tweens made during the step start on the next one.
+  void Tick() override;
+  void OwnerDestroyed(const Object* owner) override;  // kills the owner's tweens, no completion
+  void Clear() override;                              // drops everything (the scene is replaced)
+
+  std::shared_ptr<detail::TweenCore> Add(std::shared_ptr<detail::TweenCore> core);
+  // Ends one tween: complete = true sets its final value and runs its callbacks.
+  void Kill(detail::TweenCore& core, bool complete);
+  int Kill(const Object* owner, bool complete);
+  [[nodiscard]] bool IsTweening(const Object* owner) const;
+  int KillAll();
+  // Tweens and delayed calls still running.
+  [[nodiscard]] std::size_t ActiveCount() const;
+
+ private:
+  struct Counts {
+    int tweens = 0;  // value tweens
+    int all = 0;     // tweens and delayed calls
+  };
+  TweenManager() = default;
+  void Step(detail::TweenCore& core, double seconds);
+  void Finish(detail::TweenCore& core, bool naturalEnd);
+  void Retire(detail::TweenCore& core);
+  [[nodiscard]] std::vector<std::shared_ptr<detail::TweenCore>> AliveOf(const Object* owner) const;
+
+  std::vector<std::shared_ptr<detail::TweenCore>> tweens_;  // ticking, in creation order
+  std::vector<std::shared_ptr<detail::TweenCore>> added_;   // made since the last tick began
+  std::unordered_map<const Object*, Counts> counts_;        // running tweens per owner
+  std::size_t active_ = 0;
+  bool ticking_ = false;
+};
+
+}  // namespace engine
