@@ -24,7 +24,8 @@ constexpr const char* kAppName = "brewhollow";
 struct Folders {
   std::mutex mutex;
   fs::path dataOverride;
-  fs::path temporary;  // chosen once per process
+  fs::path temporaryBase;  // the system temporary folder it was chosen in
+  fs::path temporary;
 };
 
 Folders& State() {
@@ -62,10 +63,13 @@ bool IsPrivateFolder(const fs::path& p) {
          (st.st_mode & 077) == 0;
 }
 
-fs::path ChooseTemporary() {
+fs::path TemporaryBase() {
   std::error_code ec;
   fs::path base = fs::temp_directory_path(ec);
-  if (ec) base = "/tmp";
+  return ec ? fs::path("/tmp") : base;
+}
+
+fs::path ChooseTemporary(const fs::path& base) {
   const fs::path named = base / (std::string(kAppName) + "-" + std::to_string(::getuid()));
   if (::mkdir(named.c_str(), 0700) == 0 || IsPrivateFolder(named)) return named;
   std::string pattern = (base / (std::string(kAppName) + "-XXXXXX")).string();
@@ -110,7 +114,11 @@ std::string AppFolders::CacheFolder() {
 std::string AppFolders::TemporaryFolder() {
   std::lock_guard lock(State().mutex);
   Folders& s = State();
-  if (s.temporary.empty() || !IsPrivateFolder(s.temporary)) s.temporary = ChooseTemporary();
+  const fs::path base = TemporaryBase();
+  if (s.temporary.empty() || s.temporaryBase != base || !IsPrivateFolder(s.temporary)) {
+    s.temporary = ChooseTemporary(base);
+    s.temporaryBase = base;
+  }
   return s.temporary.string();
 }
 

@@ -1,0 +1,253 @@
+#include "engine/storage/PlayerPrefs.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "tests/engine/storage/StorageFixture.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using storage_test::ReadBytes;
+using storage_test::StorageTest;
+using storage_test::WriteBytes;
+
+class PlayerPrefsTest : public StorageTest {
+ protected:
+  [[nodiscard]] storage_test::fs::path File() const { return data.path() / "prefs.json"; }
+};
+
+// --- Persistence ---------------------------------------------------------------------------------
+
+TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
+  PlayerPrefs::SetInt("rate", 3);
+  PlayerPrefs::SetFloat("BGMVolume", -1.0f);
+  PlayerPrefs::SetFloat("SFXVolume", 0.1f);
+  PlayerPrefs::SetString("Lang", "FR");
+  PlayerPrefs::SetString("cloudDate", "2026-01-02 \"quoted\"\n\u0e44\u0e17\u0e22");
+  PlayerPrefs::Save();
+  PlayerPrefs::Reload();
+
+  EXPECT_EQ(PlayerPrefs::GetInt("rate"), 3);
+  EXPECT_EQ(PlayerPrefs::GetFloat("BGMVolume"), -1.0f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("SFXVolume"), 0.1f);  // exact: a float survives the text form
+  EXPECT_EQ(PlayerPrefs::GetString("Lang"), "FR");
+  EXPECT_EQ(PlayerPrefs::GetString("cloudDate"), "2026-01-02 \"quoted\"\n\u0e44\u0e17\u0e22");
+  // The file is a plain JSON object that keeps each value's type.
+  const auto json = nlohmann::json::parse(ReadBytes(File()));
+  EXPECT_TRUE(json["rate"].is_number_integer());
+  EXPECT_TRUE(json["BGMVolume"].is_number_float());
+  EXPECT_TRUE(json["Lang"].is_string());
+}
+
+TEST_F(PlayerPrefsTest, UnsavedChangesAreGoneAfterReload) {
+  PlayerPrefs::SetInt("rate", 1);
+  PlayerPrefs::Save();
+  PlayerPrefs::SetInt("rate", 2);
+  PlayerPrefs::SetString("Lang", "EN");
+  PlayerPrefs::Reload();
+  EXPECT_EQ(PlayerPrefs::GetInt("rate"), 1);
+  EXPECT_FALSE(PlayerPrefs::HasKey("Lang"));
+}
+
+TEST_F(PlayerPrefsTest, TwoReloadCyclesOnTheRealFile) {
+  // First run: seed and save.
+  PlayerPrefs::SetFloat("BGMVolume", -1.0f);
+  PlayerPrefs::SetInt("rate", 0);
+  PlayerPrefs::Save();
+  PlayerPrefs::Reload();
+  // Second run: reads what the first wrote, changes one value, adds another.
+  ASSERT_EQ(PlayerPrefs::GetFloat("BGMVolume"), -1.0f);
+  PlayerPrefs::SetFloat("BGMVolume", 0.75f);
+  PlayerPrefs::SetString("deviceDate", "2026-03-04");
+  PlayerPrefs::Save();
+  PlayerPrefs::Reload();
+  // Third run sees both runs' values.
+  EXPECT_EQ(PlayerPrefs::GetFloat("BGMVolume"), 0.75f);
+  EXPECT_EQ(PlayerPrefs::GetInt("rate", -5), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("deviceDate"), "2026-03-04");
+}
+
+TEST_F(PlayerPrefsTest, AnotherProcessReadsWhatThisOneSaved) {
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    PlayerPrefs::SetInt("rate", 7);
+    PlayerPrefs::SetString("Lang", "ES");
+    PlayerPrefs::Save();
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("rate"), 7);
+  EXPECT_EQ(PlayerPrefs::GetString("Lang"), "ES");
+}
+
+TEST_F(PlayerPrefsTest, ANewDataFolderReadsItsOwnFile) {
+  PlayerPrefs::SetString("Lang", "TH");
+  PlayerPrefs::Save();
+  storage_test::TempDir other;
+  engine::AppFolders::SetDataFolder(other.path().string());
+  EXPECT_FALSE(PlayerPrefs::HasKey("Lang"));
+  PlayerPrefs::SetString("Lang", "EN");
+  PlayerPrefs::Save();
+  engine::AppFolders::SetDataFolder(data.path().string());
+  EXPECT_EQ(PlayerPrefs::GetString("Lang"), "TH");
+}
+
+// --- Typed getters -------------------------------------------------------------------------------
+
+// Each getter returns the stored value only for its own type, in memory and after a reload alike.
+class PlayerPrefsTypes : public PlayerPrefsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PlayerPrefsTypes, GettersReturnTheFallbackForOtherTypes) {
+  PlayerPrefs::SetInt("i", 42);
+  PlayerPrefs::SetFloat("f", 2.5f);
+  PlayerPrefs::SetString("s", "text");
+  PlayerPrefs::SetFloat("whole", 3.0f);  // a whole float stays a float
+  if (GetParam()) {
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("i", -1), 42);
+  EXPECT_EQ(PlayerPrefs::GetInt("f", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("s", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("whole", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetFloat("i", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetFloat("f", -1), 2.5f);
+  EXPECT_EQ(PlayerPrefs::GetFloat("s", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetFloat("whole", -1), 3.0f);
+  EXPECT_EQ(PlayerPrefs::GetString("i", "x"), "x");
+  EXPECT_EQ(PlayerPrefs::GetString("f", "x"), "x");
+  EXPECT_EQ(PlayerPrefs::GetString("s", "x"), "text");
+  EXPECT_EQ(PlayerPrefs::GetInt("missing", 9), 9);
+  EXPECT_EQ(PlayerPrefs::GetFloat("missing", 9.5f), 9.5f);
+  EXPECT_EQ(PlayerPrefs::GetString("missing", "y"), "y");
+  // The default fallbacks: reading "MasterVolume" before anything stored it gives 0.
+  EXPECT_EQ(PlayerPrefs::GetFloat("MasterVolume"), 0.0f);
+  EXPECT_EQ(PlayerPrefs::GetInt("missing"), 0);
+  EXPECT_EQ(PlayerPrefs::GetString("missing"), "");
+}
+
+TEST_P(PlayerPrefsTypes, SettingAnotherTypeReplacesTheValue) {
+  PlayerPrefs::SetInt("k", 1);
+  PlayerPrefs::SetString("k", "now text");
+  if (GetParam()) {
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+  }
+  EXPECT_EQ(PlayerPrefs::GetInt("k", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetString("k"), "now text");
+}
+
+INSTANTIATE_TEST_SUITE_P(InMemoryAndReloaded, PlayerPrefsTypes, ::testing::Bool());
+
+TEST_F(PlayerPrefsTest, IntegersOutsideTheIntRangeGiveTheFallback) {
+  WriteBytes(File(), R"({"big": 3000000000, "small": -3000000000, "max": 2147483647, "min": -2147483648})");
+  EXPECT_EQ(PlayerPrefs::GetInt("big", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("small", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetInt("max"), 2147483647);
+  EXPECT_EQ(PlayerPrefs::GetInt("min"), -2147483647 - 1);
+}
+
+TEST_F(PlayerPrefsTest, ValuesOfOtherKindsInTheFileAreKeptButNotRead) {
+  WriteBytes(File(), R"({"flag": true, "list": [1, 2], "rate": 4})");
+  EXPECT_TRUE(PlayerPrefs::HasKey("flag"));
+  EXPECT_EQ(PlayerPrefs::GetInt("flag", -1), -1);
+  EXPECT_EQ(PlayerPrefs::GetString("list", "x"), "x");
+  PlayerPrefs::SetInt("rate", 5);
+  PlayerPrefs::Save();
+  const auto json = nlohmann::json::parse(ReadBytes(File()));
+  EXPECT_EQ(json["flag"], true);
+  EXPECT_EQ(json["list"], nlohmann::json::array({1, 2}));
+  EXPECT_EQ(json["rate"], 5);
+}
+
+// --- Deleting ------------------------------------------------------------------------------------
+
+TEST_F(PlayerPrefsTest, DeleteKeyRemovesOneKeyAndStaysRemovedAfterSave) {
+  PlayerPrefs::SetInt("rate", 1);
+  PlayerPrefs::SetString("Lang", "EN");
+  PlayerPrefs::Save();
+  PlayerPrefs::DeleteKey("rate");
+  PlayerPrefs::DeleteKey("never there");
+  EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
+  EXPECT_TRUE(PlayerPrefs::HasKey("Lang"));
+  PlayerPrefs::Save();
+  PlayerPrefs::Reload();
+  EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
+  EXPECT_EQ(PlayerPrefs::GetString("Lang"), "EN");
+}
+
+TEST_F(PlayerPrefsTest, DeleteAllEmptiesMemoryAndTheFileOnSave) {
+  PlayerPrefs::SetInt("rate", 1);
+  PlayerPrefs::SetFloat("SFXVolume", 0.5f);
+  PlayerPrefs::Save();
+  PlayerPrefs::DeleteAll();
+  EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
+  EXPECT_FALSE(PlayerPrefs::HasKey("SFXVolume"));
+  PlayerPrefs::Save();
+  PlayerPrefs::Reload();
+  EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
+  EXPECT_EQ(nlohmann::json::parse(ReadBytes(File())), nlohmann::json::object());
+}
+
+// --- A damaged file ------------------------------------------------------------------------------
+
+TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedReadAsEmptyAndKeptUntilSave) {
+  const std::string damaged[] = {"{\"rate\": 1,", "[1, 2]", "", "\"text\"", "\xff\xfe{}", "{\"a\":1}{"};
+  for (const std::string& bytes : damaged) {
+    SCOPED_TRACE(testing::PrintToString(bytes));
+    WriteBytes(File(), bytes);
+    PlayerPrefs::Reload();
+    engine::LogCapture log;
+    EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
+    EXPECT_EQ(PlayerPrefs::GetInt("rate", -1), -1);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find(File().string()), std::string::npos) << log.lines[0];
+    // Reading and changing in memory leave the file as it was.
+    PlayerPrefs::SetInt("rate", 2);
+    EXPECT_EQ(ReadBytes(File()), bytes);
+    // The next Save replaces it with a good file.
+    PlayerPrefs::Save();
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("rate"), 2);
+  }
+}
+
+TEST_F(PlayerPrefsTest, AMissingFileIsNotAWarning) {
+  engine::LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::HasKey("Lang"));
+  EXPECT_TRUE(log.lines.empty());
+}
+
+TEST_F(PlayerPrefsTest, SaveLeavesOnlyTheFileBehind) {
+  PlayerPrefs::SetInt("rate", 1);
+  PlayerPrefs::Save();
+  PlayerPrefs::SetInt("rate", 2);
+  PlayerPrefs::Save();
+  std::vector<std::string> names;
+  for (const auto& e : storage_test::fs::directory_iterator(data.path())) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
+}
+
+TEST_F(PlayerPrefsTest, AFailingSaveThrowsNamingTheFile) {
+  // A folder where the file should be: the rename over it fails.
+  storage_test::fs::create_directories(File() / "blocker");
+  PlayerPrefs::SetInt("rate", 1);
+  try {
+    PlayerPrefs::Save();
+    FAIL() << "Save succeeded";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(File().string()), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(storage_test::fs::is_directory(File() / "blocker"));
+  EXPECT_EQ(PlayerPrefs::GetInt("rate"), 1);  // still in memory
+}
+
+}  // namespace

@@ -1,0 +1,329 @@
+#include "engine/storage/SaveFile.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <random>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SaveCipher.h"
+#include "tests/engine/storage/StorageFixture.h"
+
+namespace {
+
+using engine::EncryptionType;
+using engine::SaveFile;
+using engine::SaveFileError;
+using engine::SaveFileSettings;
+using Json = SaveFile::Json;
+using storage_test::fs::path;
+using storage_test::ReadBytes;
+using storage_test::WriteBytes;
+
+constexpr const char* kPassword = "grovemeadowpin";
+
+SaveFileSettings Aes(const std::string& password = kPassword) {
+  SaveFileSettings s = SaveFileSettings::Defaults();
+  s.encryptionType = EncryptionType::AES;
+  s.encryptionPassword = password;
+  return s;
+}
+
+// A record shaped like the game's: nested objects whose keys are not in sorted order, lists, text.
+Json Record() {
+  Json j;
+  j["zeta"] = 1;
+  j["alpha"] = "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35 \"quoted\"\n";
+  j["money"] = Json{{"gold", 1234567890123LL}, {"gem", 12}, {"bonus", 0.25}};
+  j["plots"] = Json::array({Json{{"level", 2}, {"item", nullptr}}, Json{{"level", 0}, {"item", "mint"}}});
+  j["flags"] = Json{{"tutorial", true}, {"cloud", false}};
+  j["empty"] = Json::object();
+  return j;
+}
+
+std::vector<std::string> Keys(const Json& object) {
+  std::vector<std::string> keys;
+  for (const auto& [k, v] : object.items()) keys.push_back(k);
+  return keys;
+}
+
+class SaveFileTest : public storage_test::StorageTest {
+ protected:
+  [[nodiscard]] std::string File() const { return (data.path() / "system.pkf").string(); }
+};
+
+// --- Round trips, in both modes ------------------------------------------------------------------
+
+class SaveFileModes : public SaveFileTest, public ::testing::WithParamInterface<EncryptionType> {
+ protected:
+  [[nodiscard]] SaveFileSettings Settings() const {
+    return GetParam() == EncryptionType::AES ? Aes() : SaveFileSettings::Defaults();
+  }
+};
+
+TEST_P(SaveFileModes, NestedRecordRoundTripsWithItsKeyOrder) {
+  SaveFile::SaveJson("system", Record(), "system.pkf", Settings());
+  const Json loaded = SaveFile::LoadJson("system", "system.pkf", Settings());
+  EXPECT_EQ(loaded, Record());
+  EXPECT_EQ(loaded.dump(), Record().dump());  // same text: same key order at every level
+  EXPECT_EQ(Keys(loaded), (std::vector<std::string>{"zeta", "alpha", "money", "plots", "flags", "empty"}));
+  EXPECT_EQ(Keys(loaded["money"]), (std::vector<std::string>{"gold", "gem", "bonus"}));
+}
+
+TEST_P(SaveFileModes, ReplacingAKeyKeepsTheOthersInPlace) {
+  SaveFile::SaveJson("a", 1, "system.pkf", Settings());
+  SaveFile::SaveJson("b", Record(), "system.pkf", Settings());
+  SaveFile::SaveJson("c", "three", "system.pkf", Settings());
+  SaveFile::SaveJson("b", Json{{"replaced", true}}, "system.pkf", Settings());
+  const Json all = SaveFile::ReadAll("system.pkf", Settings());
+  EXPECT_EQ(Keys(all), (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_EQ(all["a"], 1);
+  EXPECT_EQ(all["b"], (Json{{"replaced", true}}));
+  EXPECT_EQ(all["c"], "three");
+}
+
+TEST_P(SaveFileModes, KeyExistsAndMissingKeys) {
+  EXPECT_FALSE(SaveFile::FileExists("system.pkf", Settings()));
+  EXPECT_FALSE(SaveFile::KeyExists("system", "system.pkf", Settings()));
+  SaveFile::SaveJson("other", 5, "system.pkf", Settings());
+  EXPECT_TRUE(SaveFile::FileExists("system.pkf", Settings()));
+  EXPECT_FALSE(SaveFile::KeyExists("system", "system.pkf", Settings()));
+  EXPECT_TRUE(SaveFile::KeyExists("other", "system.pkf", Settings()));
+  try {
+    SaveFile::LoadJson("system", "system.pkf", Settings());
+    FAIL() << "loaded a missing key";
+  } catch (const SaveFileError& e) {
+    EXPECT_NE(std::string(e.what()).find("\"system\""), std::string::npos) << e.what();
+  }
+}
+
+TEST_P(SaveFileModes, WriteAllAndReadAllMoveTheWholeObject) {
+  SaveFile::WriteAll(Record(), "system.pkf", Settings());
+  EXPECT_EQ(SaveFile::ReadAll("system.pkf", Settings()).dump(), Record().dump());
+  EXPECT_THROW(SaveFile::WriteAll(Json::array({1}), "system.pkf", Settings()), SaveFileError);
+  EXPECT_THROW(SaveFile::ReadAll("missing.pkf", Settings()), SaveFileError);
+  EXPECT_THROW(SaveFile::LoadJson("system", "missing.pkf", Settings()), SaveFileError);
+}
+
+TEST_P(SaveFileModes, AValueThatCannotBeWrittenLeavesTheFileAsItWas) {
+  SaveFile::SaveJson("system", Record(), "system.pkf", Settings());
+  const std::string before = ReadBytes(File());
+  EXPECT_THROW(SaveFile::SaveJson("system", std::string("bad \xff utf-8"), "system.pkf", Settings()),
+               SaveFileError);
+  EXPECT_EQ(ReadBytes(File()), before);
+}
+
+TEST_P(SaveFileModes, WritesLeaveNoTemporaryFiles) {
+  for (int i = 0; i < 3; ++i) SaveFile::SaveJson("k" + std::to_string(i), i, "system.pkf", Settings());
+  std::vector<std::string> names;
+  for (const auto& e : storage_test::fs::directory_iterator(data.path())) names.push_back(e.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"system.pkf"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SaveFileModes, ::testing::Values(EncryptionType::None, EncryptionType::AES),
+                         [](const auto& p) { return p.param == EncryptionType::AES ? "Aes" : "Plain"; });
+
+// --- Typed graphs --------------------------------------------------------------------------------
+
+struct Person {
+  std::string kind;
+  int table = 0;
+  std::map<std::string, int> wants;
+};
+void to_json(Json& j, const Person& p) { j = Json{{"kind", p.kind}, {"table", p.table}, {"wants", p.wants}}; }
+void from_json(const Json& j, Person& p) {
+  j.at("kind").get_to(p.kind);
+  j.at("table").get_to(p.table);
+  j.at("wants").get_to(p.wants);
+}
+
+TEST_F(SaveFileTest, TypedGraphsRoundTrip) {
+  const std::vector<Person> people{{"witch", 2, {{"mint", 1}, {"ash", 3}}}, {"cat", 0, {}}};
+  SaveFile::Save("people", people, "system.pkf", Aes());
+  const auto back = SaveFile::Load<std::vector<Person>>("people", "system.pkf", Aes());
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].kind, "witch");
+  EXPECT_EQ(back[0].wants, people[0].wants);
+  EXPECT_EQ(back[1].table, 0);
+}
+
+TEST_F(SaveFileTest, LoadingIntoATypeThatDoesNotFitThrows) {
+  SaveFile::SaveJson("text", "not a number", "system.pkf", Aes());
+  SaveFile::SaveJson("person", Json{{"kind", "witch"}}, "system.pkf", Aes());  // no "table"
+  SaveFile::SaveJson("list", Json::array({1, "two"}), "system.pkf", Aes());
+  EXPECT_THROW(SaveFile::Load<int>("text", "system.pkf", Aes()), SaveFileError);
+  EXPECT_THROW(SaveFile::Load<Person>("person", "system.pkf", Aes()), SaveFileError);
+  EXPECT_THROW(SaveFile::Load<std::vector<int>>("list", "system.pkf", Aes()), SaveFileError);
+  EXPECT_THROW(SaveFile::Load<int>("absent", "system.pkf", Aes()), SaveFileError);
+}
+
+// --- The encrypted file --------------------------------------------------------------------------
+
+TEST_F(SaveFileTest, EncryptedFileLayout) {
+  SaveFile::WriteAll(Record(), "system.pkf", Aes());
+  const std::string bytes = ReadBytes(File());
+  const std::string text = Record().dump();
+  EXPECT_EQ(bytes.substr(0, 8), std::string("BRWSAVE\x01", 8));
+  EXPECT_EQ(bytes.size(), 7 + 1 + 16 + 12 + text.size() + 16);
+  EXPECT_EQ(bytes.find("alpha"), std::string::npos);  // no plain text inside
+  // A fresh iv each write: the same content never gives the same bytes.
+  SaveFile::WriteAll(Record(), "system.pkf", Aes());
+  EXPECT_NE(ReadBytes(File()), bytes);
+}
+
+TEST_F(SaveFileTest, PlainFileIsTheJsonText) {
+  SaveFile::WriteAll(Record(), "system.pkf");
+  EXPECT_EQ(ReadBytes(File()), Record().dump());
+}
+
+TEST_F(SaveFileTest, AesWithoutAPasswordWritesNothing) {
+  EXPECT_THROW(SaveFile::SaveJson("system", 1, "system.pkf", Aes("")), SaveFileError);
+  EXPECT_FALSE(storage_test::fs::exists(File()));
+}
+
+TEST_F(SaveFileTest, ModesDoNotReadEachOthersFiles) {
+  SaveFile::WriteAll(Record(), "sealed.pkf", Aes());
+  SaveFile::WriteAll(Record(), "plain.pkf");
+  EXPECT_THROW(SaveFile::ReadAll("sealed.pkf"), SaveFileError);
+  EXPECT_THROW(SaveFile::ReadAll("plain.pkf", Aes()), SaveFileError);
+}
+
+// Every damaged or foreign file fails to load with SaveFileError, names no password, and stays as it was.
+class DamagedSaveFile : public SaveFileTest {
+ protected:
+  void ExpectRefused(const std::string& bytes, const SaveFileSettings& settings, const std::string& what) {
+    SCOPED_TRACE(what);
+    WriteBytes(File(), bytes);
+    const auto check = [&](const auto& call) {
+      try {
+        call();
+        ADD_FAILURE() << "accepted";
+      } catch (const SaveFileError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.find(kPassword), std::string::npos) << message;
+        EXPECT_EQ(message.find("wrongpassword"), std::string::npos) << message;
+        EXPECT_NE(message.find(File()), std::string::npos) << message;
+      }
+    };
+    check([&] { SaveFile::LoadJson("system", "system.pkf", settings); });
+    check([&] { SaveFile::KeyExists("system", "system.pkf", settings); });
+    check([&] { SaveFile::ReadAll("system.pkf", settings); });
+    EXPECT_EQ(ReadBytes(File()), bytes);
+  }
+
+  std::string Sealed() {
+    SaveFile::SaveJson("system", Record(), "system.pkf", Aes());
+    return ReadBytes(File());
+  }
+};
+
+TEST_F(DamagedSaveFile, WrongPassword) {
+  const std::string good = Sealed();
+  ExpectRefused(good, Aes("wrongpassword"), "wrong password");
+  ExpectRefused(good, Aes(std::string(kPassword) + "x"), "longer password");
+  EXPECT_EQ(SaveFile::LoadJson("system", "system.pkf", Aes()), Record());  // the right one still opens it
+}
+
+TEST_F(DamagedSaveFile, OneFlippedBitAnywhere) {
+  const std::string good = Sealed();
+  const std::size_t n = good.size();
+  const std::vector<std::pair<std::size_t, const char*>> positions{
+      {0, "magic"},  {6, "magic end"}, {7, "version"}, {8, "salt"},        {23, "salt end"},
+      {24, "iv"},    {35, "iv end"},   {36, "body"},   {36 + 40, "body"},  {n - 17, "body end"},
+      {n - 16, "tag"}, {n - 1, "tag end"}};
+  for (const auto& [at, part] : positions) {
+    for (const int bit : {0, 7}) {
+      std::string bad = good;
+      bad[at] = static_cast<char>(bad[at] ^ (1 << bit));
+      ExpectRefused(bad, Aes(), std::string(part) + " byte " + std::to_string(at) + " bit " + std::to_string(bit));
+    }
+  }
+}
+
+TEST_F(DamagedSaveFile, Truncated) {
+  const std::string good = Sealed();
+  for (const std::size_t length : {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{35}, std::size_t{36},
+                                   std::size_t{51}, std::size_t{52}, good.size() / 2, good.size() - 1})
+    ExpectRefused(good.substr(0, length), Aes(), "length " + std::to_string(length));
+  ExpectRefused(good + '\0', Aes(), "one byte added");
+}
+
+TEST_F(DamagedSaveFile, EmptyAndForeignBytes) {
+  std::mt19937 rng(1234);
+  std::string noise(200, '\0');
+  for (char& c : noise) c = static_cast<char>(rng() & 0xff);
+  const std::string header = std::string("BRWSAVE\x01", 8);
+  ExpectRefused("", Aes(), "empty, AES");
+  ExpectRefused("", {}, "empty, plain");
+  ExpectRefused(noise, Aes(), "random bytes");
+  ExpectRefused(header + noise, Aes(), "random bytes after a good header");
+  ExpectRefused(std::string("BRWSAVE\x02", 8) + noise, Aes(), "unknown version");
+  ExpectRefused(Record().dump(), Aes(), "plain JSON read as AES");
+  for (const char* text : {"{", "[1, 2]", "null", "\"system\"", "{\"system\": 1} trailing", "\xff\xfe"})
+    ExpectRefused(text, {}, std::string("plain: ") + text);
+  ExpectRefused(noise, {}, "plain: random bytes");
+}
+
+TEST_F(DamagedSaveFile, AnEncryptedBodyThatIsNotAnObjectIsRefused) {
+  // Sealed correctly, but what it holds is not a JSON object of keys.
+  for (const char* text : {"[1]", "42", "not json"}) ExpectRefused(engine::SaveCipher::Seal(text, kPassword), Aes(), text);
+}
+
+// --- Saving over a file these settings cannot read -----------------------------------------------
+
+TEST_F(SaveFileTest, SavingOverAnUnreadableFileKeepsItsBytesAside) {
+  SaveFile::SaveJson("system", Record(), "system.pkf", Aes("an old password"));
+  const std::string old = ReadBytes(File());
+  engine::LogCapture log;
+  SaveFile::SaveJson("system", Json{{"fresh", 1}}, "system.pkf", Aes());
+  EXPECT_EQ(ReadBytes(File() + ".unreadable"), old);
+  EXPECT_EQ(Keys(SaveFile::ReadAll("system.pkf", Aes())), std::vector<std::string>{"system"});
+  EXPECT_EQ(SaveFile::LoadJson("system", "system.pkf", Aes()), (Json{{"fresh", 1}}));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(File() + ".unreadable"), std::string::npos) << log.lines[0];
+  EXPECT_EQ(log.lines[0].find(kPassword), std::string::npos);
+  // The kept copy still opens with its own password.
+  EXPECT_EQ(SaveFile::LoadJson("system", "system.pkf.unreadable", Aes("an old password")), Record());
+}
+
+TEST_F(SaveFileTest, SavingOverAnUnreadableFileThatCannotBeKeptChangesNothing) {
+  WriteBytes(File(), "garbage");
+  storage_test::fs::create_directories(File() + ".unreadable/blocker");  // the copy cannot be written
+  EXPECT_THROW(SaveFile::SaveJson("system", 1, "system.pkf", Aes()), SaveFileError);
+  EXPECT_EQ(ReadBytes(File()), "garbage");
+}
+
+// --- Where files are -----------------------------------------------------------------------------
+
+TEST_F(SaveFileTest, DefaultFileIsSystemPkfInTheDataFolder) {
+  EXPECT_EQ(SaveFile::DefaultFilePath(), File());
+  EXPECT_EQ(SaveFile::Resolve("system.pkf"), SaveFile::DefaultFilePath());
+  // The game's existence check by name and the cloud copy's full path reach the same file.
+  SaveFile::SaveJson("system", 1, SaveFile::DefaultFilePath(), Aes());
+  EXPECT_TRUE(SaveFile::FileExists("system.pkf", SaveFileSettings::Defaults()));
+  EXPECT_TRUE(SaveFile::KeyExists("system", "system.pkf", Aes()));
+}
+
+TEST_F(SaveFileTest, ResolveNames) {
+  const std::string base = data.path().string();
+  const std::vector<std::pair<std::string, std::string>> good{
+      {"system.pkf", base + "/system.pkf"},
+      {"sub/a.pkf", base + "/sub/a.pkf"},
+      {"./sub/../b.pkf", base + "/b.pkf"},
+      {"/abs/dir/../x.pkf", "/abs/x.pkf"},
+      {"/abs//y.pkf", "/abs/y.pkf"},
+  };
+  for (const auto& [name, expected] : good) EXPECT_EQ(SaveFile::Resolve(name), expected) << name;
+  for (const char* bad : {"", "..", "../x.pkf", "a/../../x.pkf", "sub/", ".", "a/..", "/abs/dir/"})
+    EXPECT_THROW(SaveFile::Resolve(bad), SaveFileError) << bad;
+
+  SaveFileSettings inFolder;
+  inFolder.folder = (data.path() / "other").string();
+  EXPECT_EQ(SaveFile::Resolve("a.pkf", inFolder), base + "/other/a.pkf");
+  EXPECT_THROW(SaveFile::Resolve("../a.pkf", inFolder), SaveFileError);
+  SaveFile::SaveJson("k", 1, "a.pkf", inFolder);
+  EXPECT_TRUE(storage_test::fs::exists(data.path() / "other" / "a.pkf"));
+}
+
+}  // namespace
