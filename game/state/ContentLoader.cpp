@@ -196,7 +196,7 @@ void LoadItems(const std::string& folder, ContentTables& t) {
     item->valueType = r.Enum("valueType", NameList::ValueType::Fame, "ValueType");
     item->addValue = r.Int("addValue", 1);
     item->obj = r.Str("obj");
-    t.items.Set(key, item);
+    t.items.SetShared(key, item);
   }
   for (const char* required : {"counter1", "door1", "floor1_1", "wall1", "web", "web1"})
     if (!t.items.ContainsKey(required)) doc.Fail("", std::string("missing item \"") + required + "\"");

@@ -51,7 +51,7 @@ class OrderedMap {
   OrderedMap& operator=(const OrderedMap& o) {
     if (this == &o) return *this;
     Clear();
-    for (const auto& [k, v] : o.entries_) Set(k, std::make_shared<V>(*v));
+    for (const auto& [k, v] : o.entries_) SetShared(k, std::make_shared<V>(*v));
     return *this;
   }
   OrderedMap(OrderedMap&&) noexcept = default;
@@ -66,7 +66,7 @@ class OrderedMap {
   // The value under key; inserts a new default value at the end when missing.
   V& operator[](const K& key) {
     if (V* v = Find(key)) return *v;
-    return *Set(key, std::make_shared<V>());
+    return *SetShared(key, std::make_shared<V>());
   }
   // The value under key; throws std::out_of_range when missing.
   V& At(const K& key) {
@@ -87,9 +87,9 @@ class OrderedMap {
     return it == index_.end() ? nullptr : entries_[it->second].second;
   }
 
-  // Puts value under key: a new key goes to the end, an existing key keeps its place and now holds
-  // the given object. Returns that object.
-  std::shared_ptr<V> Set(const K& key, std::shared_ptr<V> value) {
+  // Puts value (an object of its own) under key: a new key goes to the end, an existing key keeps its place and now holds
+  // the given object. Returns that object. Set copies a value into a new object.
+  std::shared_ptr<V> SetShared(const K& key, std::shared_ptr<V> value) {
     if (!value) throw std::invalid_argument("an entry needs a value");
     auto it = index_.find(key);
     if (it != index_.end()) {
@@ -100,7 +100,7 @@ class OrderedMap {
     entries_.emplace_back(key, std::move(value));
     return entries_.back().second;
   }
-  std::shared_ptr<V> Set(const K& key, V value) { return Set(key, std::make_shared<V>(std::move(value))); }
+  std::shared_ptr<V> Set(const K& key, V value) { return SetShared(key, std::make_shared<V>(std::move(value))); }
   // Adds a new key at the end; throws std::invalid_argument when the key exists.
   std::shared_ptr<V> Add(const K& key, V value) {
     if (ContainsKey(key)) throw std::invalid_argument("an entry with the same key already exists");

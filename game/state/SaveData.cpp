@@ -361,7 +361,7 @@ bool ParseSaveData(const OrderedJson& j) {
   }
 }
 
-bool ParseSaveData(std::string_view text) {
+bool ParseSaveDataText(std::string_view text) {
   OrderedJson j = OrderedJson::parse(text, nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded()) return false;
   return ParseSaveData(j);

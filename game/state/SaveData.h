@@ -146,6 +146,6 @@ SaveData ReadSaveData(const OrderedJson& j);
 // The same check without throwing (for the fuzzer): true when j fits SaveData.
 bool ParseSaveData(const OrderedJson& j);
 // Parses JSON text, then checks it fits SaveData; any failure returns false (never throws).
-bool ParseSaveData(std::string_view text);
+bool ParseSaveDataText(std::string_view text);
 
 }  // namespace brew
