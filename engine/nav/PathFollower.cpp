@@ -1,0 +1,65 @@
+#include "engine/nav/PathFollower.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/Pathfinding.h"
+
+namespace engine {
+
+void PathFollower::SearchPath() {
+  path_ = Pathfinding::active().FindPath(transform()->position(), destination).points;
+  // The first point is the start position itself.
+  next_ = path_.size() > 1 ? 1 : path_.size();
+  walking_ = true;
+  reached_ = false;
+  velocity_ = {};
+}
+
+void PathFollower::Teleport(Vector3 position, bool clearPath) {
+  position.z = 0;
+  transform()->SetPosition(position);
+  if (clearPath) SearchPath();
+}
+
+void PathFollower::Update() {
+  if (!walking_ || !canMove) {
+    velocity_ = {};
+    return;
+  }
+  Vector3 pos = transform()->position();
+  pos.z = 0;
+  float budget = maxSpeed * Time::deltaTime;
+  Vector3 heading;
+  while (next_ < path_.size()) {
+    const Vector3 target = path_[next_];
+    const Vector3 delta = target - pos;
+    const float dist = delta.xy().Magnitude();
+    if (dist <= budget) {
+      budget -= dist;
+      pos = target;
+      ++next_;
+      if (dist > 0) heading = delta * (1.0F / dist);
+      continue;
+    }
+    heading = delta * (1.0F / dist);
+    pos = pos + heading * budget;
+    break;
+  }
+  transform()->SetPosition(pos);
+  if (next_ < path_.size()) {
+    velocity_ = heading * maxSpeed;
+    return;
+  }
+  velocity_ = {};
+  walking_ = false;
+  reached_ = true;
+  OnTargetReached();
+  // The hook may have started the next walk; the plain callback still belongs to this arrival.
+  // A copy, so that the callback may replace itself.
+  if (onTargetReached) {
+    const auto callback = onTargetReached;
+    callback();
+  }
+}
+
+}  // namespace engine

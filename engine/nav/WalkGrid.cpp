@@ -1,0 +1,365 @@
+#include "engine/nav/WalkGrid.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/nav/NavArea.h"
+
+namespace engine {
+namespace {
+
+constexpr std::int32_t kStraight = 10;
+constexpr std::int32_t kDiagonal = 14;
+// Guards against a node size far too small for the areas it covers.
+constexpr long long kMaxNodes = 1LL << 24;
+
+template <class Box>
+void CollectBoxes(const Scene& scene, std::vector<Rect>& out) {
+  for (GameObject* root : scene.rootObjects())
+    for (Box* box : root->GetComponentsInChildren<Box>())
+      if (box->enabled() && !box->gameObject()->pendingDestroy()) out.push_back(box->WorldRect());
+}
+
+struct OpenEntry {
+  std::int32_t f;
+  std::int32_t h;
+  std::int32_t index;
+};
+
+// Min-heap order: lowest f, then lowest h (closest to the goal), then lowest index.
+bool Later(const OpenEntry& a, const OpenEntry& b) {
+  if (a.f != b.f) return a.f > b.f;
+  if (a.h != b.h) return a.h > b.h;
+  return a.index > b.index;
+}
+
+// Drops points that repeat the previous one and points in the middle of a straight run.
+void Simplify(std::vector<Vector3>& pts) {
+  std::vector<Vector3> out;
+  out.reserve(pts.size());
+  for (const Vector3& p : pts) {
+    if (!out.empty() && std::fabs(out.back().x - p.x) < 1e-6F && std::fabs(out.back().y - p.y) < 1e-6F)
+      continue;
+    if (out.size() >= 2) {
+      const Vector3 a = out[out.size() - 2];
+      const Vector3 b = out.back();
+      const float ux = b.x - a.x, uy = b.y - a.y, vx = p.x - b.x, vy = p.y - b.y;
+      const float cross = ux * vy - uy * vx;
+      const float dot = ux * vx + uy * vy;
+      const float scale = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
+      if (dot > 0 && std::fabs(cross) <= 1e-5F * scale)
+        out.back() = p;
+      else
+        out.push_back(p);
+    } else {
+      out.push_back(p);
+    }
+  }
+  pts = std::move(out);
+}
+
+}  // namespace
+
+void WalkGrid::Scan() { Scan(SceneManager::active()); }
+
+void WalkGrid::Scan(const Scene* scene) {
+  if (!(nodeSize > 0) || !std::isfinite(nodeSize))
+    throw std::invalid_argument("walk grid node size must be > 0");
+  std::vector<Rect> walk = areas;
+  std::vector<Rect> blocked = obstacles;
+  if (scene != nullptr) {
+    CollectBoxes<NavArea>(*scene, walk);
+    CollectBoxes<NavObstacle>(*scene, blocked);
+  }
+  std::erase_if(walk, [](const Rect& r) { return !(r.width > 0) || !(r.height > 0); });
+
+  width_ = height_ = walkableCount_ = 0;
+  origin_ = {};
+  walkable_.clear();
+  if (walk.empty()) return;
+
+  float minX = walk[0].x, minY = walk[0].y, maxX = walk[0].xMax(), maxY = walk[0].yMax();
+  for (const Rect& r : walk) {
+    minX = std::min(minX, r.x);
+    minY = std::min(minY, r.y);
+    maxX = std::max(maxX, r.xMax());
+    maxY = std::max(maxY, r.yMax());
+  }
+  const double cols = std::max(1.0, std::ceil((maxX - minX) / nodeSize - 1e-4));
+  const double rows = std::max(1.0, std::ceil((maxY - minY) / nodeSize - 1e-4));
+  if (cols * rows > static_cast<double>(kMaxNodes))
+    throw std::length_error("walk grid too large for its node size");
+  origin_ = {minX, minY};
+  width_ = static_cast<int>(cols);
+  height_ = static_cast<int>(rows);
+  const auto count = static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_);
+  walkable_.assign(count, 0);
+
+  for (int y = 0; y < height_; ++y)
+    for (int x = 0; x < width_; ++x) {
+      const Vector2 c = NodeCenter(x, y);
+      for (const Rect& r : walk)
+        if (r.Contains(c)) {
+          walkable_[static_cast<std::size_t>(Index(x, y))] = 1;
+          break;
+        }
+    }
+
+  for (const Rect& o : blocked) {
+    if (!(o.width > 0) || !(o.height > 0)) continue;
+    const int x0 = std::max(0, static_cast<int>(std::floor((o.x - origin_.x) / nodeSize)) - 1);
+    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((o.xMax() - origin_.x) / nodeSize)));
+    const int y0 = std::max(0, static_cast<int>(std::floor((o.y - origin_.y) / nodeSize)) - 1);
+    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil((o.yMax() - origin_.y) / nodeSize)));
+    for (int y = y0; y <= y1; ++y) {
+      const float cy0 = origin_.y + static_cast<float>(y) * nodeSize;
+      if (!(cy0 < o.yMax() && cy0 + nodeSize > o.y)) continue;
+      for (int x = x0; x <= x1; ++x) {
+        const float cx0 = origin_.x + static_cast<float>(x) * nodeSize;
+        if (cx0 < o.xMax() && cx0 + nodeSize > o.x) walkable_[static_cast<std::size_t>(Index(x, y))] = 0;
+      }
+    }
+  }
+
+  walkableCount_ = static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
+  stamp_.assign(count, 0);
+  cost_.assign(count, 0);
+  parent_.assign(count, -1);
+  closed_.assign(count, 0);
+  searchStamp_ = 0;
+}
+
+void WalkGrid::Reset() { *this = WalkGrid{}; }
+
+bool WalkGrid::IsWalkable(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return false;
+  return walkable_[static_cast<std::size_t>(Index(x, y))] != 0;
+}
+
+bool WalkGrid::IsWalkable(Vector2 world) const {
+  if (width_ == 0) return false;
+  const float fx = (world.x - origin_.x) / nodeSize;
+  const float fy = (world.y - origin_.y) / nodeSize;
+  if (fx < 0 || fy < 0 || fx >= static_cast<float>(width_) || fy >= static_cast<float>(height_)) return false;
+  return IsWalkable(static_cast<int>(fx), static_cast<int>(fy));
+}
+
+Vector2 WalkGrid::NodeCenter(int x, int y) const {
+  return {origin_.x + (static_cast<float>(x) + 0.5F) * nodeSize,
+          origin_.y + (static_cast<float>(y) + 0.5F) * nodeSize};
+}
+
+void WalkGrid::NodeAt(Vector2 world, int& x, int& y) const {
+  const auto fx = std::floor((world.x - origin_.x) / nodeSize);
+  const auto fy = std::floor((world.y - origin_.y) / nodeSize);
+  x = static_cast<int>(std::clamp(fx, 0.0F, static_cast<float>(std::max(0, width_ - 1))));
+  y = static_cast<int>(std::clamp(fy, 0.0F, static_cast<float>(std::max(0, height_ - 1))));
+}
+
+bool WalkGrid::NearestWalkable(Vector2 world, int& x, int& y) const {
+  if (empty()) return false;
+  int cx = 0, cy = 0;
+  NodeAt(world, cx, cy);
+  int best = -1;
+  float bestD = 0;
+  const int maxR = std::max(width_, height_);
+  for (int r = 0; r <= maxR; ++r) {
+    // Every node of ring r lies at least (r - 0.5) nodes from the point along one axis.
+    if (best >= 0) {
+      const float bound = (static_cast<float>(r) - 0.5F) * nodeSize;
+      if (bound > 0 && bound * bound > bestD) break;
+    }
+    for (int ny = cy - r; ny <= cy + r; ++ny) {
+      if (ny < 0 || ny >= height_) continue;
+      const bool edgeRow = ny == cy - r || ny == cy + r;
+      for (int nx = cx - r; nx <= cx + r; nx += (edgeRow || r == 0) ? 1 : 2 * r) {
+        if (nx < 0 || nx >= width_ || !IsWalkable(nx, ny)) continue;
+        const Vector2 c = NodeCenter(nx, ny);
+        const float d = (c.x - world.x) * (c.x - world.x) + (c.y - world.y) * (c.y - world.y);
+        const int idx = Index(nx, ny);
+        if (best < 0 || d < bestD || (d == bestD && idx < best)) {
+          best = idx;
+          bestD = d;
+        }
+      }
+    }
+  }
+  x = best % width_;
+  y = best / width_;
+  return true;
+}
+
+bool WalkGrid::LineClear(Vector2 a, Vector2 b) const {
+  if (width_ == 0) return false;
+  const double ax = (a.x - origin_.x) / nodeSize, ay = (a.y - origin_.y) / nodeSize;
+  const double bx = (b.x - origin_.x) / nodeSize, by = (b.y - origin_.y) / nodeSize;
+  if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
+  if (std::fabs(ax) > 1e7 || std::fabs(ay) > 1e7 || std::fabs(bx) > 1e7 || std::fabs(by) > 1e7) return false;
+  int x = static_cast<int>(std::floor(ax)), y = static_cast<int>(std::floor(ay));
+  const int ex = static_cast<int>(std::floor(bx)), ey = static_cast<int>(std::floor(by));
+  if (!IsWalkable(x, y) || !IsWalkable(ex, ey)) return false;
+  const double dx = bx - ax, dy = by - ay;
+  const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
+  const int sy = dy > 0 ? 1 : (dy < 0 ? -1 : 0);
+  constexpr double kInf = 1e300;
+  const double deltaX = sx != 0 ? 1.0 / std::fabs(dx) : kInf;
+  const double deltaY = sy != 0 ? 1.0 / std::fabs(dy) : kInf;
+  double nextX = sx > 0 ? (x + 1 - ax) / dx : (sx < 0 ? (ax - x) / -dx : kInf);
+  double nextY = sy > 0 ? (y + 1 - ay) / dy : (sy < 0 ? (ay - y) / -dy : kInf);
+  const int steps = std::abs(ex - x) + std::abs(ey - y);
+  for (int guard = 0; guard <= steps && (x != ex || y != ey); ++guard) {
+    if (std::fabs(nextX - nextY) < 1e-6) {
+      // Through a corner (or close enough to count): both side cells must be free.
+      if (!IsWalkable(x + sx, y) || !IsWalkable(x, y + sy)) return false;
+      x += sx;
+      y += sy;
+      nextX += deltaX;
+      nextY += deltaY;
+    } else if (nextX < nextY) {
+      x += sx;
+      nextX += deltaX;
+    } else {
+      y += sy;
+      nextY += deltaY;
+    }
+    if (!IsWalkable(x, y)) return false;
+  }
+  return x == ex && y == ey;
+}
+
+bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
+  out.clear();
+  if (start == goal) {
+    out.push_back(start);
+    return true;
+  }
+  if (++searchStamp_ == 0) {
+    std::fill(stamp_.begin(), stamp_.end(), 0U);
+    searchStamp_ = 1;
+  }
+  const std::uint32_t now = searchStamp_;
+  const int gx = goal % width_, gy = goal / width_;
+  auto heuristic = [&](int idx) {
+    const int dx = std::abs(idx % width_ - gx), dy = std::abs(idx / width_ - gy);
+    return kStraight * std::max(dx, dy) + (kDiagonal - kStraight) * std::min(dx, dy);
+  };
+  auto touch = [&](int idx) {
+    const auto i = static_cast<std::size_t>(idx);
+    if (stamp_[i] != now) {
+      stamp_[i] = now;
+      cost_[i] = INT32_MAX;
+      parent_[i] = -1;
+      closed_[i] = 0;
+    }
+  };
+
+  std::vector<OpenEntry> open;
+  open.reserve(256);
+  touch(start);
+  cost_[static_cast<std::size_t>(start)] = 0;
+  const int h0 = heuristic(start);
+  open.push_back({h0, h0, start});
+  int best = start, bestH = h0, bestG = 0;
+
+  // Orthogonal steps first, then diagonals, each in a fixed order.
+  static constexpr int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
+  static constexpr int kDy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+  bool found = false;
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end(), Later);
+    const OpenEntry e = open.back();
+    open.pop_back();
+    const auto ei = static_cast<std::size_t>(e.index);
+    if (closed_[ei] != 0) continue;
+    closed_[ei] = 1;
+    const std::int32_t g = cost_[ei];
+    if (e.index == goal) {
+      found = true;
+      break;
+    }
+    if (e.h < bestH || (e.h == bestH && g < bestG)) {
+      best = e.index;
+      bestH = e.h;
+      bestG = g;
+    }
+    const int x = e.index % width_, y = e.index / width_;
+    for (int d = 0; d < 8; ++d) {
+      const int nx = x + kDx[d], ny = y + kDy[d];
+      if (!IsWalkable(nx, ny)) continue;
+      if (d >= 4 && (!IsWalkable(nx, y) || !IsWalkable(x, ny))) continue;  // no corner cutting
+      const int n = Index(nx, ny);
+      touch(n);
+      const auto ni = static_cast<std::size_t>(n);
+      if (closed_[ni] != 0) continue;
+      const std::int32_t ng = g + (d >= 4 ? kDiagonal : kStraight);
+      if (ng >= cost_[ni]) continue;
+      cost_[ni] = ng;
+      parent_[ni] = e.index;
+      const int h = heuristic(n);
+      open.push_back({ng + h, h, n});
+      std::push_heap(open.begin(), open.end(), Later);
+    }
+  }
+  for (int at = found ? goal : best; at != -1; at = parent_[static_cast<std::size_t>(at)]) out.push_back(at);
+  std::reverse(out.begin(), out.end());
+  return found;
+}
+
+NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
+  from.z = 0;
+  to.z = 0;
+  NavPath path;
+  if (empty()) {
+    path.points = {from, to};
+    Simplify(path.points);
+    path.complete = path.endsAtDestination = true;
+    return path;
+  }
+  int sx = 0, sy = 0, gx = 0, gy = 0;
+  NodeAt(from.xy(), sx, sy);
+  const bool startMoved = !IsWalkable(from.xy());
+  if (startMoved) NearestWalkable(from.xy(), sx, sy);
+  NodeAt(to.xy(), gx, gy);
+  const bool goalMoved = !IsWalkable(to.xy());
+  if (goalMoved) NearestWalkable(to.xy(), gx, gy);
+
+  std::vector<int> nodes;
+  path.complete = Search(Index(sx, sy), Index(gx, gy), nodes);
+  path.endsAtDestination = path.complete && !goalMoved;
+
+  auto& pts = path.points;
+  pts.reserve(nodes.size() + 2);
+  pts.push_back(from);
+  const std::size_t n = nodes.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + 1 == n && path.endsAtDestination) break;
+    const Vector2 c = NodeCenter(nodes[i] % width_, nodes[i] / width_);
+    pts.emplace_back(c.x, c.y, 0.0F);
+  }
+  if (path.endsAtDestination) pts.push_back(to);
+  Simplify(pts);
+  // From an unwalkable start the first leg goes to the nearest walkable node as it is.
+  Shorten(pts, startMoved ? 1 : 0);
+  return path;
+}
+
+void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) const {
+  if (pts.size() <= first + 2) return;
+  std::vector<Vector3> out(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+  std::size_t anchor = first;
+  while (anchor + 1 < pts.size()) {
+    // Walk forward while the straight line from the anchor stays clear.
+    std::size_t reach = anchor + 1;
+    while (reach + 1 < pts.size() && LineClear(pts[anchor].xy(), pts[reach + 1].xy())) ++reach;
+    out.push_back(pts[reach]);
+    anchor = reach;
+  }
+  pts = std::move(out);
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+// WalkGrid: a square-cell grid over the walkable areas, minus the obstacles, with an A* search.
+//
+// Walkable ground is the union of `areas` (set in code) and the NavArea boxes of the scanned scene;
+// obstacles are `obstacles` plus the NavObstacle boxes. A node is walkable when its centre lies in some
+// walkable area and its cell does not overlap any obstacle, so paths through node centres keep half a
+// node of clearance from every obstacle. Changes take effect at the next Scan().
+//
+// The search is 8-connected without corner cutting (a diagonal step needs both orthogonal neighbours
+// walkable), with an octile heuristic and fixed tie-breaking, so equal inputs give equal paths.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Scene;
+
+struct NavPath {
+  // World points from the start position to the end of the path, z 0. The node path is shortened by
+  // line of sight: a point is skipped when the straight line past it crosses walkable cells only (and
+  // no blocked corner), so an open floor gives one straight line.
+  std::vector<Vector3> points;
+  // The search reached its goal node (the destination's node, or the walkable node nearest to it when
+  // the destination is not walkable). False when the goal cannot be reached from the start: the path then
+  // ends at the reachable node nearest to the goal.
+  bool complete = false;
+  // The last point is the destination itself (false: the path ends near it).
+  bool endsAtDestination = false;
+};
+
+class WalkGrid {
+ public:
+  float nodeSize = 0.25F;       // world units per node side
+  std::vector<Rect> areas;      // walkable areas set in code
+  std::vector<Rect> obstacles;  // obstacles set in code
+
+  // Rebuilds the nodes from the code lists and the boxes on the active objects of the active scene
+  // (or of `scene`; nullptr: the code lists alone).
+  void Scan();
+  void Scan(const Scene* scene);
+  // Back to an empty, unscanned grid with the default node size and no code areas or obstacles.
+  void Reset();
+
+  [[nodiscard]] int width() const { return width_; }
+  [[nodiscard]] int height() const { return height_; }
+  [[nodiscard]] Vector2 origin() const { return origin_; }  // lower-left corner of node (0, 0)
+  // No walkable node (never scanned, or nothing walkable): searches return a straight line.
+  [[nodiscard]] bool empty() const { return walkableCount_ == 0; }
+  [[nodiscard]] int walkableCount() const { return walkableCount_; }
+  [[nodiscard]] bool IsWalkable(int x, int y) const;
+  [[nodiscard]] bool IsWalkable(Vector2 world) const;
+  [[nodiscard]] Vector2 NodeCenter(int x, int y) const;
+  // The node whose cell holds the point, clamped into the grid.
+  void NodeAt(Vector2 world, int& x, int& y) const;
+  // The walkable node nearest to the point (false when the grid has none).
+  bool NearestWalkable(Vector2 world, int& x, int& y) const;
+
+  // The straight line from a to b crosses walkable cells only, never between two cells that touch at a
+  // corner only when either of the other two cells at that corner is blocked.
+  [[nodiscard]] bool LineClear(Vector2 a, Vector2 b) const;
+
+  // A* from `from` to `to`. Start or goal on an unwalkable node is replaced by the nearest walkable node.
+  // An empty grid gives the straight line {from, to}.
+  NavPath FindPath(Vector3 from, Vector3 to);
+
+ private:
+  [[nodiscard]] int Index(int x, int y) const { return y * width_ + x; }
+  // Node indices from start to goal; false when the goal was not reached (the path then leads to the
+  // explored node nearest to it).
+  bool Search(int start, int goal, std::vector<int>& out);
+  // Greedy line-of-sight shortening of pts from index `first` on.
+  void Shorten(std::vector<Vector3>& pts, std::size_t first) const;
+
+  Vector2 origin_;
+  int width_ = 0;
+  int height_ = 0;
+  int walkableCount_ = 0;
+  std::vector<std::uint8_t> walkable_;
+  // Search scratch, kept between searches; a node's entries are valid when its stamp is the current one.
+  std::vector<std::uint32_t> stamp_;
+  std::vector<std::int32_t> cost_;
+  std::vector<std::int32_t> parent_;
+  std::vector<std::uint8_t> closed_;
+  std::uint32_t searchStamp_ = 0;
+};
+
+}  // namespace engine

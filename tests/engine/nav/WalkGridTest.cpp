@@ -1,0 +1,354 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/nav/NavArea.h"
+#include "engine/nav/Pathfinding.h"
+#include "engine/nav/WalkGrid.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::NavPath;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+using engine::WalkGrid;
+
+bool Inside(const Rect& r, Vector2 p) { return p.x > r.x && p.x < r.xMax() && p.y > r.y && p.y < r.yMax(); }
+
+// Samples the polyline densely; true when no sample lies strictly inside any of the rectangles.
+bool AvoidsAll(const std::vector<Vector3>& pts, const std::vector<Rect>& rects) {
+  for (std::size_t i = 1; i < pts.size(); ++i)
+    for (int s = 0; s <= 200; ++s) {
+      const Vector3 p = Vector3::Lerp(pts[i - 1], pts[i], static_cast<float>(s) / 200.0F);
+      for (const Rect& r : rects)
+        if (Inside(r, p.xy())) return false;
+    }
+  return true;
+}
+
+float Length(const std::vector<Vector3>& pts) {
+  float total = 0;
+  for (std::size_t i = 1; i < pts.size(); ++i) total += Vector3::Distance(pts[i - 1], pts[i]);
+  return total;
+}
+
+WalkGrid Open(Rect area, float nodeSize, std::vector<Rect> obstacles = {}) {
+  WalkGrid grid;
+  grid.nodeSize = nodeSize;
+  grid.areas = {area};
+  grid.obstacles = std::move(obstacles);
+  grid.Scan(nullptr);
+  return grid;
+}
+
+// --- grid cells -------------------------------------------------------------------------------------------
+
+TEST(WalkGridCells, ANodeIsBlockedOnlyWhenItsCellOverlapsAnObstacle) {
+  // Obstacle covering x 2..3 exactly on cell edges, and y 1.2..1.8 inside row 1.
+  const WalkGrid grid = Open({0, 0, 5, 3}, 1, {{2, 1.2F, 1, 0.6F}});
+  ASSERT_EQ(grid.width(), 5);
+  ASSERT_EQ(grid.height(), 3);
+  struct Case {
+    int x, y;
+    bool walkable;
+  };
+  const Case cases[] = {{2, 1, false}, {1, 1, true}, {3, 1, true}, {2, 0, true}, {2, 2, true}, {0, 0, true}};
+  for (const Case& c : cases) EXPECT_EQ(grid.IsWalkable(c.x, c.y), c.walkable) << c.x << "," << c.y;
+  EXPECT_FALSE(grid.IsWalkable(-1, 0));
+  EXPECT_FALSE(grid.IsWalkable(5, 0));
+  EXPECT_EQ(grid.walkableCount(), 14);
+}
+
+TEST(WalkGridCells, OnlyNodesWhoseCentreLiesInAnAreaAreWalkable) {
+  WalkGrid grid;
+  grid.nodeSize = 1;
+  grid.areas = {{0, 0, 2, 2}, {4, 0, 2, 2}};  // two rooms with a gap between them
+  grid.Scan(nullptr);
+  EXPECT_EQ(grid.width(), 6);
+  EXPECT_TRUE(grid.IsWalkable(Vector2{1.5F, 0.5F}));
+  EXPECT_FALSE(grid.IsWalkable(Vector2{2.5F, 0.5F}));
+  EXPECT_FALSE(grid.IsWalkable(Vector2{3.5F, 1.5F}));
+  EXPECT_TRUE(grid.IsWalkable(Vector2{4.5F, 1.5F}));
+  EXPECT_FALSE(grid.IsWalkable(Vector2{-0.5F, 0.5F}));
+}
+
+TEST(WalkGridCells, BadNodeSizeIsRefused) {
+  for (const float size : {0.0F, -1.0F, NAN}) {
+    WalkGrid grid;
+    grid.nodeSize = size;
+    grid.areas = {{0, 0, 1, 1}};
+    EXPECT_THROW(grid.Scan(nullptr), std::invalid_argument) << size;
+  }
+}
+
+TEST(WalkGridCells, LineOfSightCrossesOnlyWalkableCellsAndNoPinchedCorner) {
+  // Blocked cells (1, 0) and (0, 1) pinch the corner (1, 1); cell (3, 3) is blocked on its own.
+  const WalkGrid grid = Open({0, 0, 5, 5}, 1, {{1, 0, 1, 1}, {0, 1, 1, 1}, {3, 3, 1, 1}});
+  struct Case {
+    Vector2 a, b;
+    bool clear;
+  };
+  const Case cases[] = {
+      {{0.5F, 0.5F}, {1.5F, 1.5F}, false},  // exactly through the pinched corner
+      {{1.5F, 1.5F}, {0.5F, 0.5F}, false},  // and back
+      {{1.5F, 1.5F}, {4.5F, 1.5F}, true},   // along a free row
+      {{2.5F, 2.5F}, {4.5F, 4.5F}, false},  // through the blocked cell
+      {{2.5F, 3.5F}, {3.5F, 4.5F}, false},  // across the blocked cell's corner, one side blocked
+      {{2.5F, 4.5F}, {4.5F, 2.5F}, false},  // the other diagonal, through the blocked cell
+      {{1.5F, 4.5F}, {4.5F, 4.5F}, true},   // over it
+      {{2.2F, 1.1F}, {4.9F, 2.8F}, true},   // off-centre points
+      {{1.5F, 1.5F}, {7.5F, 1.5F}, false},  // out of the grid
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(grid.LineClear(c.a, c.b), c.clear) << c.a.x << "," << c.a.y << " -> " << c.b.x << "," << c.b.y;
+}
+
+// --- search -----------------------------------------------------------------------------------------------
+
+TEST(WalkGridSearch, PathGoesAroundAWallAndEndsAtTheDestination) {
+  const Rect wall{4, 0, 1, 8};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, {wall});
+  const NavPath path = grid.FindPath({1, 1, 0}, {9, 1, 0});
+  ASSERT_GE(path.points.size(), 3U);
+  EXPECT_TRUE(path.complete);
+  EXPECT_TRUE(path.endsAtDestination);
+  EXPECT_EQ(path.points.front(), Vector3(1, 1, 0));
+  EXPECT_EQ(path.points.back(), Vector3(9, 1, 0));
+  EXPECT_TRUE(AvoidsAll(path.points, {wall}));
+  // Over the top of the wall: never shorter than the line over its two top corners, and not much longer.
+  EXPECT_GT(Length(path.points), 2 * std::sqrt(3.0F * 3 + 7 * 7) + 1);
+  EXPECT_LT(Length(path.points), 18.5F);
+}
+
+TEST(WalkGridSearch, AnOpenFieldGivesTheStraightLine) {
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F);
+  const NavPath path = grid.FindPath({1.1F, 1.3F, 0}, {8.6F, 1.4F, 0});
+  EXPECT_EQ(path.points, (std::vector<Vector3>{{1.1F, 1.3F, 0}, {8.6F, 1.4F, 0}}));
+}
+
+TEST(WalkGridSearch, DiagonalStepsNeverSqueezeBetweenTwoBlockedCorners) {
+  // Two blocked cells meeting at a corner: the diagonal between the free ones is closed.
+  WalkGrid pinch = Open({0, 0, 2, 2}, 1, {{1, 0, 1, 1}, {0, 1, 1, 1}});
+  const NavPath none = pinch.FindPath({0.5F, 0.5F, 0}, {1.5F, 1.5F, 0});
+  EXPECT_FALSE(none.complete);
+  EXPECT_FALSE(none.endsAtDestination);
+  EXPECT_EQ(none.points.back(), Vector3(0.5F, 0.5F, 0));
+
+  // A diagonal wall of cells (i, i), i < 8, with the way through at its top end only.
+  std::vector<Rect> wall;
+  for (int i = 0; i < 8; ++i) wall.push_back({static_cast<float>(i), static_cast<float>(i), 1, 1});
+  WalkGrid grid = Open({0, 0, 10, 10}, 1, wall);
+  const NavPath path = grid.FindPath({6.5F, 0.5F, 0}, {0.5F, 6.5F, 0});
+  ASSERT_TRUE(path.complete);
+  EXPECT_TRUE(AvoidsAll(path.points, wall));
+  // The path crosses the line y = x only beyond the wall.
+  for (std::size_t i = 1; i < path.points.size(); ++i) {
+    const Vector3 a = path.points[i - 1], b = path.points[i];
+    const float da = a.y - a.x, db = b.y - b.x;
+    if ((da < 0) == (db < 0)) continue;
+    const float t = da / (da - db);
+    EXPECT_GE(Vector3::Lerp(a, b, t).x, 8.0F) << "crossed the wall at segment " << i;
+  }
+}
+
+TEST(WalkGridSearch, UnreachableGoalEndsAtTheNearestReachableNode) {
+  // A closed ring of obstacles around the goal at (5, 5).
+  const std::vector<Rect> ring{{3, 3, 4, 1}, {3, 6, 4, 1}, {3, 4, 1, 2}, {6, 4, 1, 2}};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, ring);
+  const NavPath path = grid.FindPath({0.5F, 5, 0}, {5, 5, 0});
+  EXPECT_FALSE(path.complete);
+  EXPECT_FALSE(path.endsAtDestination);
+  ASSERT_FALSE(path.points.empty());
+  EXPECT_TRUE(AvoidsAll(path.points, ring));
+  const Vector3 end = path.points.back();
+  EXPECT_TRUE(grid.IsWalkable(end.xy()));
+  // Of the nodes nearest to the goal, just above and just right of the ring, the cheaper one to reach.
+  EXPECT_EQ(end, Vector3(5.25F, 7.25F, 0));
+}
+
+TEST(WalkGridSearch, StartInsideAnObstacleLeavesByTheNearestWalkableNode) {
+  const Rect box{2, 2, 2, 2};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, {box});
+  const NavPath path = grid.FindPath({3.1F, 2.8F, 0}, {9, 9, 0});
+  ASSERT_GE(path.points.size(), 3U);
+  EXPECT_TRUE(path.complete);
+  EXPECT_TRUE(path.endsAtDestination);
+  EXPECT_EQ(path.points.front(), Vector3(3.1F, 2.8F, 0));
+  // Nearest free node centre to (3.1, 2.8): just below the box, at (3.25, 1.75).
+  EXPECT_EQ(path.points[1], Vector3(3.25F, 1.75F, 0));
+  EXPECT_TRUE(AvoidsAll({path.points.begin() + 1, path.points.end()}, {box}));
+}
+
+TEST(WalkGridSearch, GoalInsideAnObstacleEndsNearIt) {
+  const Rect box{2, 2, 2, 2};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, {box});
+  const NavPath path = grid.FindPath({8, 3, 0}, {3.9F, 3.1F, 0});
+  EXPECT_TRUE(path.complete);
+  EXPECT_FALSE(path.endsAtDestination);
+  EXPECT_EQ(path.points.back(), Vector3(4.25F, 3.25F, 0));
+  EXPECT_TRUE(AvoidsAll(path.points, {box}));
+}
+
+TEST(WalkGridSearch, StartAndGoalInOneNodeOrTheSamePoint) {
+  WalkGrid grid = Open({0, 0, 10, 10}, 1);
+  EXPECT_EQ(grid.FindPath({1.2F, 1.2F, 0}, {1.7F, 1.4F, 0}).points,
+            (std::vector<Vector3>{{1.2F, 1.2F, 0}, {1.7F, 1.4F, 0}}));
+  const NavPath same = grid.FindPath({3, 3, 0}, {3, 3, 0});
+  EXPECT_EQ(same.points, std::vector<Vector3>{Vector3(3, 3, 0)});
+  EXPECT_TRUE(same.endsAtDestination);
+}
+
+TEST(WalkGridSearch, PointsLieInThePlaneZZero) {
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, {{4, 0, 1, 8}});
+  for (const Vector3& p : grid.FindPath({1, 1, -3}, {9, 1, 2}).points) EXPECT_EQ(p.z, 0);
+}
+
+TEST(WalkGridSearch, AnEmptyGridGivesTheStraightLine) {
+  WalkGrid grid;
+  const NavPath path = grid.FindPath({0, 0, 0}, {3, 4, 0});
+  EXPECT_EQ(path.points, (std::vector<Vector3>{{0, 0, 0}, {3, 4, 0}}));
+  EXPECT_TRUE(path.endsAtDestination);
+}
+
+TEST(WalkGridSearch, RepeatedSearchesGiveTheSamePath) {
+  std::vector<Rect> posts;
+  for (int i = 1; i < 9; i += 2)
+    for (int j = 1; j < 9; j += 2)
+      posts.push_back({static_cast<float>(i), static_cast<float>(j), 0.6F, 0.6F});
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.25F, posts);
+  const NavPath first = grid.FindPath({0.2F, 0.2F, 0}, {9.7F, 9.1F, 0});
+  ASSERT_TRUE(first.complete);
+  EXPECT_TRUE(AvoidsAll(first.points, posts));
+  // Other searches in between reuse the scratch space; the answer must not change.
+  (void)grid.FindPath({9, 0.2F, 0}, {0.3F, 9, 0});
+  (void)grid.FindPath({5, 5, 0}, {50, 50, 0});
+  EXPECT_EQ(grid.FindPath({0.2F, 0.2F, 0}, {9.7F, 9.1F, 0}).points, first.points);
+  WalkGrid copy = Open({0, 0, 10, 10}, 0.25F, posts);
+  EXPECT_EQ(copy.FindPath({0.2F, 0.2F, 0}, {9.7F, 9.1F, 0}).points, first.points);
+}
+
+TEST(WalkGridSearch, PathGoesThroughTheCorridorBetweenTwoRooms) {
+  WalkGrid grid;
+  grid.nodeSize = 0.5F;
+  grid.areas = {{0, 0, 4, 4}, {8, 0, 4, 4}, {4, 3, 4, 1}};  // corridor along the top
+  grid.Scan(nullptr);
+  const NavPath path = grid.FindPath({1, 1, 0}, {11, 1, 0});
+  ASSERT_TRUE(path.complete);
+  EXPECT_TRUE(AvoidsAll(path.points, {{4, 0, 4, 3}}));
+}
+
+// --- scanning the scene -----------------------------------------------------------------------------------
+
+class WalkGridScene : public brew::testing::HeadlessFixture {};
+
+engine::GameObject* Box(engine::Scene& s, const char* name, Vector3 pos, Vector2 size, bool obstacle) {
+  engine::GameObject* g = s.CreateGameObject(name);
+  g->transform()->localPosition = pos;
+  engine::NavBox* box = obstacle ? static_cast<engine::NavBox*>(g->AddComponent<engine::NavObstacle>())
+                                 : static_cast<engine::NavBox*>(g->AddComponent<engine::NavArea>());
+  box->size = size;
+  return g;
+}
+
+TEST_F(WalkGridScene, BoxesFollowTheirObjectsWorldPlacement) {
+  LoadScene("s", [](engine::Scene&) {});
+  engine::GameObject* parent = scene().CreateGameObject("parent");
+  parent->transform()->localPosition = {10, 20, 0};
+  parent->transform()->localScale = {2, 2, 1};
+  engine::GameObject* child = scene().CreateGameObject("child", parent->transform());
+  child->transform()->localPosition = {1, 0, 0};
+  auto* box = child->AddComponent<engine::NavObstacle>();
+  box->size = {1, 2};
+  box->offset = {0.5F, 0};
+  struct Case {
+    float rotation;
+    Rect expected;
+  };
+  // Centre at parent + 2 * (1.5, 0) = (13, 20), size 2 x 4; turned a quarter: centre (10, 23), 4 x 2.
+  const Case cases[] = {{0, {12, 18, 2, 4}}, {90, {8, 22, 4, 2}}};
+  for (const Case& c : cases) {
+    parent->transform()->localRotation = c.rotation;
+    const Rect r = box->WorldRect();
+    const Rect& e = c.expected;
+    EXPECT_NEAR(r.x, e.x, 1e-4F) << c.rotation;
+    EXPECT_NEAR(r.y, e.y, 1e-4F) << c.rotation;
+    EXPECT_NEAR(r.width, e.width, 1e-4F) << c.rotation;
+    EXPECT_NEAR(r.height, e.height, 1e-4F) << c.rotation;
+  }
+}
+
+TEST_F(WalkGridScene, RescanPicksUpNewAndDeactivatedObstacles) {
+  LoadScene("s", [](engine::Scene& s) { Box(s, "floor", {5, 5, 0}, {10, 10}, false); });
+  WalkGrid& grid = engine::Pathfinding::active();
+  grid.nodeSize = 0.5F;
+  engine::Pathfinding::Scan();
+  EXPECT_EQ(grid.walkableCount(), 400);
+  const Vector2 spot{5.1F, 5.1F};
+  EXPECT_TRUE(grid.IsWalkable(spot));
+
+  engine::GameObject* crate = Box(scene(), "crate", {5, 5, 0}, {1, 1}, true);
+  EXPECT_TRUE(grid.IsWalkable(spot)) << "changes wait for the rescan";
+  engine::Pathfinding::Scan();
+  EXPECT_FALSE(grid.IsWalkable(spot));
+  EXPECT_EQ(grid.walkableCount(), 396);
+
+  crate->SetActive(false);
+  engine::Pathfinding::Scan();
+  EXPECT_TRUE(grid.IsWalkable(spot));
+
+  crate->SetActive(true);
+  crate->GetComponent<engine::NavObstacle>()->SetEnabled(false);
+  engine::Pathfinding::Scan();
+  EXPECT_TRUE(grid.IsWalkable(spot));
+
+  crate->GetComponent<engine::NavObstacle>()->SetEnabled(true);
+  scene().Destroy(crate);
+  engine::Pathfinding::Scan();
+  EXPECT_TRUE(grid.IsWalkable(spot)) << "an object being destroyed no longer blocks";
+}
+
+TEST_F(WalkGridScene, ObstaclesUnderAnInactiveParentDoNotCount) {
+  LoadScene("s", [](engine::Scene& s) {
+    Box(s, "floor", {5, 5, 0}, {10, 10}, false);
+    engine::GameObject* group = s.CreateGameObject("group");
+    engine::GameObject* crate = Box(s, "crate", {2, 2, 0}, {1, 1}, true);
+    crate->transform()->SetParent(group->transform());
+    group->SetActive(false);
+  });
+  engine::Pathfinding::Scan();
+  EXPECT_TRUE(engine::Pathfinding::active().IsWalkable(Vector2{2, 2}));
+  engine::SceneManager::active()->rootObjects()[1]->SetActive(true);
+  engine::Pathfinding::Scan();
+  EXPECT_FALSE(engine::Pathfinding::active().IsWalkable(Vector2{2, 2}));
+}
+
+TEST_F(WalkGridScene, CodeAreasAndSceneBoxesCombine) {
+  LoadScene("s", [](engine::Scene& s) { Box(s, "pillar", {1, 1, 0}, {0.5F, 0.5F}, true); });
+  WalkGrid& grid = engine::Pathfinding::active();
+  grid.areas = {{0, 0, 4, 4}};
+  grid.Scan();
+  EXPECT_FALSE(grid.IsWalkable(Vector2{1, 1}));
+  EXPECT_TRUE(grid.IsWalkable(Vector2{3, 3}));
+}
+
+TEST_F(WalkGridScene, TheGridIsEmptiedWhenTheSceneIsReplaced) {
+  LoadScene("first", [](engine::Scene& s) { Box(s, "floor", {5, 5, 0}, {10, 10}, false); });
+  WalkGrid& grid = engine::Pathfinding::active();
+  grid.nodeSize = 1;
+  grid.obstacles = {{1, 1, 1, 1}};
+  grid.Scan();
+  ASSERT_FALSE(grid.empty());
+  LoadScene("second", [](engine::Scene&) {});
+  EXPECT_EQ(&engine::Pathfinding::active(), &grid);
+  EXPECT_TRUE(grid.empty());
+  EXPECT_TRUE(grid.obstacles.empty());
+  EXPECT_EQ(grid.nodeSize, 0.25F);
+}
+
+}  // namespace
