@@ -14,8 +14,8 @@ class AppFolders {
   // The --data-dir override (made absolute); an empty path returns to the default. Player preferences
   // are read again from the new folder.
   static void SetDataFolder(const std::string& path);
-  static std::string DataFolder();       // created when missing
-  static std::string CacheFolder();      // temporary cache (screenshots)
+  static std::string DataFolder();   // created when missing
+  static std::string CacheFolder();  // temporary cache (screenshots)
   static std::string TemporaryFolder();
 };
 

@@ -88,7 +88,8 @@ int PlayerPrefs::GetInt(const std::string& key, int fallback) {
     if (it == v.end() || !it->is_number_integer()) return fallback;
     if (it->is_number_unsigned()) {
       const auto u = it->get<std::uint64_t>();
-      return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u) : fallback;
+      return u <= static_cast<std::uint64_t>(std::numeric_limits<int>::max()) ? static_cast<int>(u)
+                                                                              : fallback;
     }
     const auto i = it->get<std::int64_t>();
     return i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max() ? static_cast<int>(i)

@@ -119,10 +119,11 @@ std::string SaveCipher::Seal(std::string_view plaintext, const std::string& pass
   if (EVP_EncryptUpdate(ctx.get(), body, &len, Bytes(plaintext), static_cast<int>(plaintext.size())) != 1)
     throw SaveFileError("encryption failed");
   int tail = 0;
-  if (EVP_EncryptFinal_ex(ctx.get(), body + len, &tail) != 1 || len + tail != static_cast<int>(plaintext.size()))
+  if (EVP_EncryptFinal_ex(ctx.get(), body + len, &tail) != 1 ||
+      len + tail != static_cast<int>(plaintext.size()))
     throw SaveFileError("encryption failed");
-  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize), body + plaintext.size()) !=
-      1)
+  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                          body + plaintext.size()) != 1)
     throw SaveFileError("encryption failed to make its tag");
   return out;
 }

@@ -91,8 +91,8 @@ std::string SaveFile::Resolve(const std::string& file, const SaveFileSettings& s
     throw SaveFileError("the save file name \"" + file + "\" leaves its folder");
   if (!relative.has_filename() || relative == ".")
     throw SaveFileError("\"" + file + "\" does not name a file");
-  const fs::path base = settings.folder.empty() ? fs::path(AppFolders::DataFolder())
-                                                : fs::absolute(fs::path(settings.folder));
+  const fs::path base =
+      settings.folder.empty() ? fs::path(AppFolders::DataFolder()) : fs::absolute(fs::path(settings.folder));
   return (base / relative).lexically_normal().string();
 }
 

@@ -37,7 +37,8 @@ class SaveFile {
 
   static bool FileExists(const std::string& file, const SaveFileSettings& settings = {});
   // False when the file is missing; throws SaveFileError when it cannot be read or opened.
-  static bool KeyExists(const std::string& key, const std::string& file, const SaveFileSettings& settings = {});
+  static bool KeyExists(const std::string& key, const std::string& file,
+                        const SaveFileSettings& settings = {});
 
   // Replaces the key's value and keeps the file's other keys. When the existing file cannot be read
   // with these settings (damaged, another password), its bytes are first kept beside it as
@@ -46,7 +47,8 @@ class SaveFile {
   static void SaveJson(const std::string& key, const Json& value, const std::string& file,
                        const SaveFileSettings& settings = {});
   // Throws SaveFileError when the file is missing or unreadable, or the key is missing.
-  static Json LoadJson(const std::string& key, const std::string& file, const SaveFileSettings& settings = {});
+  static Json LoadJson(const std::string& key, const std::string& file,
+                       const SaveFileSettings& settings = {});
 
   template <class T>
   static void Save(const std::string& key, const T& value, const std::string& file,

@@ -1,18 +1,17 @@
-#include "engine/storage/AppFolders.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "tests/engine/storage/StorageFixture.h"
 
 namespace {
 
 using engine::AppFolders;
-using storage_test::fs::path;
 using storage_test::ScopedEnv;
 using storage_test::TempDir;
+using storage_test::fs::path;
 
 class AppFoldersTest : public ::testing::Test {
  protected:
@@ -31,7 +30,8 @@ TEST_F(AppFoldersTest, DataFolderChoice) {
       {root.path().string() + "/xdg", root.path() / "xdg" / "brewhollow"},
       {std::nullopt, root.path() / "home" / ".local" / "share" / "brewhollow"},
       {std::string(""), root.path() / "home" / ".local" / "share" / "brewhollow"},
-      {std::string("relative/xdg"), root.path() / "home" / ".local" / "share" / "brewhollow"},  // not absolute
+      {std::string("relative/xdg"),
+       root.path() / "home" / ".local" / "share" / "brewhollow"},  // not absolute
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.xdg.value_or("(unset)"));
@@ -70,7 +70,8 @@ TEST_F(AppFoldersTest, CacheFolderChoice) {
 
 bool IsPrivate(const path& p) {
   struct stat st {};
-  return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & 077) == 0;
+  return ::lstat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+         (st.st_mode & 077) == 0;
 }
 
 TEST_F(AppFoldersTest, TemporaryFolderIsPrivateToTheUser) {

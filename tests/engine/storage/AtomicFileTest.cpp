@@ -1,16 +1,15 @@
-#include "engine/storage/AtomicFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "engine/storage/AtomicFile.h"
 #include "tests/engine/storage/StorageFixture.h"
 
 namespace {
 
 using engine::AtomicFile;
-using storage_test::fs::path;
 using storage_test::ReadBytes;
 using storage_test::TempDir;
+using storage_test::fs::path;
 
 std::vector<std::string> Names(const path& folder) {
   std::vector<std::string> names;

@@ -1,5 +1,3 @@
-#include "engine/storage/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "tests/engine/storage/StorageFixture.h"
 
 namespace {
@@ -232,7 +231,8 @@ TEST_F(PlayerPrefsTest, SaveLeavesOnlyTheFileBehind) {
   PlayerPrefs::SetInt("rate", 2);
   PlayerPrefs::Save();
   std::vector<std::string> names;
-  for (const auto& e : storage_test::fs::directory_iterator(data.path())) names.push_back(e.path().filename());
+  for (const auto& e : storage_test::fs::directory_iterator(data.path()))
+    names.push_back(e.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"prefs.json"});
 }
 

@@ -1,10 +1,9 @@
-#include "engine/storage/SaveCipher.h"
-
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
 #include <array>
 
+#include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveFileError.h"
 
 namespace {
@@ -47,7 +46,8 @@ TEST(SaveCipher, UsesTheDocumentedKeyDerivationAndLayout) {
 
 TEST(SaveCipher, RoundTripsAnyBytes) {
   const std::string cases[] = {"", "x", std::string(1, '\0') + "\xff", std::string(100000, 'a')};
-  for (const std::string& plain : cases) EXPECT_EQ(SaveCipher::Open(SaveCipher::Seal(plain, "pw"), "pw"), plain);
+  for (const std::string& plain : cases)
+    EXPECT_EQ(SaveCipher::Open(SaveCipher::Seal(plain, "pw"), "pw"), plain);
 }
 
 TEST(SaveCipher, AKnownKeyNeverOpensAFileUnderAnotherPassword) {

@@ -1,5 +1,3 @@
-#include "engine/storage/SaveFile.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/SaveCipher.h"
+#include "engine/storage/SaveFile.h"
 #include "tests/engine/storage/StorageFixture.h"
 
 namespace {
@@ -17,9 +16,9 @@ using engine::SaveFile;
 using engine::SaveFileError;
 using engine::SaveFileSettings;
 using Json = SaveFile::Json;
-using storage_test::fs::path;
 using storage_test::ReadBytes;
 using storage_test::WriteBytes;
+using storage_test::fs::path;
 
 constexpr const char* kPassword = "grovemeadowpin";
 
@@ -117,7 +116,8 @@ TEST_P(SaveFileModes, AValueThatCannotBeWrittenLeavesTheFileAsItWas) {
 TEST_P(SaveFileModes, WritesLeaveNoTemporaryFiles) {
   for (int i = 0; i < 3; ++i) SaveFile::SaveJson("k" + std::to_string(i), i, "system.pkf", Settings());
   std::vector<std::string> names;
-  for (const auto& e : storage_test::fs::directory_iterator(data.path())) names.push_back(e.path().filename());
+  for (const auto& e : storage_test::fs::directory_iterator(data.path()))
+    names.push_back(e.path().filename());
   EXPECT_EQ(names, std::vector<std::string>{"system.pkf"});
 }
 
@@ -229,22 +229,24 @@ TEST_F(DamagedSaveFile, OneFlippedBitAnywhere) {
   const std::string good = Sealed();
   const std::size_t n = good.size();
   const std::vector<std::pair<std::size_t, const char*>> positions{
-      {0, "magic"},  {6, "magic end"}, {7, "version"}, {8, "salt"},        {23, "salt end"},
-      {24, "iv"},    {35, "iv end"},   {36, "body"},   {36 + 40, "body"},  {n - 17, "body end"},
-      {n - 16, "tag"}, {n - 1, "tag end"}};
+      {0, "magic"},      {6, "magic end"},     {7, "version"},  {8, "salt"},
+      {23, "salt end"},  {24, "iv"},           {35, "iv end"},  {36, "body"},
+      {36 + 40, "body"}, {n - 17, "body end"}, {n - 16, "tag"}, {n - 1, "tag end"}};
   for (const auto& [at, part] : positions) {
     for (const int bit : {0, 7}) {
       std::string bad = good;
       bad[at] = static_cast<char>(bad[at] ^ (1 << bit));
-      ExpectRefused(bad, Aes(), std::string(part) + " byte " + std::to_string(at) + " bit " + std::to_string(bit));
+      ExpectRefused(bad, Aes(),
+                    std::string(part) + " byte " + std::to_string(at) + " bit " + std::to_string(bit));
     }
   }
 }
 
 TEST_F(DamagedSaveFile, Truncated) {
   const std::string good = Sealed();
-  for (const std::size_t length : {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{35}, std::size_t{36},
-                                   std::size_t{51}, std::size_t{52}, good.size() / 2, good.size() - 1})
+  for (const std::size_t length :
+       {std::size_t{1}, std::size_t{7}, std::size_t{8}, std::size_t{35}, std::size_t{36}, std::size_t{51},
+        std::size_t{52}, good.size() / 2, good.size() - 1})
     ExpectRefused(good.substr(0, length), Aes(), "length " + std::to_string(length));
   ExpectRefused(good + '\0', Aes(), "one byte added");
 }
@@ -267,7 +269,8 @@ TEST_F(DamagedSaveFile, EmptyAndForeignBytes) {
 
 TEST_F(DamagedSaveFile, AnEncryptedBodyThatIsNotAnObjectIsRefused) {
   // Sealed correctly, but what it holds is not a JSON object of keys.
-  for (const char* text : {"[1]", "42", "not json"}) ExpectRefused(engine::SaveCipher::Seal(text, kPassword), Aes(), text);
+  for (const char* text : {"[1]", "42", "not json"})
+    ExpectRefused(engine::SaveCipher::Seal(text, kPassword), Aes(), text);
 }
 
 // --- Saving over a file these settings cannot read -----------------------------------------------
@@ -308,10 +311,8 @@ TEST_F(SaveFileTest, DefaultFileIsSystemPkfInTheDataFolder) {
 TEST_F(SaveFileTest, ResolveNames) {
   const std::string base = data.path().string();
   const std::vector<std::pair<std::string, std::string>> good{
-      {"system.pkf", base + "/system.pkf"},
-      {"sub/a.pkf", base + "/sub/a.pkf"},
-      {"./sub/../b.pkf", base + "/b.pkf"},
-      {"/abs/dir/../x.pkf", "/abs/x.pkf"},
+      {"system.pkf", base + "/system.pkf"}, {"sub/a.pkf", base + "/sub/a.pkf"},
+      {"./sub/../b.pkf", base + "/b.pkf"},  {"/abs/dir/../x.pkf", "/abs/x.pkf"},
       {"/abs//y.pkf", "/abs/y.pkf"},
   };
   for (const auto& [name, expected] : good) EXPECT_EQ(SaveFile::Resolve(name), expected) << name;

@@ -39,7 +39,8 @@ inline std::string ReadBytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::string bytes;
   char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
 

@@ -1,0 +1,104 @@
+// libFuzzer target: the bytes of a save file, read the way the game reads its save.
+//
+// Every input must either load or fail with SaveFileError; a failed load must leave the file's bytes
+// as they were, and a save over any file must leave a file that opens again.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/SaveCipher.h"
+#include "engine/storage/SaveFile.h"
+#include "tools/fuzz/FuzzShared.h"
+
+namespace {
+
+using engine::EncryptionType;
+using engine::SaveFile;
+using engine::SaveFileError;
+using engine::SaveFileSettings;
+
+// The hook for the game's own record: parse `record` (the value under "system") into the game's
+// SaveData here, catching exactly what the game's loader catches (its Load<SaveData> throws
+// SaveFileError). Add the game sources to game_record_srcs in CMakeLists.txt at the same time.
+void ParseGameRecord(const SaveFile::Json& record) { static_cast<void>(record); }
+
+SaveFileSettings Settings(EncryptionType type) {
+  SaveFileSettings s = SaveFileSettings::Defaults();
+  s.encryptionType = type;
+  if (type == EncryptionType::AES) s.encryptionPassword = fuzz::kPassword;
+  return s;
+}
+
+std::string path;  // the fuzzed file, in a private folder made at start
+
+void Check(bool ok) {
+  if (!ok) __builtin_trap();
+}
+
+// The game's load: the key test, then the record under the key.
+void LoadLikeTheGame(const SaveFileSettings& settings, const std::string& bytes) {
+  try {
+    if (SaveFile::KeyExists(fuzz::kKey, fuzz::kFileName, settings))
+      ParseGameRecord(SaveFile::LoadJson(fuzz::kKey, fuzz::kFileName, settings));
+  } catch (const SaveFileError&) {
+  }
+  try {
+    static_cast<void>(SaveFile::ReadAll(fuzz::kFileName, settings));
+  } catch (const SaveFileError&) {
+  }
+  Check(engine::AtomicFile::Read(path) == bytes);  // reading never changes the file
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  namespace fs = std::filesystem;
+  // tmpfs keeps the many fsyncs cheap.
+  const fs::path base = fs::is_directory("/dev/shm") && ::access("/dev/shm", W_OK) == 0
+                            ? fs::path("/dev/shm")
+                            : fs::temp_directory_path();
+  std::string folder = (base / "brewhollow-fuzz-XXXXXX").string();
+  if (::mkdtemp(folder.data()) == nullptr) std::abort();
+  engine::AppFolders::SetDataFolder(folder);
+  path = SaveFile::DefaultFilePath();
+  engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+  std::atexit([] {
+    std::error_code ec;
+    std::filesystem::remove_all(engine::AppFolders::DataFolder(), ec);
+  });
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const SaveFileSettings aes = Settings(EncryptionType::AES);
+  const SaveFileSettings plain = Settings(EncryptionType::None);
+
+  // 1. The input as the file itself, read sealed and plain.
+  engine::AtomicFile::Write(path, bytes);
+  LoadLikeTheGame(aes, bytes);
+  LoadLikeTheGame(plain, bytes);
+
+  // 2. The input as the content of a correctly sealed file: reaches the JSON reader behind a good tag.
+  const std::string sealed = engine::SaveCipher::Seal(bytes, fuzz::kPassword);
+  engine::AtomicFile::Write(path, sealed);
+  LoadLikeTheGame(aes, sealed);
+
+  // 3. A save over whatever is there keeps the other keys or sets the old file aside, and opens again.
+  engine::AtomicFile::Write(path, bytes);
+  for (const SaveFileSettings* settings : {&aes, &plain}) {
+    try {
+      SaveFile::SaveJson("fuzz", 1, fuzz::kFileName, *settings);
+      Check(SaveFile::LoadJson("fuzz", fuzz::kFileName, *settings) == 1);
+    } catch (const SaveFileError&) {
+      Check(false);
+    }
+  }
+  return 0;
+}
