@@ -1,6 +1,7 @@
 #pragma once
 // WorldText: words placed in the world (not on the interface canvas). The front-end lays them out
-// with the named font style (font family and script come from the style; fontSize is this text's).
+// with `font`: a name of the font style table (engine/text FontStyles, which gives the font file and
+// the script, e.g. "FontStyle/TH") or else a font file name; "" is the default font.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -13,8 +14,8 @@ enum class TextAlignment { Left, Center, Right };
 class WorldText : public Component {
  public:
   std::string text;  // UTF-8; "\n" breaks a line
-  std::string fontStyle;  // a name of the font style table, e.g. "FontStyle/EN" ("" for the default)
-  float fontSize = 30;    // points at the reference resolution
+  std::string font;
+  float fontSize = 30;  // points at the reference resolution
   Color color;
   TextAlignment alignment = TextAlignment::Center;
   int sortingOrder = 0;

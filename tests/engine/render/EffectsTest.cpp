@@ -156,7 +156,7 @@ TEST_F(DrawnStateTest, WorldTextIsPlainState) {
   auto* t = Make("label")->AddComponent<engine::WorldText>();
   EXPECT_EQ(t->alignment, engine::TextAlignment::Center);
   t->text = "สวัสดี";
-  t->fontStyle = "FontStyle/TH";
+  t->font = "FontStyle/TH";
   EXPECT_EQ(t->text, "สวัสดี");
 }
 
