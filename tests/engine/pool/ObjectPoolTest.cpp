@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/pool/ObjectPool.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::ObjectPool;
+using engine::Ref;
+using engine::Vector3;
+
+// Counts its enables and disables, as a pooled coin resets itself on enable.
+class Counter : public engine::Component {
+ public:
+  int enables = 0;
+  int disables = 0;
+
+ protected:
+  void OnEnable() override { ++enables; }
+  void OnDisable() override { ++disables; }
+};
+
+int built = 0;
+
+GameObject* BuildCoin(engine::Scene& s) {
+  ++built;
+  GameObject* coin = s.CreateGameObject("coin");
+  coin->transform()->localPosition = {0, 0.5F, 0};
+  coin->transform()->localScale = {0.5F, 0.5F, 1};
+  coin->AddComponent<Counter>();
+  s.CreateGameObject("shine", coin->transform());
+  return coin;
+}
+
+class ObjectPoolTest : public brew::testing::HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    built = 0;
+    LoadScene("shop", [this](engine::Scene& s) {
+      pool = s.CreateGameObject("coinPool")->AddComponent<ObjectPool>(engine::Template{"coin", BuildCoin});
+      counter = s.CreateGameObject("counter")->transform();
+    });
+  }
+
+  ObjectPool* pool = nullptr;
+  engine::Transform* counter = nullptr;
+};
+
+TEST_F(ObjectPoolTest, SpawnMakesAnActiveCopyUnderTheParent) {
+  GameObject* coin = pool->Spawn(counter);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->name, "coin");
+  EXPECT_EQ(coin->transform()->parent(), counter);
+  EXPECT_TRUE(coin->activeInHierarchy());
+  EXPECT_EQ(coin->transform()->localPosition, Vector3(0, 0.5F, 0));
+  EXPECT_EQ(pool->CountActive(), 1);
+  EXPECT_EQ(pool->CountInactive(), 0);
+  GameObject* root = pool->Spawn();
+  EXPECT_EQ(root->transform()->parent(), nullptr);
+  EXPECT_EQ(built, 2);
+}
+
+TEST_F(ObjectPoolTest, DespawnKeepsTheObjectInactiveUnderTheHolderForReuse) {
+  GameObject* coin = pool->Spawn(counter);
+  auto* probe = coin->GetComponent<Counter>();
+  ASSERT_TRUE(pool->Despawn(coin));
+  EXPECT_FALSE(coin->activeSelf());
+  EXPECT_EQ(coin->transform()->parent(), pool->transform());
+  EXPECT_EQ(probe->disables, 1);
+  EXPECT_EQ(pool->CountActive(), 0);
+  EXPECT_EQ(pool->CountInactive(), 1);
+
+  // Moved and shrunk while in use: reuse brings back the template's placement.
+  coin->transform()->localPosition = {7, 7, 7};
+  coin->transform()->localScale = {0, 0, 0};
+  GameObject* again = pool->Spawn(counter);
+  EXPECT_EQ(again, coin);
+  EXPECT_EQ(built, 1);
+  EXPECT_TRUE(again->activeInHierarchy());
+  EXPECT_EQ(again->transform()->parent(), counter);
+  EXPECT_EQ(again->transform()->localPosition, Vector3(0, 0.5F, 0));
+  EXPECT_EQ(again->transform()->localScale, Vector3(0.5F, 0.5F, 1));
+  EXPECT_EQ(probe->enables, 2);
+  EXPECT_EQ(pool->CountActive(), 1);
+  EXPECT_EQ(pool->CountInactive(), 0);
+}
+
+TEST_F(ObjectPoolTest, TheLastReturnedObjectIsReusedFirst) {
+  std::vector<GameObject*> coins;
+  for (int i = 0; i < 3; ++i) coins.push_back(pool->Spawn(counter));
+  pool->Despawn(coins[0]);
+  pool->Despawn(coins[2]);
+  EXPECT_EQ(pool->CountActive(), 1);
+  EXPECT_EQ(pool->CountInactive(), 2);
+  EXPECT_EQ(pool->Spawn(counter), coins[2]);
+  EXPECT_EQ(pool->Spawn(counter), coins[0]);
+  GameObject* fresh = pool->Spawn(counter);
+  EXPECT_TRUE(fresh != coins[0] && fresh != coins[1] && fresh != coins[2]);
+  EXPECT_EQ(built, 4);
+  EXPECT_EQ(pool->CountActive(), 4);
+}
+
+TEST_F(ObjectPoolTest, ForeignAndRepeatedReturnsAreIgnored) {
+  GameObject* coin = pool->Spawn(counter);
+  GameObject* stranger = scene().CreateGameObject("stranger", counter);
+  EXPECT_FALSE(pool->Despawn(stranger));
+  EXPECT_TRUE(stranger->activeSelf());
+  EXPECT_EQ(stranger->transform()->parent(), counter);
+  EXPECT_FALSE(pool->Despawn(nullptr));
+  EXPECT_TRUE(pool->Despawn(coin));
+  EXPECT_FALSE(pool->Despawn(coin));
+  EXPECT_EQ(pool->CountInactive(), 1);
+  EXPECT_EQ(pool->CountActive(), 0);
+}
+
+TEST_F(ObjectPoolTest, DestroyedObjectsLeaveTheCounts) {
+  GameObject* kept = pool->Spawn(counter);
+  GameObject* lost = pool->Spawn(counter);
+  GameObject* returned = pool->Spawn(counter);
+  pool->Despawn(returned);
+  scene().Destroy(lost);
+  EXPECT_EQ(pool->CountActive(), 1) << "an object being destroyed is no longer counted";
+  Frames(1);
+  scene().Destroy(returned);
+  Frames(1);
+  EXPECT_EQ(pool->CountActive(), 1);
+  EXPECT_EQ(pool->CountInactive(), 0);
+  EXPECT_TRUE(pool->Despawn(kept));
+  EXPECT_EQ(pool->Spawn(counter), kept);
+  EXPECT_NE(pool->Spawn(counter), nullptr);
+  EXPECT_EQ(built, 4);
+}
+
+TEST_F(ObjectPoolTest, ATemplateByNameIsLookedUpWhenACopyIsNeeded) {
+  engine::Resources::Register("gem", [](engine::Scene& s) { return s.CreateGameObject("gem"); });
+  auto* gems = scene().CreateGameObject("gems")->AddComponent<ObjectPool>(std::string("gem"));
+  GameObject* gem = gems->Spawn(counter);
+  ASSERT_NE(gem, nullptr);
+  EXPECT_EQ(gem->name, "gem");
+  auto* missing = scene().CreateGameObject("none")->AddComponent<ObjectPool>(std::string("nothing"));
+  EXPECT_THROW(missing->Spawn(counter), std::out_of_range);
+  EXPECT_EQ(missing->CountActive(), 0);
+}
+
+TEST_F(ObjectPoolTest, NothingDanglesWhenTheSceneIsReplaced) {
+  Ref<GameObject> out = pool->Spawn(counter);
+  Ref<GameObject> kept = pool->Spawn(counter);
+  pool->Despawn(kept.get());
+  Ref<ObjectPool> oldPool = pool;
+  LoadScene("next", [this](engine::Scene& s) {
+    pool = s.CreateGameObject("coinPool")->AddComponent<ObjectPool>(engine::Template{"coin", BuildCoin});
+  });
+  EXPECT_FALSE(oldPool);
+  EXPECT_FALSE(out);
+  EXPECT_FALSE(kept);
+  // The new scene's pool starts empty and works.
+  EXPECT_EQ(pool->CountInactive(), 0);
+  GameObject* coin = pool->Spawn();
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(&coin->scene(), &scene());
+  EXPECT_TRUE(pool->Despawn(coin));
+}
+
+TEST_F(ObjectPoolTest, ObjectsInUseOutliveAPoolThatIsDestroyed) {
+  GameObject* coin = pool->Spawn(counter);
+  Ref<GameObject> resting = pool->Spawn(counter);
+  pool->Despawn(resting.get());
+  scene().Destroy(pool->gameObject());
+  Frames(1);
+  EXPECT_FALSE(resting) << "returned objects live under the holder";
+  EXPECT_TRUE(coin->activeInHierarchy());
+  EXPECT_EQ(coin->transform()->parent(), counter);
+}
+
+}  // namespace
