@@ -1,0 +1,493 @@
+#include "game/state/ContentLoader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Scene.h"
+#include "game/state/Database.h"
+#include "game/state/SaveData.h"
+#include "tests/game/state/StateFixture.h"
+
+namespace brew {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+const char* const kFiles[] = {"items.json",    "trees.json",   "recipes.json", "catalog.json", "customers.json",
+                              "gems.json",     "messages.json", "remarks.json", "themes.json", "fonts.json"};
+
+// A small content set that passes validation.
+std::map<std::string, Json> MinimalContent() {
+  std::map<std::string, Json> c;
+  c["items.json"] = Json::parse(R"({
+    "counter1": {"type": "Table", "price": 0, "obj": "Counter1"},
+    "door1": {}, "floor1_1": {}, "wall1": {}, "web": {}, "web1": {},
+    "table1": {"type": "Table", "TH": {"name": "โต๊ะ", "desc": "ก"}, "EN": {"name": "Table", "desc": "A table"}},
+    "herb1": {"type": "Ingredient", "price": 10, "addValue": 2, "tree": "Herb1Tree", "image": "herb1"},
+    "herb2": {"type": "Ingredient", "price": 12, "tree": "Herb2Tree"},
+    "potion1": {"type": "Product", "price": 50, "valueType": "Magic"},
+    "potion2": {"type": "Product", "price": 90},
+    "brew3": {"type": "Product", "price": 200},
+    "pot1": {"type": "Decoration"}
+  })");
+  c["trees.json"] = Json::parse(R"(["herb1", "herb2"])");
+  c["recipes.json"] = Json::parse(R"({
+    "potion1": {"ingredients": ["herb1", "herb2"], "time": 30},
+    "recipeB": {"potionName": "potion2", "ingredients": ["herb2", "herb2"]},
+    "brew3": {"potionName": "", "ingredients": ["herb1", "herb1"], "time": 90}
+  })");
+  c["catalog.json"] = Json::parse(R"({
+    "catalog": {
+      "table1": {"upgradeType": "Decoration", "item": "table1", "coin": 100, "gem": 0, "spotName": "TableSpot1",
+                 "scanPathFinding": true},
+      "cashier1": {"upgradeType": "Cashier", "image": "cash",
+                   "TH": {"name": "a", "desc": "b"}, "EN": {"name": "a", "desc": "b"},
+                   "ES": {"name": "a", "desc": "b"}, "FR": {"name": "a", "desc": "b"},
+                   "coin": 500, "gem": 3, "levelReward": 1},
+      "meth1": {"upgradeType": "Meth", "item": "pot1", "coin": 900, "gem": 5, "spotName": "PotSpot",
+                "levelReward": 3, "camera": "Pot", "gemReward": 2}
+    },
+    "unlock": ["table1", "meth1", "cashier1"]
+  })");
+  c["customers.json"] = Json::parse(R"({"c1": {"image": "c1"}, "c2": {}, "c3": {}, "c4": {}, "c5": {}, "c6": {}})");
+  c["gems.json"] = Json::parse(R"([{"customerName": "c6", "gemRequire": 5}, {"customerName": "c2", "gemRequire": 5}])");
+  c["messages.json"] = Json::parse(R"({
+    "TableFull": {"TH": "t", "EN": "Tables are full", "ES": "e", "FR": "f"},
+    "ChestFull": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
+    "NoPotion": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
+    "NoRecipe": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"}
+  })");
+  c["remarks.json"] = Json::parse(R"({
+    "messageLow": {"TH": ["a"], "EN": ["cheap", "nice"], "ES": ["a"], "FR": ["a"]},
+    "messageMid": {"TH": ["a"], "EN": ["b"], "ES": ["a"], "FR": ["a"]},
+    "messageHigh": {"TH": ["a"], "EN": ["b"], "ES": ["a"], "FR": ["a"]}
+  })");
+  c["themes.json"] = Json::parse(R"({
+    "TableSpot": ["table1", "table1"], "WallSpot": ["wall1", "wall1"], "FloorSpot": ["floor1_1", "floor1_1"],
+    "Spot7": ["", "web"]
+  })");
+  c["fonts.json"] = Json::parse(R"({
+    "TH": {"font": "Loma", "size": 28}, "EN": {"font": "NotoSans"}, "ES": {"font": "NotoSans"},
+    "FR": {"font": "NotoSans", "size": 30}
+  })");
+  return c;
+}
+
+void WriteText(const fs::path& p, const std::string& text) {
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+Json ReadJson(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Json::parse(in);
+}
+
+class ContentTest : public testing::StateFixture {
+ protected:
+  fs::path WriteContent(const std::map<std::string, Json>& files) {
+    const fs::path folder = dir / "content";
+    fs::create_directories(folder);
+    for (const auto& [name, j] : files) WriteText(folder / name, j.dump(2));
+    return folder;
+  }
+};
+
+TEST_F(ContentTest, MinimalContentLoadsWithDefaultsAndSharedRecords) {
+  const ContentTables t = LoadContent(WriteContent(MinimalContent()).string());
+  // An item authored without a kind is a Decoration with price 1 and growth weight 1.
+  const ItemData& door = t.items.At("door1");
+  EXPECT_EQ(door.type, NameList::ItemType::Decoration);
+  EXPECT_EQ(door.price, 1);
+  EXPECT_EQ(door.value, 1);
+  EXPECT_EQ(door.addValue, 1);
+  EXPECT_EQ(door.valueType, NameList::ValueType::Fame);
+  EXPECT_EQ(door.name, "door1");
+  EXPECT_EQ(t.items.At("potion1").valueType, NameList::ValueType::Magic);
+  EXPECT_EQ(t.items.At("table1").TH.name, "โต๊ะ");
+  EXPECT_EQ(t.items.Keys().front(), "counter1");
+
+  // Plant kinds are the same records as the items of that name.
+  ASSERT_EQ(t.tree.size(), 2U);
+  EXPECT_EQ(t.tree[0].get(), t.items.Find("herb1"));
+  EXPECT_EQ(t.tree[0]->tree, "Herb1Tree");
+  EXPECT_EQ(t.tree[0]->addValue, 2);
+  EXPECT_NE(dynamic_cast<const TreeData*>(t.items.Find("herb2")), nullptr);
+  EXPECT_EQ(dynamic_cast<const TreeData*>(t.items.Find("potion1")), nullptr);
+
+  // Recipes in book order; an empty potionName becomes the asset name.
+  ASSERT_EQ(t.recipe.size(), 3U);
+  EXPECT_EQ(t.recipe[0].name, "potion1");
+  EXPECT_EQ(t.recipe[0].potionName, "potion1");
+  EXPECT_EQ(t.recipe[1].potionName, "potion2");
+  EXPECT_EQ(t.recipe[1].time, 60);
+  EXPECT_EQ(t.recipe[2].potionName, "brew3");
+  EXPECT_EQ(t.recipe[2].PotionName(), "brew3");
+  EXPECT_EQ(t.recipe[0].ingredients, (std::vector<std::string>{"herb1", "herb2"}));
+
+  // The catalog and its order.
+  EXPECT_EQ(t.unlock, (std::vector<std::string>{"table1", "meth1", "cashier1"}));
+  const UnlockData& table = t.catalog.At("table1");
+  EXPECT_EQ(table.item.get(), t.items.Find("table1"));
+  EXPECT_EQ(table.camera, NameList::CameraFocus::Shop);
+  EXPECT_TRUE(table.scanPathFinding);
+  EXPECT_EQ(table.gemReward, 0);
+  const UnlockData& cashier = t.catalog.At("cashier1");
+  EXPECT_EQ(cashier.upgradeType, NameList::UnlockType::Cashier);
+  EXPECT_EQ(cashier.item, nullptr);
+  EXPECT_EQ(cashier.image, "cash");
+  EXPECT_EQ(t.catalog.At("meth1").camera, NameList::CameraFocus::Pot);
+  EXPECT_EQ(t.catalog.At("meth1").levelReward, 3);
+
+  EXPECT_EQ(t.people.Keys(), (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5", "c6"}));
+  ASSERT_EQ(t.customerUnlock.size(), 2U);
+  EXPECT_EQ(t.customerUnlock[0].customerName, "c6");
+  EXPECT_EQ(t.customerUnlock[0].gemRequire, 5);
+  EXPECT_EQ(t.messages.At("TableFull").EN, "Tables are full");
+  EXPECT_EQ(*ByLanguage(t.messages.At("TableFull"), "EN"), "Tables are full");
+  EXPECT_EQ(ByLanguage(t.messages.At("TableFull"), "xx"), nullptr);
+  EXPECT_EQ(t.messageLow.EN, (std::vector<std::string>{"cheap", "nice"}));
+  ASSERT_EQ(t.themes.At("Spot7").size(), 2U);
+  EXPECT_EQ(t.themes.At("Spot7")[0], nullptr);
+  EXPECT_EQ(t.themes.At("Spot7")[1].get(), t.items.Find("web"));
+  // A font style without a size gives 30.
+  EXPECT_EQ(t.fonts.At("EN").size, 30);
+  EXPECT_EQ(t.fonts.At("TH").size, 28);
+  EXPECT_EQ(t.fonts.At("TH").font, "Loma");
+}
+
+TEST_F(ContentTest, EnumerationNames) {
+  EXPECT_EQ(EnumName(NameList::ItemType::None), "None");
+  EXPECT_EQ(static_cast<int>(NameList::ItemType::None), 7);
+  EXPECT_EQ(static_cast<int>(NameList::UnlockType::Theme), 6);
+  EXPECT_EQ(static_cast<int>(NameList::RewardType::Animal), 8);
+  EXPECT_EQ(ParseEnum<NameList::UpgradeType>("Plot"), NameList::UpgradeType::Plot);
+  EXPECT_EQ(ParseEnum<NameList::CameraFocus>("Plant"), NameList::CameraFocus::Plant);
+  EXPECT_EQ(ParseEnum<NameList::ValueType>("fame"), std::nullopt);
+}
+
+// One fault in one file: the message names that file and the JSON path of the fault.
+struct Mutation {
+  const char* name;
+  const char* file;
+  // Changes the file's JSON and returns the expected JSON path (and reason text, if any).
+  std::function<std::pair<std::string, std::string>(Json&)> apply;
+};
+
+std::string Tok(const std::string& key) {
+  std::string out;
+  for (char c : key) out += c == '~' ? std::string("~0") : c == '/' ? std::string("~1") : std::string(1, c);
+  return "/" + out;
+}
+std::string FirstKey(const Json& j) { return j.begin().key(); }
+std::string KeyWhere(const Json& table, const std::function<bool(const Json&)>& pred) {
+  for (const auto& [k, v] : table.items())
+    if (pred(v)) return k;
+  return "";
+}
+
+const std::vector<Mutation>& Mutations() {
+  static const std::vector<Mutation> m = {
+      {"unknown item type", "items.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["type"] = "Weapon";
+         return std::pair{Tok(k) + "/type", std::string("unknown ItemType \"Weapon\"")};
+       }},
+      {"price as text", "items.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["price"] = "5";
+         return std::pair{Tok(k) + "/price", std::string("expected an integer")};
+       }},
+      {"misspelt key", "items.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["prize"] = 5;
+         return std::pair{Tok(k) + "/prize", std::string("unknown key")};
+       }},
+      {"description without desc", "items.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["FR"] = Json{{"name", "x"}};
+         return std::pair{Tok(k) + "/FR/desc", std::string("missing")};
+       }},
+      {"new game item missing", "items.json",
+       [](Json& j) {
+         j.erase("web1");
+         return std::pair{std::string("/"), std::string("missing item \"web1\"")};
+       }},
+      {"items not an object", "items.json",
+       [](Json& j) {
+         j = Json::array();
+         return std::pair{std::string("/"), std::string("expected an object")};
+       }},
+      {"unknown plant", "trees.json",
+       [](Json& j) {
+         j.push_back("herb99");
+         return std::pair{"/" + std::to_string(j.size() - 1), std::string("unknown item \"herb99\"")};
+       }},
+      {"plant that is no plant kind", "trees.json",
+       [](Json& j) {
+         j[0] = "counter1";
+         return std::pair{std::string("/0"), std::string("not a plant kind")};
+       }},
+      {"no plants", "trees.json",
+       [](Json& j) {
+         j = Json::array();
+         return std::pair{std::string("/"), std::string("empty")};
+       }},
+      {"unknown ingredient", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"][0] = "herb99";
+         return std::pair{Tok(k) + "/ingredients/0", std::string("unknown item \"herb99\"")};
+       }},
+      {"one ingredient", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"].erase(1);
+         return std::pair{Tok(k) + "/ingredients", std::string("two ingredients")};
+       }},
+      {"zero brewing time", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["time"] = 0;
+         return std::pair{Tok(k) + "/time", std::string("positive")};
+       }},
+      {"potion that is no item", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["potionName"] = "elixir99";
+         return std::pair{Tok(k) + "/potionName", std::string("\"elixir99\" is not an item")};
+       }},
+      {"unknown catalog name in the order", "catalog.json",
+       [](Json& j) {
+         j["unlock"].push_back("ghost");
+         return std::pair{"/unlock/" + std::to_string(j["unlock"].size() - 1),
+                          std::string("unknown catalog entry \"ghost\"")};
+       }},
+      {"name twice in the order", "catalog.json",
+       [](Json& j) {
+         j["unlock"].push_back(j["unlock"][0]);
+         return std::pair{"/unlock/" + std::to_string(j["unlock"].size() - 1), std::string("twice")};
+       }},
+      {"unknown unlock type", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["upgradeType"] = "Spell";
+         return std::pair{"/catalog" + Tok(k) + "/upgradeType", std::string("unknown UnlockType")};
+       }},
+      {"price missing", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k].erase("coin");
+         return std::pair{"/catalog" + Tok(k) + "/coin", std::string("missing")};
+       }},
+      {"unknown camera", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["camera"] = "Sky";
+         return std::pair{"/catalog" + Tok(k) + "/camera", std::string("unknown CameraFocus")};
+       }},
+      {"unknown placed item", "catalog.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j["catalog"], [](const Json& e) { return e.contains("item"); });
+         j["catalog"][k]["item"] = "statue99";
+         return std::pair{"/catalog" + Tok(k) + "/item", std::string("unknown item \"statue99\"")};
+       }},
+      {"decoration without item", "catalog.json",
+       [](Json& j) {
+         const std::string k =
+             KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Decoration"; });
+         j["catalog"][k].erase("item");
+         return std::pair{"/catalog" + Tok(k) + "/item", std::string("needs an item")};
+       }},
+      {"recipe unlock beyond the book", "catalog.json",
+       [](Json& j) {
+         const std::string k =
+             KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Meth"; });
+         j["catalog"][k]["levelReward"] = 9999;
+         return std::pair{"/catalog" + Tok(k) + "/levelReward", std::string("recipes")};
+       }},
+      {"first customer kinds missing", "customers.json",
+       [](Json& j) {
+         j.erase("c3");
+         return std::pair{std::string("/"), std::string("missing customer kind \"c3\"")};
+       }},
+      {"unknown gem table kind", "gems.json",
+       [](Json& j) {
+         j.push_back(Json{{"customerName", "zz9"}, {"gemRequire", 1 << 30}});
+         return std::pair{"/" + std::to_string(j.size() - 1) + "/customerName", std::string("unknown customer kind")};
+       }},
+      {"gem table out of order", "gems.json",
+       [](Json& j) {
+         j.push_back(Json{{"customerName", "c1"}, {"gemRequire", 1 << 30}});
+         j.push_back(Json{{"customerName", "c1"}, {"gemRequire", 0}});
+         return std::pair{"/" + std::to_string(j.size() - 1) + "/gemRequire", std::string("rising order")};
+       }},
+      {"alert message missing", "messages.json",
+       [](Json& j) {
+         j.erase("NoRecipe");
+         return std::pair{std::string("/"), std::string("missing message \"NoRecipe\"")};
+       }},
+      {"alert text not a string", "messages.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ES"] = 3;
+         return std::pair{Tok(k) + "/ES", std::string("expected a string")};
+       }},
+      {"empty remark list", "remarks.json",
+       [](Json& j) {
+         j["messageMid"]["FR"] = Json::array();
+         return std::pair{std::string("/messageMid/FR"), std::string("at least one line")};
+       }},
+      {"remark tier missing", "remarks.json",
+       [](Json& j) {
+         j.erase("messageHigh");
+         return std::pair{std::string("/messageHigh"), std::string("missing")};
+       }},
+      {"table theme without item", "themes.json",
+       [](Json& j) {
+         j["TableSpot"][0] = "";
+         return std::pair{std::string("/TableSpot/0"), std::string("every theme")};
+       }},
+      {"unknown theme item", "themes.json",
+       [](Json& j) {
+         j["WallSpot"][0] = "wall99";
+         return std::pair{std::string("/WallSpot/0"), std::string("unknown item \"wall99\"")};
+       }},
+      {"theme lists of different lengths", "themes.json",
+       [](Json& j) {
+         const std::string first = FirstKey(j);
+         j[first].push_back(j[first][0]);
+         std::string second;
+         for (const auto& [k, v] : j.items())
+           if (k != first) {
+             second = k;
+             break;
+           }
+         return std::pair{Tok(second), std::string("themes where the others have")};
+       }},
+      {"language font missing", "fonts.json",
+       [](Json& j) {
+         j.erase("FR");
+         return std::pair{std::string("/FR"), std::string("missing")};
+       }},
+      {"font size zero", "fonts.json",
+       [](Json& j) {
+         j["TH"]["size"] = 0;
+         return std::pair{std::string("/TH/size"), std::string("positive")};
+       }},
+  };
+  return m;
+}
+
+void ExpectFault(const fs::path& folder, const std::string& file, const std::string& path, const std::string& reason,
+                 const std::string& label) {
+  try {
+    (void)LoadContent(folder.string());
+    ADD_FAILURE() << label << ": accepted";
+  } catch (const ContentError& e) {
+    const std::string msg = e.what();
+    const std::string head = "content/" + file + ": " + path + ": ";
+    EXPECT_EQ(msg.rfind(head, 0), 0U) << label << ": " << msg << "\n  expected to start with: " << head;
+    EXPECT_NE(msg.find(reason), std::string::npos) << label << ": " << msg << "\n  expected: " << reason;
+  }
+}
+
+void RunMutations(const fs::path& source, const fs::path& work) {
+  for (const Mutation& m : Mutations()) {
+    fs::remove_all(work);
+    fs::create_directories(work);
+    for (const char* f : kFiles) fs::copy_file(source / f, work / f);
+    Json j = ReadJson(work / m.file);
+    const auto [path, reason] = m.apply(j);
+    WriteText(work / m.file, j.dump(1));
+    ExpectFault(work, m.file, path, reason, m.name);
+  }
+}
+
+TEST_F(ContentTest, BrokenCopyNamesFileAndPath) { RunMutations(WriteContent(MinimalContent()), dir / "broken"); }
+
+TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
+  const fs::path folder = WriteContent(MinimalContent());
+  fs::remove(folder / "gems.json");
+  try {
+    (void)LoadContent(folder.string());
+    ADD_FAILURE() << "accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("content/gems.json: cannot open", 0), 0U) << e.what();
+  }
+  WriteText(folder / "gems.json", "[");
+  WriteText(folder / "items.json", "{\"counter1\": {");
+  try {
+    (void)LoadContent(folder.string());
+    ADD_FAILURE() << "accepted";
+  } catch (const ContentError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("content/items.json: not valid JSON", 0), 0U) << e.what();
+  }
+}
+
+TEST_F(ContentTest, DatabaseLoadsTheContentFolderInItsCreationStep) {
+  const fs::path folder = WriteContent(MinimalContent());
+  ::setenv("BREWHOLLOW_CONTENT", folder.c_str(), 1);
+  EXPECT_EQ(ContentFolder(), folder.string());
+  {
+    engine::Scene scene("_Main");
+    auto* db = scene.CreateGameObject("GameManager")->AddComponent<Database>();
+    EXPECT_TRUE(db->loaded());
+    EXPECT_EQ(db->recipe.size(), 3U);
+    EXPECT_TRUE(db->people.ContainsKey("c6"));
+  }
+  {
+    // Tables assigned before the creation step are kept; nothing is read.
+    engine::Scene scene("_Main");
+    scene.BeginBuild();
+    auto* db = scene.CreateGameObject("GameManager")->AddComponent<Database>();
+    ContentTables t;
+    t.unlock = {"only"};
+    db->Assign(std::move(t));
+    scene.EndBuild();
+    EXPECT_EQ(db->unlock, std::vector<std::string>{"only"});
+    EXPECT_TRUE(db->items.empty());
+  }
+  fs::remove(folder / "fonts.json");
+  {
+    engine::Scene scene("_Main");
+    EXPECT_THROW(scene.CreateGameObject("GameManager")->AddComponent<Database>(), ContentError);
+  }
+}
+
+// The shipped content passes validation, and a broken copy of it names its file and path.
+class ShippedContentTest : public testing::StateFixture {};
+
+TEST_F(ShippedContentTest, ShippedContentIsValid) {
+  const fs::path shipped = ContentFolder();
+  std::vector<std::string> missing;
+  for (const char* f : kFiles)
+    if (!fs::exists(shipped / f)) missing.emplace_back(f);
+  ASSERT_TRUE(missing.empty()) << "content files missing in " << shipped << ": " << ::testing::PrintToString(missing);
+  ContentTables t;
+  ASSERT_NO_THROW(t = LoadContent(shipped.string()));
+  EXPECT_GE(t.recipe.size(), 3U);
+  EXPECT_FALSE(t.tree.empty());
+  // Every name of the new game's layout is an item.
+  for (const auto& [spot, item] : SaveData::NewGame().unlockedSpot) EXPECT_TRUE(t.items.ContainsKey(item)) << item;
+}
+
+TEST_F(ShippedContentTest, BrokenShippedCopyNamesFileAndPath) {
+  const fs::path shipped = ContentFolder();
+  for (const char* f : kFiles) ASSERT_TRUE(fs::exists(shipped / f)) << f;
+  RunMutations(shipped, dir / "broken");
+}
+
+}  // namespace
+}  // namespace brew
