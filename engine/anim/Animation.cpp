@@ -1,0 +1,79 @@
+#include "engine/anim/Animation.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+void Animation::AddClip(AnimationClip clip) {
+  auto it =
+      std::find_if(clips_.begin(), clips_.end(), [&](const AnimationClip& c) { return c.name == clip.name; });
+  if (it != clips_.end()) {
+    *it = std::move(clip);
+    if (it - clips_.begin() == current_) Refresh();
+  } else {
+    clips_.push_back(std::move(clip));
+  }
+}
+
+const AnimationClip* Animation::GetClip(const std::string& name) const {
+  auto it =
+      std::find_if(clips_.begin(), clips_.end(), [&](const AnimationClip& c) { return c.name == name; });
+  return it == clips_.end() ? nullptr : &*it;
+}
+
+bool Animation::Play(const std::string& name) {
+  const AnimationClip* clip = GetClip(name);
+  if (clip == nullptr) return false;
+  current_ = static_cast<int>(clip - clips_.data());
+  stateTime_ = 0;
+  playing_ = true;
+  Refresh();
+  return true;
+}
+
+void Animation::Stop() { playing_ = false; }
+
+const AnimationClip* Animation::currentClip() const {
+  return current_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(current_)];
+}
+
+bool Animation::isPlaying() const {
+  const AnimationClip* clip = currentClip();
+  return playing_ && clip != nullptr && (clip->loop || stateTime_ < clip->length);
+}
+
+bool Animation::IsPlaying(const std::string& name) const {
+  return isPlaying() && currentClip()->name == name;
+}
+
+void Animation::SetStateTime(float seconds) {
+  stateTime_ = seconds;
+  Refresh();
+}
+
+const std::string& Animation::currentFrame() const {
+  static const std::string kNone;
+  const AnimationClip* clip = currentClip();
+  return clip == nullptr ? kNone : clip->FrameAt(stateTime_);
+}
+
+void Animation::Update() {
+  if (!isPlaying()) return;
+  stateTime_ += Time::deltaTime;
+  Refresh();
+}
+
+void Animation::Refresh() {
+  const std::string& frame = currentFrame();
+  if (shown_ && frame == shownFrame_) return;
+  shown_ = true;
+  shownFrame_ = frame;
+  if (frameChanged) {
+    const auto callback = frameChanged;
+    callback(shownFrame_);
+  }
+}
+
+}  // namespace engine

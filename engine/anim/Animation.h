@@ -1,0 +1,53 @@
+#pragma once
+// Animation: plays one clip at a time in game time and reports frame changes through `frameChanged`,
+// which the game wires to a sprite renderer.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Component.h"
+
+namespace engine {
+
+class Animation : public Component {
+ public:
+  // Called with the new frame name whenever the shown frame changes (also when a clip starts).
+  std::function<void(const std::string&)> frameChanged;
+
+  // Adds a clip, or replaces the clip of the same name.
+  void AddClip(AnimationClip clip);
+  [[nodiscard]] const AnimationClip* GetClip(const std::string& name) const;
+  [[nodiscard]] const std::vector<AnimationClip>& clips() const { return clips_; }
+
+  // Starts the named clip from its beginning (also when it already plays). False, and nothing changes,
+  // when there is no clip of that name.
+  bool Play(const std::string& name);
+  void Stop();
+  // The named clip is the current one and still running (a clip that does not loop stops at its end).
+  [[nodiscard]] bool IsPlaying(const std::string& name) const;
+  [[nodiscard]] bool isPlaying() const;
+  // The clip last played, or nullptr.
+  [[nodiscard]] const AnimationClip* currentClip() const;
+
+  // Seconds of game time since the current clip started.
+  [[nodiscard]] float stateTime() const { return stateTime_; }
+  void SetStateTime(float seconds);
+  // The frame name for the state time ("" with no clip).
+  [[nodiscard]] const std::string& currentFrame() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  void Refresh();
+
+  std::vector<AnimationClip> clips_;
+  int current_ = -1;
+  float stateTime_ = 0;
+  bool playing_ = false;
+  std::string shownFrame_;
+  bool shown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+#pragma once
+// AnimationClip: a named run of sprite frames, evenly spaced over `length` seconds.
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct AnimationClip {
+  std::string name;
+  float length = 0;                 // seconds
+  std::vector<std::string> frames;  // sprite names, in order
+  bool loop = true;
+
+  // The frame shown `time` seconds after the clip started ("" for a clip without frames). A looping clip
+  // wraps around; any other clip holds its last frame from its end on.
+  [[nodiscard]] const std::string& FrameAt(float time) const;
+};
+
+}  // namespace engine
