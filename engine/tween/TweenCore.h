@@ -71,6 +71,7 @@ struct TweenCore {
 
   double time = 0;  // seconds run since it was made, delay included
   bool started = false;
+  bool finishing = false;  // setting its final value and running its last callbacks
   bool alive = true;
 
   [[nodiscard]] bool OwnerGone() const { return owner != nullptr && token.expired(); }

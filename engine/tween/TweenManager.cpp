@@ -112,6 +112,8 @@ void TweenManager::Step(TweenCore& c, double seconds) {
 }
 
 void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
+  if (c.finishing) return;  // completed again from its own last OnUpdate
+  c.finishing = true;
   if (!c.started) {
     c.started = true;
     if (c.value) c.value->Start();

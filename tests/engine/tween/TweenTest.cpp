@@ -1,0 +1,576 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::Color;
+using engine::Ease;
+using engine::GameObject;
+using engine::LoopType;
+using engine::Scene;
+using engine::Time;
+using engine::Tween;
+using engine::Tweens;
+using engine::Vector3;
+
+// A scene with one object that owns the tweens, and a float they animate.
+class TweenTest : public brew::testing::HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    LoadScene("tween", [](Scene&) {});
+    engine::SceneManager::RegisterScene("next", [](Scene&) {});
+    owner = scene().CreateGameObject("box");
+  }
+
+  Tween Value(float endValue, float duration) {
+    return Tweens::To(
+        owner, [this] { return value; },
+        [this](float v) {
+          value = v;
+          ++writes;
+        },
+        endValue, duration);
+  }
+  // A linear tween of `value`, so that values at chosen frames read plainly.
+  Tween Linear(float endValue, float duration) { return Value(endValue, duration).SetEase(Ease::Linear); }
+
+  GameObject* owner = nullptr;
+  float value = 0;
+  int writes = 0;
+  int completions = 0;
+};
+
+constexpr float kNear = 1e-4F;
+
+// ---- Timing on the fixed clock ----
+
+TEST_F(TweenTest, CompletesOnTheFrameWhereDelayPlusDurationIsReached) {
+  struct Case {
+    float duration, delay;
+    int frames;
+  };
+  const std::vector<Case> cases{{0.5F, 0, 30},    {1, 0, 60},        {0.1F, 0, 6},     {0.35F, 0, 21},
+                                {0.3F, 0.2F, 30}, {0.25F, 0.4F, 39}, {0.7F, 0.4F, 66}, {2.5F, 0.4F, 174},
+                                {0, 0, 1},        {0, 0.5F, 30}};
+  for (const Case& c : cases) {
+    value = 0;
+    completions = 0;
+    float valueAtCompletion = -1;
+    Tween t = Value(8, c.duration).SetDelay(c.delay).OnComplete([&] {
+      ++completions;
+      valueAtCompletion = value;
+    });
+    Frames(c.frames - 1);
+    EXPECT_TRUE(t.IsActive()) << c.duration << " after " << c.delay;
+    EXPECT_EQ(completions, 0);
+    EXPECT_NE(value, 8);
+    Frames(1);
+    EXPECT_FALSE(t.IsActive()) << c.duration << " after " << c.delay;
+    EXPECT_EQ(value, 8);  // exactly the end value
+    EXPECT_EQ(valueAtCompletion, 8);
+    Frames(30);
+    EXPECT_EQ(completions, 1);
+  }
+}
+
+TEST_F(TweenTest, DefaultEasingIsOutQuad) {
+  Value(1, 1);
+  Frames(30);
+  EXPECT_NEAR(value, 0.75F, kNear);
+}
+
+TEST_F(TweenTest, ReadsTheStartValueWhenTheDelayEnds) {
+  value = 2;
+  Linear(10, 1).SetDelay(0.5F);
+  Frames(10);
+  value = 5;  // changed while the tween waits
+  Frames(19);
+  EXPECT_EQ(writes, 0);
+  EXPECT_EQ(value, 5);
+  Frames(1 + 30);  // delay over, then half the duration
+  EXPECT_NEAR(value, 7.5F, kNear);
+}
+
+TEST_F(TweenTest, AnimatesVectorsAndColours) {
+  Vector3 position{1, 2, 3};
+  Color colour{1, 1, 1, 0};
+  Tweens::To(
+      owner, [&] { return position; }, [&](Vector3 v) { position = v; }, Vector3{3, 0, 3}, 1)
+      .SetEase(Ease::Linear);
+  Tweens::To(
+      owner, [&] { return colour; }, [&](Color c) { colour = c; }, Color{0, 0.5F, 1, 1}, 0.5F)
+      .SetEase(Ease::Linear);
+  Frames(15);
+  EXPECT_NEAR(position.x, 1.5F, kNear);
+  EXPECT_NEAR(position.y, 1.5F, kNear);
+  EXPECT_NEAR(colour.r, 0.5F, kNear);
+  EXPECT_NEAR(colour.g, 0.75F, kNear);
+  EXPECT_NEAR(colour.a, 0.5F, kNear);
+  Frames(45);
+  EXPECT_EQ(position, (Vector3{3, 0, 3}));
+  EXPECT_EQ(colour, (Color{0, 0.5F, 1, 1}));
+}
+
+TEST_F(TweenTest, AnAuthoredCurveIsTheEasing) {
+  // Smoothstep, then a curve that ends short of 1: the tween still lands on its end value.
+  const engine::AnimationCurve smooth({{0, 0, 0, 0}, {1, 1, 0, 0}});
+  Value(10, 1).SetEase(smooth);
+  Frames(15);
+  EXPECT_NEAR(value, 1.5625F, kNear);
+  Frames(45);
+  EXPECT_EQ(value, 10);
+
+  value = 0;
+  const engine::AnimationCurve shortOfOne({{0, 0, 0.5F, 0.5F}, {1, 0.5F, 0.5F, 0.5F}});
+  Value(10, 1).SetEase(shortOfOne);
+  Frames(30);
+  EXPECT_NEAR(value, 2.5F, kNear);
+  Frames(30);
+  EXPECT_EQ(value, 10);
+}
+
+// ---- Loops ----
+
+TEST_F(TweenTest, RestartLoopsRunFromTheStartEachTime) {
+  Linear(1, 0.5F).SetLoops(3, LoopType::Restart).OnComplete([this] { ++completions; });
+  struct Sample {
+    int frame;
+    float value;
+  };
+  const std::vector<Sample> samples{{15, 0.5F}, {29, 29.0F / 30}, {31, 1.0F / 30}, {45, 0.5F}, {75, 0.5F}};
+  int at = 0;
+  for (const Sample& s : samples) {
+    Frames(s.frame - at);
+    at = s.frame;
+    EXPECT_NEAR(value, s.value, kNear) << "frame " << s.frame;
+  }
+  Frames(89 - at);
+  EXPECT_EQ(completions, 0);
+  Frames(1);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, YoyoLoopsGoThereAndBack) {
+  struct Case {
+    int loops;
+    float endValue;
+  };
+  for (const Case& c : {Case{2, 0}, Case{3, 1}, Case{8, 0}}) {
+    value = 0;
+    completions = 0;
+    Linear(1, 0.5F).SetLoops(c.loops, LoopType::Yoyo).OnComplete([this] { ++completions; });
+    Frames(15);
+    EXPECT_NEAR(value, 0.5F, kNear);
+    Frames(15);
+    EXPECT_NEAR(value, 1, kNear);  // the turn
+    Frames(10);
+    EXPECT_NEAR(value, 2.0F / 3, kNear);  // on the way back
+    Frames(c.loops * 30 - 41);
+    EXPECT_EQ(completions, 0) << c.loops;
+    Frames(1);
+    EXPECT_EQ(completions, 1) << c.loops;
+    EXPECT_EQ(value, c.endValue) << c.loops;
+  }
+}
+
+TEST_F(TweenTest, YoyoPlaysTheEasingBackwardsOnTheReturn) {
+  Value(1, 0.5F).SetEase(Ease::InQuad).SetLoops(2, LoopType::Yoyo);
+  Frames(30 + 10);  // a third into the way back: InQuad at 2/3
+  EXPECT_NEAR(value, 4.0F / 9, kNear);
+}
+
+TEST_F(TweenTest, LoopsKeepTheFramesLeftoverTime) {
+  // 0.11 s is 6.6 frames: ten loops take 66 frames, not ten times 7.
+  Linear(1, 0.11F).SetLoops(10).OnComplete([this] { ++completions; });
+  Frames(65);
+  EXPECT_EQ(completions, 0);
+  Frames(1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, EndlessLoopsNeverComplete) {
+  Tween t = Linear(1, 0.5F).SetLoops(-1).OnComplete([this] { ++completions; });
+  Frames(1000);  // 16.67 s: a third into loop 34
+  EXPECT_TRUE(t.IsActive());
+  EXPECT_EQ(completions, 0);
+  EXPECT_NEAR(value, 1.0F / 3, 1e-3F);
+  EXPECT_NEAR(t.Elapsed(), 0.5F / 3, 1e-3F);
+  t.Complete();  // ends at the end of the loop it plays
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(TweenTest, EndlessYoyoCompletesAtTheEndOfItsCurrentLeg) {
+  Tween t = Linear(1, 0.5F).SetLoops(-1, LoopType::Yoyo);
+  Frames(40);  // on the way back
+  t.Kill(true);
+  EXPECT_EQ(value, 0);
+}
+
+// ---- Callbacks ----
+
+TEST_F(TweenTest, OnUpdateRunsEachFrameFromTheStartToTheCompletion) {
+  std::vector<float> seen;
+  Linear(1, 0.1F).SetDelay(0.1F).OnUpdate([&] { seen.push_back(value); });
+  Frames(30);
+  ASSERT_EQ(seen.size(), 7U);  // frames 6 (the start) to 12
+  EXPECT_NEAR(seen[0], 0, kNear);
+  EXPECT_NEAR(seen[1], 1.0F / 6, kNear);
+  EXPECT_EQ(seen.back(), 1);
+}
+
+TEST_F(TweenTest, ATweenMadeInACallbackStartsOnTheNextFrame) {
+  Tween second;
+  Linear(1, 0.5F).OnComplete([&] {
+    second = Tweens::To(
+        owner, [] { return 0.0F; }, [&](float) { ++completions; }, 1, 0.5F);
+  });
+  Frames(30);
+  EXPECT_TRUE(second.IsActive());
+  EXPECT_EQ(completions, 0);  // not stepped in the frame that made it
+  Frames(29);
+  EXPECT_TRUE(second.IsActive());
+  Frames(1);
+  EXPECT_FALSE(second.IsActive());
+}
+
+// Updates run before the tweens, late updates after them.
+class Watcher : public engine::Component {
+ public:
+  explicit Watcher(const float* watched) : watched_(watched) {}
+  std::vector<float> inUpdate, inLateUpdate;
+
+ protected:
+  void Update() override { inUpdate.push_back(*watched_); }
+  void LateUpdate() override { inLateUpdate.push_back(*watched_); }
+
+ private:
+  const float* watched_;
+};
+
+TEST_F(TweenTest, ValuesChangeAfterUpdateAndBeforeLateUpdate) {
+  auto* watcher = owner->AddComponent<Watcher>(&value);
+  Linear(6, 0.1F);
+  Frames(2);
+  EXPECT_EQ(watcher->inUpdate, (std::vector<float>{0, 1}));
+  ASSERT_EQ(watcher->inLateUpdate.size(), 2U);
+  EXPECT_NEAR(watcher->inLateUpdate[0], 1, kNear);
+  EXPECT_NEAR(watcher->inLateUpdate[1], 2, kNear);
+}
+
+// ---- Kill and Complete ----
+
+TEST_F(TweenTest, KillLeavesTheValueAndRunsNoCallback) {
+  Tween t = Linear(1, 1).OnComplete([this] { ++completions; });
+  Frames(15);
+  t.Kill();
+  EXPECT_FALSE(t.IsActive());
+  const int writesAtKill = writes;
+  Frames(60);
+  EXPECT_NEAR(value, 0.25F, kNear);
+  EXPECT_EQ(writes, writesAtKill);
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, KillWithCompleteJumpsToTheEndAndCompletesOnce) {
+  struct Case {
+    int loops;
+    LoopType type;
+    float endValue;
+  };
+  for (const Case& c : {Case{1, LoopType::Restart, 1}, Case{2, LoopType::Yoyo, 0}, Case{3, LoopType::Yoyo, 1},
+                        Case{4, LoopType::Restart, 1}}) {
+    value = 0;
+    completions = 0;
+    Tween t = Linear(1, 1).SetLoops(c.loops, c.type).OnComplete([this] { ++completions; });
+    Frames(15);
+    t.Kill(true);
+    EXPECT_EQ(value, c.endValue);
+    EXPECT_EQ(completions, 1);
+    t.Kill(true);
+    t.Complete();
+    Frames(60);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(value, c.endValue);
+  }
+}
+
+TEST_F(TweenTest, CompletingDuringTheDelayReadsTheStartThen) {
+  value = 3;
+  Tween t = Linear(9, 1).SetDelay(1).SetLoops(2, LoopType::Yoyo);
+  Frames(10);
+  t.Complete();
+  EXPECT_EQ(value, 3);
+}
+
+TEST_F(TweenTest, KillingInsideCallbacksIsSafe) {
+  Tween self;
+  Tween later = Linear(5, 1).OnComplete([this] { ++completions; });
+  // Kills itself and completes another from its own OnUpdate.
+  self = Tweens::To(
+      owner, [] { return 0.0F; }, [](float) {}, 1, 1);
+  self.OnUpdate([&] {
+    self.Kill(true);
+    later.Kill(true);
+    Tweens::KillAll();
+    self.Kill();
+  });
+  Frames(3);
+  EXPECT_FALSE(self.IsActive());
+  EXPECT_FALSE(later.IsActive());
+  EXPECT_EQ(value, 5);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
+}
+
+TEST_F(TweenTest, KillAllInsideACompletionDropsTheRestOfTheFrame) {
+  int laterWrites = 0;
+  Linear(1, 0.1F).OnComplete([] { Tweens::KillAll(); });
+  Tweens::To(
+      owner, [] { return 0.0F; }, [&](float) { ++laterWrites; }, 1, 1);
+  Frames(5);
+  const int before = laterWrites;
+  Frames(1);  // the first tween completes and kills the second before its step
+  Frames(5);
+  EXPECT_EQ(laterWrites, before);
+}
+
+TEST_F(TweenTest, AnEmptyHandleIgnoresEverything) {
+  Tween t;
+  t.SetDelay(1).SetEase(Ease::InBack).SetLoops(3).SetUpdate(true).OnComplete([this] { ++completions; });
+  t.Kill(true);
+  t.Complete();
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_FALSE(t.IsPlaying());
+  EXPECT_EQ(t.Duration(), 0);
+  EXPECT_EQ(t.Elapsed(), 0);
+  EXPECT_EQ(completions, 0);
+}
+
+// ---- Queries ----
+
+TEST_F(TweenTest, DurationElapsedAndPlaying) {
+  Tween t = Linear(1, 2).SetDelay(0.5F).SetLoops(2);
+  EXPECT_FLOAT_EQ(t.Duration(), 2);
+  Frames(15);
+  EXPECT_TRUE(t.IsPlaying());
+  EXPECT_EQ(t.Elapsed(), 0);  // still waiting
+  Frames(15 + 60);
+  EXPECT_NEAR(t.Elapsed(), 1, kNear);
+  EXPECT_NEAR(t.Duration() - t.Elapsed(), 1, kNear);
+  Frames(90);  // into the second loop
+  EXPECT_NEAR(t.Elapsed(), 0.5F, kNear);
+  EXPECT_FLOAT_EQ(t.Duration(), 2);
+  Frames(90);
+  EXPECT_FALSE(t.IsPlaying());
+  EXPECT_FALSE(t.IsActive());
+  EXPECT_EQ(t.Duration(), 0);
+  EXPECT_EQ(t.Elapsed(), 0);
+}
+
+TEST_F(TweenTest, IsTweeningCountsRunningAndWaitingTweensNotDelayedCalls) {
+  GameObject* other = scene().CreateGameObject("other");
+  EXPECT_FALSE(Tweens::IsTweening(owner));
+  Linear(1, 0.5F).SetDelay(0.5F);
+  Tweens::DelayedCall(
+      5, [] {}, other);
+  EXPECT_TRUE(Tweens::IsTweening(owner));  // made, waiting for its delay
+  EXPECT_FALSE(Tweens::IsTweening(other));
+  Frames(15);
+  EXPECT_TRUE(Tweens::IsTweening(owner));
+  Frames(45);
+  EXPECT_FALSE(Tweens::IsTweening(owner));
+  EXPECT_FALSE(Tweens::IsTweening(nullptr));
+}
+
+TEST_F(TweenTest, KillByOwnerCountsAndCompletesInOrder) {
+  GameObject* other = scene().CreateGameObject("other");
+  std::vector<std::string> order;
+  Linear(1, 1).OnComplete([&] { order.push_back("a"); });
+  Tweens::DelayedCall(
+      1, [&] { order.push_back("call"); }, owner);
+  Linear(2, 1).OnComplete([&] { order.push_back("b"); });
+  Tween others = Tweens::To(
+      other, [] { return 0.0F; }, [](float) {}, 1, 1);
+  Frames(3);
+  EXPECT_EQ(Tweens::Kill(owner, true), 3);
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "call", "b"}));
+  EXPECT_EQ(value, 2);
+  EXPECT_FALSE(Tweens::IsTweening(owner));
+  EXPECT_TRUE(others.IsActive());
+  EXPECT_EQ(Tweens::Kill(owner), 0);
+  EXPECT_EQ(Tweens::Kill(other), 1);
+  EXPECT_FALSE(others.IsActive());
+}
+
+// ---- Game time and real time ----
+
+TEST_F(TweenTest, RealTimeTweensAndDelayedCallsRunWhileTheGameIsStopped) {
+  Time::timeScale = 0;
+  float realValue = 0;
+  bool called = false;
+  Tween game = Linear(1, 0.5F);
+  Tween real = Tweens::To(
+                   owner, [&] { return realValue; }, [&](float v) { realValue = v; }, 1, 0.5F)
+                   .SetUpdate(true);
+  Tween call = Tweens::DelayedCall(
+      1, [&] { called = true; }, owner);
+  Frames(30);
+  EXPECT_EQ(realValue, 1);
+  EXPECT_FALSE(real.IsActive());
+  EXPECT_FALSE(called);
+  EXPECT_NEAR(call.Duration() - call.Elapsed(), 0.5F, kNear);
+  Frames(30);
+  EXPECT_TRUE(called);
+  EXPECT_EQ(value, 0);  // frozen
+  EXPECT_TRUE(game.IsActive());
+  EXPECT_EQ(game.Elapsed(), 0);
+
+  Time::timeScale = 0.5F;  // half speed: 0.5 s of game time takes 60 frames
+  Frames(59);
+  EXPECT_TRUE(game.IsActive());
+  Frames(1);
+  EXPECT_EQ(value, 1);
+}
+
+TEST_F(TweenTest, DelayedCallsFireOnceOnTheirFrame) {
+  struct Case {
+    float seconds;
+    int frame;
+  };
+  for (const Case& c : {Case{0, 1}, Case{0.3F, 18}, Case{1, 60}, Case{1.5F, 90}}) {
+    int calls = 0;
+    Tween t = Tweens::DelayedCall(c.seconds, [&] { ++calls; });
+    Frames(c.frame - 1);
+    EXPECT_EQ(calls, 0) << c.seconds;
+    EXPECT_TRUE(t.IsActive());
+    Frames(1);
+    EXPECT_EQ(calls, 1) << c.seconds;
+    Frames(60);
+    EXPECT_EQ(calls, 1) << c.seconds;
+  }
+}
+
+TEST_F(TweenTest, AChainOfDelayedCallsKeepsItsPace) {
+  // One item every 0.3 s, as a harvest goes: each call schedules the next.
+  std::vector<long long> frames;
+  std::function<void()> step = [&] {
+    frames.push_back(Time::frameCount);
+    if (frames.size() < 3) Tweens::DelayedCall(0.3F, step, owner);
+  };
+  const long long start = Time::frameCount;
+  Tweens::DelayedCall(0.3F, step, owner);
+  Frames(100);
+  ASSERT_EQ(frames.size(), 3U);
+  EXPECT_EQ(frames[0] - start, 18);
+  EXPECT_EQ(frames[1] - start, 36);
+  EXPECT_EQ(frames[2] - start, 54);
+}
+
+TEST_F(TweenTest, AKilledDelayedCallNeverRuns) {
+  bool called = false;
+  Tween t = Tweens::DelayedCall(
+      1, [&] { called = true; }, owner);
+  Frames(30);
+  t.Kill();
+  Frames(60);
+  EXPECT_FALSE(called);
+}
+
+// ---- Owners and scenes ----
+
+class Part : public engine::Component {};
+
+TEST_F(TweenTest, DestroyingTheOwnerDropsItsTweensAndCallsWithoutRunningThem) {
+  GameObject* child = scene().CreateGameObject("child", owner->transform());
+  auto* part = child->AddComponent<Part>();
+  bool called = false;
+  float partValue = 0;
+  Tween own = Linear(1, 1).OnComplete([this] { ++completions; });
+  Tween ofPart = Tweens::To(
+                     part, [&] { return partValue; }, [&](float v) { partValue = v; }, 1, 1)
+                     .OnComplete([this] { ++completions; });
+  Tween ofChild = engine::Tweens::DelayedCall(
+      0.5F, [&] { called = true; }, child->transform());
+  Frames(10);
+  scene().Destroy(owner);  // goes at the end of the next frame, with its child
+  Frames(1);
+  const float valueThen = value;
+  const float partThen = partValue;
+  EXPECT_FALSE(own.IsActive());
+  EXPECT_FALSE(ofPart.IsActive());
+  EXPECT_FALSE(ofChild.IsActive());
+  Frames(120);
+  EXPECT_EQ(value, valueThen);
+  EXPECT_EQ(partValue, partThen);
+  EXPECT_FALSE(called);
+  EXPECT_EQ(completions, 0);
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
+}
+
+TEST_F(TweenTest, DestroyingAComponentDropsOnlyItsOwnTweens) {
+  auto* part = owner->AddComponent<Part>();
+  bool partCalled = false;
+  bool objectCalled = false;
+  Tweens::DelayedCall(
+      0.5F, [&] { partCalled = true; }, part);
+  Tweens::DelayedCall(
+      0.5F, [&] { objectCalled = true; }, owner);
+  scene().Destroy(part);
+  Frames(60);
+  EXPECT_FALSE(partCalled);
+  EXPECT_TRUE(objectCalled);
+}
+
+TEST_F(TweenTest, ReplacingTheSceneDropsEverything) {
+  bool sceneCall = false;
+  bool ownedCall = false;
+  Tween free = Tweens::To(
+      nullptr, [] { return 0.0F; }, [this](float) { ++writes; }, 1, 2);
+  Tweens::DelayedCall(1, [&] { sceneCall = true; });
+  Tweens::DelayedCall(
+      1, [&] { ownedCall = true; }, owner);
+  Linear(1, 2);
+  Frames(10);
+  engine::SceneManager::LoadScene("next");
+  Frames(1);  // replaced at the end of this frame
+  EXPECT_EQ(scene().name(), "next");
+  EXPECT_FALSE(free.IsActive());
+  const int writesThen = writes;
+  Frames(120);
+  EXPECT_EQ(writes, writesThen);
+  EXPECT_FALSE(sceneCall);
+  EXPECT_FALSE(ownedCall);
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
+}
+
+TEST_F(TweenTest, ASceneLoadedInsideACallbackStopsTheOldScenesTweensAtOnce) {
+  int afterWrites = 0;
+  Tweens::DelayedCall(0.1F, [] { engine::SceneManager::LoadSceneNow("next"); });
+  Tweens::To(
+      owner, [] { return 0.0F; }, [&](float) { ++afterWrites; }, 1, 1);
+  Frames(5);
+  const int before = afterWrites;
+  Frames(10);
+  EXPECT_EQ(afterWrites, before);
+  EXPECT_EQ(scene().name(), "next");
+  // The new scene's tweens run as usual.
+  bool called = false;
+  Tweens::DelayedCall(0.1F, [&] { called = true; });
+  Frames(6);
+  EXPECT_TRUE(called);
+}
+
+}  // namespace
