@@ -1,0 +1,77 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+bool Canvas::isRootCanvas() const {
+  for (Transform* p = transform()->parent(); p != nullptr; p = p->parent())
+    if (p->gameObject()->GetComponent<Canvas>() != nullptr) return false;
+  return true;
+}
+
+void Canvas::SetScaleFactor(float factor) {
+  constantFactor_ = factor;
+  Refresh();
+}
+
+void Canvas::Refresh() {
+  if (!isRootCanvas()) return;
+  const auto* scaler = GetComponent<CanvasScaler>();
+  Drive(scaler != nullptr && scaler->enabled() ? scaler->ComputeScaleFactor() : constantFactor_);
+}
+
+void Canvas::Drive(float factor) {
+  RectTransform* rt = rectTransform();
+  if (rt == nullptr) return;
+  if (!(factor > 0) || !std::isfinite(factor)) factor = 1;
+  scaleFactor_ = factor;
+  const auto w = static_cast<float>(Screen::width);
+  const auto h = static_cast<float>(Screen::height);
+  const Vector2 size{w / factor, h / factor};
+  const Vector3 centre{w / 2, h / 2, 0};
+  const Vector3 scale{factor, factor, factor};
+  // The centre of the screen in the parent's space (canvases normally sit at the root).
+  Vector2 anchored = centre.xy();
+  if (Transform* p = rt->parent()) anchored = p->InverseTransformPoint(centre).xy();
+  const Vector2 zero{0, 0};
+  const Vector2 half{0.5F, 0.5F};
+  if (rt->localScale == scale && rt->sizeDelta_ == size && rt->anchorMin_ == zero && rt->anchorMax_ == zero &&
+      rt->pivot_ == half && rt->anchoredPosition() == anchored && rt->localPosition.xy() == anchored)
+    return;
+  rt->ChangeLayout([&] {
+    rt->localScale = scale;
+    rt->sizeDelta_ = size;
+    rt->anchorMin_ = zero;
+    rt->anchorMax_ = zero;
+    rt->pivot_ = half;
+    rt->anchoredPosition_ = anchored;
+  });
+}
+
+void Canvas::LateUpdate() {
+  Refresh();
+  if (RectTransform* rt = rectTransform()) rt->PlaceSubtree();
+}
+
+std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
+  std::vector<Canvas*> out;
+  for (GameObject* root : scene.rootObjects())
+    for (Canvas* c : root->GetComponentsInChildren<Canvas>())
+      if (c->isActiveAndEnabled() && !c->gameObject()->pendingDestroy() && c->isRootCanvas())
+        out.push_back(c);
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/ui/Graphic.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+
+Canvas* Graphic::canvas() const {
+  Canvas* found = nullptr;
+  for (Transform* t = transform(); t != nullptr; t = t->parent())
+    if (auto* c = t->gameObject()->GetComponent<Canvas>()) found = c;
+  return found;
+}
+
+Color Graphic::EffectiveColor() const {
+  Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
+  c.a *= crossFadeAlpha * CanvasGroup::AlphaOf(gameObject());
+  return c;
+}
+
+std::optional<Rect> Graphic::ClipRect() const {
+  std::optional<Rect> clip;
+  for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+    const auto* mask = t->gameObject()->GetComponent<Mask>();
+    const auto* rt = dynamic_cast<RectTransform*>(t);
+    if (mask == nullptr || !mask->enabled() || rt == nullptr) continue;
+    const Rect r = rt->WorldRect();
+    if (!clip) {
+      clip = r;
+      continue;
+    }
+    const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+    const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
+    clip = Rect{x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+  }
+  return clip;
+}
+
+bool Graphic::Raycast(Vector2 screenPoint) const {
+  const RectTransform* rt = rectTransform();
+  if (rt == nullptr || !rt->ContainsWorldPoint(screenPoint)) return false;
+  for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
+    const auto* mask = t->gameObject()->GetComponent<Mask>();
+    const auto* mrt = dynamic_cast<RectTransform*>(t);
+    if (mask != nullptr && mask->enabled() && mrt != nullptr && !mrt->ContainsWorldPoint(screenPoint))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Graphic: the base of everything an interface draws (Image, Text). All of it is plain state that
+// the renderer reads; the renderer draws a graphic with EffectiveColor() over its RectTransform's
+// world corners, clipped by ClipRect().
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  Color color{1, 1, 1, 1};
+  // Takes the pointer when it lies under it (even fully transparent: a "block" overlay).
+  bool raycastTarget = true;
+  // Written by a control's colour transition (Selectable); white when there is none.
+  Color tint{1, 1, 1, 1};
+  // Written by controls that fade a graphic in and out (a Toggle's check mark).
+  float crossFadeAlpha = 1;
+
+  [[nodiscard]] RectTransform* rectTransform() const;
+  // The root canvas that draws this graphic, or nullptr.
+  [[nodiscard]] Canvas* canvas() const;
+  // color x tint, with the alpha also multiplied by crossFadeAlpha and the CanvasGroups above.
+  [[nodiscard]] Color EffectiveColor() const;
+  // The screen rectangle of the enabled Masks above this graphic (intersected), if any.
+  [[nodiscard]] std::optional<Rect> ClipRect() const;
+  // True when the screen point lies in the rectangle and inside every mask above.
+  [[nodiscard]] virtual bool Raycast(Vector2 screenPoint) const;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#include "engine/ui/Mask.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+Rect Mask::ClipRect() const {
+  const auto* rt = dynamic_cast<const RectTransform*>(transform());
+  return rt != nullptr ? rt->WorldRect() : Rect{};
+}
+
+}  // namespace engine

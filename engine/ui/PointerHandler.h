@@ -1,0 +1,31 @@
+#pragma once
+// PointerHandler: the interface of components that react to the pointer on the interface.
+// The input service finds the handler of a press by walking up from the graphic under the
+// pointer to the first active, enabled component that is a PointerHandler.
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct PointerEventData {
+  Vector2 position;       // screen pixels, origin lower-left
+  Vector2 delta;          // since the previous event of the same press
+  Vector2 pressPosition;  // where the press began
+};
+
+class PointerHandler {
+ public:
+  virtual ~PointerHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& /*e*/) {}
+  virtual void OnPointerExit(const PointerEventData& /*e*/) {}
+  virtual void OnPointerDown(const PointerEventData& /*e*/) {}
+  virtual void OnPointerUp(const PointerEventData& /*e*/) {}
+  // A press and release over the same handler (not cut short by a drag taken elsewhere).
+  virtual void OnPointerClick(const PointerEventData& /*e*/) {}
+  // Drag handlers get OnDrag for every move of a press that began over them.
+  [[nodiscard]] virtual bool HandlesDrag() const { return false; }
+  virtual void OnBeginDrag(const PointerEventData& /*e*/) {}
+  virtual void OnDrag(const PointerEventData& /*e*/) {}
+  virtual void OnEndDrag(const PointerEventData& /*e*/) {}
+};
+
+}  // namespace engine

@@ -1,0 +1,182 @@
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+
+namespace engine {
+namespace {
+
+Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
+
+template <class F>
+void VisitRects(Transform* t, const F& f) {
+  if (auto* r = dynamic_cast<RectTransform*>(t)) f(r);
+  for (Transform* c : t->children()) VisitRects(c, f);
+}
+
+}  // namespace
+
+RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+
+Rect RectTransform::rect() const {
+  Vector2 size = sizeDelta_;
+  if (const RectTransform* p = parentRect()) {
+    const Rect pr = p->rect();
+    size = size + Mul({pr.width, pr.height}, anchorMax_ - anchorMin_);
+  }
+  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::AnchorReference() const {
+  const RectTransform* p = parentRect();
+  if (p == nullptr) return {};
+  const Rect pr = p->rect();
+  return {pr.x + pr.width * Lerp(anchorMin_.x, anchorMax_.x, pivot_.x),
+          pr.y + pr.height * Lerp(anchorMin_.y, anchorMax_.y, pivot_.y)};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+  if (localPosition.x != placed_.x || localPosition.y != placed_.y)
+    return localPosition.xy() - AnchorReference();
+  return anchoredPosition_;
+}
+
+Vector2 RectTransform::offsetMin() const { return anchoredPosition() - Mul(sizeDelta_, pivot_); }
+
+Vector2 RectTransform::offsetMax() const {
+  return anchoredPosition() + Mul(sizeDelta_, Vector2{1, 1} - pivot_);
+}
+
+void RectTransform::Absorb() {
+  if (localPosition.x == placed_.x && localPosition.y == placed_.y) return;
+  anchoredPosition_ = localPosition.xy() - AnchorReference();
+  placed_ = localPosition.xy();
+}
+
+void RectTransform::Place() {
+  Absorb();
+  const Vector2 p = AnchorReference() + anchoredPosition_;
+  localPosition.x = p.x;
+  localPosition.y = p.y;
+  placed_ = p;
+}
+
+void RectTransform::AbsorbSubtree() {
+  VisitRects(this, [](RectTransform* r) { r->Absorb(); });
+}
+
+void RectTransform::PlaceSubtree() {
+  VisitRects(this, [](RectTransform* r) { r->Place(); });
+}
+
+void RectTransform::ForceUpdateRectTransforms() {
+  SyncChain();
+  PlaceSubtree();
+}
+
+void RectTransform::SyncChain() const {
+  // The objects are never const themselves; a query only brings their cached placement up to date.
+  auto* self = const_cast<RectTransform*>(this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+  std::vector<RectTransform*> chain{self};
+  while (RectTransform* p = chain.back()->parentRect()) chain.push_back(p);
+  if (auto* canvas = chain.back()->gameObject()->GetComponent<Canvas>()) canvas->Refresh();
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Place();
+}
+
+void RectTransform::SetAnchorMin(Vector2 v) {
+  if (v == anchorMin_) return;
+  ChangeLayout([&] { anchorMin_ = v; });
+}
+
+void RectTransform::SetAnchorMax(Vector2 v) {
+  if (v == anchorMax_) return;
+  ChangeLayout([&] { anchorMax_ = v; });
+}
+
+void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+  if (min == anchorMin_ && max == anchorMax_) return;
+  ChangeLayout([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
+}
+
+void RectTransform::SetPivot(Vector2 v) {
+  if (v == pivot_) return;
+  ChangeLayout([&] { pivot_ = v; });
+}
+
+void RectTransform::SetSizeDelta(Vector2 v) {
+  if (v == sizeDelta_) return;
+  ChangeLayout([&] { sizeDelta_ = v; });
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 v) {
+  anchoredPosition_ = v;
+  const Vector2 p = AnchorReference() + v;
+  localPosition.x = p.x;
+  localPosition.y = p.y;
+  placed_ = p;
+}
+
+void RectTransform::SetOffsetMin(Vector2 v) {
+  const Vector2 offset = v - offsetMin();
+  const Vector2 anchored = anchoredPosition() + Mul(offset, Vector2{1, 1} - pivot_);
+  SetSizeDelta(sizeDelta_ - offset);
+  SetAnchoredPosition(anchored);
+}
+
+void RectTransform::SetOffsetMax(Vector2 v) {
+  const Vector2 offset = v - offsetMax();
+  const Vector2 anchored = anchoredPosition() + Mul(offset, pivot_);
+  SetSizeDelta(sizeDelta_ + offset);
+  SetAnchoredPosition(anchored);
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+  SyncChain();
+  const Rect r = rect();
+  return {TransformPoint({r.x, r.y}), TransformPoint({r.x, r.yMax()}), TransformPoint({r.xMax(), r.yMax()}),
+          TransformPoint({r.xMax(), r.y})};
+}
+
+Rect RectTransform::WorldRect() const {
+  const auto c = GetWorldCorners();
+  float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+  for (const Vector3& p : c) {
+    x0 = std::min(x0, p.x);
+    x1 = std::max(x1, p.x);
+    y0 = std::min(y0, p.y);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool RectTransform::ContainsWorldPoint(Vector2 world) const {
+  SyncChain();
+  const Vector3 s = lossyScale();
+  if (s.x == 0 || s.y == 0) return false;
+  return rect().Contains(InverseTransformPoint(Vector3{world.x, world.y, 0}).xy());
+}
+
+Vector3 RectTransform::position() const {
+  SyncChain();
+  return Transform::position();
+}
+
+void RectTransform::SetPosition(Vector3 world) {
+  SyncChain();
+  Transform::SetPosition(world);
+  Absorb();
+}
+
+RectTransform* CreateUiObject(Scene& scene, std::string name, Transform* parent) {
+  GameObject* g = scene.CreateGameObject(std::move(name), parent);
+  return g->ReplaceTransform<RectTransform>();
+}
+
+}  // namespace engine

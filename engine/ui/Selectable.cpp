@@ -1,0 +1,78 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace engine {
+
+bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }
+
+SelectionState Selectable::currentSelectionState() const {
+  if (!IsInteractable()) return SelectionState::Disabled;
+  if (!IsActive()) return SelectionState::Normal;
+  if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
+  if (pointerInside_) return SelectionState::Highlighted;
+  return SelectionState::Normal;
+}
+
+Color Selectable::StateColor() const {
+  Color c = colors.normalColor;
+  switch (currentSelectionState()) {
+    case SelectionState::Normal:
+      break;
+    case SelectionState::Highlighted:
+      c = colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      c = colors.pressedColor;
+      break;
+    case SelectionState::Disabled:
+      c = colors.disabledColor;
+      break;
+  }
+  const float m = colors.colorMultiplier;
+  return {c.r * m, c.g * m, c.b * m, c.a * m};
+}
+
+Graphic* Selectable::Target() const {
+  if (Graphic* g = targetGraphic.get()) return g;
+  return GetComponent<Graphic>();
+}
+
+void Selectable::ApplyTransition() {
+  Graphic* g = Target();
+  if (g == nullptr) return;
+  g->tint = transition == Transition::ColorTint ? StateColor() : Color{1, 1, 1, 1};
+}
+
+void Selectable::Awake() {
+  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::OnDisable() {
+  pointerInside_ = false;
+  pointerDown_ = false;
+  if (Graphic* g = Target()) g->tint = Color{1, 1, 1, 1};
+}
+
+void Selectable::OnPointerEnter(const PointerEventData& /*e*/) {
+  pointerInside_ = true;
+  ApplyTransition();
+}
+
+void Selectable::OnPointerExit(const PointerEventData& /*e*/) {
+  pointerInside_ = false;
+  ApplyTransition();
+}
+
+void Selectable::OnPointerDown(const PointerEventData& /*e*/) {
+  pointerDown_ = true;
+  ApplyTransition();
+}
+
+void Selectable::OnPointerUp(const PointerEventData& /*e*/) {
+  pointerDown_ = false;
+  ApplyTransition();
+}
+
+}  // namespace engine

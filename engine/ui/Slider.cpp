@@ -1,0 +1,141 @@
+#include "engine/ui/Slider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+namespace {
+
+float& AxisRef(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float AxisOf(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
+float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+
+}  // namespace
+
+float Slider::normalizedValue() const {
+  if (maxValue_ == minValue_) return 0;
+  return Clamp01((value_ - minValue_) / (maxValue_ - minValue_));
+}
+
+float Slider::ClampValue(float v) const {
+  const float lo = std::min(minValue_, maxValue_);
+  const float hi = std::max(minValue_, maxValue_);
+  v = std::clamp(v, lo, hi);
+  if (wholeNumbers_) v = std::round(v);
+  return v;
+}
+
+void Slider::Set(float v, bool notify) {
+  v = ClampValue(v);
+  if (v == value_) return;
+  value_ = v;
+  UpdateVisuals();
+  if (notify) onValueChanged.Invoke(v);
+}
+
+void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetNormalizedValue(float t) { SetValue(Lerp(minValue_, maxValue_, Clamp01(t))); }
+
+void Slider::SetDirection(Direction d) {
+  direction_ = d;
+  UpdateVisuals();
+}
+
+void Slider::SetMinValue(float v) {
+  minValue_ = v;
+  Set(value_, true);
+  UpdateVisuals();
+}
+
+void Slider::SetMaxValue(float v) {
+  maxValue_ = v;
+  Set(value_, true);
+  UpdateVisuals();
+}
+
+void Slider::SetWholeNumbers(bool on) {
+  wholeNumbers_ = on;
+  Set(value_, true);
+  UpdateVisuals();
+}
+
+int Slider::axis() const {
+  return direction_ == Direction::LeftToRight || direction_ == Direction::RightToLeft ? 0 : 1;
+}
+
+bool Slider::reversed() const {
+  return direction_ == Direction::RightToLeft || direction_ == Direction::TopToBottom;
+}
+
+void Slider::UpdateVisuals() {
+  const float t = normalizedValue();
+  const int a = axis();
+  if (RectTransform* fill = fillRect.get()) {
+    Vector2 lo{0, 0};
+    Vector2 hi{1, 1};
+    auto* image = fill->gameObject()->GetComponent<Image>();
+    if (image != nullptr && image->type == Image::Type::Filled)
+      image->SetFillAmount(t);
+    else if (reversed())
+      AxisRef(lo, a) = 1 - t;
+    else
+      AxisRef(hi, a) = t;
+    fill->SetAnchors(lo, hi);
+  }
+  if (RectTransform* handle = handleRect.get()) {
+    Vector2 lo{0, 0};
+    Vector2 hi{1, 1};
+    AxisRef(lo, a) = AxisRef(hi, a) = reversed() ? 1 - t : t;
+    handle->SetAnchors(lo, hi);
+  }
+}
+
+RectTransform* Slider::ClickRect() const {
+  if (RectTransform* h = handleRect.get())
+    if (RectTransform* p = h->parentRect()) return p;
+  if (RectTransform* f = fillRect.get())
+    if (RectTransform* p = f->parentRect()) return p;
+  return dynamic_cast<RectTransform*>(transform());
+}
+
+void Slider::UpdateDrag(Vector2 screenPoint) {
+  RectTransform* area = ClickRect();
+  if (area == nullptr) return;
+  const auto c = area->GetWorldCorners();
+  const int a = axis();
+  const float lo = AxisOf(c[0], a);
+  const float hi = AxisOf(c[2], a);
+  if (hi == lo) return;
+  float t = (AxisOf(screenPoint, a) - grabOffset_ - lo) / (hi - lo);
+  if (reversed()) t = 1 - t;
+  SetNormalizedValue(t);
+}
+
+void Slider::OnPointerDown(const PointerEventData& e) {
+  Selectable::OnPointerDown(e);
+  if (!IsActive() || !IsInteractable()) return;
+  grabOffset_ = 0;
+  if (RectTransform* h = handleRect.get(); h != nullptr && h->ContainsWorldPoint(e.position)) {
+    const auto c = h->GetWorldCorners();
+    const int a = axis();
+    grabOffset_ = AxisOf(e.position, a) - (AxisOf(c[0], a) + AxisOf(c[2], a)) / 2;
+    return;
+  }
+  UpdateDrag(e.position);
+}
+
+void Slider::OnDrag(const PointerEventData& e) {
+  if (!IsActive() || !IsInteractable()) return;
+  UpdateDrag(e.position);
+}
+
+void Slider::OnEnable() {
+  Selectable::OnEnable();
+  UpdateVisuals();
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Tweens of interface state. Each is owned by the component it changes (destroying it kills the
+// tween), reads its start value when it starts, and leaves the other axes or channels free. A null
+// target gives an empty handle.
+#include "engine/core/Math.h"
+#include "engine/tween/Tween.h"
+
+namespace engine {
+
+class CanvasGroup;
+class Graphic;
+class Image;
+class RectTransform;
+
+// Alpha of the graphic's colour (the other channels stay free).
+Tween DOFade(Graphic* graphic, float endAlpha, float duration);
+Tween DOFade(CanvasGroup* group, float endAlpha, float duration);
+// The whole colour, alpha included.
+Tween DOColor(Graphic* graphic, Color endValue, float duration);
+Tween DOAnchorPos(RectTransform* rect, Vector2 endValue, float duration);
+Tween DOAnchorPosX(RectTransform* rect, float endValue, float duration);
+Tween DOAnchorPosY(RectTransform* rect, float endValue, float duration);
+Tween DOSizeDelta(RectTransform* rect, Vector2 endValue, float duration);
+// The rectangle's sizeDelta.x (its width when its anchors do not stretch), as progress bars use.
+Tween DOSizeDeltaX(RectTransform* rect, float endValue, float duration);
+Tween DOFillAmount(Image* image, float endValue, float duration);
+
+}  // namespace engine

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "engine/tween/TransformTweens.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace brew::testing {
+namespace {
+
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+
+void ExpectRect(const Rect& r, float x0, float y0, float x1, float y1) {
+  EXPECT_NEAR(r.x, x0, 1e-3F);
+  EXPECT_NEAR(r.y, y0, 1e-3F);
+  EXPECT_NEAR(r.xMax(), x1, 1e-3F);
+  EXPECT_NEAR(r.yMax(), y1, 1e-3F);
+}
+
+struct LayoutCase {
+  const char* name;
+  Vector2 parentPivot;
+  Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+  Rect expected;  // world corners of the child (lower-left and size)
+};
+
+// The parent is a 400 x 300 rectangle whose pivot sits at the world origin.
+const LayoutCase kLayoutCases[] = {
+    {"centred",
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0, 0},
+     {100, 50},
+     {-50, -25, 100, 50}},
+    {"moved from the centre",
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {30, -20},
+     {100, 50},
+     {-20, -45, 100, 50}},
+    {"lower-left anchor and pivot",
+     {0.5F, 0.5F},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {10, 20},
+     {100, 50},
+     {-190, -130, 100, 50}},
+    {"upper-right anchor and pivot",
+     {0.5F, 0.5F},
+     {1, 1},
+     {1, 1},
+     {1, 1},
+     {-5, -5},
+     {20, 20},
+     {175, 125, 20, 20}},
+    {"off-centre pivot",
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0.25F, 0.75F},
+     {0, 0},
+     {40, 40},
+     {-10, -30, 40, 40}},
+    {"full stretch", {0.5F, 0.5F}, {0, 0}, {1, 1}, {0.5F, 0.5F}, {0, 0}, {0, 0}, {-200, -150, 400, 300}},
+    {"stretch with a 10 px inset",
+     {0.5F, 0.5F},
+     {0, 0},
+     {1, 1},
+     {0.5F, 0.5F},
+     {0, 0},
+     {-20, -20},
+     {-190, -140, 380, 280}},
+    {"horizontal stretch along the bottom",
+     {0.5F, 0.5F},
+     {0, 0},
+     {1, 0},
+     {0.5F, 0},
+     {0, 10},
+     {-20, 40},
+     {-190, -140, 380, 40}},
+    {"right half, pivot at its left edge",
+     {0.5F, 0.5F},
+     {0.5F, 0},
+     {1, 1},
+     {0, 0.5F},
+     {5, 0},
+     {0, 0},
+     {5, -150, 200, 300}},
+    {"parent pivot at its lower-left",
+     {0, 0},
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0.5F, 0.5F},
+     {0, 0},
+     {100, 100},
+     {150, 100, 100, 100}},
+    {"parent pivot at its upper-right, child anchored at its lower-left",
+     {1, 1},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {0, 0},
+     {10, 10},
+     {-400, -300, 10, 10}},
+};
+
+TEST_F(UiTest, AnchorsPivotsAndOffsetsPlaceTheChildInItsParent) {
+  for (const LayoutCase& c : kLayoutCases) {
+    SCOPED_TRACE(c.name);
+    RectTransform* parent = engine::CreateUiObject(scene(), "parent");
+    parent->SetPivot(c.parentPivot);
+    parent->SetSizeDelta({400, 300});
+    parent->SetAnchoredPosition({0, 0});
+    RectTransform* child = engine::CreateUiObject(scene(), "child", parent);
+    child->SetAnchors(c.anchorMin, c.anchorMax);
+    child->SetPivot(c.pivot);
+    child->SetSizeDelta(c.sizeDelta);
+    child->SetAnchoredPosition(c.anchoredPosition);
+    const auto corners = child->GetWorldCorners();
+    ExpectRect(child->WorldRect(), c.expected.x, c.expected.y, c.expected.xMax(), c.expected.yMax());
+    // Corners go lower-left, upper-left, upper-right, lower-right.
+    EXPECT_NEAR(corners[1].y, c.expected.yMax(), 1e-3F);
+    EXPECT_NEAR(corners[1].x, c.expected.x, 1e-3F);
+    EXPECT_NEAR(corners[3].x, c.expected.xMax(), 1e-3F);
+    EXPECT_NEAR(corners[3].y, c.expected.y, 1e-3F);
+    // The local rect has the same size, relative to the pivot.
+    EXPECT_NEAR(child->rect().width, c.expected.width, 1e-3F);
+    EXPECT_NEAR(child->rect().x, -c.pivot.x * c.expected.width, 1e-3F);
+    scene().Destroy(parent->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(UiTest, OffsetsMoveOneCornerAndKeepTheOther) {
+  RectTransform* parent = engine::CreateUiObject(scene(), "parent");
+  parent->SetSizeDelta({400, 300});
+  RectTransform* child = engine::CreateUiObject(scene(), "child", parent);
+  child->SetAnchors({0, 0}, {1, 1});
+  child->SetSizeDelta({0, 0});
+  child->SetOffsetMin({10, 20});
+  ExpectRect(child->WorldRect(), -190, -130, 200, 150);
+  child->SetOffsetMax({-30, -40});
+  ExpectRect(child->WorldRect(), -190, -130, 170, 110);
+  EXPECT_EQ(child->offsetMin(), (Vector2{10, 20}));
+  EXPECT_EQ(child->offsetMax(), (Vector2{-30, -40}));
+  // With a pivot off the centre the corners still land where the offsets say.
+  child->SetPivot({0, 1});
+  child->SetOffsetMin({0, 0});
+  child->SetOffsetMax({0, 0});
+  ExpectRect(child->WorldRect(), -200, -150, 200, 150);
+}
+
+TEST_F(UiTest, ResizingAParentCarriesStretchedAndAnchoredChildren) {
+  RectTransform* parent = engine::CreateUiObject(scene(), "parent");
+  parent->SetSizeDelta({400, 300});
+  RectTransform* fill = engine::CreateUiObject(scene(), "fill", parent);
+  fill->SetAnchors({0, 0}, {1, 1});
+  fill->SetSizeDelta({-20, -20});
+  RectTransform* corner = engine::CreateUiObject(scene(), "corner", fill);
+  corner->SetAnchors({1, 1}, {1, 1});
+  corner->SetPivot({1, 1});
+  corner->SetSizeDelta({10, 10});
+  parent->SetSizeDelta({600, 500});
+  ExpectRect(fill->WorldRect(), -290, -240, 290, 240);
+  ExpectRect(corner->WorldRect(), 280, 230, 290, 240);
+  EXPECT_EQ(corner->anchoredPosition(), (Vector2{0, 0}));
+}
+
+TEST_F(UiTest, AWorldMoveOfARectangleBecomesItsAnchoredPosition) {
+  RectTransform* parent = engine::CreateUiObject(scene(), "parent");
+  parent->SetSizeDelta({400, 300});
+  RectTransform* child = engine::CreateUiObject(scene(), "child", parent);
+  child->SetAnchors({0, 0}, {0, 0});
+  child->SetSizeDelta({10, 10});
+  // Through the plain Transform, as a world-space tween moves it.
+  engine::Transform* plain = child;
+  plain->SetPosition({50, 60, 0});
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{250, 210}));
+  parent->SetSizeDelta({800, 600});  // the anchor moves; the anchored position stays
+  EXPECT_EQ(child->anchoredPosition(), (Vector2{250, 210}));
+  EXPECT_NEAR(child->position().x, -400 + 250, 1e-3F);
+
+  engine::DOMoveY(child, 0, 0.5F);
+  Seconds(1);
+  EXPECT_NEAR(child->position().y, 0, 1e-3F);
+  EXPECT_NEAR(child->anchoredPosition().y, 300, 1e-3F);
+}
+
+TEST_F(UiTest, AnElementMadeAtTheRootKeepsItsAnchoredPositionWhenPutUnderAParent) {
+  RectTransform* parent = engine::CreateUiObject(scene(), "parent");
+  parent->SetSizeDelta({400, 300});
+  RectTransform* item = engine::CreateUiObject(scene(), "item");
+  item->SetAnchors({0, 0}, {0, 0});
+  item->SetSizeDelta({20, 20});
+  item->SetAnchoredPosition({30, 40});
+  item->SetParent(parent, false);  // as a template is made under a parent
+  EXPECT_EQ(item->anchoredPosition(), (Vector2{30, 40}));
+  ExpectRect(item->WorldRect(), -180, -120, -160, -100);
+}
+
+TEST_F(UiTest, ScaleAndRotationOfAncestorsReachTheCornersAndTheHitTest) {
+  RectTransform* parent = engine::CreateUiObject(scene(), "parent");
+  parent->SetSizeDelta({100, 100});
+  parent->localScale = {2, 0.5F, 1};
+  RectTransform* child = engine::CreateUiObject(scene(), "child", parent);
+  child->SetSizeDelta({10, 10});
+  child->SetAnchoredPosition({10, 0});
+  ExpectRect(child->WorldRect(), 10, -2.5F, 30, 2.5F);
+  EXPECT_TRUE(child->ContainsWorldPoint({29, 2}));
+  EXPECT_FALSE(child->ContainsWorldPoint({31, 0}));
+  parent->localScale = {1, 0, 1};  // a frame popping in from a flat Y
+  EXPECT_FALSE(child->ContainsWorldPoint({10, 0}));
+  parent->localScale = {1, 1, 1};
+  parent->localRotation = 90;
+  ExpectRect(child->WorldRect(), -5, 5, 5, 15);
+}
+
+}  // namespace
+}  // namespace brew::testing
