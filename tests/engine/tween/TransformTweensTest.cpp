@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::Ease;
+using engine::LoopType;
+using engine::Transform;
+using engine::Tweens;
+using engine::Vector3;
+
+constexpr float kNear = 1e-4F;
+
+// An object under a parent that is moved, turned and scaled, so world and local placements differ.
+class TransformTweens : public brew::testing::HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    LoadScene("tf", [](engine::Scene&) {});
+    parent = scene().CreateGameObject("parent")->transform();
+    parent->localPosition = {10, 20, 0};
+    parent->localScale = {2, 2, 1};
+    tf = scene().CreateGameObject("coin", parent)->transform();
+    tf->localPosition = {1, 1, 0};
+  }
+  Transform* parent = nullptr;
+  Transform* tf = nullptr;
+};
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, kNear);
+  EXPECT_NEAR(actual.y, expected.y, kNear);
+  EXPECT_NEAR(actual.z, expected.z, kNear);
+}
+
+TEST_F(TransformTweens, WorldMovesOnOneAxisLeaveTheOtherToTheirOwnTween) {
+  // The coin's flight: x to the register while y rises and then falls after a delay.
+  ExpectNear(tf->position(), {12, 22, 0});
+  engine::DOMoveX(tf, 0, 0.6F).SetEase(Ease::Linear);
+  engine::DOMoveY(tf, 22 + 1.5F, 0.24F).SetEase(Ease::Linear);
+  bool landed = false;
+  engine::DOMoveY(tf, 4, 0.36F).SetDelay(0.24F).SetEase(Ease::Linear).OnComplete([&] { landed = true; });
+  Frames(18);  // 0.3 s: x halfway, the fall a sixth of the way
+  EXPECT_NEAR(tf->position().x, 6, kNear);
+  EXPECT_NEAR(tf->position().y, 23.5F + (4 - 23.5F) / 6, kNear);
+  Frames(18);
+  EXPECT_TRUE(landed);
+  ExpectNear(tf->position(), {0, 4, 0});
+  ExpectNear(tf->localPosition, {-5, -8, 0});
+}
+
+TEST_F(TransformTweens, WorldMoveOfAVector) {
+  engine::DOMove(tf, {0, 0, 0}, 1).SetEase(Ease::Linear);
+  Frames(30);
+  ExpectNear(tf->position(), {6, 11, 0});
+  Frames(30);
+  ExpectNear(tf->position(), {0, 0, 0});
+}
+
+TEST_F(TransformTweens, LocalMoves) {
+  engine::DOLocalMove(tf, {3, 5, 1}, 0.5F).SetEase(Ease::Linear);
+  Frames(15);
+  ExpectNear(tf->localPosition, {2, 3, 0.5F});
+  Frames(15);
+  EXPECT_EQ(tf->localPosition, (Vector3{3, 5, 1}));
+
+  // The drop onto a place: local y down with InCirc, x untouched by a separate x tween.
+  tf->localPosition = {0, 1.5F, 0};
+  engine::DOLocalMoveY(tf, 0, 0.25F).SetEase(Ease::InCirc);
+  engine::DOLocalMoveX(tf, 2, 0.5F).SetEase(Ease::Linear);
+  Frames(15);
+  EXPECT_EQ(tf->localPosition.y, 0);
+  EXPECT_NEAR(tf->localPosition.x, 1, kNear);
+  EXPECT_EQ(tf->localPosition.z, 0);
+}
+
+TEST_F(TransformTweens, Scales) {
+  tf->localScale = {0, 0, 0};
+  engine::DOScale(tf, 1, 0.5F).SetEase(Ease::OutBack);
+  Frames(15);
+  const float mid = engine::Evaluate(Ease::OutBack, 0.5F);
+  ExpectNear(tf->localScale, {mid, mid, mid});
+  Frames(15);
+  EXPECT_EQ(tf->localScale, (Vector3{1, 1, 1}));
+
+  tf->localScale = {1.1F, 0.7F, 1};
+  engine::DOScale(tf, Vector3{1, 1, 1}, 0.5F).SetEase(Ease::OutElastic);
+  Frames(30);
+  EXPECT_EQ(tf->localScale, (Vector3{1, 1, 1}));
+
+  engine::DOScaleX(tf, 3, 0.5F).SetEase(Ease::Linear);
+  Frames(15);
+  ExpectNear(tf->localScale, {2, 1, 1});
+}
+
+TEST_F(TransformTweens, ASquashThereAndBackEndsAtTheOwnSize) {
+  // Y scale to 0.7 over 0.1 s, two yoyo loops, after 0.2 s.
+  engine::DOScaleY(tf, 0.7F, 0.1F).SetLoops(2, LoopType::Yoyo).SetDelay(0.2F).SetEase(Ease::Linear);
+  Frames(12 + 6);
+  EXPECT_NEAR(tf->localScale.y, 0.7F, kNear);
+  EXPECT_TRUE(Tweens::IsTweening(tf));
+  Frames(6);
+  EXPECT_EQ(tf->localScale.y, 1);
+  EXPECT_FALSE(Tweens::IsTweening(tf));
+}
+
+TEST_F(TransformTweens, RotateInWorldDegrees) {
+  parent->localRotation = 30;
+  engine::DORotate(tf, 120, 1).SetEase(Ease::Linear);
+  Frames(30);
+  EXPECT_NEAR(tf->rotation(), 75, kNear);
+  Frames(30);
+  EXPECT_NEAR(tf->rotation(), 120, kNear);
+  EXPECT_NEAR(tf->localRotation, 90, kNear);
+}
+
+TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
+  engine::DOMoveX(tf, 0, 1);
+  engine::DOScale(tf, 2, 1);
+  EXPECT_TRUE(Tweens::IsTweening(tf));
+  EXPECT_FALSE(Tweens::IsTweening(parent));
+  EXPECT_FALSE(Tweens::IsTweening(tf->gameObject()));
+  EXPECT_EQ(Tweens::Kill(tf), 2);
+  EXPECT_FALSE(Tweens::IsTweening(tf));
+
+  auto move = engine::DOLocalMoveX(tf, 50, 1);
+  Frames(5);
+  scene().Destroy(parent->gameObject());
+  Frames(1);
+  EXPECT_FALSE(move.IsActive());
+  Frames(60);  // nothing touches the destroyed transform (the sanitizer build would see it)
+}
+
+TEST_F(TransformTweens, ANullTransformGivesAnEmptyHandle) {
+  EXPECT_FALSE(engine::DOMoveX(nullptr, 1, 1).IsActive());
+  EXPECT_FALSE(engine::DOScale(nullptr, 1, 1).IsActive());
+  EXPECT_FALSE(engine::DORotate(nullptr, 1, 1).IsActive());
+}
+
+}  // namespace
