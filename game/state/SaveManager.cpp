@@ -27,7 +27,7 @@ void SaveManager::Awake() {
 
 void SaveManager::Load() {
   try {
-    if (!engine::SaveFile::FileExists(kSaveFileName)) {
+    if (!engine::SaveFile::FileExists(kSaveFileName, engine::SaveFileSettings::Defaults())) {
       Log::Info("new Save DATA");
       SetNewData();
     } else if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, setting)) {

@@ -33,7 +33,7 @@ std::string SavePassword(const std::string& dataFolder) {
 }
 
 engine::SaveFileSettings GameSaveSettings() {
-  engine::SaveFileSettings s;
+  engine::SaveFileSettings s = engine::SaveFileSettings::Defaults();
   s.encryptionType = engine::EncryptionType::AES;
   s.encryptionPassword = SavePassword();
   return s;

@@ -13,7 +13,7 @@ namespace brew {
 namespace {
 
 engine::SaveFileSettings SettingsFor(const std::string& dataDir) {
-  engine::SaveFileSettings s;
+  engine::SaveFileSettings s = engine::SaveFileSettings::Defaults();
   s.encryptionType = engine::EncryptionType::AES;
   s.encryptionPassword = SavePassword(dataDir);
   s.folder = dataDir;
