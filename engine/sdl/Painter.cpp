@@ -1,0 +1,476 @@
+#include "engine/sdl/Painter.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/Shapes.h"
+
+namespace engine::sdl {
+namespace {
+
+constexpr int kMaxArt = 1024;           // larger boxes stretch a picture of this size
+constexpr long long kKeepFrames = 300;  // textures unused this long are dropped
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0F)); }
+
+SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// The largest rectangle of the given proportions centred inside box.
+PixelRect Fit(const PixelRect& box, float aspect) {
+  if (aspect <= 0 || box.w <= 0 || box.h <= 0) return box;
+  float w = box.w;
+  float h = w / aspect;
+  if (h > box.h) {
+    h = box.h;
+    w = h * aspect;
+  }
+  return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
+template <class Cache>
+void Evict(Cache& cache, long long frame) {
+  for (auto it = cache.begin(); it != cache.end();)
+    it = frame - it->second.lastUsed > kKeepFrames ? cache.erase(it) : std::next(it);
+}
+
+}  // namespace
+
+void TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+
+std::vector<Picture> MipChain(Picture base) {
+  std::vector<Picture> mips;
+  mips.push_back(std::move(base));
+  while (mips.back().width >= 16 && mips.back().height >= 16) {
+    const Picture& src = mips.back();
+    Picture half(src.width / 2, src.height / 2);
+    for (int y = 0; y < half.height; ++y) {
+      for (int x = 0; x < half.width; ++x) {
+        float acc[4] = {0, 0, 0, 0};
+        for (int dy = 0; dy < 2; ++dy)
+          for (int dx = 0; dx < 2; ++dx) {
+            const std::uint8_t* p = src.At(x * 2 + dx, y * 2 + dy);
+            const float a = p[3] / 255.0F;
+            acc[0] += p[0] * a;
+            acc[1] += p[1] * a;
+            acc[2] += p[2] * a;
+            acc[3] += a;
+          }
+        std::uint8_t* d = half.At(x, y);
+        for (int c = 0; c < 3; ++c) d[c] = acc[3] > 0 ? static_cast<std::uint8_t>(std::lround(acc[c] / acc[3])) : 0;
+        d[3] = ToByte(acc[3] / 4);
+      }
+    }
+    mips.push_back(std::move(half));
+  }
+  return mips;
+}
+
+Picture ResizeFromMips(const std::vector<Picture>& mips, int width, int height) {
+  Picture out(std::max(width, 1), std::max(height, 1));
+  if (mips.empty()) return out;
+  const Picture* src = &mips.front();
+  for (const Picture& m : mips)
+    if (m.width >= out.width && m.height >= out.height) src = &m;
+  const float sx = static_cast<float>(src->width) / static_cast<float>(out.width);
+  const float sy = static_cast<float>(src->height) / static_cast<float>(out.height);
+  for (int y = 0; y < out.height; ++y) {
+    const float fy = std::clamp((static_cast<float>(y) + 0.5F) * sy - 0.5F, 0.0F, static_cast<float>(src->height - 1));
+    const int y0 = static_cast<int>(fy);
+    const int y1 = std::min(y0 + 1, src->height - 1);
+    const float ty = fy - static_cast<float>(y0);
+    for (int x = 0; x < out.width; ++x) {
+      const float fx = std::clamp((static_cast<float>(x) + 0.5F) * sx - 0.5F, 0.0F, static_cast<float>(src->width - 1));
+      const int x0 = static_cast<int>(fx);
+      const int x1 = std::min(x0 + 1, src->width - 1);
+      const float tx = fx - static_cast<float>(x0);
+      const std::uint8_t* q[4] = {src->At(x0, y0), src->At(x1, y0), src->At(x0, y1), src->At(x1, y1)};
+      const float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
+      float acc[4] = {0, 0, 0, 0};
+      for (int k = 0; k < 4; ++k) {
+        const float a = q[k][3] / 255.0F * w[k];
+        acc[0] += q[k][0] * a;
+        acc[1] += q[k][1] * a;
+        acc[2] += q[k][2] * a;
+        acc[3] += a;
+      }
+      std::uint8_t* d = out.At(x, y);
+      for (int c = 0; c < 3; ++c)
+        d[c] = acc[3] > 0 ? static_cast<std::uint8_t>(std::clamp(std::lround(acc[c] / acc[3]), 0L, 255L)) : 0;
+      d[3] = ToByte(acc[3]);
+    }
+  }
+  return out;
+}
+
+void BlendOver(Picture& dst, const Picture& src, int x, int y) {
+  for (int sy = 0; sy < src.height; ++sy) {
+    const int dy = y + sy;
+    if (dy < 0 || dy >= dst.height) continue;
+    for (int sx = 0; sx < src.width; ++sx) {
+      const int dx = x + sx;
+      if (dx < 0 || dx >= dst.width) continue;
+      const std::uint8_t* s = src.At(sx, sy);
+      std::uint8_t* d = dst.At(dx, dy);
+      const float sa = s[3] / 255.0F;
+      const float da = d[3] / 255.0F;
+      const float oa = sa + da * (1 - sa);
+      for (int c = 0; c < 3; ++c)
+        d[c] = oa > 0 ? static_cast<std::uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa)) : 0;
+      d[3] = ToByte(oa);
+    }
+  }
+}
+
+Picture TrimTransparent(const Picture& image) {
+  int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
+  for (int y = 0; y < image.height; ++y)
+    for (int x = 0; x < image.width; ++x)
+      if (image.At(x, y)[3] != 0) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+      }
+  if (maxX < 0) return image;
+  Picture out(maxX - minX + 1, maxY - minY + 1);
+  for (int y = 0; y < out.height; ++y)
+    std::memcpy(out.At(0, y), image.At(minX, minY + y), static_cast<std::size_t>(out.width) * 4);
+  return out;
+}
+
+Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts)
+    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  placeholder_ = Upload(PlaceholderChecker());
+  if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
+  Picture white(4, 4);
+  std::fill(white.rgba.begin(), white.rgba.end(), std::uint8_t{255});
+  white_ = Upload(white);
+  ShapeDef dot;
+  dot.kind = ShapeKind::Circle;
+  dot_ = Upload(RasterizeShape(dot, 32, 32));
+  glow_ = Upload(RasterizeGlow(128));
+  if (glow_) SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
+}
+
+Painter::~Painter() = default;
+
+int Painter::outputWidth() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return w;
+}
+
+int Painter::outputHeight() const {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  return h;
+}
+
+int Painter::Bucket(float pixels) {
+  if (!(pixels > 0)) return 1;
+  if (pixels <= 16) return static_cast<int>(std::ceil(pixels));
+  const double k = std::ceil(std::log(pixels / 16.0) / std::log(1.1) - 1e-9);
+  return std::min(kMaxArt, static_cast<int>(std::ceil(16.0 * std::pow(1.1, k))));
+}
+
+TexturePtr Painter::Upload(const Picture& image) const {
+  if (image.empty()) return nullptr;
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+  if (!t) {
+    Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t.get(), nullptr, image.rgba.data(), image.width * 4);
+  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+  return t;
+}
+
+const std::vector<Picture>& Painter::EmojiMips(const SpriteDef& def) {
+  auto it = emojiMips_.find(def.name);
+  if (it != emojiMips_.end()) return it->second;
+  Picture glyph = fonts_.RenderEmoji(def.emoji);
+  std::vector<Picture> mips;
+  if (glyph.empty()) {
+    Log::Warning("sprite \"" + def.name + "\": the emoji font draws nothing for it");
+  } else {
+    mips = MipChain(TrimTransparent(glyph));
+  }
+  return emojiMips_.emplace(def.name, std::move(mips)).first->second;
+}
+
+Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect) {
+  if (name.empty()) return {white_.get(), box};
+  const SpriteDef* def = sprites_.Find(name);
+  if (def == nullptr) {
+    if (missing_.insert(name).second) Log::Warning("sprite \"" + name + "\" is not in sprites.json");
+    return {placeholder_.get(), box};
+  }
+  const bool hasShape = def->shape.kind != ShapeKind::None;
+  const std::vector<Picture>* mips = def->emoji.empty() ? nullptr : &EmojiMips(*def);
+  if (mips != nullptr && mips->empty()) mips = nullptr;
+  if (!hasShape && mips == nullptr) return {placeholder_.get(), box};
+  const float emojiAspect =
+      mips != nullptr ? static_cast<float>(mips->front().width) / static_cast<float>(mips->front().height) : 1;
+  PixelRect dst = box;
+  if (!hasShape) {
+    dst = Fit(box, emojiAspect);
+  } else if (preserveAspect) {
+    dst = Fit(box, def->size.x / def->size.y);
+  }
+  int w = Bucket(std::abs(dst.w));
+  int h = Bucket(std::abs(dst.h));
+  const auto key = std::make_tuple(name, w, h);
+  auto it = spriteCache_.find(key);
+  if (it == spriteCache_.end()) {
+    Picture art;
+    if (hasShape) {
+      art = RasterizeShape(def->shape, w, h);
+      if (mips != nullptr) {
+        const float s = def->emojiScale;
+        const PixelRect inner =
+            Fit({static_cast<float>(w) * (1 - s) / 2, static_cast<float>(h) * (1 - s) / 2, static_cast<float>(w) * s,
+                 static_cast<float>(h) * s},
+                emojiAspect);
+        const Picture glyph = ResizeFromMips(*mips, std::max(1, static_cast<int>(std::lround(inner.w))),
+                                           std::max(1, static_cast<int>(std::lround(inner.h))));
+        BlendOver(art, glyph, static_cast<int>(std::lround(inner.x)), static_cast<int>(std::lround(inner.y)));
+      }
+    } else {
+      art = ResizeFromMips(*mips, w, h);
+    }
+    Cached c;
+    c.texture = Upload(art);
+    c.width = w;
+    c.height = h;
+    it = spriteCache_.emplace(key, std::move(c)).first;
+  }
+  it->second.lastUsed = frame_;
+  return {it->second.texture ? it->second.texture.get() : placeholder_.get(), dst};
+}
+
+void Painter::Clear(Color color) {
+  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_RenderClear(renderer_);
+  clips_.clear();
+}
+
+void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees, bool flipX,
+                         bool flipY, bool preserveAspect) {
+  if (tint.a <= 0 || box.w == 0 || box.h == 0) return;
+  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  // A negative size is a mirror.
+  PixelRect b = box;
+  if (b.w < 0) {
+    b.x += b.w;
+    b.w = -b.w;
+    flipX = !flipX;
+  }
+  if (b.h < 0) {
+    b.y += b.h;
+    b.h = -b.h;
+    flipY = !flipY;
+  }
+  const Sized s = SpriteTexture(name, b, preserveAspect);
+  if (s.texture == nullptr) return;
+  SDL_SetTextureColorMod(s.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(s.texture, ToByte(tint.a));
+  const SDL_FRect dst = ToSdl(s.dst);
+  const SDL_FPoint centre{b.x + b.w / 2 - dst.x, b.y + b.h / 2 - dst.y};
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (degrees == 0 && flip == 0) {
+    SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
+  } else {
+    SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, -degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Color tint, const FillSpec& fill,
+                               bool preserveAspect) {
+  if (fill.kind == FillSpec::Kind::Full || fill.amount >= 1) {
+    DrawSprite(name, box, tint, 0, false, false, preserveAspect);
+    return;
+  }
+  const float amount = Clamp01(fill.amount);
+  if (amount <= 0 || tint.a <= 0 || box.w <= 0 || box.h <= 0) return;
+  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  const Sized s = SpriteTexture(name, box, preserveAspect);
+  if (s.texture == nullptr) return;
+  SDL_SetTextureColorMod(s.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(s.texture, 255);
+  const SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+  const PixelRect& d = s.dst;
+  auto vertex = [&](float u, float v) {
+    return SDL_Vertex{{d.x + u * d.w, d.y + v * d.h}, c, {u, v}};
+  };
+  std::vector<SDL_Vertex> v;
+  if (fill.kind == FillSpec::Kind::Horizontal || fill.kind == FillSpec::Kind::Vertical) {
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (fill.kind == FillSpec::Kind::Horizontal) {
+      if (fill.fromEnd) {
+        u0 = 1 - amount;
+      } else {
+        u1 = amount;
+      }
+    } else if (fill.fromEnd) {
+      v1 = amount;  // from the top down
+    } else {
+      v0 = 1 - amount;  // from the bottom up
+    }
+    v = {vertex(u0, v0), vertex(u1, v0), vertex(u1, v1), vertex(u0, v0), vertex(u1, v1), vertex(u0, v1)};
+  } else {
+    // A fan from the centre over the arc, with a point at every corner the arc passes.
+    const float sweep = 360.0F * amount * (fill.clockwise ? -1.0F : 1.0F);
+    std::vector<float> angles{fill.startDegrees};
+    for (int step = 1; step < 48; ++step) angles.push_back(fill.startDegrees + sweep * static_cast<float>(step) / 48);
+    const float corners[] = {std::atan2(d.h, d.w), std::atan2(d.h, -d.w), std::atan2(-d.h, -d.w), std::atan2(-d.h, d.w)};
+    for (float cr : corners) {
+      float deg = cr * 180.0F / std::numbers::pi_v<float>;
+      for (int turn = -2; turn <= 2; ++turn) {
+        const float a = deg + 360.0F * static_cast<float>(turn);
+        const float rel = (a - fill.startDegrees) / sweep;
+        if (rel > 0 && rel < 1) angles.push_back(a);
+      }
+    }
+    angles.push_back(fill.startDegrees + sweep);
+    std::sort(angles.begin(), angles.end(), [&](float a, float b) { return fill.clockwise ? a > b : a < b; });
+    auto edge = [&](float deg) {
+      const float rad = deg * std::numbers::pi_v<float> / 180.0F;
+      const float cx = std::cos(rad);
+      const float sy = std::sin(rad);
+      const float t = std::min(std::abs(cx) > 1e-6F ? 0.5F / std::abs(cx) : 1e6F,
+                               std::abs(sy) > 1e-6F ? 0.5F / std::abs(sy) : 1e6F);
+      return vertex(0.5F + cx * t, 0.5F - sy * t);  // texture rows run downwards
+    };
+    const SDL_Vertex centre = vertex(0.5F, 0.5F);
+    for (std::size_t i = 0; i + 1 < angles.size(); ++i) {
+      v.push_back(centre);
+      v.push_back(edge(angles[i]));
+      v.push_back(edge(angles[i + 1]));
+    }
+  }
+  SDL_RenderGeometry(renderer_, s.texture, v.data(), static_cast<int>(v.size()), nullptr, 0);
+}
+
+void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
+  if (!glow_ || radius <= 0 || color.a <= 0) return;
+  SDL_SetTextureColorMod(glow_.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
+  SDL_SetTextureAlphaMod(glow_.get(), ToByte(color.a));
+  const SDL_FRect dst{cx - radius, cy - radius, radius * 2, radius * 2};
+  SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &dst);
+}
+
+void Painter::DrawDot(float cx, float cy, float radius, Color color) {
+  if (!dot_ || radius <= 0 || color.a <= 0) return;
+  SDL_SetTextureColorMod(dot_.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
+  SDL_SetTextureAlphaMod(dot_.get(), ToByte(color.a));
+  const SDL_FRect dst{cx - radius, cy - radius, radius * 2, radius * 2};
+  SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst);
+}
+
+void Painter::FillRect(const PixelRect& box, Color color) {
+  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+  const SDL_FRect r = ToSdl(box);
+  SDL_RenderFillRectF(renderer_, &r);
+}
+
+void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSize, TextLayoutOptions options,
+                       const PixelRect& box, VerticalAlign vertical, Color color, float degrees) {
+  if (text.empty() || color.a <= 0 || pixelSize <= 0) return;
+  if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
+  if (options.wrapWidth < 0) options.wrapWidth = std::max(1.0F, box.w);
+  const auto key = std::make_tuple(std::string(text), face.file, pixelSize, static_cast<int>(options.wrapWidth),
+                                   static_cast<int>(options.align), options.lineSpacing, options.bold);
+  auto it = textCache_.find(key);
+  if (it == textCache_.end()) {
+    const Picture block = fonts_.RenderText(text, face, pixelSize, options);
+    Cached c;
+    c.texture = Upload(block);
+    c.width = block.width;
+    c.height = block.height;
+    it = textCache_.emplace(key, std::move(c)).first;
+  }
+  Cached& c = it->second;
+  c.lastUsed = frame_;
+  if (!c.texture) return;
+  const float w = static_cast<float>(c.width);
+  const float h = static_cast<float>(c.height);
+  float x = box.x;
+  if (options.align == TextAlign::Center) x = box.x + (box.w - w) / 2;
+  if (options.align == TextAlign::Right) x = box.x + box.w - w;
+  float y = box.y;
+  if (vertical == VerticalAlign::Middle) y = box.y + (box.h - h) / 2;
+  if (vertical == VerticalAlign::Bottom) y = box.y + box.h - h;
+  const SDL_FRect dst{std::round(x), std::round(y), w, h};
+  SDL_SetTextureColorMod(c.texture.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
+  SDL_SetTextureAlphaMod(c.texture.get(), ToByte(color.a));
+  if (degrees == 0) {
+    SDL_RenderCopyF(renderer_, c.texture.get(), nullptr, &dst);
+  } else {
+    const SDL_FPoint centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
+    SDL_RenderCopyExF(renderer_, c.texture.get(), nullptr, &dst, -degrees, &centre, SDL_FLIP_NONE);
+  }
+}
+
+void Painter::PushClip(const PixelRect& box) {
+  PixelRect r = box;
+  if (!clips_.empty()) {
+    const PixelRect& p = clips_.back();
+    const float x0 = std::max(r.x, p.x);
+    const float y0 = std::max(r.y, p.y);
+    const float x1 = std::min(r.x + r.w, p.x + p.w);
+    const float y1 = std::min(r.y + r.h, p.y + p.h);
+    r = {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+  }
+  clips_.push_back(r);
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  ApplyClip();
+}
+
+void Painter::ApplyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const PixelRect& r = clips_.back();
+  const int x0 = static_cast<int>(std::floor(r.x));
+  const int y0 = static_cast<int>(std::floor(r.y));
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w));
+  const int y1 = static_cast<int>(std::ceil(r.y + r.h));
+  const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  SDL_RenderSetClipRect(renderer_, &rect);
+}
+
+Picture Painter::ReadPixels() const {
+  Picture img(outputWidth(), outputHeight());
+  if (img.empty()) return img;
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, img.rgba.data(), img.width * 4) != 0) {
+    Log::Warning(std::string("cannot read the frame back: ") + SDL_GetError());
+    return {};
+  }
+  for (std::size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;  // the frame is opaque
+  return img;
+}
+
+void Painter::EndFrame() {
+  ++frame_;
+  if (frame_ % 60 == 0) {
+    Evict(spriteCache_, frame_);
+    Evict(textCache_, frame_);
+  }
+}
+
+}  // namespace engine::sdl

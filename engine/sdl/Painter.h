@@ -1,0 +1,128 @@
+#pragma once
+// Painter: draws sprites, texts, glows and plain rectangles on an SDL renderer, in output pixels
+// with the origin at the TOP-left (SDL's own). Sprite art is rasterised on the CPU at (about) the
+// drawn size and kept as textures; texts are kept as textures by words, face, size and layout, and
+// take their colour when drawn. A sprite name without art draws a magenta checker and is logged once.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/Picture.h"
+#include "engine/sdl/SpriteBook.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine::sdl {
+
+struct PixelRect {
+  float x = 0, y = 0, w = 0, h = 0;  // top-left corner and size, output pixels
+};
+
+// How much of a sprite shows (an interface image's fill).
+struct FillSpec {
+  enum class Kind { Full, Horizontal, Vertical, Radial };
+  Kind kind = Kind::Full;
+  float amount = 1;
+  bool fromEnd = false;        // horizontal: from the right; vertical: from the top
+  float startDegrees = 90;     // radial: where the filled arc starts (0 = right, 90 = top)
+  bool clockwise = true;       // radial
+};
+
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const;
+};
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+class Painter {
+ public:
+  Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+  [[nodiscard]] int outputWidth() const;
+  [[nodiscard]] int outputHeight() const;
+  [[nodiscard]] const SpriteBook& sprites() const { return sprites_; }
+  [[nodiscard]] Fonts& fonts() const { return fonts_; }
+
+  void Clear(Color color);
+  // The sprite stretched over box (an empty name is a plain rectangle) (emoji keep their proportions inside it), tinted (colour and
+  // alpha), turned counter-clockwise by degrees about the box centre.
+  void DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees = 0, bool flipX = false,
+                  bool flipY = false, bool preserveAspect = false);
+  void DrawSpriteFilled(const std::string& name, const PixelRect& box, Color tint, const FillSpec& fill,
+                        bool preserveAspect = false);
+  // A soft additive glow of the colour (alpha as strength) centred at (cx, cy).
+  void DrawGlow(float cx, float cy, float radius, Color color);
+  // A round dot of the colour (a particle without a sprite).
+  void DrawDot(float cx, float cy, float radius, Color color);
+  void FillRect(const PixelRect& box, Color color);
+  // Text laid out inside box (wrapped at the box width when options.wrapWidth < 0), aligned in it.
+  void DrawText(std::string_view text, const FontFace& face, int pixelSize, TextLayoutOptions options,
+                const PixelRect& box, VerticalAlign vertical, Color color, float degrees = 0);
+
+  // Clip rectangles nest: each push intersects with the one before.
+  void PushClip(const PixelRect& box);
+  void PopClip();
+
+  // The pixels drawn so far (before they are presented).
+  [[nodiscard]] Picture ReadPixels() const;
+  // Drops textures that have not been drawn for a while.
+  void EndFrame();
+
+  // Names drawn as the placeholder so far.
+  [[nodiscard]] const std::set<std::string, std::less<>>& missingSprites() const { return missing_; }
+  // The size a sprite's art is drawn at for a box of the given size (buckets of about 10%).
+  [[nodiscard]] static int Bucket(float pixels);
+
+ private:
+  struct Cached {
+    TexturePtr texture;
+    int width = 0, height = 0;
+    long long lastUsed = 0;
+  };
+  struct Sized {
+    SDL_Texture* texture = nullptr;
+    PixelRect dst;  // where it lands for the box asked
+  };
+  Sized SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect);
+  TexturePtr Upload(const Picture& image) const;
+  const std::vector<Picture>& EmojiMips(const SpriteDef& def);
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  const SpriteBook& sprites_;
+  Fonts& fonts_;
+  long long frame_ = 0;
+  std::map<std::tuple<std::string, int, int>, Cached> spriteCache_;
+  std::map<std::string, std::vector<Picture>, std::less<>> emojiMips_;
+  std::map<std::tuple<std::string, std::string, int, int, int, float, bool>, Cached> textCache_;
+  TexturePtr placeholder_;
+  TexturePtr glow_;
+  TexturePtr white_;
+  TexturePtr dot_;  // the empty sprite name: a plain rectangle of the tint
+  std::set<std::string, std::less<>> missing_;
+  std::vector<PixelRect> clips_;
+};
+
+// Box-filtered half-size copies down to a few pixels (premultiplied while averaging).
+std::vector<Picture> MipChain(Picture base);
+// Bilinear resize from the nearest mip at least as large as the target.
+Picture ResizeFromMips(const std::vector<Picture>& mips, int width, int height);
+// Alpha-over of src onto dst at (x, y) (straight alpha both).
+void BlendOver(Picture& dst, const Picture& src, int x, int y);
+// The smallest box holding every pixel with some alpha; the picture itself when it is all clear.
+Picture TrimTransparent(const Picture& image);
+
+}  // namespace engine::sdl

@@ -1,0 +1,187 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine::sdl {
+namespace {
+
+const std::vector<std::int16_t> kNoSamples;
+const std::string kNothing;
+
+int MixVolume(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+
+}  // namespace
+
+SdlAudio::SdlAudio(SoundBook book) : book_(std::move(book)) {
+  Open();
+  for (const auto& [name, recipe] : book_.sounds()) sounds_.emplace(name, Make(recipe));
+  for (const auto& [name, recipe] : book_.music()) music_.emplace(name, Make(recipe));
+  SceneManager::AddService(this);
+}
+
+SdlAudio::~SdlAudio() {
+  SceneManager::RemoveService(this);
+  Close();
+}
+
+void SdlAudio::Open() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("no audio device: the game plays silently (") + SDL_GetError() + ")");
+    return;
+  }
+  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+    Log::Warning(std::string("no audio device: the game plays silently (") + Mix_GetError() + ")");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(2 + kEffectChannels);
+  Mix_ReserveChannels(2);  // 0 and 1 are the music's
+  open_ = true;
+}
+
+void SdlAudio::Close() {
+  if (open_) Mix_HaltChannel(-1);
+  auto release = [](Clip& c) {
+    if (c.chunk != nullptr) Mix_FreeChunk(c.chunk);
+    c.chunk = nullptr;
+  };
+  for (auto& [n, c] : sounds_) release(c);
+  for (auto& [n, c] : music_) release(c);
+  for (auto& [n, c] : pitched_) release(c);
+  if (open_) {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  open_ = false;
+}
+
+SdlAudio::Clip SdlAudio::Make(const SoundRecipe& recipe) const {
+  const std::vector<float> mono = Synthesize(recipe, kSampleRate);
+  Clip clip;
+  clip.samples.resize(mono.size() * 2);
+  for (std::size_t i = 0; i < mono.size(); ++i) {
+    const auto s = static_cast<std::int16_t>(std::lround(std::clamp(mono[i], -1.0F, 1.0F) * 32767.0F));
+    clip.samples[i * 2] = s;
+    clip.samples[i * 2 + 1] = s;
+  }
+  if (open_ && !clip.samples.empty())
+    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),  // NOLINT: SDL's byte view
+                                   static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
+  return clip;
+}
+
+const std::vector<std::int16_t>& SdlAudio::Samples(const std::string& name, bool music) const {
+  const auto& table = music ? music_ : sounds_;
+  const auto it = table.find(name);
+  return it == table.end() ? kNoSamples : it->second.samples;
+}
+
+const std::string& SdlAudio::MusicOn(int channel) const {
+  return channel == 0 || channel == 1 ? musicOn_[channel] : kNothing;
+}
+
+void SdlAudio::Unknown(const std::string& what, const std::string& name) {
+  if (unknown_.insert(what + name).second) Log::Warning(what + " \"" + name + "\" is not in sounds.json");
+}
+
+Mix_Chunk* SdlAudio::PitchedChunk(const std::string& name, float pitch) {
+  const auto it = sounds_.find(name);
+  if (it == sounds_.end()) return nullptr;
+  const int key = static_cast<int>(std::lround(pitch * 100));
+  if (key == 100 || key <= 0) return it->second.chunk;
+  auto found = pitched_.find({name, key});
+  if (found == pitched_.end()) {
+    // Resampled: a higher pitch plays faster and shorter.
+    const auto& src = it->second.samples;
+    const std::size_t frames = src.size() / 2;
+    const float step = static_cast<float>(key) / 100.0F;
+    Clip c;
+    const auto outFrames = static_cast<std::size_t>(static_cast<float>(frames) / step);
+    c.samples.resize(outFrames * 2);
+    for (std::size_t i = 0; i < outFrames; ++i) {
+      const float pos = static_cast<float>(i) * step;
+      const auto i0 = std::min(static_cast<std::size_t>(pos), frames - 1);
+      const std::size_t i1 = std::min(i0 + 1, frames - 1);
+      const float t = pos - static_cast<float>(i0);
+      const auto v = static_cast<std::int16_t>(std::lround(src[i0 * 2] * (1 - t) + src[i1 * 2] * t));
+      c.samples[i * 2] = c.samples[i * 2 + 1] = v;
+    }
+    if (!c.samples.empty())
+      c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),  // NOLINT: SDL's byte view
+                                  static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t)));
+    found = pitched_.emplace(std::make_pair(name, key), std::move(c)).first;
+  }
+  return found->second.chunk;
+}
+
+void SdlAudio::PlaySfx(const std::string& name, const std::string& group, float volume, float pitch) {
+  if (!sounds_.contains(name)) {
+    Unknown("sound", name);
+    return;
+  }
+  if (!open_) return;
+  Mix_Chunk* chunk = PitchedChunk(name, pitch);
+  if (chunk == nullptr) return;
+  const int channel = Mix_PlayChannel(-1, chunk, 0);
+  if (channel < 0) return;  // every effect channel busy: this one is dropped
+  channels_[channel] = {group, volume};
+  ApplyVolume(channel);
+}
+
+void SdlAudio::PlayMusic(int channel, const std::string& name, float volume) {
+  if (channel != 0 && channel != 1) return;
+  const auto it = music_.find(name);
+  if (it == music_.end()) {
+    Unknown("music", name);
+    StopMusic(channel);
+    return;
+  }
+  musicOn_[channel] = name;
+  channels_[channel] = {"BGM", volume};
+  if (!open_ || it->second.chunk == nullptr) return;
+  Mix_Volume(channel, 0);
+  Mix_PlayChannel(channel, it->second.chunk, -1);
+  ApplyVolume(channel);
+}
+
+void SdlAudio::SetMusicVolume(int channel, float volume) {
+  if (channel != 0 && channel != 1) return;
+  auto it = channels_.find(channel);
+  if (it == channels_.end()) return;
+  it->second.volume = volume;
+  ApplyVolume(channel);
+}
+
+void SdlAudio::StopMusic(int channel) {
+  if (channel != 0 && channel != 1) return;
+  musicOn_[channel].clear();
+  channels_.erase(channel);
+  if (open_) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::ApplyVolume(int channel) {
+  if (!open_) return;
+  const auto it = channels_.find(channel);
+  if (it == channels_.end()) return;
+  Mix_Volume(channel, MixVolume(it->second.volume * EffectiveGain(it->second.group)));
+}
+
+void SdlAudio::Tick() {
+  for (auto it = channels_.begin(); it != channels_.end();) {
+    if (open_ && it->first >= 2 && Mix_Playing(it->first) == 0) {
+      it = channels_.erase(it);
+      continue;
+    }
+    ApplyVolume(it->first);
+    ++it;
+  }
+}
+
+}  // namespace engine::sdl

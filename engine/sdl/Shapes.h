@@ -1,0 +1,15 @@
+#pragma once
+// Shapes: anti-aliased rasterising of the simple sprite shapes into a picture of the drawn size.
+#include "engine/sdl/Picture.h"
+#include "engine/sdl/SpriteBook.h"
+
+namespace engine::sdl {
+
+// A width x height picture of the shape filling the box (a circle is centred in it); straight alpha.
+Picture RasterizeShape(const ShapeDef& shape, int width, int height);
+// A soft round glow: white, alpha falling from the centre to the edge (for lights).
+Picture RasterizeGlow(int size);
+// The magenta and black checker drawn for a sprite name that has no art.
+Picture PlaceholderChecker(int size = 16, int cells = 4);
+
+}  // namespace engine::sdl

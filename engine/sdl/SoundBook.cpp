@@ -1,0 +1,334 @@
+#include "engine/sdl/SoundBook.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <numbers>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine::sdl {
+namespace {
+
+using nlohmann::json;
+
+struct Fault : std::runtime_error {
+  Fault(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
+};
+
+float Number(const json& j, const std::string& where, float lo, float hi) {
+  if (!j.is_number()) throw Fault(where, "expected a number");
+  const float v = j.get<float>();
+  if (!(v >= lo && v <= hi))
+    throw Fault(where, "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+  return v;
+}
+
+float FrequencyAt(const json& j, const std::string& where) {
+  if (!j.is_string()) throw Fault(where, "expected a note name such as \"C4\"");
+  try {
+    return NoteFrequency(j.get<std::string>());
+  } catch (const std::invalid_argument& e) {
+    throw Fault(where, e.what());
+  }
+}
+
+Wave WaveAt(const json& j, const std::string& where) {
+  static const std::map<std::string, Wave> waves{{"sine", Wave::Sine},
+                                                 {"square", Wave::Square},
+                                                 {"triangle", Wave::Triangle},
+                                                 {"saw", Wave::Saw},
+                                                 {"noise", Wave::Noise}};
+  if (!j.is_string() || !waves.contains(j.get<std::string>()))
+    throw Fault(where, "expected one of sine, square, triangle, saw, noise");
+  return waves.at(j.get<std::string>());
+}
+
+// A sequence: one token a step.
+void ParseSequence(const std::string& seq, float step, Voice& v, const std::string& where) {
+  std::istringstream in(seq);
+  std::string token;
+  float t = 0;
+  std::vector<std::size_t> held;  // notes started on the last sounding step
+  while (in >> token) {
+    if (token == "|") continue;
+    if (token == "-") {
+      if (held.empty()) throw Fault(where, "\"-\" holds nothing at step " + std::to_string(t / step));
+      for (std::size_t i : held) v.notes[i].length += step;
+    } else if (token == ".") {
+      held.clear();
+    } else {
+      held.clear();
+      std::size_t start = 0;
+      while (start <= token.size()) {
+        const std::size_t plus = std::min(token.find('+', start), token.size());
+        const std::string name = token.substr(start, plus - start);
+        try {
+          v.notes.push_back({NoteFrequency(name), t, step});
+        } catch (const std::invalid_argument& e) {
+          throw Fault(where, e.what());
+        }
+        held.push_back(v.notes.size() - 1);
+        start = plus + 1;
+      }
+    }
+    t += step;
+  }
+}
+
+Voice VoiceAt(const json& j, const std::string& where) {
+  if (!j.is_object()) throw Fault(where, "expected an object");
+  Voice v;
+  float step = -1;
+  const json* seq = nullptr;
+  for (const auto& [key, value] : j.items()) {
+    const std::string at = where + "/" + key;
+    if (key == "wave") {
+      v.wave = WaveAt(value, at);
+    } else if (key == "gain") {
+      v.gain = Number(value, at, 0, 4);
+    } else if (key == "adsr") {
+      if (!value.is_array() || value.size() != 4) throw Fault(at, "expected [attack, decay, sustain, release]");
+      v.envelope = {Number(value[0], at + "/0", 0, 10), Number(value[1], at + "/1", 0, 10),
+                    Number(value[2], at + "/2", 0, 1), Number(value[3], at + "/3", 0, 10)};
+    } else if (key == "sweep") {
+      v.sweep = Number(value, at, 0.01F, 100);
+    } else if (key == "duty") {
+      v.duty = Number(value, at, 0.05F, 0.95F);
+    } else if (key == "lowpass") {
+      v.lowpass = Number(value, at, 0, 20000);
+    } else if (key == "vibrato") {
+      v.vibrato = Number(value, at, 0, 0.5F);
+    } else if (key == "vibratoRate") {
+      v.vibratoRate = Number(value, at, 0, 50);
+    } else if (key == "step") {
+      step = Number(value, at, 0.001F, 64);
+    } else if (key == "seq") {
+      if (!value.is_string()) throw Fault(at, "expected a sequence of notes");
+      seq = &value;
+    } else if (key == "notes") {
+      if (!value.is_array()) throw Fault(at, "expected an array of notes");
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        const json& n = value[i];
+        const std::string nat = at + "/" + std::to_string(i);
+        if (!n.is_object()) throw Fault(nat, "expected { \"note\" or \"freq\", \"at\", \"len\" }");
+        NoteEvent e;
+        if (n.contains("note")) {
+          e.frequency = FrequencyAt(n["note"], nat + "/note");
+        } else if (n.contains("freq")) {
+          e.frequency = Number(n["freq"], nat + "/freq", 1, 22000);
+        } else if (v.wave != Wave::Noise) {
+          throw Fault(nat, "needs \"note\" or \"freq\"");
+        }
+        if (!n.contains("len")) throw Fault(nat + "/len", "missing");
+        e.at = n.contains("at") ? Number(n["at"], nat + "/at", 0, 3600) : 0;
+        e.length = Number(n["len"], nat + "/len", 0.0001F, 3600);
+        for (const auto& [nk, nv] : n.items())
+          if (nk != "note" && nk != "freq" && nk != "at" && nk != "len") throw Fault(nat + "/" + nk, "unknown key");
+        v.notes.push_back(e);
+      }
+    } else {
+      throw Fault(at, "unknown key");
+    }
+  }
+  if (seq != nullptr) {
+    if (step <= 0) throw Fault(where + "/step", "a sequence needs a step");
+    ParseSequence(seq->get<std::string>(), step, v, where + "/seq");
+  }
+  if (v.notes.empty()) throw Fault(where, "plays no note");
+  return v;
+}
+
+SoundRecipe RecipeAt(const std::string& name, const json& j, const std::string& where, bool music) {
+  if (!j.is_object()) throw Fault(where, "expected an object");
+  SoundRecipe r;
+  r.name = name;
+  r.music = music;
+  for (const auto& [key, value] : j.items()) {
+    const std::string at = where + "/" + key;
+    if (key == "gain") {
+      r.gain = Number(value, at, 0, 1);
+    } else if (key == "bpm" && music) {
+      r.bpm = Number(value, at, 20, 400);
+    } else if (key == "length" && music) {
+      r.length = Number(value, at, 0.25F, 4096);
+    } else if (key == "voices") {
+      if (!value.is_array() || value.empty()) throw Fault(at, "expected an array of voices");
+      for (std::size_t i = 0; i < value.size(); ++i) r.voices.push_back(VoiceAt(value[i], at + "/" + std::to_string(i)));
+    } else if (key == "note") {
+      // free text for the composers
+    } else {
+      throw Fault(at, "unknown key");
+    }
+  }
+  if (r.voices.empty()) throw Fault(where + "/voices", "missing");
+  if (music && r.bpm <= 0) throw Fault(where + "/bpm", "music needs a tempo");
+  if (r.DurationSeconds() > 120) throw Fault(where, "longer than two minutes");
+  return r;
+}
+
+float EnvelopeAt(const Envelope& e, float t, float noteLength) {
+  if (t < 0) return 0;
+  auto held = [&](float u) {
+    if (u < e.attack) return e.attack > 0 ? u / e.attack : 1.0F;
+    const float d = u - e.attack;
+    if (d < e.decay) return 1 - (1 - e.sustain) * (d / e.decay);
+    return e.sustain;
+  };
+  if (t < noteLength) return held(t);
+  if (e.release <= 0) return 0;
+  const float r = (t - noteLength) / e.release;
+  return r >= 1 ? 0 : held(noteLength) * (1 - r);
+}
+
+// A small deterministic noise source, so that every start makes the same sounds.
+struct Noise {
+  std::uint32_t state = 0x2545F491U;
+  float Next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state) / 2147483648.0F - 1.0F;
+  }
+};
+
+float Oscillator(Wave w, double phase, float duty, Noise& noise) {
+  const double p = phase - std::floor(phase);
+  switch (w) {
+    case Wave::Sine:
+      return static_cast<float>(std::sin(2 * std::numbers::pi * p));
+    case Wave::Square:
+      return p < duty ? 1.0F : -1.0F;
+    case Wave::Triangle:
+      return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+    case Wave::Saw:
+      return static_cast<float>(2 * p - 1);
+    case Wave::Noise:
+      return noise.Next();
+  }
+  return 0;
+}
+
+}  // namespace
+
+float NoteFrequency(std::string_view name) {
+  static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
+  if (name.size() < 2 || name.size() > 3) throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
+  const char letter = name[0];
+  if (letter < 'A' || letter > 'G') throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
+  int semitone = kSemitones[letter - 'A'];
+  std::size_t i = 1;
+  if (name.size() == 3) {
+    if (name[1] == '#') {
+      ++semitone;
+    } else if (name[1] == 'b') {
+      --semitone;
+    } else {
+      throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
+    }
+    i = 2;
+  }
+  if (name[i] < '0' || name[i] > '9') throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
+  const int octave = name[i] - '0';
+  const int midi = (octave + 1) * 12 + semitone;
+  return 440.0F * std::pow(2.0F, static_cast<float>(midi - 69) / 12.0F);
+}
+
+float SoundRecipe::DurationSeconds() const {
+  const float unit = SecondsPerUnit();
+  if (music && length > 0) return length * unit;
+  float end = 0;
+  for (const Voice& v : voices)
+    for (const NoteEvent& n : v.notes) {
+      const float noteEnd = (n.at + n.length) * unit;
+      end = std::max(end, music ? noteEnd : noteEnd + v.envelope.release);
+    }
+  return end;
+}
+
+std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
+  const float rate = static_cast<float>(sampleRate);
+  const float unit = recipe.SecondsPerUnit();
+  const std::size_t total = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(recipe.DurationSeconds() * rate)));
+  std::vector<float> out(total, 0.0F);
+  Noise noise;
+  for (const Voice& v : recipe.voices) {
+    const float alpha = v.lowpass > 0 ? 1 - std::exp(-2 * std::numbers::pi_v<float> * v.lowpass / rate) : 1;
+    for (const NoteEvent& n : v.notes) {
+      const float length = n.length * unit;
+      const auto first = static_cast<std::size_t>(std::lround(n.at * unit * rate));
+      const auto count = static_cast<std::size_t>(std::ceil((length + v.envelope.release) * rate));
+      double phase = 0;
+      float filtered = 0;
+      for (std::size_t s = 0; s < count; ++s) {
+        const float t = static_cast<float>(s) / rate;
+        const float progress = length > 0 ? std::min(t / length, 1.0F) : 1.0F;
+        float f = n.frequency * std::pow(v.sweep, progress);
+        if (v.vibrato > 0) f *= 1 + v.vibrato * std::sin(2 * std::numbers::pi_v<float> * v.vibratoRate * t);
+        phase += f / rate;
+        const float raw = Oscillator(v.wave, phase, v.duty, noise);
+        filtered += alpha * (raw - filtered);
+        const float sample = filtered * EnvelopeAt(v.envelope, t, length) * v.gain;
+        std::size_t index = first + s;
+        if (index >= total) {
+          if (!recipe.music) break;
+          index %= total;  // a loop's tail sounds over its start
+        }
+        out[index] += sample;
+      }
+    }
+  }
+  float peak = 0;
+  for (float s : out) peak = std::max(peak, std::abs(s));
+  if (peak > 0) {
+    const float k = recipe.gain / peak;
+    for (float& s : out) s *= k;
+  }
+  return out;
+}
+
+SoundBook SoundBook::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return Parse(s.str(), path);
+}
+
+SoundBook SoundBook::Parse(const std::string& jsonText, const std::string& fileLabel) {
+  json root;
+  try {
+    root = json::parse(jsonText);
+  } catch (const json::parse_error& e) {
+    throw std::runtime_error(fileLabel + ": " + e.what());
+  }
+  try {
+    if (!root.is_object()) throw Fault("", "expected an object");
+    SoundBook book;
+    for (const auto& [key, value] : root.items()) {
+      const bool music = key == "music";
+      if (key != "sounds" && !music) throw Fault("/" + key, "unknown key");
+      if (!value.is_object()) throw Fault("/" + key, "expected an object");
+      auto& table = music ? book.music_ : book.sounds_;
+      for (const auto& [name, recipe] : value.items())
+        table.emplace(name, RecipeAt(name, recipe, "/" + key + "/" + name, music));
+    }
+    return book;
+  } catch (const Fault& f) {
+    throw std::runtime_error(fileLabel + ": " + f.what());
+  }
+}
+
+const SoundRecipe* SoundBook::FindSound(const std::string& name) const {
+  const auto it = sounds_.find(name);
+  return it == sounds_.end() ? nullptr : &it->second;
+}
+
+const SoundRecipe* SoundBook::FindMusic(const std::string& name) const {
+  const auto it = music_.find(name);
+  return it == music_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,102 @@
+#include "engine/sdl/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+
+namespace engine::sdl {
+
+Window::Window(const WindowOptions& options) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                             options.height, flags);
+  if (window_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot open the window: " + error);
+  }
+  const bool software = options.softwareRenderer || offscreen;
+  if (!software) {
+    Uint32 rflags = SDL_RENDERER_ACCELERATED;
+    if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+  }
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    const std::string error = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    throw std::runtime_error("cannot draw in the window: " + error);
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    rendererName_ = info.name != nullptr ? info.name : "";
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Log::Info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + " on " +
+            (driver != nullptr ? driver : "?") + ", renderer " + rendererName_ + (vsync_ ? " with vsync" : ""));
+  SyncScreen();
+}
+
+Window::~Window() {
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int Window::pixelWidth() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int Window::pixelHeight() const {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+int Window::windowWidth() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return w;
+}
+
+int Window::windowHeight() const {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  return h;
+}
+
+void Window::SyncScreen() const {
+  const int w = pixelWidth();
+  const int h = pixelHeight();
+  if (w > 0 && h > 0) {
+    Screen::width = w;
+    Screen::height = h;
+  }
+  float ddpi = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::dpi = ddpi;
+}
+
+void Window::SetSize(int width, int height) {
+  SDL_SetWindowSize(window_, width, height);
+  SyncScreen();
+}
+
+void Window::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace engine::sdl

@@ -1,0 +1,53 @@
+#pragma once
+// Window: the game's desktop window and its SDL renderer. Portrait 540 x 960 at start and
+// resizable; engine::Screen follows the drawable size (pixels). Vsync when the renderer has it.
+// With SDL_VIDEODRIVER=offscreen it draws with the software renderer into memory (real frames,
+// no display). Nothing else in the program makes a window: headless runs never build one.
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine::sdl {
+
+struct WindowOptions {
+  std::string title = "Brewhollow";
+  int width = 540;
+  int height = 960;
+  bool resizable = true;
+  bool vsync = true;
+  bool softwareRenderer = false;  // always the software renderer (the offscreen driver uses it anyway)
+};
+
+class Window {
+ public:
+  // Opens SDL video, the window and its renderer; throws std::runtime_error when it cannot.
+  explicit Window(const WindowOptions& options = {});
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  [[nodiscard]] SDL_Window* handle() const { return window_; }
+  [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
+  [[nodiscard]] bool vsync() const { return vsync_; }
+  [[nodiscard]] const std::string& rendererName() const { return rendererName_; }
+  // Drawable size in pixels (may differ from the window's size on high-density screens).
+  [[nodiscard]] int pixelWidth() const;
+  [[nodiscard]] int pixelHeight() const;
+  // Window size in the system's window coordinates.
+  [[nodiscard]] int windowWidth() const;
+  [[nodiscard]] int windowHeight() const;
+  // engine::Screen::width and height = the drawable size.
+  void SyncScreen() const;
+  void SetSize(int width, int height);
+  void Present();
+
+ private:
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+  std::string rendererName_;
+};
+
+}  // namespace engine::sdl
