@@ -62,7 +62,8 @@ brew::SaveData LateGame() {
     c.position = {0.1F * static_cast<float>(i), 2.0F, 0.0F};
     d.coins.push_back(c);
   }
-  for (int i = 0; i < 30; ++i) d.meth.emplace_back("potion" + std::to_string(i % 12 + 1), 60.0F + static_cast<float>(i));
+  for (int i = 0; i < 30; ++i)
+    d.meth.emplace_back("potion" + std::to_string(i % 12 + 1), 60.0F + static_cast<float>(i));
   d.meth[0].timeLeft = 12.5F;
   for (auto [name, places] : d.potionTable)
     for (std::size_t i = 0; i < places.size(); ++i) places[i] = "potion" + std::to_string(i + 1);

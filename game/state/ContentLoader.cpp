@@ -6,12 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <system_error>
-
-#include <nlohmann/json.hpp>
 
 namespace brew {
 
@@ -115,7 +114,8 @@ class Rec {
   Rec(const Doc& doc, const Json& j, std::string path, std::initializer_list<std::string_view> allowed)
       : doc_(doc), j_(doc.Object(j, path)), path_(std::move(path)) {
     for (const auto& [k, v] : j_.items())
-      if (std::find(allowed.begin(), allowed.end(), k) == allowed.end()) doc_.Fail(Child(path_, k), "unknown key");
+      if (std::find(allowed.begin(), allowed.end(), k) == allowed.end())
+        doc_.Fail(Child(path_, k), "unknown key");
   }
 
   [[nodiscard]] bool Has(const char* key) const { return j_.contains(key); }
@@ -177,8 +177,9 @@ void LoadItems(const std::string& folder, ContentTables& t) {
   const Doc doc(folder, "items.json");
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = Child("", key);
-    const Rec r(doc, value, path,
-                {"image", "type", "TH", "EN", "ES", "FR", "price", "value", "valueType", "addValue", "obj", "tree"});
+    const Rec r(
+        doc, value, path,
+        {"image", "type", "TH", "EN", "ES", "FR", "price", "value", "valueType", "addValue", "obj", "tree"});
     std::shared_ptr<ItemData> item;
     if (r.Has("tree")) {
       auto tree = std::make_shared<TreeData>();
@@ -209,7 +210,8 @@ void LoadTrees(const std::string& folder, ContentTables& t) {
   for (std::size_t i = 0; i < list.size(); ++i) {
     const std::string path = Child("", i);
     const ItemData& item = ItemRef(doc, t, list[i], path);
-    auto tree = std::dynamic_pointer_cast<const TreeData>(std::shared_ptr<const ItemData>(t.items.Share(item.name)));
+    auto tree =
+        std::dynamic_pointer_cast<const TreeData>(std::shared_ptr<const ItemData>(t.items.Share(item.name)));
     if (!tree) doc.Fail(path, "item \"" + item.name + "\" is not a plant kind (it has no \"tree\")");
     t.tree.push_back(std::move(tree));
   }
@@ -246,8 +248,8 @@ void LoadCatalog(const std::string& folder, ContentTables& t) {
   for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
     const std::string path = Child(cPath, key);
     const Rec r(doc, value, path,
-                {"upgradeType", "item", "image", "TH", "EN", "ES", "FR", "coin", "gem", "spotName", "gemReward",
-                 "levelReward", "camera", "scanPathFinding"});
+                {"upgradeType", "item", "image", "TH", "EN", "ES", "FR", "coin", "gem", "spotName",
+                 "gemReward", "levelReward", "camera", "scanPathFinding"});
     UnlockData u;
     u.name = key;
     u.upgradeType = r.ReqEnum<UT>("upgradeType", "UnlockType");
@@ -256,22 +258,23 @@ void LoadCatalog(const std::string& folder, ContentTables& t) {
     if (!itemName.empty())
       u.item = t.items.Share(ItemRef(doc, t, r.Required("item"), r.At("item")).name);
     else if (!ownLook)
-      doc.Fail(r.At("item"), std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs an item");
+      doc.Fail(r.At("item"),
+               std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs an item");
     u.image = r.Str("image");
     r.Descriptions(u, ownLook);
     u.coin = r.ReqInt("coin");
     u.gem = r.ReqInt("gem");
     u.spotName = r.Str("spotName");
-    const bool placesItem =
-        u.upgradeType == UT::Decoration || u.upgradeType == UT::Meth || u.upgradeType == UT::Storage ||
-        u.upgradeType == UT::Plant;
+    const bool placesItem = u.upgradeType == UT::Decoration || u.upgradeType == UT::Meth ||
+                            u.upgradeType == UT::Storage || u.upgradeType == UT::Plant;
     if (placesItem && u.spotName.empty())
-      doc.Fail(r.At("spotName"), std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs a spot");
+      doc.Fail(r.At("spotName"),
+               std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs a spot");
     u.gemReward = r.Int("gemReward", 0);
     u.levelReward = r.Int("levelReward", 0);
     if (u.upgradeType == UT::Meth && u.levelReward > static_cast<int>(t.recipe.size()))
       doc.Fail(r.At("levelReward"), "grants " + std::to_string(u.levelReward) + " recipes but only " +
-                                         std::to_string(t.recipe.size()) + " exist");
+                                        std::to_string(t.recipe.size()) + " exist");
     u.camera = r.Enum("camera", NameList::CameraFocus::Shop, "CameraFocus");
     u.scanPathFinding = r.Bool("scanPathFinding", false);
     t.catalog.Set(key, std::move(u));
@@ -299,7 +302,8 @@ void LoadCustomers(const std::string& folder, ContentTables& t) {
     t.people.Set(key, std::move(p));
   }
   for (const char* required : {"c1", "c2", "c3", "c4", "c5"})
-    if (!t.people.ContainsKey(required)) doc.Fail("", std::string("missing customer kind \"") + required + "\"");
+    if (!t.people.ContainsKey(required))
+      doc.Fail("", std::string("missing customer kind \"") + required + "\"");
 }
 
 void LoadGems(const std::string& folder, ContentTables& t) {
@@ -343,7 +347,8 @@ void LoadRemarks(const std::string& folder, ContentTables& t) {
       const Json& lines = doc.Array(r.Required(lang), r.At(lang));
       if (lines.empty()) doc.Fail(r.At(lang), "needs at least one line");
       std::vector<std::string>& dst = *ByLanguage(out, lang);
-      for (std::size_t i = 0; i < lines.size(); ++i) dst.push_back(doc.String(lines[i], Child(r.At(lang), i)));
+      for (std::size_t i = 0; i < lines.size(); ++i)
+        dst.push_back(doc.String(lines[i], Child(r.At(lang), i)));
     }
   };
   tier("messageLow", t.messageLow);
@@ -358,7 +363,8 @@ void LoadThemes(const std::string& folder, ContentTables& t) {
     const std::string path = Child("", key);
     const Json& list = doc.Array(value, path);
     if (count && list.size() != *count)
-      doc.Fail(path, "has " + std::to_string(list.size()) + " themes where the others have " + std::to_string(*count));
+      doc.Fail(path, "has " + std::to_string(list.size()) + " themes where the others have " +
+                         std::to_string(*count));
     count = list.size();
     const bool everyTheme = key == "TableSpot" || key == "WallSpot" || key == "FloorSpot";
     std::vector<std::shared_ptr<const ItemData>> items;

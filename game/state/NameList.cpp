@@ -5,15 +5,15 @@
 namespace brew {
 
 namespace {
-constexpr std::array<std::string_view, 8> kItemType = {"Table", "Decoration", "Product", "Ingredient",
-                                                       "Fertilizer", "Misc", "Trash", "None"};
+constexpr std::array<std::string_view, 8> kItemType = {"Table",      "Decoration", "Product", "Ingredient",
+                                                       "Fertilizer", "Misc",       "Trash",   "None"};
 constexpr std::array<std::string_view, 4> kUpgradeType = {"Decoration", "Table", "Pot", "Plot"};
-constexpr std::array<std::string_view, 9> kRewardType = {"Item", "Recipe", "Tool", "Money", "Mix",
-                                                         "Decorate", "Dress", "Construction", "Animal"};
+constexpr std::array<std::string_view, 9> kRewardType = {"Item",     "Recipe", "Tool",         "Money", "Mix",
+                                                         "Decorate", "Dress",  "Construction", "Animal"};
 constexpr std::array<std::string_view, 2> kValueType = {"Fame", "Magic"};
 constexpr std::array<std::string_view, 3> kCameraFocus = {"Shop", "Pot", "Plant"};
 constexpr std::array<std::string_view, 7> kUnlockType = {"Decoration", "Cashier", "Meth", "Storage",
-                                                         "Plant", "Bottle", "Theme"};
+                                                         "Plant",      "Bottle",  "Theme"};
 }  // namespace
 
 template <>

@@ -87,8 +87,8 @@ class OrderedMap {
     return it == index_.end() ? nullptr : entries_[it->second].second;
   }
 
-  // Puts value (an object of its own) under key: a new key goes to the end, an existing key keeps its place and now holds
-  // the given object. Returns that object. Set copies a value into a new object.
+  // Puts value (an object of its own) under key: a new key goes to the end, an existing key keeps its place
+  // and now holds the given object. Returns that object. Set copies a value into a new object.
   std::shared_ptr<V> SetShared(const K& key, std::shared_ptr<V> value) {
     if (!value) throw std::invalid_argument("an entry needs a value");
     auto it = index_.find(key);
@@ -100,7 +100,9 @@ class OrderedMap {
     entries_.emplace_back(key, std::move(value));
     return entries_.back().second;
   }
-  std::shared_ptr<V> Set(const K& key, V value) { return SetShared(key, std::make_shared<V>(std::move(value))); }
+  std::shared_ptr<V> Set(const K& key, V value) {
+    return SetShared(key, std::make_shared<V>(std::move(value)));
+  }
   // Adds a new key at the end; throws std::invalid_argument when the key exists.
   std::shared_ptr<V> Add(const K& key, V value) {
     if (ContainsKey(key)) throw std::invalid_argument("an entry with the same key already exists");

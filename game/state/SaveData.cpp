@@ -136,7 +136,8 @@ void to_json(OrderedJson& j, const SaveData& d) {
                           {"tree", p.tree}};
   j["plot"] = std::move(plot);
   OrderedJson coins = OrderedJson::array();
-  for (const auto& c : d.coins) coins.push_back(OrderedJson{{"price", c.price}, {"position", Vec3(c.position)}});
+  for (const auto& c : d.coins)
+    coins.push_back(OrderedJson{{"price", c.price}, {"position", Vec3(c.position)}});
   j["coins"] = std::move(coins);
   OrderedJson meth = OrderedJson::array();
   for (const auto& m : d.meth)
@@ -253,11 +254,33 @@ engine::Vector3 Vec3(const OrderedJson& j, const std::string& path) {
 void from_json(const OrderedJson& j, SaveData& d) {
   const std::string root;
   Fields(j, root,
-         {"saveDate",     "bgm",       "tut",          "upgradeBottle",    "money",           "moneyTmp",
-          "gem",          "gemTmp",    "cashMoney",    "cashMoneyTmp",     "cashMaxLV",       "bottles",
-          "methLV",       "plantLV",   "themeInd",     "waitBottle",       "unlockedSpot",    "unlocked",
-          "unlockedCustomer", "visibleCustomer", "itemTable", "customers", "storage",        "plot",
-          "coins",        "meth",      "potionTable"});
+         {"saveDate",
+          "bgm",
+          "tut",
+          "upgradeBottle",
+          "money",
+          "moneyTmp",
+          "gem",
+          "gemTmp",
+          "cashMoney",
+          "cashMoneyTmp",
+          "cashMaxLV",
+          "bottles",
+          "methLV",
+          "plantLV",
+          "themeInd",
+          "waitBottle",
+          "unlockedSpot",
+          "unlocked",
+          "unlockedCustomer",
+          "visibleCustomer",
+          "itemTable",
+          "customers",
+          "storage",
+          "plot",
+          "coins",
+          "meth",
+          "potionTable"});
   auto at = [&](const char* name) -> const OrderedJson& { return j[name]; };
   auto p = [&](const char* name) { return Child(root, name); };
   SaveData out;
@@ -333,7 +356,8 @@ void from_json(const OrderedJson& j, SaveData& d) {
   for (std::size_t i = 0; i < meth.size(); ++i) {
     const std::string e = Child(mPath, i);
     Fields(meth[i], e, {"itemName", "timeLeft", "timeMax"});
-    MethData batch(String(meth[i]["itemName"], Child(e, "itemName")), Float(meth[i]["timeMax"], Child(e, "timeMax")));
+    MethData batch(String(meth[i]["itemName"], Child(e, "itemName")),
+                   Float(meth[i]["timeMax"], Child(e, "timeMax")));
     batch.timeLeft = Float(meth[i]["timeLeft"], Child(e, "timeLeft"));
     out.meth.push_back(std::move(batch));
   }

@@ -5,12 +5,11 @@
 // own name, in declared order. Plots, storage slots and potion-table lists are shared by reference with
 // the scene objects that show them, so they live in shared objects (OrderedMap values, shared_ptr slots).
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
 #include "game/state/OrderedMap.h"
@@ -22,7 +21,10 @@ class PersonSaveData {
  public:
   explicit PersonSaveData(std::string _name = "", std::string _pickedItem = "", bool _paid = false,
                           bool _goingOut = false)
-      : customerName(std::move(_name)), pickedItem(std::move(_pickedItem)), paid(_paid), goingOut(_goingOut) {}
+      : customerName(std::move(_name)),
+        pickedItem(std::move(_pickedItem)),
+        paid(_paid),
+        goingOut(_goingOut) {}
 
   std::string customerName;
   std::string pickedItem;

@@ -32,7 +32,8 @@ void SaveManager::Load() {
       SetNewData();
     } else if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, setting)) {
       Log::Info("PKF Loaded 2");
-      data = std::make_shared<SaveData>(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, setting)));
+      data = std::make_shared<SaveData>(
+          ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, setting)));
     } else {
       SetNewData();
     }

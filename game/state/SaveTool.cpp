@@ -24,8 +24,7 @@ engine::SaveFileSettings SettingsFor(const std::string& dataDir) {
 
 void ExportSave(const std::string& dataDir, const std::string& outJsonPath) {
   const engine::SaveFileSettings s = SettingsFor(dataDir);
-  if (!engine::SaveFile::FileExists(kSaveFileName, s))
-    throw std::runtime_error("no save file in " + dataDir);
+  if (!engine::SaveFile::FileExists(kSaveFileName, s)) throw std::runtime_error("no save file in " + dataDir);
   const OrderedJson j = engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, s);
   const std::string text = j.dump(2) + "\n";
   std::ofstream out(outJsonPath, std::ios::binary | std::ios::trunc);

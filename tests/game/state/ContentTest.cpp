@@ -1,16 +1,14 @@
-#include "game/state/ContentLoader.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Scene.h"
+#include "game/state/ContentLoader.h"
 #include "game/state/Database.h"
 #include "game/state/SaveData.h"
 #include "tests/game/state/StateFixture.h"
@@ -21,8 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const char* const kFiles[] = {"items.json",    "trees.json",   "recipes.json", "catalog.json", "customers.json",
-                              "gems.json",     "messages.json", "remarks.json", "themes.json", "fonts.json"};
+const char* const kFiles[] = {"items.json", "trees.json",    "recipes.json", "catalog.json", "customers.json",
+                              "gems.json",  "messages.json", "remarks.json", "themes.json",  "fonts.json"};
 
 // A small content set that passes validation.
 std::map<std::string, Json> MinimalContent() {
@@ -57,8 +55,10 @@ std::map<std::string, Json> MinimalContent() {
     },
     "unlock": ["table1", "meth1", "cashier1"]
   })");
-  c["customers.json"] = Json::parse(R"({"c1": {"image": "c1"}, "c2": {}, "c3": {}, "c4": {}, "c5": {}, "c6": {}})");
-  c["gems.json"] = Json::parse(R"([{"customerName": "c6", "gemRequire": 5}, {"customerName": "c2", "gemRequire": 5}])");
+  c["customers.json"] =
+      Json::parse(R"({"c1": {"image": "c1"}, "c2": {}, "c3": {}, "c4": {}, "c5": {}, "c6": {}})");
+  c["gems.json"] =
+      Json::parse(R"([{"customerName": "c6", "gemRequire": 5}, {"customerName": "c2", "gemRequire": 5}])");
   c["messages.json"] = Json::parse(R"({
     "TableFull": {"TH": "t", "EN": "Tables are full", "ES": "e", "FR": "f"},
     "ChestFull": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
@@ -325,7 +325,8 @@ const std::vector<Mutation>& Mutations() {
       {"unknown gem table kind", "gems.json",
        [](Json& j) {
          j.push_back(Json{{"customerName", "zz9"}, {"gemRequire", 1 << 30}});
-         return std::pair{"/" + std::to_string(j.size() - 1) + "/customerName", std::string("unknown customer kind")};
+         return std::pair{"/" + std::to_string(j.size() - 1) + "/customerName",
+                          std::string("unknown customer kind")};
        }},
       {"gem table out of order", "gems.json",
        [](Json& j) {
@@ -390,8 +391,8 @@ const std::vector<Mutation>& Mutations() {
   return m;
 }
 
-void ExpectFault(const fs::path& folder, const std::string& file, const std::string& path, const std::string& reason,
-                 const std::string& label) {
+void ExpectFault(const fs::path& folder, const std::string& file, const std::string& path,
+                 const std::string& reason, const std::string& label) {
   try {
     (void)LoadContent(folder.string());
     ADD_FAILURE() << label << ": accepted";
@@ -415,7 +416,9 @@ void RunMutations(const fs::path& source, const fs::path& work) {
   }
 }
 
-TEST_F(ContentTest, BrokenCopyNamesFileAndPath) { RunMutations(WriteContent(MinimalContent()), dir / "broken"); }
+TEST_F(ContentTest, BrokenCopyNamesFileAndPath) {
+  RunMutations(WriteContent(MinimalContent()), dir / "broken");
+}
 
 TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
   const fs::path folder = WriteContent(MinimalContent());
@@ -474,13 +477,15 @@ TEST_F(ShippedContentTest, ShippedContentIsValid) {
   std::vector<std::string> missing;
   for (const char* f : kFiles)
     if (!fs::exists(shipped / f)) missing.emplace_back(f);
-  ASSERT_TRUE(missing.empty()) << "content files missing in " << shipped << ": " << ::testing::PrintToString(missing);
+  ASSERT_TRUE(missing.empty()) << "content files missing in " << shipped << ": "
+                               << ::testing::PrintToString(missing);
   ContentTables t;
   ASSERT_NO_THROW(t = LoadContent(shipped.string()));
   EXPECT_GE(t.recipe.size(), 3U);
   EXPECT_FALSE(t.tree.empty());
   // Every name of the new game's layout is an item.
-  for (const auto& [spot, item] : SaveData::NewGame().unlockedSpot) EXPECT_TRUE(t.items.ContainsKey(item)) << item;
+  for (const auto& [spot, item] : SaveData::NewGame().unlockedSpot)
+    EXPECT_TRUE(t.items.ContainsKey(item)) << item;
 }
 
 TEST_F(ShippedContentTest, BrokenShippedCopyNamesFileAndPath) {

@@ -1,9 +1,9 @@
-#include "game/state/OrderedMap.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "game/state/OrderedMap.h"
 
 namespace brew {
 namespace {

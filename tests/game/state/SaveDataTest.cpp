@@ -1,10 +1,10 @@
-#include "game/state/SaveData.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "game/state/SaveData.h"
 
 namespace brew {
 namespace {
@@ -155,12 +155,33 @@ TEST(SaveDataTest, NewGameContent) {
 
 TEST(SaveDataTest, JsonHoldsEveryFieldInDeclaredOrder) {
   const OrderedJson j = SaveData::NewGame();
-  const std::vector<std::string> fields = {
-      "saveDate",    "bgm",        "tut",          "upgradeBottle",    "money",           "moneyTmp",
-      "gem",         "gemTmp",     "cashMoney",    "cashMoneyTmp",     "cashMaxLV",       "bottles",
-      "methLV",      "plantLV",    "themeInd",     "waitBottle",       "unlockedSpot",    "unlocked",
-      "unlockedCustomer", "visibleCustomer", "itemTable", "customers", "storage",        "plot",
-      "coins",       "meth",       "potionTable"};
+  const std::vector<std::string> fields = {"saveDate",
+                                           "bgm",
+                                           "tut",
+                                           "upgradeBottle",
+                                           "money",
+                                           "moneyTmp",
+                                           "gem",
+                                           "gemTmp",
+                                           "cashMoney",
+                                           "cashMoneyTmp",
+                                           "cashMaxLV",
+                                           "bottles",
+                                           "methLV",
+                                           "plantLV",
+                                           "themeInd",
+                                           "waitBottle",
+                                           "unlockedSpot",
+                                           "unlocked",
+                                           "unlockedCustomer",
+                                           "visibleCustomer",
+                                           "itemTable",
+                                           "customers",
+                                           "storage",
+                                           "plot",
+                                           "coins",
+                                           "meth",
+                                           "potionTable"};
   std::vector<std::string> keys;
   for (const auto& [k, v] : j.items()) keys.push_back(k);
   EXPECT_EQ(keys, fields);
@@ -213,11 +234,15 @@ TEST(SaveDataTest, GraphThatDoesNotFitIsRefusedWithItsPath) {
       {"map as list", [](OrderedJson& j) { j["unlockedSpot"] = OrderedJson::array(); }, "/unlockedSpot:"},
       {"map value", [](OrderedJson& j) { j["itemTable"]["TableSpot1"] = 3; }, "/itemTable/TableSpot1:"},
       {"list entry", [](OrderedJson& j) { j["unlocked"][1] = false; }, "/unlocked/1:"},
-      {"customer field", [](OrderedJson& j) { j["customers"][0].erase("paid"); }, "/customers/0/paid: missing"},
-      {"position", [](OrderedJson& j) { j["customers"][1]["position"]["y"] = "0"; }, "/customers/1/position/y:"},
+      {"customer field", [](OrderedJson& j) { j["customers"][0].erase("paid"); },
+       "/customers/0/paid: missing"},
+      {"position", [](OrderedJson& j) { j["customers"][1]["position"]["y"] = "0"; },
+       "/customers/1/position/y:"},
       {"slot count", [](OrderedJson& j) { j["storage"][1]["num"] = nullptr; }, "/storage/1/num:"},
-      {"plot tree", [](OrderedJson& j) { j["plot"]["PlantSpot2"]["tree"] = "herb"; }, "/plot/PlantSpot2/tree:"},
-      {"coin z", [](OrderedJson& j) { j["coins"][0]["position"].erase("z"); }, "/coins/0/position/z: missing"},
+      {"plot tree", [](OrderedJson& j) { j["plot"]["PlantSpot2"]["tree"] = "herb"; },
+       "/plot/PlantSpot2/tree:"},
+      {"coin z", [](OrderedJson& j) { j["coins"][0]["position"].erase("z"); },
+       "/coins/0/position/z: missing"},
       {"batch", [](OrderedJson& j) { j["meth"][1]["timeMax"] = true; }, "/meth/1/timeMax:"},
       {"potion place", [](OrderedJson& j) { j["potionTable"]["PotionTableSpot1"][7] = 0; },
        "/potionTable/PotionTableSpot1/7:"},
@@ -238,7 +263,8 @@ TEST(SaveDataTest, GraphThatDoesNotFitIsRefusedWithItsPath) {
 
 TEST(SaveDataTest, ParseSaveDataOnText) {
   EXPECT_TRUE(ParseSaveDataText(OrderedJson(FullRecord()).dump()));
-  for (const char* text : {"", "{", "null", "[]", "{\"saveDate\":\"\"}", "\xff\xfe"}) EXPECT_FALSE(ParseSaveDataText(text));
+  for (const char* text : {"", "{", "null", "[]", "{\"saveDate\":\"\"}", "\xff\xfe"})
+    EXPECT_FALSE(ParseSaveDataText(text));
 }
 
 TEST(SaveDataTest, CopiesShareNoEntry) {

@@ -1,5 +1,3 @@
-#include "game/state/SaveManager.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +10,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
+#include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
 #include "game/state/SystemLanguage.h"
 #include "tests/game/state/StateFixture.h"
@@ -69,7 +68,7 @@ TEST_F(SaveManagerTest, CreationStepRegistersTheInstance) {
 TEST_F(SaveManagerTest, LanguageFollowsTheSystemWhenNoneIsStored) {
   const std::vector<std::pair<const char*, const char*>> table = {
       {"th_TH.UTF-8", "TH"}, {"es_ES.UTF-8", "ES"}, {"es_MX", "ES"}, {"fr_FR.UTF-8", "FR"}, {"fr", "FR"},
-      {"en_US.UTF-8", "EN"}, {"de_DE.UTF-8", "EN"}, {"ja_JP", "EN"},  {"C", "EN"},          {"", "EN"}};
+      {"en_US.UTF-8", "EN"}, {"de_DE.UTF-8", "EN"}, {"ja_JP", "EN"}, {"C", "EN"},           {"", "EN"}};
   for (const auto& [locale, code] : table) {
     ::setenv("LANG", locale, 1);
     EXPECT_EQ(Start()->lang, code) << locale;
@@ -85,7 +84,8 @@ TEST_F(SaveManagerTest, LanguageTable) {
   EXPECT_EQ(LangForSystemLanguage("th"), "TH");
   EXPECT_EQ(LangForSystemLanguage("es"), "ES");
   EXPECT_EQ(LangForSystemLanguage("fr"), "FR");
-  for (const char* other : {"en", "de", "pt", "", "TH"}) EXPECT_EQ(LangForSystemLanguage(other), "EN") << other;
+  for (const char* other : {"en", "de", "pt", "", "TH"})
+    EXPECT_EQ(LangForSystemLanguage(other), "EN") << other;
 }
 
 TEST_F(SaveManagerTest, StoredLangIsTakenUnchecked) {
@@ -201,9 +201,11 @@ TEST_F(SaveManagerTest, SaveDateStamp) {
   m->Save(true);
   const std::time_t after = std::time(nullptr);
   const std::string stamp = m->data->saveDate;
-  EXPECT_TRUE(std::regex_match(stamp, std::regex(R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01]) ([01]\d|2[0-3])[0-5]\d[0-5]\d)")))
+  EXPECT_TRUE(std::regex_match(
+      stamp, std::regex(R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01]) ([01]\d|2[0-3])[0-5]\d[0-5]\d)")))
       << stamp;
-  EXPECT_TRUE(stamp == SaveManager::FormatSaveDate(before) || stamp == SaveManager::FormatSaveDate(after)) << stamp;
+  EXPECT_TRUE(stamp == SaveManager::FormatSaveDate(before) || stamp == SaveManager::FormatSaveDate(after))
+      << stamp;
   EXPECT_EQ(saved, 2);
 }
 
@@ -237,8 +239,11 @@ TEST_F(SaveManagerTest, UnreadableFilesFailCleanly) {
     std::string name;
     std::string bytes;
   };
-  std::vector<Case> cases = {{"empty", ""}, {"random", random}, {"truncated half", good.substr(0, good.size() / 2)},
-                             {"truncated by one", good.substr(0, good.size() - 1)}, {"plain JSON", "{\"system\":{}}"}};
+  std::vector<Case> cases = {{"empty", ""},
+                             {"random", random},
+                             {"truncated half", good.substr(0, good.size() / 2)},
+                             {"truncated by one", good.substr(0, good.size() - 1)},
+                             {"plain JSON", "{\"system\":{}}"}};
   for (std::size_t at : {std::size_t{0}, std::size_t{5}, good.size() / 2, good.size() - 1}) {
     std::string flipped = good;
     flipped[at] = static_cast<char>(flipped[at] ^ 0x10);

@@ -1,5 +1,3 @@
-#include "game/state/SaveTool.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,6 +5,7 @@
 
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveSettings.h"
+#include "game/state/SaveTool.h"
 #include "tests/game/state/StateFixture.h"
 
 namespace brew {

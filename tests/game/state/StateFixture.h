@@ -23,7 +23,8 @@ class StateFixture : public ::testing::Test {
           ("brew-state-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + "-" + info->name());
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG", "BREWHOLLOW_SAVE_PASSWORD", "BREWHOLLOW_CONTENT"}) {
+    for (const char* var :
+         {"LC_ALL", "LC_MESSAGES", "LANG", "BREWHOLLOW_SAVE_PASSWORD", "BREWHOLLOW_CONTENT"}) {
       const char* v = std::getenv(var);
       savedEnv[var] = v ? std::optional<std::string>(v) : std::nullopt;
       ::unsetenv(var);
