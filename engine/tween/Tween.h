@@ -46,7 +46,8 @@ class Tween {
   Tween& SetLoops(int count, LoopType type = LoopType::Restart);
   // true: runs in real time, unaffected by Time::timeScale. Default false: game time.
   Tween& SetUpdate(bool realTime);
-  // Runs once, after the final value is set, when the tween completes (also by Kill(true)).
+  // Runs once, after the final value is set, when the tween completes (also by Kill(true)). By then
+  // the tween has ended: its handle is inactive and it no longer counts for IsTweening.
   Tween& OnComplete(std::function<void()> callback);
   // Runs every frame after the value is set, from the start (after the delay) to the completion.
   Tween& OnUpdate(std::function<void()> callback);

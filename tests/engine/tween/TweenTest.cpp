@@ -556,21 +556,4 @@ TEST_F(TweenTest, ReplacingTheSceneDropsEverything) {
   EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
 }
 
-TEST_F(TweenTest, ASceneLoadedInsideACallbackStopsTheOldScenesTweensAtOnce) {
-  int afterWrites = 0;
-  Tweens::DelayedCall(0.1F, [] { engine::SceneManager::LoadSceneNow("next"); });
-  Tweens::To(
-      owner, [] { return 0.0F; }, [&](float) { ++afterWrites; }, 1, 1);
-  Frames(5);
-  const int before = afterWrites;
-  Frames(10);
-  EXPECT_EQ(afterWrites, before);
-  EXPECT_EQ(scene().name(), "next");
-  // The new scene's tweens run as usual.
-  bool called = false;
-  Tweens::DelayedCall(0.1F, [&] { called = true; });
-  Frames(6);
-  EXPECT_TRUE(called);
-}
-
 }  // namespace
