@@ -25,18 +25,15 @@ void CollectBoxes(const Scene& scene, std::vector<Rect>& out) {
       if (box->enabled() && !box->gameObject()->pendingDestroy()) out.push_back(box->WorldRect());
 }
 
-struct OpenEntry {
-  std::int32_t f;
-  std::int32_t h;
-  std::int32_t index;
-};
-
 // Min-heap order: lowest f, then lowest h (closest to the goal), then lowest index.
-bool Later(const OpenEntry& a, const OpenEntry& b) {
-  if (a.f != b.f) return a.f > b.f;
-  if (a.h != b.h) return a.h > b.h;
-  return a.index > b.index;
-}
+struct Later {
+  template <class Entry>
+  bool operator()(const Entry& a, const Entry& b) const {
+    if (a.f != b.f) return a.f > b.f;
+    if (a.h != b.h) return a.h > b.h;
+    return a.index > b.index;
+  }
+};
 
 // Drops points that repeat the previous one and points in the middle of a straight run.
 void Simplify(std::vector<Vector3>& pts) {
@@ -127,11 +124,51 @@ void WalkGrid::Scan(const Scene* scene) {
   }
 
   walkableCount_ = static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
-  stamp_.assign(count, 0);
-  cost_.assign(count, 0);
-  parent_.assign(count, -1);
-  closed_.assign(count, 0);
+  state_.assign(count, NodeState{});
   searchStamp_ = 0;
+  LabelRegions();
+}
+
+void WalkGrid::LabelRegions() {
+  region_.assign(walkable_.size(), -1);
+  std::vector<int> stack;
+  int next = 0;
+  for (int start = 0; start < static_cast<int>(walkable_.size()); ++start) {
+    if (walkable_[static_cast<std::size_t>(start)] == 0 || region_[static_cast<std::size_t>(start)] >= 0)
+      continue;
+    region_[static_cast<std::size_t>(start)] = next;
+    stack.push_back(start);
+    while (!stack.empty()) {
+      const int n = stack.back();
+      stack.pop_back();
+      const int x = n % width_, y = n / width_;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if ((dx == 0 && dy == 0) || !IsWalkable(x + dx, y + dy)) continue;
+          if (dx != 0 && dy != 0 && (!IsWalkable(x + dx, y) || !IsWalkable(x, y + dy))) continue;
+          auto& r = region_[static_cast<std::size_t>(Index(x + dx, y + dy))];
+          if (r >= 0) continue;
+          r = next;
+          stack.push_back(Index(x + dx, y + dy));
+        }
+    }
+    ++next;
+  }
+}
+
+int WalkGrid::NearestInRegion(int region, Vector2 world) const {
+  int best = -1;
+  float bestD = 0;
+  for (int i = 0; i < static_cast<int>(region_.size()); ++i) {
+    if (region_[static_cast<std::size_t>(i)] != region) continue;
+    const Vector2 c = NodeCenter(i % width_, i / width_);
+    const float d = (c.x - world.x) * (c.x - world.x) + (c.y - world.y) * (c.y - world.y);
+    if (best < 0 || d < bestD) {
+      best = i;
+      bestD = d;
+    }
+  }
+  return best;
 }
 
 void WalkGrid::Reset() { *this = WalkGrid{}; }
@@ -239,7 +276,7 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
     return true;
   }
   if (++searchStamp_ == 0) {
-    std::fill(stamp_.begin(), stamp_.end(), 0U);
+    for (NodeState& st : state_) st.stamp = 0;
     searchStamp_ = 1;
   }
   const std::uint32_t now = searchStamp_;
@@ -248,20 +285,16 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
     const int dx = std::abs(idx % width_ - gx), dy = std::abs(idx / width_ - gy);
     return kStraight * std::max(dx, dy) + (kDiagonal - kStraight) * std::min(dx, dy);
   };
-  auto touch = [&](int idx) {
-    const auto i = static_cast<std::size_t>(idx);
-    if (stamp_[i] != now) {
-      stamp_[i] = now;
-      cost_[i] = INT32_MAX;
-      parent_[i] = -1;
-      closed_[i] = 0;
-    }
+  // The node's search state, fresh when this search has not met it yet.
+  auto at = [&](int idx) -> NodeState& {
+    NodeState& st = state_[static_cast<std::size_t>(idx)];
+    if (st.stamp != now) st = {now, INT32_MAX, -1, false};
+    return st;
   };
 
-  std::vector<OpenEntry> open;
-  open.reserve(256);
-  touch(start);
-  cost_[static_cast<std::size_t>(start)] = 0;
+  std::vector<OpenEntry>& open = open_;
+  open.clear();
+  at(start).cost = 0;
   const int h0 = heuristic(start);
   open.push_back({h0, h0, start});
   int best = start, bestH = h0, bestG = 0;
@@ -271,13 +304,13 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
   static constexpr int kDy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
   bool found = false;
   while (!open.empty()) {
-    std::pop_heap(open.begin(), open.end(), Later);
+    std::pop_heap(open.begin(), open.end(), Later{});
     const OpenEntry e = open.back();
     open.pop_back();
-    const auto ei = static_cast<std::size_t>(e.index);
-    if (closed_[ei] != 0) continue;
-    closed_[ei] = 1;
-    const std::int32_t g = cost_[ei];
+    NodeState& es = state_[static_cast<std::size_t>(e.index)];
+    if (es.closed) continue;
+    es.closed = true;
+    const std::int32_t g = es.cost;
     if (e.index == goal) {
       found = true;
       break;
@@ -293,19 +326,18 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
       if (!IsWalkable(nx, ny)) continue;
       if (d >= 4 && (!IsWalkable(nx, y) || !IsWalkable(x, ny))) continue;  // no corner cutting
       const int n = Index(nx, ny);
-      touch(n);
-      const auto ni = static_cast<std::size_t>(n);
-      if (closed_[ni] != 0) continue;
+      NodeState& ns = at(n);
+      if (ns.closed) continue;
       const std::int32_t ng = g + (d >= 4 ? kDiagonal : kStraight);
-      if (ng >= cost_[ni]) continue;
-      cost_[ni] = ng;
-      parent_[ni] = e.index;
+      if (ng >= ns.cost) continue;
+      ns.cost = ng;
+      ns.parent = e.index;
       const int h = heuristic(n);
       open.push_back({ng + h, h, n});
-      std::push_heap(open.begin(), open.end(), Later);
+      std::push_heap(open.begin(), open.end(), Later{});
     }
   }
-  for (int at = found ? goal : best; at != -1; at = parent_[static_cast<std::size_t>(at)]) out.push_back(at);
+  for (int n = found ? goal : best; n != -1; n = state_[static_cast<std::size_t>(n)].parent) out.push_back(n);
   std::reverse(out.begin(), out.end());
   return found;
 }
@@ -328,8 +360,14 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   const bool goalMoved = !IsWalkable(to.xy());
   if (goalMoved) NearestWalkable(to.xy(), gx, gy);
 
+  // A goal in another region cannot be reached: walk to the start region's node nearest to it instead.
+  const int start = Index(sx, sy);
+  int goal = Index(gx, gy);
+  const int region = region_[static_cast<std::size_t>(start)];
+  const bool reachable = region_[static_cast<std::size_t>(goal)] == region;
+  if (!reachable) goal = NearestInRegion(region, to.xy());
   std::vector<int> nodes;
-  path.complete = Search(Index(sx, sy), Index(gx, gy), nodes);
+  path.complete = Search(start, goal, nodes) && reachable;
   path.endsAtDestination = path.complete && !goalMoved;
 
   auto& pts = path.points;

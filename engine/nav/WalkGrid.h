@@ -24,7 +24,7 @@ struct NavPath {
   std::vector<Vector3> points;
   // The search reached its goal node (the destination's node, or the walkable node nearest to it when
   // the destination is not walkable). False when the goal cannot be reached from the start: the path then
-  // ends at the reachable node nearest to the goal.
+  // ends at the reachable node nearest to the destination.
   bool complete = false;
   // The last point is the destination itself (false: the path ends near it).
   bool endsAtDestination = false;
@@ -70,6 +70,9 @@ class WalkGrid {
   // Node indices from start to goal; false when the goal was not reached (the path then leads to the
   // explored node nearest to it).
   bool Search(int start, int goal, std::vector<int>& out);
+  void LabelRegions();
+  // The node of `region` nearest to the point (ties: lowest index).
+  [[nodiscard]] int NearestInRegion(int region, Vector2 world) const;
   // Greedy line-of-sight shortening of pts from index `first` on.
   void Shorten(std::vector<Vector3>& pts, std::size_t first) const;
 
@@ -78,11 +81,22 @@ class WalkGrid {
   int height_ = 0;
   int walkableCount_ = 0;
   std::vector<std::uint8_t> walkable_;
-  // Search scratch, kept between searches; a node's entries are valid when its stamp is the current one.
-  std::vector<std::uint32_t> stamp_;
-  std::vector<std::int32_t> cost_;
-  std::vector<std::int32_t> parent_;
-  std::vector<std::uint8_t> closed_;
+  // Connected region of each node (-1: blocked), so that an unreachable goal is known before searching.
+  std::vector<std::int32_t> region_;
+  // Search scratch, kept between searches; a node's entry is valid when its stamp is the current one.
+  struct NodeState {
+    std::uint32_t stamp = 0;
+    std::int32_t cost = 0;
+    std::int32_t parent = -1;
+    bool closed = false;
+  };
+  struct OpenEntry {
+    std::int32_t f;
+    std::int32_t h;
+    std::int32_t index;
+  };
+  std::vector<NodeState> state_;
+  std::vector<OpenEntry> open_;
   std::uint32_t searchStamp_ = 0;
 };
 

@@ -168,8 +168,8 @@ TEST(WalkGridSearch, UnreachableGoalEndsAtTheNearestReachableNode) {
   EXPECT_TRUE(AvoidsAll(path.points, ring));
   const Vector3 end = path.points.back();
   EXPECT_TRUE(grid.IsWalkable(end.xy()));
-  // Of the nodes nearest to the goal, just above and just right of the ring, the cheaper one to reach.
-  EXPECT_EQ(end, Vector3(5.25F, 7.25F, 0));
+  // Eight free nodes around the ring lie equally near the goal; the first of them in node order.
+  EXPECT_EQ(end, Vector3(4.75F, 2.75F, 0));
 }
 
 TEST(WalkGridSearch, StartInsideAnObstacleLeavesByTheNearestWalkableNode) {
