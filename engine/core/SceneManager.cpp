@@ -24,6 +24,7 @@ struct State {
   std::string pendingLoad;
   std::vector<FrameService*> services;
   std::vector<EndOfFrameCall> endOfFrame;
+  bool inFrame = false;  // a load asked for from inside the frame waits for its end
 };
 
 State& S() {
@@ -52,6 +53,10 @@ void SceneManager::LoadScene(const std::string& name) {
 void SceneManager::LoadSceneNow(const std::string& name) {
   auto it = S().builders.find(name);
   if (it == S().builders.end()) throw std::out_of_range("no scene named \"" + name + "\"");
+  if (S().inFrame) {
+    S().pendingLoad = name;
+    return;
+  }
   if (S().active) {
     S().active->Unload();
     S().active.reset();
@@ -83,6 +88,7 @@ void SceneManager::AtEndOfFrame(const Object* owner, std::function<void()> callb
 }
 
 void SceneManager::BeginFrame(float realSeconds, const std::function<void()>& input) {
+  S().inFrame = true;
   Time::Advance(realSeconds);
   MainThread::Drain();
   if (input) input();
@@ -94,14 +100,17 @@ void SceneManager::BeginFrame(float realSeconds, const std::function<void()>& in
   // Services may be added while ticking; index loop.
   for (std::size_t i = 0; i < S().services.size(); ++i) S().services[i]->Tick();
   if (scene != nullptr) scene->RunLateUpdates();
+  S().inFrame = false;
 }
 
 void SceneManager::EndFrame() {
+  S().inFrame = true;
   auto calls = std::move(S().endOfFrame);
   S().endOfFrame.clear();
   for (auto& call : calls)
     if (!call.owned || !call.owner.expired()) call.callback();
   if (Scene* scene = active()) scene->FlushDestroyed();
+  S().inFrame = false;
   if (!S().pendingLoad.empty()) {
     const std::string name = std::move(S().pendingLoad);
     S().pendingLoad.clear();
@@ -120,6 +129,7 @@ void SceneManager::Shutdown() {
   }
   ClearServices();
   S().pendingLoad.clear();
+  S().inFrame = false;
   S().builders.clear();
   MainThread::Clear();
 }

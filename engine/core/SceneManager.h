@@ -19,7 +19,8 @@ class SceneManager {
   [[nodiscard]] static bool HasScene(const std::string& name);
   // Replaces the current scene at the end of the frame; every tween and delayed call is dropped.
   static void LoadScene(const std::string& name);
-  // Loads at once (start-up and tests). Throws std::out_of_range for an unknown name.
+  // Loads at once (start-up and tests); asked for from inside a frame, it waits for the frame's end
+  // like LoadScene. Throws std::out_of_range for an unknown name.
   static void LoadSceneNow(const std::string& name);
   [[nodiscard]] static Scene* active();
 

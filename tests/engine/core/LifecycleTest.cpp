@@ -203,3 +203,25 @@ TEST_F(Lifecycle, EndOfFrameCallsSkipAGoneOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+class LoadsInUpdate : public engine::Component {
+ public:
+  void Update() override { engine::SceneManager::LoadSceneNow("other"); }
+};
+
+class SceneLoadInsideAFrame : public brew::testing::HeadlessFixture {};
+
+TEST_F(SceneLoadInsideAFrame, WaitsForTheEndOfTheFrame) {
+  engine::SceneManager::RegisterScene("other", [](engine::Scene& s) { s.CreateGameObject("o"); });
+  LoadScene("first", [](engine::Scene& s) {
+    s.CreateGameObject("a")->AddComponent<LoadsInUpdate>();
+    s.CreateGameObject("b")->AddComponent<LoadsInUpdate>();
+  });
+  Frames(1);  // both components still run their Update on the scene that asked
+  EXPECT_EQ(scene().name(), "other");
+  EXPECT_NE(scene().Find("o"), nullptr);
+}
+
+}  // namespace
