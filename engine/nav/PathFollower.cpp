@@ -1,5 +1,7 @@
 #include "engine/nav/PathFollower.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinding.h"
@@ -28,7 +30,7 @@ void PathFollower::Update() {
   }
   Vector3 pos = transform()->position();
   pos.z = 0;
-  float budget = maxSpeed * Time::deltaTime;
+  float budget = std::max(0.0F, maxSpeed * Time::deltaTime);
   Vector3 heading;
   while (next_ < path_.size()) {
     const Vector3 target = path_[next_];

@@ -73,7 +73,13 @@ void WalkGrid::Scan(const Scene* scene) {
     CollectBoxes<NavArea>(*scene, walk);
     CollectBoxes<NavObstacle>(*scene, blocked);
   }
-  std::erase_if(walk, [](const Rect& r) { return !(r.width > 0) || !(r.height > 0); });
+  // Boxes without area, or with coordinates that are not finite numbers, shape nothing.
+  auto unusable = [](const Rect& r) {
+    return !(r.width > 0) || !(r.height > 0) || !std::isfinite(r.x) || !std::isfinite(r.y) ||
+           !std::isfinite(r.xMax()) || !std::isfinite(r.yMax());
+  };
+  std::erase_if(walk, unusable);
+  std::erase_if(blocked, unusable);
 
   width_ = height_ = walkableCount_ = 0;
   origin_ = {};
@@ -107,12 +113,15 @@ void WalkGrid::Scan(const Scene* scene) {
         }
     }
 
+  // Candidate cells of an obstacle, one cell wider on each side; the overlap test below decides.
+  auto cell = [&](double v, int cells) {
+    return static_cast<int>(std::clamp(std::floor(v / nodeSize), -1.0, static_cast<double>(cells)));
+  };
   for (const Rect& o : blocked) {
-    if (!(o.width > 0) || !(o.height > 0)) continue;
-    const int x0 = std::max(0, static_cast<int>(std::floor((o.x - origin_.x) / nodeSize)) - 1);
-    const int x1 = std::min(width_ - 1, static_cast<int>(std::ceil((o.xMax() - origin_.x) / nodeSize)));
-    const int y0 = std::max(0, static_cast<int>(std::floor((o.y - origin_.y) / nodeSize)) - 1);
-    const int y1 = std::min(height_ - 1, static_cast<int>(std::ceil((o.yMax() - origin_.y) / nodeSize)));
+    const int x0 = std::max(0, cell(o.x - origin_.x, width_) - 1);
+    const int x1 = std::min(width_ - 1, cell(o.xMax() - origin_.x, width_) + 1);
+    const int y0 = std::max(0, cell(o.y - origin_.y, height_) - 1);
+    const int y1 = std::min(height_ - 1, cell(o.yMax() - origin_.y, height_) + 1);
     for (int y = y0; y <= y1; ++y) {
       const float cy0 = origin_.y + static_cast<float>(y) * nodeSize;
       if (!(cy0 < o.yMax() && cy0 + nodeSize > o.y)) continue;
@@ -182,7 +191,9 @@ bool WalkGrid::IsWalkable(Vector2 world) const {
   if (width_ == 0) return false;
   const float fx = (world.x - origin_.x) / nodeSize;
   const float fy = (world.y - origin_.y) / nodeSize;
-  if (fx < 0 || fy < 0 || fx >= static_cast<float>(width_) || fy >= static_cast<float>(height_)) return false;
+  if (!std::isfinite(fx) || !std::isfinite(fy) || fx < 0 || fy < 0 || fx >= static_cast<float>(width_) ||
+      fy >= static_cast<float>(height_))
+    return false;
   return IsWalkable(static_cast<int>(fx), static_cast<int>(fy));
 }
 
@@ -192,10 +203,12 @@ Vector2 WalkGrid::NodeCenter(int x, int y) const {
 }
 
 void WalkGrid::NodeAt(Vector2 world, int& x, int& y) const {
-  const auto fx = std::floor((world.x - origin_.x) / nodeSize);
-  const auto fy = std::floor((world.y - origin_.y) / nodeSize);
-  x = static_cast<int>(std::clamp(fx, 0.0F, static_cast<float>(std::max(0, width_ - 1))));
-  y = static_cast<int>(std::clamp(fy, 0.0F, static_cast<float>(std::max(0, height_ - 1))));
+  auto clampAxis = [](float v, int count) {
+    if (!(v > 0)) return 0;  // also for NaN
+    return v >= static_cast<float>(count - 1) ? std::max(0, count - 1) : static_cast<int>(v);
+  };
+  x = clampAxis(std::floor((world.x - origin_.x) / nodeSize), width_);
+  y = clampAxis(std::floor((world.y - origin_.y) / nodeSize), height_);
 }
 
 bool WalkGrid::NearestWalkable(Vector2 world, int& x, int& y) const {

@@ -209,6 +209,17 @@ TEST(WalkGridSearch, PointsLieInThePlaneZZero) {
   for (const Vector3& p : grid.FindPath({1, 1, -3}, {9, 1, 2}).points) EXPECT_EQ(p.z, 0);
 }
 
+TEST(WalkGridSearch, PointsFarOutsideOrNotANumberDoNotBreakTheSearch) {
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, {{4, 0, 1, 8}});
+  const NavPath far = grid.FindPath({-1e30F, 1e30F, 0}, {1e30F, -1e30F, 0});
+  ASSERT_GE(far.points.size(), 2U);
+  EXPECT_TRUE(grid.IsWalkable(far.points[1].xy()));
+  EXPECT_TRUE(grid.IsWalkable(far.points.back().xy()));
+  const NavPath nan = grid.FindPath({NAN, 1, 0}, {9, 1, 0});
+  EXPECT_FALSE(nan.points.empty());
+  EXPECT_FALSE(grid.IsWalkable(Vector2{NAN, NAN}));
+}
+
 TEST(WalkGridSearch, AnEmptyGridGivesTheStraightLine) {
   WalkGrid grid;
   const NavPath path = grid.FindPath({0, 0, 0}, {3, 4, 0});
