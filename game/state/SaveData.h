@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/storage/SaveFileError.h"
 #include "game/state/OrderedMap.h"
 
 namespace brew {
@@ -131,9 +132,10 @@ class SaveData {
 };
 
 // The stored graph does not fit SaveData; the message names the JSON path and the reason.
-class SaveDataError : public std::runtime_error {
+// A save-file error, like every other failure of reading the record.
+class SaveDataError : public engine::SaveFileError {
  public:
-  using std::runtime_error::runtime_error;
+  using engine::SaveFileError::SaveFileError;
 };
 
 using OrderedJson = nlohmann::ordered_json;

@@ -3,7 +3,29 @@
 #include <cctype>
 #include <cstdlib>
 
+#ifdef BREWHOLLOW_HAVE_PLATFORM
+#include "engine/platform/SystemLanguage.h"
+#endif
+
 namespace brew {
+
+#ifdef BREWHOLLOW_HAVE_PLATFORM
+
+std::string SystemLanguageCode() {
+  switch (engine::DetectSystemLanguage()) {
+    case engine::SystemLanguage::Thai:
+      return "th";
+    case engine::SystemLanguage::Spanish:
+      return "es";
+    case engine::SystemLanguage::French:
+      return "fr";
+    case engine::SystemLanguage::English:
+      break;
+  }
+  return "en";
+}
+
+#else
 
 std::string SystemLanguageCode() {
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -17,6 +39,8 @@ std::string SystemLanguageCode() {
   }
   return "";
 }
+
+#endif
 
 std::string LangForSystemLanguage(std::string_view systemLanguage) {
   if (systemLanguage == "th") return "TH";

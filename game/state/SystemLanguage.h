@@ -6,7 +6,7 @@
 namespace brew {
 
 // The system language as a lowercase ISO 639-1 code ("th", "es", ...), "" when unknown.
-// Read from the locale environment (LC_ALL, LC_MESSAGES, LANG).
+// Read from the locale environment (LC_ALL, LC_MESSAGES, LANG), through engine/platform when built.
 std::string SystemLanguageCode();
 
 // The game's code for a system language: Thai "TH", Spanish "ES", French "FR", any other "EN".
