@@ -12,7 +12,9 @@ AudioManager& AudioManager::Instance() {
   return manager;
 }
 
-AudioManager::AudioManager() : backend_(std::make_unique<NullAudioBackend>()) { backend_->AttachMixer(&mixer_); }
+AudioManager::AudioManager() : backend_(std::make_unique<NullAudioBackend>()) {
+  backend_->AttachMixer(&mixer_);
+}
 
 void AudioManager::SetBackend(std::unique_ptr<AudioBackend> backend) {
   for (int i = 0; i < kChannels; ++i) Stop(i);

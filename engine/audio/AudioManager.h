@@ -45,7 +45,9 @@ class AudioManager final : public FrameService {
   void StopMusic(float fadeSeconds = 0);
   // The track playing or fading in; "" when none.
   [[nodiscard]] const std::string& CurrentMusic() const;
-  [[nodiscard]] const MusicChannel& channel(int index) const { return channels_.at(static_cast<std::size_t>(index)); }
+  [[nodiscard]] const MusicChannel& channel(int index) const {
+    return channels_.at(static_cast<std::size_t>(index));
+  }
   [[nodiscard]] int currentChannel() const { return current_; }
   [[nodiscard]] bool isFading() const { return fading_; }
 

@@ -27,7 +27,7 @@ class Camera : public Component {
 
   float orthographicSize = 5;
   Color backgroundColor{0.19F, 0.3F, 0.47F, 1};  // what the front-end clears the screen with
-  int depth = 0;                                  // drawing order among several cameras
+  int depth = 0;                                 // drawing order among several cameras
 
   // The main camera of the loaded scene: the first enabled camera whose object is tagged
   // "MainCamera", else the first enabled camera; nullptr when none is enabled.

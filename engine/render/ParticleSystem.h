@@ -24,17 +24,17 @@ struct Particle {
 class ParticleSystem : public Component {
  public:
   // Visual parameters (authored).
-  std::string sprite;   // "" draws round dots
+  std::string sprite;  // "" draws round dots
   Color startColor;
   float startSize = 0.2F;
   float startLifetime = 1;
   float startSpeed = 1;
-  float gravity = 0;       // world units per second squared, downwards
-  float shapeRadius = 0;   // particles are born within this circle around the position
-  float emissionRate = 10; // particles per second while playing
-  int burstCount = 0;      // particles born at once on Play
+  float gravity = 0;        // world units per second squared, downwards
+  float shapeRadius = 0;    // particles are born within this circle around the position
+  float emissionRate = 10;  // particles per second while playing
+  int burstCount = 0;       // particles born at once on Play
   int maxParticles = 100;
-  float duration = 1;      // seconds of emission per loop
+  float duration = 1;  // seconds of emission per loop
   bool loop = false;
   bool playOnAwake = true;  // plays whenever it becomes enabled
   int sortingOrder = 0;

@@ -11,10 +11,10 @@ namespace engine {
 
 class SpriteRenderer : public Component {
  public:
-  std::string sprite;       // sprite name, as the sprite book knows it ("" draws nothing)
-  Color color;              // tint; a is the opacity
-  int sortingOrder = 0;     // higher draws later (on top)
-  Vector2 size{1, 1};       // world units at scale 1; the transform's lossy scale multiplies it
+  std::string sprite;         // sprite name, as the sprite book knows it ("" draws nothing)
+  Color color;                // tint; a is the opacity
+  int sortingOrder = 0;       // higher draws later (on top)
+  Vector2 size{1, 1};         // world units at scale 1; the transform's lossy scale multiplies it
   Vector2 pivot{0.5F, 0.5F};  // the point of the picture (0..1 from its lower-left) at the position
   bool flipX = false;
   bool flipY = false;

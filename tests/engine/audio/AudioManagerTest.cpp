@@ -1,11 +1,10 @@
-#include "engine/audio/AudioManager.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -149,7 +148,9 @@ TEST_F(AudioManagerTest, StopMusicFadesOutAndForgetsTheTrack) {
 class LoggingBackend final : public engine::AudioBackend {
  public:
   explicit LoggingBackend(std::vector<std::string>& log) : log_(log) {}
-  void PlaySfx(const std::string& name, const std::string&, float, float) override { log_.push_back("sfx " + name); }
+  void PlaySfx(const std::string& name, const std::string&, float, float) override {
+    log_.push_back("sfx " + name);
+  }
   void PlayMusic(int channel, const std::string& name, float) override {
     log_.push_back("play " + std::to_string(channel) + " " + name);
   }
@@ -167,7 +168,8 @@ TEST_F(AudioManagerTest, ReplacingTheBackendStopsTheOldOneAndTheDefaultIsSilent)
   audio().PlayMusic("normal", 1, 0);
   const int ch = audio().currentChannel();
   audio().SetBackend(nullptr);
-  EXPECT_EQ(log, (std::vector<std::string>{"play " + std::to_string(ch) + " normal", "stop " + std::to_string(ch)}));
+  EXPECT_EQ(log, (std::vector<std::string>{"play " + std::to_string(ch) + " normal",
+                                           "stop " + std::to_string(ch)}));
   EXPECT_EQ(audio().CurrentMusic(), "");
   audio().PlaySFX("click");  // the silent backend takes these
   audio().PlayMusic("normal");

@@ -1,9 +1,9 @@
-#include "engine/audio/AudioMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/audio/AudioMixer.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ TEST(AudioMixerTest, SliderValuesBecomeDecibelsAsTheSettingsExpect) {
     float slider;
     float decibels;
   };
-  const Row rows[] = {{1, 0},          {0.85F, -1.4116F}, {0.5F, -6.0206F}, {0.1F, -20},
-                      {0.0001F, -80},  {0.00001F, -80},   {0, -80},         {-1, -80},
-                      {std::numeric_limits<float>::quiet_NaN(), -80}};
+  const Row rows[] = {{1, 0},      {0.85F, -1.4116F}, {0.5F, -6.0206F},
+                      {0.1F, -20}, {0.0001F, -80},    {0.00001F, -80},
+                      {0, -80},    {-1, -80},         {std::numeric_limits<float>::quiet_NaN(), -80}};
   for (const Row& r : rows) EXPECT_NEAR(AudioMixer::SliderToDecibels(r.slider), r.decibels, 1e-3) << r.slider;
 }
 
@@ -46,8 +46,11 @@ TEST(AudioMixerTest, LevelsStayInRange) {
   const struct {
     float in;
     float kept;
-  } rows[] = {{30, 20}, {-200, -80}, {-std::numeric_limits<float>::infinity(), -80},
-              {std::numeric_limits<float>::quiet_NaN(), -80}, {-79.5F, -79.5F}};
+  } rows[] = {{30, 20},
+              {-200, -80},
+              {-std::numeric_limits<float>::infinity(), -80},
+              {std::numeric_limits<float>::quiet_NaN(), -80},
+              {-79.5F, -79.5F}};
   for (const auto& r : rows) {
     ASSERT_TRUE(mixer.SetFloat("SFX", r.in));
     EXPECT_FLOAT_EQ(*mixer.GetFloat("SFX"), r.kept) << r.in;

@@ -1,11 +1,10 @@
-#include "engine/platform/OpenLink.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/OpenLink.h"
 
 namespace {
 

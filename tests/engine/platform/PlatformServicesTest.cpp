@@ -1,6 +1,5 @@
-#include <png.h>
-
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstring>
 #include <memory>
@@ -26,7 +25,8 @@ TEST(QualitySettingsTest, LevelsNamesAndChanges) {
   EXPECT_EQ(QualitySettings::names(), (std::vector<std::string>{"Very Low", "Low", "Medium", "High"}));
 
   std::vector<std::pair<int, bool>> changes;
-  QualitySettings::SetChangeCallback([&](int level, bool expensive) { changes.emplace_back(level, expensive); });
+  QualitySettings::SetChangeCallback(
+      [&](int level, bool expensive) { changes.emplace_back(level, expensive); });
   QualitySettings::SetQualityLevel(1);
   QualitySettings::SetQualityLevel(1);  // no change, no call
   QualitySettings::SetQualityLevel(2, false);
@@ -134,8 +134,9 @@ TEST_F(CaptureTest, PngKeepsEveryPixel) {
 TEST_F(CaptureTest, InvalidImagesGiveNoBytesAndTheEncoderIsReplaceable) {
   EXPECT_TRUE(engine::EncodePng({}).empty());
   EXPECT_TRUE(engine::EncodePng({2, 2, std::vector<std::uint8_t>(5)}).empty());
-  engine::SetImageEncoder([](const engine::RgbImage& i) { return std::vector<std::uint8_t>{
-                                                             static_cast<std::uint8_t>(i.width)}; });
+  engine::SetImageEncoder([](const engine::RgbImage& i) {
+    return std::vector<std::uint8_t>{static_cast<std::uint8_t>(i.width)};
+  });
   EXPECT_EQ(engine::EncodeCapture({7, 1, std::vector<std::uint8_t>(21)}), std::vector<std::uint8_t>{7});
   engine::SetImageEncoder({});
   EXPECT_EQ(DecodePng(engine::EncodeCapture({1, 1, {9, 8, 7}})).pixels, (std::vector<std::uint8_t>{9, 8, 7}));

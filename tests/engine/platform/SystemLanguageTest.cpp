@@ -1,5 +1,3 @@
-#include "engine/platform/SystemLanguage.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
@@ -7,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/AppVersion.h"
+#include "engine/platform/SystemLanguage.h"
 
 namespace {
 
@@ -17,14 +16,14 @@ TEST(SystemLanguageTest, LocaleStringsMapToTheGamesLanguages) {
     const char* locale;
     SystemLanguage language;
   } rows[] = {
-      {"th_TH.UTF-8", SystemLanguage::Thai},   {"th", SystemLanguage::Thai},
-      {"TH_th", SystemLanguage::Thai},         {"es_ES.UTF-8", SystemLanguage::Spanish},
-      {"es_MX", SystemLanguage::Spanish},      {"fr_FR.UTF-8", SystemLanguage::French},
-      {"fr_CA@euro", SystemLanguage::French},  {"en_US.UTF-8", SystemLanguage::English},
-      {"en_GB", SystemLanguage::English},      {"de_DE.UTF-8", SystemLanguage::English},
-      {"C", SystemLanguage::English},          {"C.UTF-8", SystemLanguage::English},
-      {"POSIX", SystemLanguage::English},      {"", SystemLanguage::English},
-      {"t", SystemLanguage::English},          {"pt_BR", SystemLanguage::English},
+      {"th_TH.UTF-8", SystemLanguage::Thai},  {"th", SystemLanguage::Thai},
+      {"TH_th", SystemLanguage::Thai},        {"es_ES.UTF-8", SystemLanguage::Spanish},
+      {"es_MX", SystemLanguage::Spanish},     {"fr_FR.UTF-8", SystemLanguage::French},
+      {"fr_CA@euro", SystemLanguage::French}, {"en_US.UTF-8", SystemLanguage::English},
+      {"en_GB", SystemLanguage::English},     {"de_DE.UTF-8", SystemLanguage::English},
+      {"C", SystemLanguage::English},         {"C.UTF-8", SystemLanguage::English},
+      {"POSIX", SystemLanguage::English},     {"", SystemLanguage::English},
+      {"t", SystemLanguage::English},         {"pt_BR", SystemLanguage::English},
   };
   for (const auto& r : rows) EXPECT_EQ(engine::LanguageFromLocale(r.locale), r.language) << r.locale;
 }

@@ -65,7 +65,8 @@ TEST_F(CameraTest, ConversionsAgreeAtEveryAspectAndPlace) {
         ExpectNear(cam->ViewportToWorldPoint({0.5F, 0, 0}), {pos.x, pos.y - size, 0}, 1e-4F, where);
 
         // Round trips, z kept unchanged in both directions.
-        const Vector3 worldPoints[] = {{pos.x + 1.25F, pos.y - 2.5F, 0}, {pos.x - 7, pos.y + 11, 3},
+        const Vector3 worldPoints[] = {{pos.x + 1.25F, pos.y - 2.5F, 0},
+                                       {pos.x - 7, pos.y + 11, 3},
                                        {pos.x + 0.01F, pos.y + 0.02F, -0.5F}};
         for (Vector3 p : worldPoints) {
           const Vector3 s = cam->WorldToScreenPoint(p);

@@ -36,12 +36,8 @@ struct EdgeCase {
 
 // A 1 x 1 sprite: half a unit on either side of its centre.
 const EdgeCase kEdgeCases[] = {
-    {"just inside", -0.51F, true},
-    {"straddling", 0.0F, true},
-    {"barely in", 0.49F, true},
-    {"touching from outside", 0.5F, false},
-    {"just outside", 0.51F, false},
-    {"far outside", 40.0F, false},
+    {"just inside", -0.51F, true},          {"straddling", 0.0F, true},     {"barely in", 0.49F, true},
+    {"touching from outside", 0.5F, false}, {"just outside", 0.51F, false}, {"far outside", 40.0F, false},
 };
 
 TEST_F(SpriteVisibilityTest, AtEachEdgeOfTheView) {

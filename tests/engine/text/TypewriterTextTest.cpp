@@ -1,11 +1,10 @@
-#include "engine/text/TypewriterText.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/text/TypewriterText.h"
 #include "engine/text/Utf8.h"
 #include "tests/support/HeadlessFixture.h"
 

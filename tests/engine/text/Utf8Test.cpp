@@ -1,11 +1,10 @@
-#include "engine/text/Utf8.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine/text/FontStyles.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -43,7 +42,9 @@ TEST(Utf8Letters, MarksStayWithTheirBase) {
       {"thai below vowel", "ครู", 3, {"ค", "รู"}},
       {"thai thanthakhat", "ศัพท์", 5, {"ศั", "พ", "ท์"}},
       {"emoji skin tone", "\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD!", 3, {"\xF0\x9F\x91\x8B\xF0\x9F\x8F\xBD", "!"}},
-      {"emoji joined", "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x94\xACx", 4,
+      {"emoji joined",
+       "\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x94\xACx",
+       4,
        {"\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x94\xAC", "x"}},
       {"line break", "a\nb", 3, {"a", "\n", "b"}},
   };
@@ -54,7 +55,8 @@ TEST(Utf8Letters, MarksStayWithTheirBase) {
 }
 
 TEST(Utf8Letters, MalformedBytesArePassedOverOneByOne) {
-  const std::string cases[] = {"\xFF", "a\xC3", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80\x80"};
+  const std::string cases[] = {"\xFF",    "a\xC3", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                               "\x80\x80"};
   for (const std::string& text : cases) {
     const auto ends = LetterEnds(text);
     ASSERT_FALSE(ends.empty());
