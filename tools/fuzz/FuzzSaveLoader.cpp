@@ -14,6 +14,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveFile.h"
+#include "game/state/SaveData.h"
 #include "tools/fuzz/FuzzShared.h"
 
 namespace {
@@ -23,10 +24,9 @@ using engine::SaveFile;
 using engine::SaveFileError;
 using engine::SaveFileSettings;
 
-// The hook for the game's own record: parse `record` (the value under "system") into the game's
-// SaveData here, catching exactly what the game's loader catches (its Load<SaveData> throws
-// SaveFileError). Add the game sources to game_record_srcs in CMakeLists.txt at the same time.
-void ParseGameRecord(const SaveFile::Json& record) { static_cast<void>(record); }
+// The game's own record: the value under "system" read into SaveData. A record that does not fit
+// is refused with SaveDataError, caught inside ParseSaveData; anything else escaping is a bug.
+void ParseGameRecord(const SaveFile::Json& record) { static_cast<void>(brew::ParseSaveData(record)); }
 
 SaveFileSettings Settings(EncryptionType type) {
   SaveFileSettings s = SaveFileSettings::Defaults();
