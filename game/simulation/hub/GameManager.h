@@ -1,0 +1,102 @@
+#pragma once
+// GameManager: the hub of the game scene. It registers the single instance, finds the managers and
+// characters of the scene and keeps them in public fields through which every other class reaches
+// them, drives the start-up from the loaded record to the first playable frame, starts the first-play
+// tutorial or normal play, and copies the live state into the record before each save.
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class GameObject;
+class Image;
+class Transform;
+}  // namespace engine
+
+namespace brew {
+
+class ApothecaryManager;
+class CameraSizeScaler;
+class Cat;
+class Database;
+class GreenhouseManager;
+class Mole;
+class PanScreen;
+class ParticlesManager;
+class PeopleManager;
+class ProductManager;
+class SaveManager;
+class ShopManager;
+class SoundManager;
+class Tutorial;
+class UIManager;
+class UpgradeManager;
+class Witch;
+
+class GameManager : public engine::Component {
+ public:
+  static inline engine::Ref<GameManager> Ins;
+
+  // Set on the scene object by the scene assembly.
+  engine::Ref<CameraSizeScaler> camSize;
+  engine::Ref<PanScreen> panCamera;
+  engine::Ref<engine::GameObject> homeObj;
+  engine::Ref<engine::Image> blackScreen;
+  engine::Ref<engine::Image> title;
+  engine::Ref<engine::Transform> startBtn;
+  // Found by the creation step.
+  engine::Ref<Database> database;
+  engine::Ref<Witch> witch;
+  engine::Ref<Cat> cat;
+  engine::Ref<Mole> mole;
+  engine::Ref<PeopleManager> peopleManager;
+  engine::Ref<UpgradeManager> upgradeManager;
+  engine::Ref<ShopManager> shopManager;
+  engine::Ref<ApothecaryManager> apothecaryManager;
+  engine::Ref<GreenhouseManager> greenhouseManager;
+  engine::Ref<UIManager> uiManager;
+  engine::Ref<ProductManager> productManager;
+  // The running tutorial; empty when no tutorial runs.
+  engine::Ref<Tutorial> tut;
+  engine::Ref<ParticlesManager> particles;
+  engine::Ref<SoundManager> sound;
+  engine::Ref<SaveManager> save;
+  // The theme thank-you while it shows.
+  engine::Ref<engine::GameObject> thank;
+
+  // The save manager's callbacks.
+  void onLoaded();
+  void onSaved();
+  // Start-up steps.
+  void InitGame();
+  void Begin();
+  void ShowStartButton();
+  // The start button's tap on a first play; called by Begin on a later start.
+  void StartGame();
+  // The tutorial's last step.
+  void RemoveTutorial();
+  // The HUD's save button.
+  void ForceSave();
+
+  [[nodiscard]] bool started() const { return _started; }
+  [[nodiscard]] bool isSaving() const { return saving; }
+  // Test probe: told the name of each copy step ("customers", "greenhouse", "shop", "apothecary")
+  // as the save runs it.
+  std::function<void(const std::string&)> saveProbe;
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  // Copies the live state into the record and writes it.
+  void SaveAll();
+
+  bool _started = false;
+  bool saving = false;
+};
+
+}  // namespace brew
