@@ -1,0 +1,99 @@
+#include "app/Automation.h"
+
+#include "engine/core/Runner.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
+#include "game/state/SaveManager.h"
+#include "game/state/SaveTool.h"
+
+namespace brew::app {
+namespace {
+
+bool IsWithin(const engine::GameObject* inner, const engine::GameObject* outer) {
+  for (const engine::Transform* t = inner != nullptr ? inner->transform() : nullptr; t != nullptr; t = t->parent())
+    if (t->gameObject() == outer) return true;
+  return false;
+}
+
+std::string PathOf(const engine::GameObject* g) {
+  std::string path = g->name;
+  for (const engine::Transform* t = g->transform()->parent(); t != nullptr; t = t->parent())
+    path = t->gameObject()->name + "/" + path;
+  return path;
+}
+
+engine::GameObject* FindActive(const std::string& path, std::string& error) {
+  engine::Scene* scene = engine::SceneManager::active();
+  engine::GameObject* g = scene != nullptr ? scene->Find(path) : nullptr;
+  if (g == nullptr) error = "no active object at " + path;
+  return g;
+}
+
+// Presses and releases at `point`, then runs one frame so the input is dispatched.
+void TapAt(engine::Vector2 point, engine::Runner& runner) {
+  engine::Input::PointerDown(point);
+  engine::Input::PointerUp(point);
+  runner.Frame();
+}
+
+}  // namespace
+
+std::string CheckWorldTarget(const std::string& path) {
+  std::string error;
+  engine::GameObject* g = FindActive(path, error);
+  if (g == nullptr) return error;
+  const auto point = engine::Input::ScreenPointOf(g);
+  if (!point) return "no camera shows " + path;
+  if (engine::Scene* scene = engine::SceneManager::active(); engine::UiRaycaster::Raycast(*scene, *point) != nullptr)
+    return path + " is under the interface (" + PathOf(engine::UiRaycaster::Raycast(*scene, *point)->gameObject()) +
+           ")";
+  engine::BoxCollider2D* hit = engine::Input::ColliderAt(*point);
+  if (hit == nullptr) return path + " has no collider under its screen point";
+  if (!IsWithin(hit->gameObject(), g)) return path + " is covered by " + PathOf(hit->gameObject());
+  return {};
+}
+
+std::string CheckInterfaceTarget(const std::string& path) {
+  std::string error;
+  engine::GameObject* g = FindActive(path, error);
+  if (g == nullptr) return error;
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(g->transform());
+  if (rect == nullptr) return path + " is not an interface element";
+  const engine::Vector2 point = engine::Input::ScreenCenterOf(rect);
+  engine::Graphic* top = engine::UiRaycaster::Raycast(*engine::SceneManager::active(), point);
+  if (top == nullptr) return path + " takes no pointer (no raycast target under it)";
+  if (!IsWithin(top->gameObject(), g) && !IsWithin(g, top->gameObject()))
+    return path + " is covered by " + PathOf(top->gameObject());
+  return {};
+}
+
+ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(const std::string&)> shot) {
+  ScriptHooks hooks;
+  hooks.tap = [&runner](const std::string& path) {
+    std::string error = CheckWorldTarget(path);
+    if (error.empty()) TapAt(*engine::Input::ScreenPointOf(engine::SceneManager::active()->Find(path)), runner);
+    return error;
+  };
+  hooks.click = [&runner](const std::string& path) {
+    std::string error = CheckInterfaceTarget(path);
+    if (error.empty()) {
+      const auto* rect = dynamic_cast<const engine::RectTransform*>(engine::SceneManager::active()->Find(path)->transform());
+      TapAt(engine::Input::ScreenCenterOf(rect), runner);
+    }
+    return error;
+  };
+  hooks.dump = [] {
+    SaveManager* save = SaveManager::Ins.get();
+    if (save == nullptr || !save->data) return std::string("null");
+    return DumpSaveData(*save->data);
+  };
+  hooks.shot = std::move(shot);
+  return hooks;
+}
+
+}  // namespace brew::app

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "app/Automation.h"
+#include "app/Script.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "tests/engine/input/InputTestScene.h"
+
+namespace {
+
+using brew::app::MakeGameHooks;
+using brew::app::ParseScript;
+using brew::app::RunScript;
+using brew::app::ScriptError;
+
+class Automation : public brew::testing::InputTest {
+ protected:
+  // Expects the script to stop with a message containing `why`.
+  void ExpectFailure(const std::string& script, const std::string& why) {
+    try {
+      RunScript(ParseScript(script), runner, MakeGameHooks(runner, {}));
+      ADD_FAILURE() << "the script should fail: " << script;
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+    }
+  }
+};
+
+TEST_F(Automation, TapReachesAWorldObjectThroughTheRealInputPath) {
+  int taps = 0;
+  MakeTarget("Cauldron", {1, 1, 0}, {1, 1}, &taps);
+  RunScript(ParseScript("tap Cauldron\nwait 0.1\ntap Cauldron"), runner, MakeGameHooks(runner, {}));
+  EXPECT_EQ(taps, 2);
+}
+
+TEST_F(Automation, ClickPressesAButton) {
+  engine::Image* img = MakeImage("Save", canvas->transform(), {100, 100}, {200, 80});
+  auto* button = img->gameObject()->AddComponent<engine::Button>();
+  int clicks = 0;
+  button->onClick.AddListener([&] { ++clicks; });
+  RunScript(ParseScript("click Canvas/Save"), runner, MakeGameHooks(runner, {}));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Automation, TargetsThatCannotBeReachedFailWithThePath) {
+  int taps = 0;
+  MakeTarget("Cauldron", {0, 0, 0}, {1, 1}, &taps);
+  MakeTarget("Hidden", {3, 3, 0}, {1, 1}, &taps)->gameObject()->SetActive(false);
+  scene().CreateGameObject("Bare")->transform()->localPosition = {-3, -3, 0};
+  ExpectFailure("tap Nowhere/At/All", "no active object at Nowhere/At/All");
+  ExpectFailure("tap Hidden", "no active object at Hidden");
+  ExpectFailure("click Cauldron", "Cauldron is not an interface element");
+  ExpectFailure("tap Bare", "Bare has no collider under its screen point");
+  // A full-screen blocker over the world and the buttons.
+  MakeImage("Block", canvas->transform(), {0, 0}, {1000, 1000});
+  ExpectFailure("tap Cauldron", "Cauldron is under the interface (Canvas/Block)");
+  EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Automation, DumpAndShotNeedTheirFrontEnd) {
+  ExpectFailure("shot a.png", "shot is not available in this run");
+  testing::internal::CaptureStdout();
+  RunScript(ParseScript("dump"), runner, MakeGameHooks(runner, {}));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "null\n") << "no record is loaded in this scene";
+}
+
+}  // namespace
