@@ -167,7 +167,7 @@ TTF_Font* Fonts::Open(const FontFace& face, int pixelSize, bool bold) {
   if (face.file.empty()) return nullptr;
   const bool isEmoji = face.file == emoji_.file;
   const int size = isEmoji ? kEmojiSize : std::clamp(pixelSize, 1, 1000);
-  Key key{face.file, size, bold};
+  Key key{face.file, face.script, size, bold};
   if (auto it = open_.find(key); it != open_.end()) return it->second.get();
   if (failed_.contains(face.file)) return nullptr;
   TTF_Font* font = TTF_OpenFont(face.file.c_str(), size);
@@ -191,9 +191,12 @@ bool Fonts::HasThai(std::string_view utf8) {
   return false;
 }
 
-const FontFace& Fonts::FaceFor(std::string_view text, const FontFace& requested) const {
-  if (requested.script == "Thai" || !HasThai(text)) return requested;
-  return thai_;
+FontFace Fonts::FaceFor(std::string_view text, const FontFace& requested, int pixelSize, bool bold) {
+  if (!HasThai(text)) return requested;
+  // Thai letters need a face that has them, shaped as Thai.
+  TTF_Font* font = Open(requested, pixelSize, bold);
+  if (font == nullptr || TTF_GlyphIsProvided32(font, 0x0E01) == 0) return thai_;
+  return {requested.file, "Thai"};
 }
 
 std::vector<std::string> Fonts::Lines(TTF_Font* font, std::string_view text, float wrapWidth) const {
@@ -250,7 +253,7 @@ std::vector<std::string> Fonts::Lines(TTF_Font* font, std::string_view text, flo
 
 TextSize Fonts::MeasureText(std::string_view text, const FontFace& face, int pixelSize,
                             const TextLayoutOptions& options) {
-  TTF_Font* font = Open(FaceFor(text, face), pixelSize, options.bold);
+  TTF_Font* font = Open(FaceFor(text, face, pixelSize, options.bold), pixelSize, options.bold);
   if (font == nullptr || text.empty()) return {};
   const auto lines = Lines(font, text, options.wrapWidth);
   int width = 0;
@@ -261,7 +264,7 @@ TextSize Fonts::MeasureText(std::string_view text, const FontFace& face, int pix
 }
 
 Picture Fonts::RenderText(std::string_view text, const FontFace& face, int pixelSize, const TextLayoutOptions& options) {
-  TTF_Font* font = Open(FaceFor(text, face), pixelSize, options.bold);
+  TTF_Font* font = Open(FaceFor(text, face, pixelSize, options.bold), pixelSize, options.bold);
   if (font == nullptr || text.empty()) return {};
   const auto lines = Lines(font, text, options.wrapWidth);
   int width = 0;

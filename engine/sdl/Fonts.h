@@ -69,6 +69,7 @@ class Fonts {
  private:
   struct Key {
     std::string file;
+    std::string script;
     int size;
     bool bold;
     auto operator<=>(const Key&) const = default;
@@ -76,7 +77,7 @@ class Fonts {
   struct Closer {
     void operator()(TTF_Font* f) const;
   };
-  const FontFace& FaceFor(std::string_view text, const FontFace& requested) const;
+  FontFace FaceFor(std::string_view text, const FontFace& requested, int pixelSize, bool bold);
   std::vector<std::string> Lines(TTF_Font* font, std::string_view text, float wrapWidth) const;
 
   FontFace latin_, thai_, emoji_;

@@ -19,6 +19,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #endif
+#if BREWHOLLOW_HAS_ENGINE_TEXT
+#include "engine/text/FontStyles.h"
+#endif
 #if BREWHOLLOW_HAS_ENGINE_UI
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -47,6 +50,13 @@ Renderer::Renderer(Painter& painter) : painter_(painter) {}
 
 FontChoice Renderer::Resolve(const std::string& name) const {
   if (resolveFont) return resolveFont(name);
+#if BREWHOLLOW_HAS_ENGINE_TEXT
+  if (const FontStyleRecord* style = FontStyles::Find(name)) {
+    FontFace face = painter_.fonts().Resolve(style->fontFile);
+    if (style->script == "Thai") face.script = "Thai";
+    return {face, static_cast<float>(style->size)};
+  }
+#endif
   return {painter_.fonts().Resolve(name), 0};
 }
 

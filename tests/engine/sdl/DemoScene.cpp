@@ -25,13 +25,13 @@ std::string SourceDir() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path().string();
 }
 
-void Sprite(engine::Scene& s, const char* name, const char* sprite, engine::Vector3 at, float size, int order,
-            engine::Color color = {1, 1, 1, 1}) {
+void Sprite(engine::Scene& s, const char* name, const char* sprite, engine::Vector3 at, engine::Vector2 size,
+            int order, engine::Color color = {1, 1, 1, 1}) {
   auto* go = s.CreateGameObject(name);
   go->transform()->localPosition = at;
   auto* r = go->AddComponent<engine::SpriteRenderer>();
   r->sprite = sprite;
-  r->size = {size, size};
+  r->size = size;
   r->sortingOrder = order;
   r->color = color;
 }
@@ -84,17 +84,18 @@ void BuildDemoScene(engine::Scene& s) {
   for (int i = 0; i < 6; ++i)
     for (int j = 0; j < 4; ++j)
       Sprite(s, "floor", (i + j) % 2 == 0 ? "floor1_1" : "floor1_2",
-             {-2.5F + static_cast<float>(i), -4.5F + static_cast<float>(j), 0}, 1, 0);
-  Sprite(s, "rug", "rug", {0, -3, 0}, 2.2F, 1);
-  Sprite(s, "counter", "counter1", {0, -1, 0}, 2.4F, 2);
-  Sprite(s, "witch", "witch", {-1.2F, -0.2F, 0}, 1.4F, 3);
-  Sprite(s, "cat", "cat", {1.5F, -2.2F, 0}, 1.0F, 4);
-  Sprite(s, "coin", "coin", {0.2F, -0.6F, 0}, 0.5F, 5);
-  Sprite(s, "gem", "gem", {0.8F, -0.6F, 0}, 0.5F, 5);
-  Sprite(s, "potion", "potion", {-0.4F, -3.2F, 0}, 0.8F, 5);
-  Sprite(s, "potion ghost", "potion", {0.6F, -3.2F, 0}, 0.8F, 5, {1, 1, 1, 0.4F});
-  Sprite(s, "web", "web", {2.2F, 1.0F, 0}, 0.9F, 2);
-  Sprite(s, "lantern", "lantern", {-2.1F, 1.0F, 0}, 0.7F, 2);
+             {-2.5F + static_cast<float>(i), -4.5F + static_cast<float>(j), 0}, {1, 1}, 0);
+  Sprite(s, "rug", "rug", {0, -3.2F, 0}, {2.6F, 1.3F}, 1);
+  Sprite(s, "wall", "wall1", {0, 1.75F, 0}, {6, 5.5F}, -1);
+  Sprite(s, "counter", "counter1", {0.1F, -1.1F, 0}, {2.6F, 1.0F}, 4);
+  Sprite(s, "witch", "witch", {-0.9F, -0.1F, 0}, {1.4F, 1.4F}, 3);
+  Sprite(s, "cat", "cat", {1.6F, -2.3F, 0}, {1.0F, 1.0F}, 4);
+  Sprite(s, "coin", "coin", {0.3F, -0.75F, 0}, {0.5F, 0.5F}, 5);
+  Sprite(s, "gem", "gem", {0.9F, -0.75F, 0}, {0.5F, 0.5F}, 5);
+  Sprite(s, "potion", "potion", {-0.5F, -3.2F, 0}, {0.8F, 0.8F}, 5);
+  Sprite(s, "potion ghost", "potion", {0.5F, -3.2F, 0}, {0.8F, 0.8F}, 5, {1, 1, 1, 0.4F});
+  Sprite(s, "web", "web", {2.2F, 1.0F, 0}, {0.9F, 0.9F}, 2);
+  Sprite(s, "lantern", "lantern", {-2.1F, 1.0F, 0}, {0.7F, 0.7F}, 2);
   auto* glow = s.CreateGameObject("lantern glow");
   glow->transform()->localPosition = {-2.1F, 1.0F, 0};
   auto* light = glow->AddComponent<engine::Light2D>();
@@ -102,7 +103,7 @@ void BuildDemoScene(engine::Scene& s) {
   light->radius = 1.3F;
   light->intensity = 0.8F;
   auto* label = s.CreateGameObject("price");
-  label->transform()->localPosition = {1.5F, -1.4F, 0};
+  label->transform()->localPosition = {1.6F, -1.55F, 0};
   auto* price = label->AddComponent<engine::WorldText>();
   price->text = "12";
   price->fontSize = 3;

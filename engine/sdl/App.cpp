@@ -1,0 +1,186 @@
+#include "engine/sdl/App.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/Window.h"
+#if BREWHOLLOW_HAS_ENGINE_INPUT
+#include "engine/input/Input.h"
+#endif
+
+namespace engine::sdl {
+namespace {
+
+#if BREWHOLLOW_HAS_ENGINE_INPUT
+std::string KeyName(SDL_Keycode key) {
+  std::string name = SDL_GetKeyName(key);
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return name;
+}
+#endif
+
+}  // namespace
+
+App::App(Window& window, const SpriteBook& sprites, Fonts& fonts)
+    : window_(window),
+      painter_(std::make_unique<Painter>(window.renderer(), sprites, fonts)),
+      renderer_(std::make_unique<Renderer>(*painter_)) {
+  window_.SyncScreen();
+  lastFrame_ = SDL_GetPerformanceCounter();
+}
+
+App::~App() = default;
+
+void App::Run() {
+  while (Step()) {
+  }
+}
+
+void App::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  SceneManager::SendApplicationPause(paused);
+}
+
+void App::HandleEvent(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      SetPaused(true);
+      quitting_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          SetPaused(false);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          if ((SDL_GetWindowFlags(window_.handle()) & SDL_WINDOW_INPUT_FOCUS) != 0) SetPaused(false);
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+          window_.SyncScreen();
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          SetPaused(true);
+          quitting_ = true;
+          break;
+        default:
+          break;
+      }
+      break;
+#if BREWHOLLOW_HAS_ENGINE_INPUT
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION: {
+      const bool motion = e.type == SDL_MOUSEMOTION;
+      const int x = motion ? e.motion.x : e.button.x;
+      const int y = motion ? e.motion.y : e.button.y;
+      // Window coordinates to drawable pixels, origin at the lower-left.
+      const float kx = static_cast<float>(window_.pixelWidth()) / static_cast<float>(std::max(1, window_.windowWidth()));
+      const float ky = static_cast<float>(window_.pixelHeight()) / static_cast<float>(std::max(1, window_.windowHeight()));
+      const Vector2 at{(static_cast<float>(x) + 0.5F) * kx, static_cast<float>(Screen::height) - (static_cast<float>(y) + 0.5F) * ky};
+      if (motion) {
+        Input::PointerMove(at);
+      } else if (e.button.button == SDL_BUTTON_LEFT) {
+        if (e.type == SDL_MOUSEBUTTONDOWN && !pointerDown_) {
+          pointerDown_ = true;
+          Input::PointerDown(at);
+        } else if (e.type == SDL_MOUSEBUTTONUP && pointerDown_) {
+          pointerDown_ = false;
+          Input::PointerUp(at);
+        }
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      float steps = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      if (steps != 0) Input::Wheel(steps);
+      break;
+    }
+    case SDL_KEYDOWN:
+      if (e.key.repeat == 0) Input::KeyDown(KeyName(e.key.keysym.sym));
+      break;
+#endif
+    default:
+      break;
+  }
+}
+
+void App::PollEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) HandleEvent(e);
+}
+
+bool App::Step() {
+  if (quitting_) return false;
+  frameStart_ = SDL_GetPerformanceCounter();
+  const double seconds =
+      static_cast<double>(frameStart_ - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastFrame_ = frameStart_;
+  PollEvents();
+  if (quitting_) return false;
+  const float step = std::clamp(static_cast<float>(seconds), 0.0F, maxStepSeconds);
+  SceneManager::BeginFrame(step, [this] {
+#if BREWHOLLOW_HAS_ENGINE_INPUT
+    Input::Dispatch();
+#endif
+    if (onInput) onInput();
+  });
+  renderer_->Draw(SceneManager::active());
+  if (!shots_.empty()) {
+    const Picture frame = painter_->ReadPixels();
+    for (ShotRequest& shot : std::exchange(shots_, {})) {
+      const std::string error = frame.empty() ? "cannot read the frame back" : WritePng(shot.file, frame);
+      if (!error.empty()) Log::Warning(error);
+      if (shot.done) shot.done(error);
+    }
+  }
+  SceneManager::EndFrame();
+  window_.Present();
+  Pace();
+  return !quitting_;
+}
+
+void App::Pace() {
+  const int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : framesPerSecond;
+  if (fps <= 0) return;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double period = 1.0 / fps;
+  // With vsync the present already waited for the display; wait only when it plainly did not
+  // (a faster display, or vsync refused).
+  if (window_.vsync() &&
+      static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency >= period * 0.75)
+    return;
+  for (;;) {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
+    const double left = period - elapsed;
+    if (left <= 0) break;
+    if (left > 0.002) {
+      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+    } else {
+      SDL_Delay(0);
+    }
+  }
+}
+
+void App::RequestShot(std::string file, std::function<void(const std::string&)> done) {
+  shots_.push_back({std::move(file), std::move(done)});
+}
+
+Picture App::CaptureFrame() const { return painter_->ReadPixels(); }
+
+}  // namespace engine::sdl

@@ -1,0 +1,80 @@
+#pragma once
+// App: the desktop frame loop around a Window. Each frame it reads the window's events (the mouse
+// as the pointer in pixels with the origin at the lower-left, the wheel as zoom, keys) into
+// engine::Input, sends SceneManager::SendApplicationPause(true) when the window loses focus, is
+// minimised or closes (close then quits) and false when focus comes back, steps the frame loop
+// with the real time passed, draws the active scene, writes requested shots from the frame before
+// it is shown, presents, and waits out the rest of the frame (60 per second, or
+// Time::targetFrameRate when set) when vsync does not.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/Picture.h"
+
+union SDL_Event;
+
+namespace engine::sdl {
+
+class Fonts;
+class Painter;
+class Renderer;
+class SpriteBook;
+class Window;
+
+class App {
+ public:
+  App(Window& window, const SpriteBook& sprites, Fonts& fonts);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  [[nodiscard]] Painter& painter() const { return *painter_; }
+  [[nodiscard]] Renderer& renderer() const { return *renderer_; }
+  [[nodiscard]] Window& window() const { return window_; }
+
+  // Frames until the window closes or Quit() is called.
+  void Run();
+  // One frame; false once the app is quitting.
+  bool Step();
+  void Quit() { quitting_ = true; }
+  [[nodiscard]] bool quitting() const { return quitting_; }
+  [[nodiscard]] bool paused() const { return paused_; }
+
+  // Writes the next frame drawn to a PNG before it is shown; done (if any) gets the error message,
+  // empty on success.
+  void RequestShot(std::string file, std::function<void(const std::string& error)> done = {});
+  // Reads back the frame drawn last (it stays on the renderer until the next frame clears it).
+  [[nodiscard]] Picture CaptureFrame() const;
+
+  // Runs after the window's events are fed to engine::Input and dispatched, before Update.
+  std::function<void()> onInput;
+  int framesPerSecond = 60;
+  // Longest real step a frame takes, so that a stall does not jump the game.
+  float maxStepSeconds = 0.1F;
+
+  // Handles one event as the loop does (exposed for tests that push their own events).
+  void HandleEvent(const SDL_Event& event);
+  void SetPaused(bool paused);
+
+ private:
+  struct ShotRequest {
+    std::string file;
+    std::function<void(const std::string&)> done;
+  };
+  void PollEvents();
+  void Pace();
+
+  Window& window_;
+  std::unique_ptr<Painter> painter_;
+  std::unique_ptr<Renderer> renderer_;
+  std::vector<ShotRequest> shots_;
+  bool quitting_ = false;
+  bool paused_ = false;
+  bool pointerDown_ = false;
+  unsigned long long lastFrame_ = 0;
+  unsigned long long frameStart_ = 0;
+};
+
+}  // namespace engine::sdl

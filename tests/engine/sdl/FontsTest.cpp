@@ -1,0 +1,69 @@
+// Text faces and layout: Thai through the Thai face with its marks stacked, Latin through Noto Sans.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/sdl/Fonts.h"
+
+namespace {
+
+using engine::sdl::Fonts;
+using engine::sdl::TextLayoutOptions;
+
+TEST(Fonts, FindsTheLatinThaiAndEmojiFaces) {
+  Fonts fonts;
+  EXPECT_NE(fonts.latin().file.find("NotoSans-Regular"), std::string::npos);
+  EXPECT_EQ(fonts.thai().script, "Thai");
+  EXPECT_FALSE(fonts.thai().file.empty());
+  EXPECT_NE(fonts.emoji().file.find("NotoColorEmoji"), std::string::npos);
+  EXPECT_EQ(fonts.Resolve("Loma").file, fonts.thai().file);
+  EXPECT_EQ(fonts.Resolve("Noto Sans").file, fonts.latin().file);
+  EXPECT_EQ(fonts.Resolve("no such font").file, fonts.latin().file);
+  EXPECT_EQ(fonts.Resolve("NotoSansThai-Regular.ttf").script, "Thai");
+}
+
+TEST(Fonts, ThaiMarksStackOverTheirConsonantsInsteadOfTakingRoom) {
+  Fonts fonts;
+  // Each pair differs only by marks written above (or below) the letters: laid out as Thai, the
+  // marks take no width of their own.
+  const std::pair<const char*, const char*> pairs[] = {
+      {"น้ำ", "นำ"}, {"ผึ้ง", "ผง"}, {"แม่มด", "แมมด"}, {"ร้านยา", "รานยา"}};
+  for (const auto& [marked, bare] : pairs) {
+    for (const auto& face : {fonts.thai(), fonts.latin()}) {  // a Latin style still draws Thai right
+      const auto a = fonts.MeasureText(marked, face, 40, {});
+      const auto b = fonts.MeasureText(bare, face, 40, {});
+      EXPECT_GT(a.width, 0) << marked;
+      EXPECT_NEAR(a.width, b.width, 2) << marked << " against " << bare << " in " << face.file;
+    }
+  }
+}
+
+TEST(Fonts, AccentedLatinKeepsItsLetters) {
+  Fonts fonts;
+  const auto picture = fonts.RenderText("Café crème, señor — à bientôt", fonts.latin(), 30, {});
+  EXPECT_GT(picture.width, 300);
+  EXPECT_GT(picture.height, 30);
+}
+
+TEST(Fonts, WrapsAtSpacesAndBetweenThaiClustersWithinTheWidth) {
+  Fonts fonts;
+  TextLayoutOptions wrap;
+  wrap.wrapWidth = 160;
+  struct Case {
+    const char* text;
+    int minLines;
+  };
+  const Case cases[] = {{"If you like this game, please give it a 5 star rating", 3},
+                        {"ถ้าชอบเกมนี้โปรดช่วยให้คะแนนห้าดาวเพื่อเป็นกำลังใจ", 3},
+                        {"one\ntwo\nthree", 3}};
+  const auto oneLine = fonts.MeasureText("Ag", fonts.latin(), 30, {});
+  for (const Case& c : cases) {
+    const auto size = fonts.MeasureText(c.text, fonts.latin(), 30, wrap);
+    EXPECT_LE(size.width, 160) << c.text;
+    EXPECT_GE(size.height, oneLine.height * c.minLines - 4) << c.text;
+  }
+  // Without a width each paragraph stays on one line.
+  EXPECT_LT(fonts.MeasureText("If you like this game", fonts.latin(), 30, {}).height, oneLine.height * 2);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Drawing with the software renderer into memory: placeholders, fills, clips, glows, shapes, texts.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/OffscreenView.h"
+#include "engine/sdl/Painter.h"
+#include "engine/sdl/Shapes.h"
+#include "engine/sdl/SpriteBook.h"
+
+namespace {
+
+using engine::Color;
+using engine::sdl::FillSpec;
+using engine::sdl::Painter;
+using engine::sdl::Picture;
+using engine::sdl::PixelRect;
+
+class Paint : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Screen::width = 200;
+    engine::Screen::height = 200;
+    book_ = engine::sdl::SpriteBook::Parse(R"({"sprites": {
+        "square": {"shape": {"kind": "rect", "fill": "#FFFFFF"}},
+        "ring": {"shape": {"kind": "circle", "fill": "#00FF00", "outline": "#0000FF", "outlineWidth": 0.1}},
+        "star": {"emoji": "2B50"}}})");
+    view_ = std::make_unique<engine::sdl::OffscreenView>(book_, fonts_, 200, 200);
+    painter().Clear({0, 0, 0, 1});
+  }
+  void TearDown() override { engine::Screen::Reset(); }
+  Painter& painter() { return view_->painter(); }
+  Picture Frame() { return painter().ReadPixels(); }
+  static std::array<int, 3> Rgb(const Picture& p, int x, int y) {
+    const auto* px = p.At(x, y);
+    return {px[0], px[1], px[2]};
+  }
+
+  engine::sdl::SpriteBook book_;
+  engine::sdl::Fonts fonts_;
+  std::unique_ptr<engine::sdl::OffscreenView> view_;
+};
+
+TEST_F(Paint, AMissingSpriteDrawsTheCheckerAndIsLoggedOnce) {
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) painter().DrawSprite("no_such_sprite", {0, 0, 64, 64}, {1, 1, 1, 1});
+  painter().DrawSprite("another_missing", {100, 100, 64, 64}, {1, 1, 1, 1});
+  int lines = 0;
+  for (const auto& l : log.lines) lines += l.find("no_such_sprite") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(log.Contains("sprite \"no_such_sprite\" is not in sprites.json"));
+  EXPECT_TRUE(log.Contains("sprite \"another_missing\" is not in sprites.json"));
+  const Picture f = Frame();
+  // Magenta and black cells of 16 px (4 cells over 64 px).
+  EXPECT_EQ(Rgb(f, 8, 8), (std::array<int, 3>{255, 0, 255}));
+  EXPECT_EQ(Rgb(f, 24, 8), (std::array<int, 3>{0, 0, 0}));
+  EXPECT_EQ(Rgb(f, 24, 24), (std::array<int, 3>{255, 0, 255}));
+  EXPECT_EQ(painter().missingSprites().size(), 2U);
+}
+
+TEST_F(Paint, TintAndAlphaMultiplyTheArt) {
+  painter().DrawSprite("square", {0, 0, 100, 100}, {1, 0.5F, 0, 1});
+  painter().DrawSprite("square", {100, 0, 100, 100}, {1, 1, 1, 0.4F});
+  const Picture f = Frame();
+  const auto tinted = Rgb(f, 50, 50);
+  EXPECT_EQ(tinted[0], 255);
+  EXPECT_NEAR(tinted[1], 128, 2);
+  EXPECT_EQ(tinted[2], 0);
+  EXPECT_NEAR(Rgb(f, 150, 50)[0], 102, 2);  // 40 % white over black
+}
+
+TEST_F(Paint, FillsShowOnlyTheirShare) {
+  struct Case {
+    FillSpec fill;
+    int litX, litY, darkX, darkY;
+  };
+  FillSpec left{FillSpec::Kind::Horizontal, 0.25F};
+  FillSpec right{FillSpec::Kind::Horizontal, 0.25F, true};
+  FillSpec bottom{FillSpec::Kind::Vertical, 0.5F};
+  FillSpec quarter{FillSpec::Kind::Radial, 0.25F, false, 90, true};  // from the top, clockwise
+  const Case cases[] = {{left, 10, 50, 40, 50},
+                        {right, 90, 50, 60, 50},
+                        {bottom, 50, 90, 50, 10},
+                        {quarter, 75, 25, 25, 25}};
+  for (const Case& c : cases) {
+    painter().Clear({0, 0, 0, 1});
+    painter().DrawSpriteFilled("square", {0, 0, 100, 100}, {1, 1, 1, 1}, c.fill);
+    const Picture f = Frame();
+    EXPECT_GT(Rgb(f, c.litX, c.litY)[0], 200) << static_cast<int>(c.fill.kind) << " at " << c.litX << "," << c.litY;
+    EXPECT_LT(Rgb(f, c.darkX, c.darkY)[0], 20) << static_cast<int>(c.fill.kind) << " at " << c.darkX << "," << c.darkY;
+  }
+  // The quarter arc from the top, clockwise, is the upper-right quarter only.
+  const Picture f = Frame();
+  EXPECT_LT(Rgb(f, 75, 75)[0], 20);
+  EXPECT_LT(Rgb(f, 25, 75)[0], 20);
+}
+
+TEST_F(Paint, ClipsNestAndCutDrawing) {
+  painter().PushClip({0, 0, 120, 120});
+  painter().PushClip({60, 60, 140, 140});  // together: 60..120
+  painter().DrawSprite("square", {0, 0, 200, 200}, {1, 1, 1, 1});
+  painter().PopClip();
+  painter().PopClip();
+  const Picture f = Frame();
+  EXPECT_GT(Rgb(f, 90, 90)[0], 200);
+  EXPECT_LT(Rgb(f, 30, 90)[0], 20);
+  EXPECT_LT(Rgb(f, 150, 150)[0], 20);
+  // Disjoint clips draw nothing.
+  painter().Clear({0, 0, 0, 1});
+  painter().PushClip({0, 0, 50, 50});
+  painter().PushClip({100, 100, 50, 50});
+  painter().DrawSprite("square", {0, 0, 200, 200}, {1, 1, 1, 1});
+  painter().PopClip();
+  painter().PopClip();
+  const Picture g = Frame();
+  EXPECT_LT(Rgb(g, 25, 25)[0], 20);
+  EXPECT_LT(Rgb(g, 125, 125)[0], 20);
+}
+
+TEST_F(Paint, GlowsAddLight) {
+  painter().Clear({0.2F, 0.2F, 0.2F, 1});
+  painter().DrawGlow(100, 100, 50, {1, 0.5F, 0, 1});
+  const Picture f = Frame();
+  const auto centre = Rgb(f, 100, 100);
+  EXPECT_GT(centre[0], 200);
+  EXPECT_GT(centre[1], 51 + 60);
+  EXPECT_NEAR(centre[2], 51, 2);  // nothing added where the light has no blue
+  EXPECT_NEAR(Rgb(f, 100, 160)[0], 51, 2);  // outside its radius
+}
+
+TEST_F(Paint, ShapesHaveOutlineFillAndClearCorners) {
+  painter().DrawSprite("ring", {0, 0, 100, 100}, {1, 1, 1, 1});
+  const Picture f = Frame();
+  EXPECT_EQ(Rgb(f, 50, 50), (std::array<int, 3>{0, 255, 0}));
+  EXPECT_GT(Rgb(f, 50, 3)[2], 200);  // outline at the rim
+  EXPECT_EQ(Rgb(f, 3, 3), (std::array<int, 3>{0, 0, 0}));
+}
+
+TEST_F(Paint, EmojiKeepTheirProportionsInAWideBox) {
+  painter().DrawSprite("star", {0, 0, 200, 50}, {1, 1, 1, 1});
+  const Picture f = Frame();
+  EXPECT_GT(Rgb(f, 100, 25)[0], 150);  // the star's yellow in the middle
+  EXPECT_EQ(Rgb(f, 10, 25), (std::array<int, 3>{0, 0, 0}));  // nothing stretched to the sides
+}
+
+TEST(Shapes, BucketsGrowByAboutATenth) {
+  EXPECT_EQ(Painter::Bucket(10), 10);
+  EXPECT_EQ(Painter::Bucket(16), 16);
+  int previous = 16;
+  for (float px = 17; px < 1000; px += 7) {
+    const int b = Painter::Bucket(px);
+    EXPECT_GE(b, static_cast<int>(px));
+    EXPECT_LE(b, px * 1.11F + 1);
+    EXPECT_GE(b, previous);
+    previous = b;
+  }
+  EXPECT_EQ(Painter::Bucket(5000), 1024);
+}
+
+TEST(Shapes, ResizingKeepsColourAtTransparentEdges) {
+  // A red square on clear pixels: shrinking must not darken the red (premultiplied averaging).
+  Picture big(64, 64);
+  for (int y = 16; y < 48; ++y)
+    for (int x = 16; x < 48; ++x) {
+      auto* p = big.At(x, y);
+      p[0] = 255;
+      p[3] = 255;
+    }
+  const Picture small = engine::sdl::ResizeFromMips(engine::sdl::MipChain(big), 16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      if (small.At(x, y)[3] > 0) {
+        EXPECT_EQ(small.At(x, y)[0], 255) << x << "," << y;
+      }
+    }
+}
+
+}  // namespace

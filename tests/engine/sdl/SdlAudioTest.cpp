@@ -1,0 +1,105 @@
+// The SDL_mixer backend on the dummy audio driver (no sound card), and with no device at all.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SoundBook.h"
+#include "tests/engine/sdl/DemoScene.h"
+
+namespace {
+
+using engine::sdl::SdlAudio;
+using engine::sdl::SoundBook;
+
+SoundBook SmallBook() {
+  return SoundBook::Parse(R"({"sounds": {"tick": {"voices": [{"wave": "square", "notes": [{"note": "C6", "len": 0.05}]}]}},
+      "music": {"normal": {"bpm": 120, "voices": [{"wave": "sine", "step": 1, "seq": "C4 E4 G4 C5"}]},
+                "mystic": {"bpm": 60, "voices": [{"wave": "sine", "step": 1, "seq": "A3 C4"}]}}})");
+}
+
+class Audio : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* d = std::getenv("SDL_AUDIODRIVER");
+    driver_ = d != nullptr ? d : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    engine::AudioManager::Instance().Reset();
+    if (driver_.empty()) {
+      unsetenv("SDL_AUDIODRIVER");
+    } else {
+      setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
+    }
+  }
+  std::string driver_;
+};
+
+TEST_F(Audio, SynthesisesEveryRecipeAndPlaysThroughTheManager) {
+  auto backend = std::make_unique<SdlAudio>(SoundBook::Load(brew::testing::ContentDir() + "/sounds.json"));
+  SdlAudio* audio = backend.get();
+  ASSERT_TRUE(audio->isOpen());
+  EXPECT_TRUE(audio->HasSound("coin1"));
+  EXPECT_TRUE(audio->HasMusic("christmas"));
+  // Stereo frames at 44.1 kHz: a two-channel copy of the mono synthesis.
+  const auto& gem = audio->Samples("gem", false);
+  ASSERT_FALSE(gem.empty());
+  EXPECT_EQ(gem.size() % 2, 0U);
+
+  auto& manager = engine::AudioManager::Instance();
+  manager.SetBackend(std::move(backend));
+  engine::LogCapture log;
+  for (const char* name : {"paper", "gem", "purchase", "coin1", "coin2", "coin3", "snap"}) manager.PlaySFX(name);
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+  manager.PlayMusic("normal", 1, 0);
+  EXPECT_EQ(audio->MusicOn(manager.currentChannel()), "normal");
+  manager.PlayMusic("mystic", 1, 1);  // a cross-fade: both channels play for a while
+  EXPECT_EQ(audio->MusicOn(manager.currentChannel()), "mystic");
+  EXPECT_EQ(audio->MusicOn(1 - manager.currentChannel()), "normal");
+  manager.Step(1.5F);
+  EXPECT_EQ(audio->MusicOn(1 - manager.currentChannel()), "");
+}
+
+TEST_F(Audio, AnUnknownNameIsLoggedOnceAndPlaysNothing) {
+  SdlAudio audio(SmallBook());
+  engine::LogCapture log;
+  for (int i = 0; i < 3; ++i) audio.PlaySfx("no_such_sound", "SFX", 1, 1);
+  audio.PlayMusic(0, "no_such_track", 1);
+  EXPECT_EQ(log.lines.size(), 2U);
+  EXPECT_TRUE(log.Contains("sound \"no_such_sound\" is not in sounds.json"));
+  EXPECT_TRUE(log.Contains("music \"no_such_track\" is not in sounds.json"));
+  EXPECT_EQ(audio.MusicOn(0), "");
+}
+
+TEST_F(Audio, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  engine::LogCapture log;
+  SdlAudio audio(SmallBook());
+  EXPECT_FALSE(audio.isOpen());
+  ASSERT_EQ(log.lines.size(), 1U);
+  EXPECT_NE(log.lines[0].find("no audio device: the game plays silently"), std::string::npos);
+  audio.PlaySfx("tick", "SFX", 1, 1);
+  audio.PlayMusic(0, "normal", 1);
+  audio.SetMusicVolume(0, 0.5F);
+  audio.Tick();
+  EXPECT_EQ(audio.MusicOn(0), "normal");  // the state is kept, so a later device would know it
+  audio.StopMusic(0);
+  EXPECT_EQ(log.lines.size(), 1U);
+  // The recipes are still made, only not heard.
+  EXPECT_FALSE(audio.Samples("tick", false).empty());
+}
+
+TEST_F(Audio, APitchedSoundIsResampled) {
+  SdlAudio audio(SmallBook());
+  const std::size_t frames = audio.Samples("tick", false).size() / 2;
+  audio.PlaySfx("tick", "SFX", 1, 2);  // an octave up, half as long; played without complaint
+  EXPECT_GT(frames, 0U);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The window and its frame loop on the offscreen video driver: real frames without a display.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/sdl/App.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/SpriteBook.h"
+#include "engine/sdl/Window.h"
+#include "tests/engine/sdl/DemoScene.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+std::vector<std::string> pauses;
+
+class PauseProbe : public engine::Component {
+ protected:
+  void OnApplicationPause(bool paused) override { pauses.push_back(paused ? "pause" : "resume"); }
+};
+
+class WindowLoop : public brew::testing::HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    pauses.clear();
+    engine::Input::Reset();
+    sprites_ = engine::sdl::SpriteBook::Load(brew::testing::ContentDir() + "/sprites.json");
+    window_ = std::make_unique<engine::sdl::Window>();
+    app_ = std::make_unique<engine::sdl::App>(*window_, sprites_, fonts_);
+    app_->framesPerSecond = 0;  // no waiting in tests
+  }
+  void TearDown() override {
+    app_.reset();
+    window_.reset();
+    engine::Input::Reset();
+    engine::Screen::Reset();
+    HeadlessFixture::TearDown();
+  }
+  static SDL_Event WindowEvent(Uint8 which) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = which;
+    return e;
+  }
+
+  engine::sdl::SpriteBook sprites_;
+  engine::sdl::Fonts fonts_;
+  std::unique_ptr<engine::sdl::Window> window_;
+  std::unique_ptr<engine::sdl::App> app_;
+};
+
+TEST_F(WindowLoop, OpensPortraitAndTheScreenFollowsTheDrawableSize) {
+  EXPECT_EQ(window_->windowWidth(), 540);
+  EXPECT_EQ(window_->windowHeight(), 960);
+  EXPECT_EQ(engine::Screen::width, window_->pixelWidth());
+  EXPECT_EQ(engine::Screen::height, window_->pixelHeight());
+  window_->SetSize(600, 800);
+  app_->Step();
+  EXPECT_EQ(engine::Screen::width, window_->pixelWidth());
+  EXPECT_EQ(engine::Screen::height, 800);
+}
+
+TEST_F(WindowLoop, DrawsRealFramesThatAShotWritesBeforeTheyAreShown) {
+  LoadScene("demo", brew::testing::BuildDemoScene);
+  std::string error = "not called";
+  const std::string file = ::testing::TempDir() + "brewhollow_window_shot.png";
+  app_->RequestShot(file, [&](const std::string& e) { error = e; });
+  ASSERT_TRUE(app_->Step());
+  EXPECT_EQ(error, "");
+  const auto shot = engine::sdl::ReadPng(file);
+  ASSERT_EQ(shot.width, engine::Screen::width);
+  // Not one flat colour: the scene is in it.
+  int distinct = 0;
+  const auto* first = shot.At(0, 0);
+  for (int y = 0; y < shot.height; y += 7)
+    for (int x = 0; x < shot.width; x += 7)
+      if (std::memcmp(shot.At(x, y), first, 3) != 0) ++distinct;
+  EXPECT_GT(distinct, 1000);
+  // The frame stays readable until the next one is drawn.
+  EXPECT_EQ(engine::sdl::Compare(app_->CaptureFrame(), shot).meanChannelDifference, 0);
+}
+
+TEST_F(WindowLoop, FocusMinimiseAndCloseReachTheScene) {
+  LoadScene("s", [](engine::Scene& s) { s.CreateGameObject("probe")->AddComponent<PauseProbe>(); });
+  app_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
+  app_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));  // already paused: said once
+  app_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
+  EXPECT_EQ(pauses, (std::vector<std::string>{"pause", "resume"}));
+  EXPECT_FALSE(app_->quitting());
+  app_->HandleEvent(WindowEvent(SDL_WINDOWEVENT_CLOSE));
+  EXPECT_EQ(pauses, (std::vector<std::string>{"pause", "resume", "pause"}));
+  EXPECT_TRUE(app_->quitting());
+  EXPECT_FALSE(app_->Step());
+}
+
+TEST_F(WindowLoop, TheMouseIsThePointerWithTheOriginAtTheLowerLeft) {
+  LoadScene("s", [](engine::Scene& s) { s.CreateGameObject("empty"); });
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 100;
+  down.button.y = 10;  // near the top of the window
+  app_->HandleEvent(down);
+  app_->Step();
+  EXPECT_TRUE(engine::Input::pointerPressed());
+  const float k = static_cast<float>(window_->pixelWidth()) / static_cast<float>(window_->windowWidth());
+  EXPECT_NEAR(engine::Input::pointerPosition().x, 100.5F * k, 1e-3);
+  EXPECT_NEAR(engine::Input::pointerPosition().y, static_cast<float>(engine::Screen::height) - 10.5F * k, 1e-3);
+  SDL_Event up = down;
+  up.type = SDL_MOUSEBUTTONUP;
+  app_->HandleEvent(up);
+  app_->Step();
+  EXPECT_FALSE(engine::Input::pointerPressed());
+}
+
+}  // namespace
