@@ -1,0 +1,19 @@
+#pragma once
+// Counter: the shop counter's spot, where the witch stands to serve.
+#include "engine/core/Ref.h"
+#include "game/simulation/spots/UpgradedSpot.h"
+
+namespace brew {
+
+class PointTarget;
+
+class Counter : public UpgradedSpot {
+ public:
+  // Where the witch stands to serve (a marker of kind Counter).
+  engine::Ref<PointTarget> target;
+  // The counter's hint finger.
+  engine::Ref<engine::GameObject> finger;
+  // The counter's own steps (hiding the finger, the tap) come with the shop floor.
+};
+
+}  // namespace brew

@@ -1,0 +1,157 @@
+#include "game/simulation/spots/ItemTemplates.h"
+
+#include <cctype>
+#include <set>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/simulation/services/ContentFile.h"
+#include "game/state/ContentLoader.h"
+
+namespace brew {
+
+namespace {
+
+using Json = ContentFile::Json;
+
+engine::Vector2 PositiveSize(const ContentFile& f, const Json& j, const std::string& path) {
+  const engine::Vector2 v = f.Vec2(j, path);
+  if (v.x <= 0 || v.y <= 0) f.Fail(path, "a size must be positive");
+  return v;
+}
+
+ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) {
+  f.Keys(j, path, {"size", "sortingOrder", "lights", "decorations"});
+  ItemLook look;
+  auto at = [&](const char* key) { return ContentFile::Child(path, key); };
+  if (!j.contains("size")) f.Fail(at("size"), "missing required key");
+  look.size = PositiveSize(f, j["size"], at("size"));
+  if (j.contains("sortingOrder")) look.sortingOrder = f.Int(j["sortingOrder"], at("sortingOrder"));
+  if (j.contains("lights")) {
+    if (!j["lights"].is_array()) f.Fail(at("lights"), "expected an array");
+    for (std::size_t i = 0; i < j["lights"].size(); ++i) {
+      const std::string p = ContentFile::Child(at("lights"), std::to_string(i));
+      const Json& l = j["lights"][i];
+      f.Keys(l, p, {"color", "intensity", "radius", "position"});
+      ItemLight light;
+      if (l.contains("color")) light.color = f.Colour(l["color"], ContentFile::Child(p, "color"));
+      if (l.contains("intensity")) {
+        light.intensity = f.Number(l["intensity"], ContentFile::Child(p, "intensity"));
+        if (light.intensity < 0) f.Fail(ContentFile::Child(p, "intensity"), "must not be negative");
+      }
+      if (l.contains("radius")) {
+        light.radius = f.Number(l["radius"], ContentFile::Child(p, "radius"));
+        if (light.radius <= 0) f.Fail(ContentFile::Child(p, "radius"), "must be positive");
+      }
+      if (l.contains("position")) light.position = f.Vec2(l["position"], ContentFile::Child(p, "position"));
+      look.lights.push_back(light);
+    }
+  }
+  if (j.contains("decorations")) {
+    if (!j["decorations"].is_array()) f.Fail(at("decorations"), "expected an array");
+    for (std::size_t i = 0; i < j["decorations"].size(); ++i) {
+      const std::string p = ContentFile::Child(at("decorations"), std::to_string(i));
+      const Json& d = j["decorations"][i];
+      f.Keys(d, p, {"sprite", "size", "position"});
+      ItemDecoration deco;
+      if (!d.contains("sprite")) f.Fail(ContentFile::Child(p, "sprite"), "missing required key");
+      deco.sprite = f.String(d["sprite"], ContentFile::Child(p, "sprite"));
+      if (d.contains("size")) deco.size = PositiveSize(f, d["size"], ContentFile::Child(p, "size"));
+      if (d.contains("position")) deco.position = f.Vec2(d["position"], ContentFile::Child(p, "position"));
+      look.decorations.push_back(deco);
+    }
+  }
+  return look;
+}
+
+// A table of names -> look names, every look name known.
+void ReadNames(const ContentFile& f, const Json& j, const std::string& path, const ItemLooks& out,
+               OrderedMap<std::string, std::string>& into) {
+  for (const auto& [key, value] : f.Object(j, path).items()) {
+    const std::string p = ContentFile::Child(path, key);
+    const std::string look = f.String(value, p);
+    if (!out.looks.ContainsKey(look)) f.Fail(p, "unknown look \"" + look + "\"");
+    into.Set(key, look);
+  }
+}
+
+}  // namespace
+
+bool NameHasPrefix(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  return name.size() == prefix.size() || std::isdigit(static_cast<unsigned char>(name[prefix.size()])) != 0;
+}
+
+const ItemLook& ItemLooks::For(const ItemData& item) const {
+  const std::string* best = nullptr;
+  std::size_t bestLength = 0;
+  for (const auto& [prefix, look] : prefixes)
+    if (prefix.size() > bestLength && NameHasPrefix(item.name, prefix)) {
+      best = &look;
+      bestLength = prefix.size();
+    }
+  if (best == nullptr) best = types.Find(std::string(EnumName(item.type)));
+  if (best == nullptr) best = &fallback;
+  return looks.At(*best);
+}
+
+ItemLooks LoadItemLooks(const std::string& folder) {
+  const ContentFile f(folder, "item_looks.json");
+  f.Keys(f.root, "", {"looks", "prefixes", "types", "default"});
+  ItemLooks out;
+  for (const char* key : {"looks", "default"})
+    if (!f.root.contains(key)) f.Fail(ContentFile::Child("", key), "missing required key");
+  for (const auto& [name, value] : f.Object(f.root["looks"], "/looks").items())
+    out.looks.Set(name, ReadLook(f, value, ContentFile::Child("/looks", name)));
+  if (f.root.contains("prefixes")) ReadNames(f, f.root["prefixes"], "/prefixes", out, out.prefixes);
+  if (f.root.contains("types")) {
+    ReadNames(f, f.root["types"], "/types", out, out.types);
+    for (const std::string& type : out.types.Keys())
+      if (!ParseEnum<NameList::ItemType>(type))
+        f.Fail(ContentFile::Child("/types", type), "unknown ItemType \"" + type + "\"");
+  }
+  out.fallback = f.String(f.root["default"], "/default");
+  if (!out.looks.ContainsKey(out.fallback)) f.Fail("/default", "unknown look \"" + out.fallback + "\"");
+  return out;
+}
+
+void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
+  std::set<std::string> done;
+  for (const auto& [name, item] : db.items) {
+    if (item.obj.empty() || !done.insert(item.obj).second) continue;
+    engine::Resources::Register(item.obj, [templateName = item.obj, sprite = item.image,
+                                           look = looks.For(item)](engine::Scene& scene) {
+      engine::GameObject* o = scene.CreateGameObject(templateName);
+      auto* renderer = o->AddComponent<engine::SpriteRenderer>();
+      renderer->sprite = sprite;
+      renderer->size = look.size;
+      renderer->sortingOrder = look.sortingOrder;
+      for (const ItemLight& l : look.lights) {
+        engine::GameObject* child = scene.CreateGameObject("light", o->transform());
+        child->transform()->localPosition = l.position;
+        auto* light = child->AddComponent<engine::Light2D>();
+        light->color = l.color;
+        light->intensity = l.intensity;
+        light->radius = l.radius;
+      }
+      for (const ItemDecoration& d : look.decorations) {
+        engine::GameObject* child = scene.CreateGameObject("decoration", o->transform());
+        child->transform()->localPosition = d.position;
+        auto* deco = child->AddComponent<engine::SpriteRenderer>();
+        deco->sprite = d.sprite;
+        deco->size = d.size;
+        deco->sortingOrder = look.sortingOrder + 1;
+      }
+      return o;
+    });
+  }
+}
+
+void RegisterItemTemplates(const ContentTables& db) {
+  RegisterItemTemplates(db, LoadItemLooks(ContentFolder()));
+}
+
+}  // namespace brew

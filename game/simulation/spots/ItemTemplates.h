@@ -1,0 +1,59 @@
+#pragma once
+// The object templates of the items (ItemData.obj): an object showing the item's picture at the size
+// of its kind of look (content/item_looks.json). Floors carry a light and walls a decoration, which
+// their spots switch off while a new look fades in.
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "game/state/Database.h"
+#include "game/state/OrderedMap.h"
+
+namespace brew {
+
+struct ItemLight {
+  engine::Color color;
+  float intensity = 1;
+  float radius = 1;
+  engine::Vector2 position;
+};
+
+struct ItemDecoration {
+  std::string sprite;
+  engine::Vector2 size{1, 1};
+  engine::Vector2 position;
+};
+
+struct ItemLook {
+  engine::Vector2 size{1, 1};
+  int sortingOrder = 0;
+  std::vector<ItemLight> lights;            // children named "light"
+  std::vector<ItemDecoration> decorations;  // children named "decoration"
+};
+
+struct ItemLooks {
+  OrderedMap<std::string, ItemLook> looks;
+  // Item name prefix -> look name. A prefix matches the name itself and the name followed by a
+  // digit ("wall" matches "wall1" and "wall", not "wallpaper"); the longest match wins.
+  OrderedMap<std::string, std::string> prefixes;
+  // ItemType value name -> look name, for items that no prefix matches.
+  OrderedMap<std::string, std::string> types;
+  std::string fallback;  // the look of every other item
+
+  // The look of an item.
+  [[nodiscard]] const ItemLook& For(const ItemData& item) const;
+};
+
+// Whether prefix matches name in the sense of ItemLooks::prefixes.
+bool NameHasPrefix(const std::string& name, const std::string& prefix);
+
+// Reads and validates folder/item_looks.json; a fault throws ContentError naming the file and path.
+ItemLooks LoadItemLooks(const std::string& folder);
+
+// Registers with engine::Resources one template per distinct `obj` name of the items (the first item
+// naming it gives its picture). Items without `obj` get none.
+void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks);
+// The same with the looks of the content folder.
+void RegisterItemTemplates(const ContentTables& db);
+
+}  // namespace brew
