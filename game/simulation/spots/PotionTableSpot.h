@@ -21,8 +21,8 @@ class PotionTableSpot : public UpgradedSpot {
   // under the potion parent.
   class BottlePosition {
    public:
-    BottlePosition(engine::Ref<engine::GameObject> placed, engine::Vector2 place)
-        : bottle(std::move(placed)), position(place) {}
+    BottlePosition(engine::Ref<engine::GameObject> bottleObj, engine::Vector2 place)
+        : bottle(std::move(bottleObj)), position(place) {}
     engine::Ref<engine::GameObject> bottle;
     engine::Vector2 position;
   };
