@@ -27,6 +27,7 @@ class PanScreen;
 class ParticlesManager;
 class PeopleManager;
 class ProductManager;
+class SaveData;
 class SaveManager;
 class ShopManager;
 class SoundManager;
@@ -94,6 +95,12 @@ class GameManager : public engine::Component {
  private:
   // Copies the live state into the record and writes it.
   void SaveAll();
+  // Normal play: the brochure's automatic calls and the mole's work start.
+  void StartPlay();
+  // The loaded record.
+  [[nodiscard]] SaveData& Data() const;
+  // Shows or hides the panel manager's input block.
+  void SetBlock(bool shown) const;
 
   bool _started = false;
   bool saving = false;

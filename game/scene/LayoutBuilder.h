@@ -1,0 +1,53 @@
+#pragma once
+// LayoutBuilder: makes the objects of the scene "_Main" from content/layout.json (placements, sizes,
+// sprites, walk areas, interface rectangles), so that a designer can move things without rebuilding
+// the game. A fault throws ContentError naming content/layout.json and the JSON path.
+#include <functional>
+#include <string>
+
+#include "game/simulation/services/ContentFile.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+class Transform;
+}  // namespace engine
+
+namespace brew {
+
+class LayoutBuilder {
+ public:
+  using Json = ContentFile::Json;
+  // Called for every world object that names a spot class, with its JSON path.
+  using SpotHook =
+      std::function<void(engine::GameObject*, const std::string& spotClass, const std::string& path)>;
+
+  LayoutBuilder(engine::Scene& scene, const std::string& folder);
+
+  // The world objects of "world", at the root of the scene.
+  void BuildWorld(const SpotHook& onSpot);
+  // The interface rectangles of the section (an array of nodes) under parent.
+  void BuildUi(const std::string& section, engine::Transform* parent);
+  // The main camera of "camera": tagged "MainCamera", with its touch camera and boundary.
+  engine::GameObject* BuildCamera();
+
+  // The object at a scene path that the section must hold; fails naming the section otherwise.
+  engine::GameObject* Require(const std::string& scenePath, const std::string& section) const;
+  // The object at a path below `from`, as Require.
+  engine::GameObject* Require(engine::Transform* from, const std::string& path,
+                              const std::string& section) const;
+
+  [[nodiscard]] const ContentFile& file() const { return file_; }
+  [[nodiscard]] float walkNodeSize() const { return walkNodeSize_; }
+
+ private:
+  void WorldNode(const Json& j, const std::string& path, engine::Transform* parent, const SpotHook& onSpot);
+  void UiNode(const Json& j, const std::string& path, engine::Transform* parent);
+  const Json& Section(const std::string& key) const;
+
+  engine::Scene& scene_;
+  ContentFile file_;
+  float walkNodeSize_ = 0.25F;
+};
+
+}  // namespace brew

@@ -1,0 +1,24 @@
+#pragma once
+// Witch: the player's avatar. She walks to the work place the player taps and does its work there;
+// for now she holds her errand fields and stands where the scene puts her.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace brew {
+
+class PlantSpot;
+class PointTarget;
+class PotSpot;
+class PotionTableSpot;
+
+class Witch : public engine::Component {
+ public:
+  engine::Ref<PotSpot> potSpot;
+  engine::Ref<PointTarget> targetPoint;
+  engine::Ref<PlantSpot> selectedPlot;
+  engine::Ref<PotSpot> selectedPot;
+  engine::Ref<PotionTableSpot> selectedPotionTable;
+  bool _action = false;
+};
+
+}  // namespace brew

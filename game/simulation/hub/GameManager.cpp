@@ -1,0 +1,215 @@
+#include "game/simulation/hub/GameManager.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/Pathfinding.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/interface/screen/CameraSizeScaler.h"
+#include "game/interface/screen/PanScreen.h"
+#include "game/interface/tutorial/Tutorial.h"
+#include "game/simulation/apothecary/ApothecaryManager.h"
+#include "game/simulation/characters/Cat.h"
+#include "game/simulation/characters/Mole.h"
+#include "game/simulation/characters/Witch.h"
+#include "game/simulation/customers/BrochureUI.h"
+#include "game/simulation/customers/PeopleManager.h"
+#include "game/simulation/greenhouse/GreenhouseManager.h"
+#include "game/simulation/money/ProductManager.h"
+#include "game/simulation/services/ParticlesManager.h"
+#include "game/simulation/services/SoundManager.h"
+#include "game/simulation/shop/ShopManager.h"
+#include "game/simulation/spots/UpgradeManager.h"
+#include "game/state/Database.h"
+#include "game/state/SaveManager.h"
+
+namespace brew {
+
+namespace {
+
+// The component T on the active object at a scene path; nullptr when nothing is there.
+template <class T>
+T* FoundAt(const engine::Scene& scene, const char* path) {
+  engine::GameObject* object = scene.Find(path);
+  return object != nullptr ? object->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  engine::Time::targetFrameRate = 60;
+  Ins = this;
+  const engine::Scene& s = scene();
+  database = GetComponent<Database>();
+  witch = FoundAt<Witch>(s, "People/witch");
+  cat = FoundAt<Cat>(s, "Scene/Shop/Counter/group/Cat");
+  mole = FoundAt<Mole>(s, "People/mole");
+  peopleManager = FoundAt<PeopleManager>(s, "People");
+  particles = GetComponent<ParticlesManager>();
+  engine::Transform* canvas = transform()->Find("Canvas");
+  uiManager = canvas != nullptr && canvas->gameObject()->activeInHierarchy()
+                  ? canvas->gameObject()->GetComponent<UIManager>()
+                  : nullptr;
+  upgradeManager = FoundAt<UpgradeManager>(s, "Scene");
+  shopManager = FoundAt<ShopManager>(s, "Scene/Shop");
+  apothecaryManager = FoundAt<ApothecaryManager>(s, "Scene/Apothecary");
+  greenhouseManager = FoundAt<GreenhouseManager>(s, "Scene/Greenhouse");
+  productManager = GetComponent<ProductManager>();
+  if (engine::Transform* button = startBtn.get()) button->gameObject()->SetActive(false);
+}
+
+void GameManager::Start() {
+  save = SaveManager::Ins;
+  SaveManager* manager = save.get();
+  if (manager == nullptr) return;
+  manager->onLoaded = [this] { onLoaded(); };
+  manager->onSaved = [this] { onSaved(); };
+  manager->Load();
+}
+
+void GameManager::onLoaded() {
+  engine::Log::Info("on save data Loaded.");
+  InitGame();
+}
+
+void GameManager::InitGame() {
+  sound = SoundManager::Ins;
+  SaveData& data = Data();
+  if (data.bgm.empty()) data.bgm = "normal";
+  if (SoundManager* s = sound.get()) s->PlayBGM(data.bgm, 1);
+  engine::Tweens::DelayedCall(
+      1, [this] { Begin(); }, this);
+}
+
+void GameManager::Begin() {
+  SaveData& data = Data();
+  if (!data.unlockedSpot.ContainsKey("Counter")) data.unlockedSpot.Set("Counter", "counter1");
+  if (UpgradeManager* spots = upgradeManager.get()) spots->Init();
+  engine::Pathfinding::Scan();
+  if (PeopleManager* people = peopleManager.get()) people->Init();
+  if (UIManager* ui = uiManager.get()) ui->Init();
+  if (Cat* c = cat.get()) c->gameObject()->SetActive(true);
+  if (ShopManager* shop = shopManager.get()) shop->Init();
+  if (ApothecaryManager* apothecary = apothecaryManager.get()) apothecary->Init();
+  if (data.tut) {
+    engine::DOFade(blackScreen.get(), 0.1F, 1).SetDelay(0.5F).OnComplete([this] { ShowStartButton(); });
+  } else {
+    engine::DOFade(blackScreen.get(), 0, 1).SetDelay(0.5F);
+    engine::DOFade(title.get(), 0, 2).SetDelay(0.5F).OnComplete([this] {
+      if (engine::GameObject* home = homeObj.get()) home->SetActive(false);
+    });
+    StartGame();
+  }
+}
+
+void GameManager::ShowStartButton() {
+  engine::Transform* button = startBtn.get();
+  if (button == nullptr) return;
+  button->localScale = {0, 0, 0};
+  engine::DOScale(button, 1, 0.5F).SetEase(engine::Ease::OutBack);
+  button->gameObject()->SetActive(true);
+  if (SoundManager* s = sound.get()) s->PlaySFX("gem", 1);
+}
+
+void GameManager::StartGame() {
+  UIManager* ui = uiManager.get();
+  if (engine::GameObject* hud = ui != nullptr ? ui->panelObj.get() : nullptr) hud->SetActive(true);
+  if (Data().tut) {
+    if (engine::GameObject* home = homeObj.get()) home->SetActive(false);
+    const CameraSizeScaler* fitter = camSize.get();
+    const engine::Canvas* canvas = fitter != nullptr ? fitter->mainCanvas.get() : nullptr;
+    engine::GameObject* made =
+        scene().Instantiate("Tutorial", canvas != nullptr ? canvas->transform() : nullptr);
+    tut = made->GetComponent<Tutorial>();
+    if (Tutorial* t = tut.get()) t->StartTutorial();
+  } else {
+    StartPlay();
+  }
+}
+
+void GameManager::RemoveTutorial() {
+  if (Tutorial* t = tut.get()) scene().Destroy(t->gameObject());
+  tut.reset();
+  Data().tut = false;
+  if (PanScreen* pan = panCamera.get()) pan->SetPanable(true);
+  StartPlay();
+}
+
+void GameManager::StartPlay() {
+  UIManager* ui = uiManager.get();
+  if (BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr) brochure->Init();
+  if (Mole* m = mole.get()) m->StartWork();
+  _started = true;
+}
+
+void GameManager::ForceSave() {
+  SetBlock(true);
+  saving = true;
+  engine::Time::timeScale = 0;
+  SaveAll();
+  if (saving) {
+    // The write failed and no notice will close the save: give the player the game back.
+    saving = false;
+    SetBlock(false);
+    engine::Time::timeScale = 1;
+  }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  engine::Log::Info(std::string("Game pause : ") + (paused ? "True" : "False"));
+  const SaveManager* manager = save.get();
+  if (!paused || !_started || saving || manager == nullptr || !manager->availableSaving) return;
+  saving = true;
+  SaveAll();
+  // A failed write leaves no save running, so that the next pause tries again.
+  saving = false;
+}
+
+void GameManager::SaveAll() {
+  const auto report = [this](const char* step) {
+    if (saveProbe) saveProbe(step);
+  };
+  if (PeopleManager* people = peopleManager.get()) people->SaveData();
+  report("customers");
+  if (GreenhouseManager* greenhouse = greenhouseManager.get()) greenhouse->SaveData();
+  report("greenhouse");
+  if (ShopManager* shop = shopManager.get()) shop->SaveData();
+  report("shop");
+  if (ApothecaryManager* apothecary = apothecaryManager.get()) apothecary->SaveData();
+  report("apothecary");
+  if (SaveManager* manager = save.get()) manager->Save(true);
+}
+
+void GameManager::onSaved() {
+  engine::Log::Info("Game Saved !!");
+  saving = false;
+  UIManager* ui = uiManager.get();
+  const engine::GameObject* block = ui != nullptr ? ui->block.get() : nullptr;
+  if (block != nullptr && block->activeSelf()) ui->SavedGame();
+}
+
+SaveData& GameManager::Data() const {
+  const SaveManager* manager = save.get();
+  SaveData* data = manager != nullptr ? manager->data.get() : nullptr;
+  // The start-up steps run only from the loaded callback, so a record is always there.
+  if (data == nullptr) throw std::logic_error("GameManager: no save record is loaded");
+  return *data;
+}
+
+void GameManager::SetBlock(bool shown) const {
+  const UIManager* ui = uiManager.get();
+  if (engine::GameObject* block = ui != nullptr ? ui->block.get() : nullptr) block->SetActive(shown);
+}
+
+}  // namespace brew
