@@ -1,0 +1,307 @@
+// The sound service, the effect service and the authored tables behind them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/Template.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/simulation/services/EffectTemplates.h"
+#include "tests/game/simulation/ShopSceneFixture.h"
+
+namespace brew::testing {
+namespace {
+
+using engine::AudioCall;
+using engine::GameObject;
+
+class ServicesTest : public ShopSceneFixture {
+ protected:
+  void SetUp() override {
+    ShopSceneFixture::SetUp();
+    BuildShop();
+  }
+};
+
+// ---- Sounds ----
+
+TEST_F(ServicesTest, SoundEffectPlaysAtItsFactorTimesTheVolumeOnTheEffectsGroup) {
+  sound->audios.Set("half", 0.5F);
+  sound->audios.Set("mute", 0);
+  struct Case {
+    const char* name;
+    float vol;
+    float expected;
+  };
+  for (const Case& c :
+       {Case{"half", 0.5F, 0.25F}, Case{"unlisted", 0.7F, 0.7F}, Case{"mute", 1, 0}, Case{"half", 1, 0.5F}}) {
+    SCOPED_TRACE(c.name);
+    audio->calls.clear();
+    sound->PlaySFX(c.name, c.vol);
+    ASSERT_EQ(audio->calls.size(), 1U);
+    const AudioCall& call = audio->calls[0];
+    EXPECT_EQ(call.kind, AudioCall::Kind::PlaySfx);
+    EXPECT_EQ(call.name, c.name);
+    EXPECT_EQ(call.group, "SFX");
+    EXPECT_FLOAT_EQ(call.volume, c.expected);
+    EXPECT_EQ(call.pitch, 1);
+  }
+}
+
+TEST_F(ServicesTest, MusicPlaysTheTracksClipAtItsVolumeTimesVolAndCrossFadesOverOneSecond) {
+  sound->bgms.Set("night", BGMTrack{"night_clip", 0.8F});
+  sound->PlayBGM("normal");
+  Seconds(2);
+  audio->calls.clear();
+  sound->PlayBGM("night", 0.5F);
+  const auto plays = audio->Of(AudioCall::Kind::PlayMusic);
+  ASSERT_EQ(plays.size(), 1U);
+  EXPECT_EQ(plays[0].name, "night_clip");
+  engine::AudioManager& am = engine::AudioManager::Instance();
+  EXPECT_EQ(am.CurrentMusic(), "night_clip");
+  EXPECT_FLOAT_EQ(am.channel(am.currentChannel()).target, 0.4F);
+  EXPECT_TRUE(am.isFading());
+  Frames(30);  // halfway: the new track at half its volume, the old one at half of its 0.6
+  EXPECT_TRUE(am.isFading());
+  EXPECT_NEAR(am.channel(am.currentChannel()).volume, 0.2F, 1e-3);
+  EXPECT_NEAR(am.channel(1 - am.currentChannel()).volume, 0.3F, 1e-3);
+  Frames(31);  // past one second
+  EXPECT_FALSE(am.isFading());
+  EXPECT_FLOAT_EQ(am.channel(am.currentChannel()).volume, 0.4F);
+  EXPECT_FALSE(am.channel(1 - am.currentChannel()).playing());
+}
+
+TEST_F(ServicesTest, UnknownMusicIsLoggedAndTheMusicGoesOn) {
+  sound->PlayBGM("normal");
+  audio->calls.clear();
+  engine::LogCapture log;
+  sound->PlayBGM("disco");
+  EXPECT_TRUE(log.Contains("SoundManager: no music track \"disco\""));
+  EXPECT_TRUE(audio->calls.empty());
+  EXPECT_EQ(engine::AudioManager::Instance().CurrentMusic(), "normal");
+}
+
+TEST_F(ServicesTest, SoundManagerRegistersItself) { EXPECT_EQ(SoundManager::Ins.get(), sound); }
+
+// ---- Effects ----
+
+class EffectsTest : public ServicesTest {
+ protected:
+  void SetUp() override {
+    ServicesTest::SetUp();
+    particles->particles = RegisterEffectTemplates(LoadEffectLooks(ContentFolder()));
+  }
+};
+
+TEST_F(EffectsTest, EveryEffectTheGameMakesHasATemplate) {
+  for (const char* name : {"magiccircle", "magicupgrade", "magiccreate", "seeds", "noti"}) {
+    SCOPED_TRACE(name);
+    GameObject* o = particles->CreateParticles(name);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->transform()->parent(), nullptr);
+    EXPECT_NE(o->GetComponent<engine::ParticleSystem>(), nullptr);
+    EXPECT_NE(o->GetComponent<engine::SpriteRenderer>(), nullptr);
+  }
+}
+
+TEST_F(EffectsTest, EffectAtAPositionStandsAtZMinusHalf) {
+  GameObject* o = particles->CreateParticles("magiccircle", engine::Vector3{1.5F, -2, 3});
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->transform()->parent(), nullptr);
+  EXPECT_EQ(o->transform()->position(), (engine::Vector3{1.5F, -2, -0.5F}));
+}
+
+TEST_F(EffectsTest, EffectUnderAParentKeepsTheTemplatesLocalPlacement) {
+  engine::Resources::Register("fx/test", [](engine::Scene& s) {
+    GameObject* o = s.CreateGameObject("test");
+    o->transform()->localPosition = {0, 0.5F, 0};
+    return o;
+  });
+  particles->particles.Set("test", "fx/test");
+  GameObject* plot = scene().CreateGameObject("plot");
+  plot->transform()->localPosition = {4, 1, 0};
+  GameObject* o = particles->CreateParticles("test", plot->transform());
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->transform()->parent(), plot->transform());
+  EXPECT_EQ(o->transform()->localPosition, (engine::Vector3{0, 0.5F, 0}));
+  EXPECT_EQ(o->transform()->position(), (engine::Vector3{4, 1.5F, 0}));
+}
+
+TEST_F(EffectsTest, EffectRemovesItselfWhenItsParticlesAreDone) {
+  const auto looks = LoadEffectLooks(ContentFolder());
+  const EffectLook& look = looks.At("magiccreate");
+  const engine::Ref<GameObject> o = particles->CreateParticles("magiccreate", engine::Vector3{0, 0, 0});
+  Frames(1);
+  EXPECT_GT(NotNull(Live(o)->GetComponent<engine::ParticleSystem>())->particleCount(), 0);
+  Seconds(look.duration + look.startLifetime - 0.1);
+  EXPECT_TRUE(o);
+  Seconds(0.2);
+  EXPECT_FALSE(o);
+}
+
+TEST_F(EffectsTest, UnknownEffectIsLoggedAndGivesNothing) {
+  engine::LogCapture log;
+  EXPECT_EQ(particles->CreateParticles("fireworks", engine::Vector3{0, 0, 0}), nullptr);
+  EXPECT_TRUE(log.Contains("ParticlesManager: no effect template for \"fireworks\""));
+}
+
+TEST_F(EffectsTest, NotificationSitsAtItsAnchoredPositionAndTakesAScaleOnlyWhenNotOne) {
+  // A notification template with a scale of its own.
+  engine::Resources::Register("fx/noti", [](engine::Scene& s) {
+    GameObject* o = s.CreateGameObject("noti");
+    o->ReplaceTransform<engine::RectTransform>();
+    o->transform()->localScale = {0.8F, 0.8F, 1};
+    return o;
+  });
+  GameObject* panel = scene().CreateGameObject("panel");
+  panel->ReplaceTransform<engine::RectTransform>();
+
+  GameObject* plain = particles->CreateNotification(panel->transform(), {30, -12});
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->transform()->parent(), panel->transform());
+  EXPECT_EQ(plain->transform()->localScale, (engine::Vector3{0.8F, 0.8F, 1}));
+  auto* rect = dynamic_cast<engine::RectTransform*>(plain->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{30, -12}));
+
+  GameObject* big = particles->CreateNotification(panel->transform(), {0, 0}, 2);
+  ASSERT_NE(big, nullptr);
+  EXPECT_EQ(big->transform()->localScale, (engine::Vector3{2, 2, 0}));
+}
+
+// ---- Item templates ----
+
+TEST_F(ServicesTest, ItemTemplatesShowThePictureAtTheSizeOfTheirKind) {
+  const ItemLooks looks = LoadItemLooks(ContentFolder());
+  struct Case {
+    const char* item;
+    const char* look;
+  };
+  for (const Case& c : {Case{"floor1_1", "floor"}, Case{"wall1", "wall"}, Case{"table1", "table"},
+                        Case{"potiontable1", "table"}, Case{"pot2", "pot"}, Case{"potion_red_1", "good"},
+                        Case{"herb1", "good"}, Case{"broom1", "decoration"}, Case{"counter1", "counter"}}) {
+    SCOPED_TRACE(c.item);
+    const ItemData& item = database->items.At(c.item);
+    GameObject* o = scene().Instantiate(item.obj);
+    ASSERT_NE(o, nullptr);
+    auto* sprite = o->GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->sprite, item.image);
+    EXPECT_EQ(sprite->size, looks.looks.At(c.look).size);
+  }
+  const auto& floorSize = looks.looks.At("floor").size;
+  const auto& tableSize = looks.looks.At("table").size;
+  EXPECT_GT(floorSize.x, tableSize.x * 3);
+  GameObject* floorObj = scene().Instantiate("floor1_1");
+  EXPECT_FALSE(floorObj->GetComponentsInChildren<engine::Light2D>().empty());
+  EXPECT_EQ(floorObj->GetComponent<engine::Light2D>(), nullptr);  // on children only
+  GameObject* wallObj = scene().Instantiate("wall1");
+  ASSERT_GT(wallObj->transform()->childCount(), 0);
+  EXPECT_NE(wallObj->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>(), nullptr);
+  // The one item that is never placed has no template.
+  EXPECT_EQ(engine::Resources::Load(""), nullptr);
+}
+
+TEST(ItemLooksTest, PrefixMatchesTheNameOrTheNameFollowedByADigit) {
+  EXPECT_TRUE(NameHasPrefix("wall1", "wall"));
+  EXPECT_TRUE(NameHasPrefix("jar_shelf", "jar_shelf"));
+  EXPECT_FALSE(NameHasPrefix("potion_red_1", "pot"));
+  EXPECT_FALSE(NameHasPrefix("po", "pot"));
+}
+
+// ---- Authored tables ----
+
+class AuthoredTablesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = std::filesystem::temp_directory_path() /
+          ("brew-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  void Write(const std::string& file, const std::string& text) const { std::ofstream(dir / file) << text; }
+  // The message of the ContentError that load throws, or "" when it loads.
+  template <class F>
+  static std::string Fault(F load) {
+    try {
+      load();
+    } catch (const ContentError& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  std::filesystem::path dir;
+};
+
+TEST_F(AuthoredTablesTest, ShippedAudioHasEveryMusicTrack) {
+  const AudioTable t = LoadAudioTable(ContentFolder());
+  for (const char* track : {"normal", "mystic", "halloween", "christmas"})
+    EXPECT_TRUE(t.bgms.ContainsKey(track));
+  EXPECT_FLOAT_EQ(t.bgms.At("normal").volume, 0.6F);
+}
+
+TEST_F(AuthoredTablesTest, BrokenAudioFilesNameTheFileAndThePath) {
+  const std::string tracks =
+      R"("mystic": {"clip": "m"}, "halloween": {"clip": "h"}, "christmas": {"clip": "c"})";
+  struct Case {
+    std::string text;
+    std::string fault;
+  };
+  const std::vector<Case> cases = {
+      {R"({"audios": {}, "bgms": {)" + tracks + "}}", R"(content/audio.json: /bgms: missing track "normal")"},
+      {R"({"audios": {}, "bgms": {"normal": {"clip": "n", "volume": "loud"}, )" + tracks + "}}",
+       "content/audio.json: /bgms/normal/volume: expected a number, found string"},
+      {R"({"audios": {}, "bgms": {"normal": {"clip": ""}, )" + tracks + "}}",
+       "content/audio.json: /bgms/normal/clip: a track needs a clip"},
+      {R"({"audios": {"gem": 1.5}, "bgms": {"normal": {"clip": "n"}, )" + tracks + "}}",
+       "content/audio.json: /audios/gem: a volume factor goes from 0 to 1"},
+      {R"({"audios": {}, "bgms": {"normal": {"clip": "n", "loop": true}, )" + tracks + "}}",
+       "content/audio.json: /bgms/normal/loop: unknown key"},
+      {R"({"bgms": {}})", "content/audio.json: /audios: missing required key"},
+      {"{", "content/audio.json: not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Write("audio.json", c.text);
+    EXPECT_EQ(Fault([&] { LoadAudioTable(dir.string()); }).rfind(c.fault, 0), 0U)
+        << Fault([&] { LoadAudioTable(dir.string()); });
+  }
+}
+
+TEST_F(AuthoredTablesTest, BrokenEffectAndLookFilesNameTheFileAndThePath) {
+  Write("effects.json", R"({"magiccircle": {"duration": 0}})");
+  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
+            "content/effects.json: /magiccircle/duration: an effect needs a positive duration");
+  Write("effects.json", R"({"magiccircle": {}, "magicupgrade": {}, "magiccreate": {}, "seeds": {}})");
+  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
+            R"(content/effects.json: /: missing effect "noti")");
+  Write("effects.json", R"({"noti": {"color": [1, 1, 2, 1]}})");
+  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
+            "content/effects.json: /noti/color/2: a colour channel goes from 0 to 1");
+
+  Write("item_looks.json",
+        R"({"looks": {"a": {"size": [1, 1]}}, "prefixes": {"wall": "b"}, "default": "a"})");
+  EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),
+            R"(content/item_looks.json: /prefixes/wall: unknown look "b")");
+  Write("item_looks.json", R"({"looks": {"a": {"size": [0, 1]}}, "default": "a"})");
+  EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),
+            "content/item_looks.json: /looks/a/size: a size must be positive");
+  Write("item_looks.json", R"({"looks": {"a": {"size": [1, 1]}}, "types": {"Gadget": "a"}, "default": "a"})");
+  EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),
+            R"(content/item_looks.json: /types/Gadget: unknown ItemType "Gadget")");
+}
+
+}  // namespace
+}  // namespace brew::testing
