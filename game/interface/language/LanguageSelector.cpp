@@ -1,5 +1,6 @@
 #include "game/interface/language/LanguageSelector.h"
 
+#include "engine/core/GameObject.h"
 #include "game/state/SaveManager.h"
 
 namespace brew {

@@ -1,0 +1,253 @@
+// The scene "_Main" as the content and the layout make it: every path the game looks up, the spots
+// under the names of the catalog and the record, the camera rig, the walk grid, and layout faults.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/input/TouchCamera.h"
+#include "engine/nav/Pathfinding.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Image.h"
+#include "game/cloud/ClearData.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/interface/screen/CameraSizeScaler.h"
+#include "game/interface/screen/PanScreen.h"
+#include "game/simulation/apothecary/ApothecaryManager.h"
+#include "game/simulation/characters/Cat.h"
+#include "game/simulation/characters/Mole.h"
+#include "game/simulation/characters/Witch.h"
+#include "game/simulation/customers/PeopleManager.h"
+#include "game/simulation/greenhouse/GreenhouseManager.h"
+#include "game/simulation/shop/ShopManager.h"
+#include "game/simulation/spots/UpgradeManager.h"
+#include "game/simulation/spots/UpgradedSpot.h"
+#include "game/state/ContentLoader.h"
+#include "game/state/Database.h"
+#include "tests/game/scene/GameSceneFixture.h"
+
+namespace brew {
+namespace {
+
+using testing::GameSceneFixture;
+
+class MainSceneTest : public GameSceneFixture {};
+
+TEST_F(MainSceneTest, TheHubFindsEveryManagerAndCharacter) {
+  StartGame();
+  GameManager& hub = gm();
+  EXPECT_EQ(hub.gameObject()->name, "Main");
+  EXPECT_TRUE(Deref(hub.database).loaded());
+  EXPECT_EQ(hub.witch.get(), Obj("People/witch").GetComponent<Witch>());
+  EXPECT_EQ(hub.mole.get(), Obj("People/mole").GetComponent<Mole>());
+  EXPECT_EQ(hub.cat.get(), Obj("Scene/Shop/Counter/group/Cat").GetComponent<Cat>());
+  EXPECT_EQ(hub.peopleManager.get(), Obj("People").GetComponent<PeopleManager>());
+  EXPECT_EQ(hub.uiManager.get(), Obj("Main/Canvas").GetComponent<UIManager>());
+  EXPECT_EQ(hub.upgradeManager.get(), Obj("Scene").GetComponent<UpgradeManager>());
+  EXPECT_EQ(hub.shopManager.get(), Obj("Scene/Shop").GetComponent<ShopManager>());
+  EXPECT_EQ(hub.apothecaryManager.get(), Obj("Scene/Apothecary").GetComponent<ApothecaryManager>());
+  EXPECT_EQ(hub.greenhouseManager.get(), Obj("Scene/Greenhouse").GetComponent<GreenhouseManager>());
+  EXPECT_TRUE(hub.particles);
+  EXPECT_TRUE(hub.productManager);
+  EXPECT_TRUE(hub.save);
+  EXPECT_TRUE(hub.sound);
+  EXPECT_TRUE(hub.camSize && hub.panCamera && hub.homeObj && hub.blackScreen && hub.title && hub.startBtn);
+  EXPECT_EQ(Deref(Deref(hub.camSize).mainCanvas).gameObject(), At("Main/Canvas"));
+  EXPECT_FALSE(Obj("Scene/Shop/Counter/group/Cat").activeSelf());  // hidden by the cat until Begin
+  EXPECT_EQ(Deref(hub.uiManager).gm.get(), &hub);
+}
+
+TEST_F(MainSceneTest, EveryNamedPathIsThere) {
+  StartGame();
+  const std::vector<std::string> paths = {"Main",
+                                          "Main/Canvas",
+                                          "Main/Canvas/Panel",
+                                          "Main/Canvas/Block",
+                                          "Main/Canvas/SaveBox",
+                                          "Main/Canvas/SaveBox/Text",
+                                          "People",
+                                          "People/witch",
+                                          "People/mole",
+                                          "Scene",
+                                          "Scene/Shop",
+                                          "Scene/Shop/Counter",
+                                          "Scene/Shop/Counter/group/Cat",
+                                          "Scene/Shop/Counter/group/cash_register",
+                                          "Scene/Apothecary",
+                                          "Scene/Greenhouse",
+                                          "Intro/Home",
+                                          "Intro/Home/BlackScreen",
+                                          "Intro/Home/Title",
+                                          "Intro/Home/StartButton"};
+  for (const auto& p : paths) EXPECT_NE(At(p), nullptr) << p;
+  for (const char* button :
+       {"Buttons/ButtonShop", "Buttons/ButtonPot", "Buttons/ButtonPlant", "Buttons/ButtonChest",
+        "Buttons/ButtonCatalog", "Footer/Brochure", "Footer/ButtonRecipe", "Top/ButtonSetting",
+        "Footer/ButtonCustomer", "Top/ButtonSave", "Top/ButtonShare"}) {
+    engine::GameObject* o = At(std::string("Main/Canvas/Panel/") + button);
+    ASSERT_NE(o, nullptr) << button;
+    EXPECT_NE(o->GetComponent<engine::Button>(), nullptr) << button;
+  }
+  const UIManager& ui = Deref(gm().uiManager);
+  EXPECT_EQ(ui.block.get(), At("Main/Canvas/Block"));
+  EXPECT_EQ(ui.panelObj.get(), At("Main/Canvas/Panel"));
+  EXPECT_EQ(ui.saveBox.get(), At("Main/Canvas/SaveBox"));
+  EXPECT_TRUE(ui.saveText && ui.brochure && ui.alertPlant);
+  // Hidden at creation: the block, the notice and the greenhouse badge.
+  EXPECT_FALSE(Deref(ui.block).activeSelf());
+  EXPECT_FALSE(Deref(ui.saveBox).activeSelf());
+  EXPECT_FALSE(Deref(ui.alertPlant).activeSelf());
+  EXPECT_TRUE(Get<engine::Image>("Main/Canvas/Block").raycastTarget);
+  const engine::Vector2 reference = Get<engine::CanvasScaler>("Main/Canvas").referenceResolution();
+  EXPECT_EQ(reference.x, 1080);
+  EXPECT_EQ(reference.y, 1920);
+}
+
+TEST_F(MainSceneTest, EverySpotOfTheCatalogAndTheRecordIsRegistered) {
+  StartGame();
+  std::set<std::string> names;
+  for (const auto& [name, entry] : Deref(gm().database).catalog)
+    if (!entry.spotName.empty()) names.insert(entry.spotName);
+  const SaveData fresh = SaveData::NewGame();
+  for (const auto& [key, item] : fresh.unlockedSpot) names.insert(key);
+  for (const auto& [key, plot] : fresh.plot) names.insert(key);
+  for (const auto& [key, list] : fresh.potionTable) names.insert(key);
+  for (int i = 1; i <= 12; ++i) names.insert("TableSpot" + std::to_string(i));
+  const auto& registry = Get<UpgradeManager>("Scene").uSpots;
+  for (const auto& name : names) {
+    ASSERT_TRUE(registry.ContainsKey(name)) << name;
+    const UpgradedSpot* spot = registry.At(name).get();
+    ASSERT_NE(spot, nullptr) << name;
+    EXPECT_EQ(spot->gameObject()->name, name);
+    EXPECT_EQ(spot->gameObject()->tag, "UpgradedSpot");
+  }
+}
+
+TEST_F(MainSceneTest, TheCameraRigLooksAtTheShopAndCoversTheThreeAreas) {
+  StartGame();
+  engine::Camera* cam = engine::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_EQ(cam->gameObject()->tag, "MainCamera");
+  auto* pan = cam->GetComponent<PanScreen>();
+  auto* touch = cam->GetComponent<engine::TouchCamera>();
+  ASSERT_TRUE(pan && touch);
+  EXPECT_EQ(gm().panCamera.get(), pan);
+  EXPECT_EQ(pan->mTouchCamera.get(), touch);
+  EXPECT_TRUE(pan->panable());
+  pan->SetPanable(false);
+  EXPECT_FALSE(touch->enabled());
+  pan->SetPanable(true);
+  EXPECT_TRUE(touch->enabled());
+  // The shop fills the first screen; the pot and the plots lie lower, inside the boundary.
+  const engine::Rect view = cam->viewRect();
+  for (const char* shown : {"Scene/Shop/Counter", "Scene/Shop/WallSpot", "Scene/Shop/DoorSpot",
+                            "Scene/Shop/TableSpot1", "Scene/Shop/TableSpot12"}) {
+    const engine::Vector3 p = Obj(shown).transform()->position();
+    EXPECT_TRUE(view.Contains({p.x, p.y})) << shown;
+  }
+  EXPECT_NEAR(Obj("Scene/Apothecary/PotSpot").transform()->position().y, -18, 1);
+  EXPECT_LT(Obj("Scene/Greenhouse/PlantSpot10").transform()->position().y,
+            Obj("Scene/Apothecary/BottleSpot").transform()->position().y);
+  for (const char* area : {"Scene/Shop", "Scene/Apothecary/PotSpot", "Scene/Greenhouse/PoundSpot"}) {
+    const engine::Vector3 p = Obj(area).transform()->position();
+    EXPECT_TRUE(touch->boundary.Contains({p.x, p.y})) << area;
+  }
+}
+
+TEST_F(MainSceneTest, TheWalkGridCoversTheThreeFloors) {
+  StartGame();
+  Seconds(1.1);  // Begin rescans the grid
+  engine::WalkGrid& grid = engine::Pathfinding::active();
+  ASSERT_FALSE(grid.empty());
+  EXPECT_TRUE(grid.IsWalkable(engine::Vector2{0, -3}));   // the shop floor
+  EXPECT_TRUE(grid.IsWalkable(engine::Vector2{0, -20}));  // the apothecary
+  EXPECT_TRUE(grid.IsWalkable(engine::Vector2{0, -34}));  // the greenhouse
+  EXPECT_FALSE(grid.IsWalkable(engine::Vector2{0, 7}));   // the shop's wall
+}
+
+TEST_F(MainSceneTest, TheRestartSceneHoldsOneObject) {
+  RegisterScenes();
+  engine::SceneManager::LoadSceneNow(kClearScene);
+  ASSERT_EQ(scene().rootObjects().size(), 1U);
+  EXPECT_NE(scene().rootObjects()[0]->GetComponent<ClearData>(), nullptr);
+}
+
+// A copy of the content folder whose layout.json the test breaks.
+class LayoutFaultTest : public GameSceneFixture {
+ protected:
+  void SetUp() override {
+    GameSceneFixture::SetUp();
+    copy = dir / "content";
+    std::filesystem::copy(ContentFolder(), copy, std::filesystem::copy_options::recursive);
+    const char* old = std::getenv("BREWHOLLOW_CONTENT");
+    previous = old != nullptr ? old : "";
+    hadPrevious = old != nullptr;
+    ::setenv("BREWHOLLOW_CONTENT", copy.string().c_str(), 1);
+  }
+  void TearDown() override {
+    if (hadPrevious)
+      ::setenv("BREWHOLLOW_CONTENT", previous.c_str(), 1);
+    else
+      ::unsetenv("BREWHOLLOW_CONTENT");
+    GameSceneFixture::TearDown();
+  }
+  std::filesystem::path copy;
+  std::string previous;
+  bool hadPrevious = false;
+};
+
+TEST_F(LayoutFaultTest, ABrokenLayoutNamesTheFileAndThePath) {
+  using Json = nlohmann::ordered_json;
+  std::ifstream in(copy / "layout.json");
+  const Json original = Json::parse(in);
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> edit;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"text position", [](Json& j) { j["world"][0]["children"][0]["position"] = "left"; },
+       "content/layout.json: /world/0/children/0/position"},
+      {"unknown key", [](Json& j) { j["world"][0]["colour"] = 1; },
+       "content/layout.json: /world/0/colour: unknown key"},
+      {"unknown spot class", [](Json& j) { j["world"][1]["children"][0]["children"][1]["spot"] = "Sofa"; },
+       "content/layout.json: /world/1/children/0/children/1/spot: unknown spot class \"Sofa\""},
+      {"missing cat",
+       [](Json& j) { j["world"][1]["children"][0]["children"][4]["children"][0]["children"].erase(0); },
+       "content/layout.json: /world: missing object \"Scene/Shop/Counter/group/Cat\""},
+      {"no save button",
+       [](Json& j) {
+         for (auto& n : j["hud"][0]["children"][0]["children"])
+           if (n["name"] == "ButtonSave") n["name"] = "ButtonKeep";
+       },
+       "content/layout.json: /hud: missing object \"Main/Canvas/Panel/Top/ButtonSave\""},
+      {"empty boundary", [](Json& j) { j["camera"]["boundary"]["max"] = j["camera"]["boundary"]["min"]; },
+       "content/layout.json: /camera/boundary"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json j = original;
+    c.edit(j);
+    std::ofstream(copy / "layout.json") << j.dump(1);
+    RegisterScenes();
+    try {
+      engine::SceneManager::LoadSceneNow(kMainScene);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    engine::SceneManager::Shutdown();
+  }
+}
+
+}  // namespace
+}  // namespace brew
