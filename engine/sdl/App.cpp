@@ -16,6 +16,9 @@
 #if BREWHOLLOW_HAS_ENGINE_INPUT
 #include "engine/input/Input.h"
 #endif
+#if BREWHOLLOW_HAS_ENGINE_PLATFORM
+#include "engine/sdl/Capture.h"
+#endif
 
 namespace engine::sdl {
 namespace {
@@ -36,9 +39,18 @@ App::App(Window& window, const SpriteBook& sprites, Fonts& fonts)
       renderer_(std::make_unique<Renderer>(*painter_)) {
   window_.SyncScreen();
   lastFrame_ = SDL_GetPerformanceCounter();
+#if BREWHOLLOW_HAS_ENGINE_PLATFORM
+  ScreenCapture::Install(std::make_unique<WindowScreenCapture>(*this));
+  Clipboard::Install(std::make_unique<SdlClipboard>());
+#endif
 }
 
-App::~App() = default;
+App::~App() {
+#if BREWHOLLOW_HAS_ENGINE_PLATFORM
+  ScreenCapture::Install(nullptr);
+  Clipboard::Install(nullptr);
+#endif
+}
 
 void App::Run() {
   while (Step()) {
@@ -141,6 +153,7 @@ bool App::Step() {
     if (onInput) onInput();
   });
   renderer_->Draw(SceneManager::active());
+  frameDrawn_ = true;
   if (!shots_.empty()) {
     const Picture frame = painter_->ReadPixels();
     for (ShotRequest& shot : std::exchange(shots_, {})) {
@@ -151,6 +164,7 @@ bool App::Step() {
   }
   SceneManager::EndFrame();
   window_.Present();
+  frameDrawn_ = false;
   Pace();
   return !quitting_;
 }
@@ -181,6 +195,10 @@ void App::RequestShot(std::string file, std::function<void(const std::string&)> 
   shots_.push_back({std::move(file), std::move(done)});
 }
 
-Picture App::CaptureFrame() const { return painter_->ReadPixels(); }
+Picture App::CaptureFrame() {
+  // Once presented, the frame may be gone from the renderer: draw the scene again as it stands.
+  if (!frameDrawn_) renderer_->Draw(SceneManager::active());
+  return painter_->ReadPixels();
+}
 
 }  // namespace engine::sdl

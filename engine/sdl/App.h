@@ -45,8 +45,10 @@ class App {
   // Writes the next frame drawn to a PNG before it is shown; done (if any) gets the error message,
   // empty on success.
   void RequestShot(std::string file, std::function<void(const std::string& error)> done = {});
-  // Reads back the frame drawn last (it stays on the renderer until the next frame clears it).
-  [[nodiscard]] Picture CaptureFrame() const;
+  // The frame being drawn when asked between drawing and presenting (end-of-frame calls), else the
+  // active scene drawn anew as it stands. The App installs this as the platform's ScreenCapture
+  // (and SDL's clipboard as its Clipboard) while it lives.
+  [[nodiscard]] Picture CaptureFrame();
 
   // Runs after the window's events are fed to engine::Input and dispatched, before Update.
   std::function<void()> onInput;
@@ -73,6 +75,7 @@ class App {
   bool quitting_ = false;
   bool paused_ = false;
   bool pointerDown_ = false;
+  bool frameDrawn_ = false;  // between drawing and presenting
   unsigned long long lastFrame_ = 0;
   unsigned long long frameStart_ = 0;
 };

@@ -73,10 +73,12 @@ std::vector<std::size_t> ClusterBreaks(std::string_view word) {
   return breaks;
 }
 
+// Takes the surface over (frees it).
 Picture FromSurface(SDL_Surface* surface) {
   Picture img;
   if (surface == nullptr) return img;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
   if (rgba == nullptr) return img;
   img = Picture(rgba->w, rgba->h);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);

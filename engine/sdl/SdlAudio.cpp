@@ -1,3 +1,5 @@
+// Built when the module it implements is.
+#if BREWHOLLOW_HAS_ENGINE_AUDIO
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
@@ -185,3 +187,5 @@ void SdlAudio::Tick() {
 }
 
 }  // namespace engine::sdl
+
+#endif  // BREWHOLLOW_HAS_ENGINE_AUDIO

@@ -27,6 +27,9 @@ Window::Window(const WindowOptions& options) {
     throw std::runtime_error("cannot open the window: " + error);
   }
   const bool software = options.softwareRenderer || offscreen;
+  // The software renderer writes the window's own framebuffer; without this SDL would present it
+  // through a GL texture, loading a GL driver it does not need.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!software) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;

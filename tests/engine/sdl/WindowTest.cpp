@@ -13,7 +13,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/platform/Clipboard.h"
+#include "engine/platform/ScreenCapture.h"
 #include "engine/sdl/App.h"
+#include "engine/sdl/Capture.h"
+#include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/Window.h"
@@ -122,6 +126,40 @@ TEST_F(WindowLoop, TheMouseIsThePointerWithTheOriginAtTheLowerLeft) {
   app_->HandleEvent(up);
   app_->Step();
   EXPECT_FALSE(engine::Input::pointerPressed());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowLoop, ThePlatformCaptureIsTheWindowsFrameAndTheClipboardTheSystems) {
+  LoadScene("demo", brew::testing::BuildDemoScene);
+  app_->Step();
+  const engine::RgbImage capture = engine::ScreenCapture::Current().CaptureScreen();
+  ASSERT_TRUE(capture.valid());
+  EXPECT_EQ(capture.width, engine::Screen::width);
+  EXPECT_EQ(capture.height, engine::Screen::height);
+  const auto frame = app_->CaptureFrame();
+  EXPECT_EQ(capture.pixels, engine::sdl::ToRgb(frame).pixels);
+  // Not the headless flat picture.
+  EXPECT_NE(capture.pixels[0], engine::HeadlessScreenCapture::kRed);
+
+  engine::Clipboard::Current().SetText("ร้านยา 42");
+  EXPECT_EQ(engine::Clipboard::Current().GetText(), "ร้านยา 42");
+  app_.reset();  // puts back the headless capture
+  EXPECT_EQ(engine::ScreenCapture::Current().CaptureScreen().pixels[0], engine::HeadlessScreenCapture::kRed);
+}
+
+TEST_F(WindowLoop, OffscreenCaptureDrawsTheSceneWithoutTheWindow) {
+  LoadScene("demo", brew::testing::BuildDemoScene);
+  engine::Screen::width = 270;
+  engine::Screen::height = 480;
+  engine::sdl::OffscreenView view(sprites_, fonts_, 10, 10);
+  engine::sdl::OffscreenScreenCapture capture(view);
+  const engine::RgbImage image = capture.CaptureScreen();
+  ASSERT_TRUE(image.valid());
+  EXPECT_EQ(image.width, 270);  // follows the screen, not the size it was made with
+  EXPECT_EQ(image.height, 480);
 }
 
 }  // namespace
