@@ -26,7 +26,8 @@ namespace {
 #if BREWHOLLOW_HAS_ENGINE_INPUT
 std::string KeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return name;
 }
 #endif
@@ -101,9 +102,12 @@ void App::HandleEvent(const SDL_Event& e) {
       const int x = motion ? e.motion.x : e.button.x;
       const int y = motion ? e.motion.y : e.button.y;
       // Window coordinates to drawable pixels, origin at the lower-left.
-      const float kx = static_cast<float>(window_.pixelWidth()) / static_cast<float>(std::max(1, window_.windowWidth()));
-      const float ky = static_cast<float>(window_.pixelHeight()) / static_cast<float>(std::max(1, window_.windowHeight()));
-      const Vector2 at{(static_cast<float>(x) + 0.5F) * kx, static_cast<float>(Screen::height) - (static_cast<float>(y) + 0.5F) * ky};
+      const float kx =
+          static_cast<float>(window_.pixelWidth()) / static_cast<float>(std::max(1, window_.windowWidth()));
+      const float ky =
+          static_cast<float>(window_.pixelHeight()) / static_cast<float>(std::max(1, window_.windowHeight()));
+      const Vector2 at{(static_cast<float>(x) + 0.5F) * kx,
+                       static_cast<float>(Screen::height) - (static_cast<float>(y) + 0.5F) * ky};
       if (motion) {
         Input::PointerMove(at);
       } else if (e.button.button == SDL_BUTTON_LEFT) {

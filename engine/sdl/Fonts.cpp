@@ -83,7 +83,8 @@ Picture FromSurface(SDL_Surface* surface) {
   img = Picture(rgba->w, rgba->h);
   const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
   for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(img.At(0, y), src + static_cast<std::ptrdiff_t>(y) * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+    std::memcpy(img.At(0, y), src + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                static_cast<std::size_t>(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   return img;
 }
@@ -97,7 +98,8 @@ std::string FirstFound(std::initializer_list<const char*> names) {
 }
 
 std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(s.begin(), s.end(), s.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   std::erase(s, ' ');
   std::erase(s, '-');
   std::erase(s, '_');
@@ -114,7 +116,8 @@ Fonts::Fonts() {
   thai_ = {FirstFound({"Loma.otf", "NotoSansThai-Regular.ttf", "Loma.ttf"}), "Thai"};
   emoji_ = {FirstFound({"NotoColorEmoji.ttf"}), ""};
   if (latin_.file.empty()) Log::Warning("no Noto Sans font found: texts will not show");
-  if (thai_.file.empty()) Log::Warning("no Thai font found (TLWG Loma or Noto Sans Thai): Thai texts will not show");
+  if (thai_.file.empty())
+    Log::Warning("no Thai font found (TLWG Loma or Noto Sans Thai): Thai texts will not show");
   if (emoji_.file.empty()) Log::Warning("no Noto Color Emoji font found: emoji sprites will not show");
 }
 
@@ -161,7 +164,8 @@ FontFace Fonts::Resolve(const std::string& name) const {
   }
   if (file.empty()) return latin_;
   const std::string lowerFile = Lower(std::filesystem::path(file).filename().string());
-  const bool thai = lowerFile.find("thai") != std::string::npos || lowerFile.find("loma") != std::string::npos;
+  const bool thai =
+      lowerFile.find("thai") != std::string::npos || lowerFile.find("loma") != std::string::npos;
   return {file, thai ? "Thai" : ""};
 }
 
@@ -265,7 +269,8 @@ TextSize Fonts::MeasureText(std::string_view text, const FontFace& face, int pix
   return {width, height};
 }
 
-Picture Fonts::RenderText(std::string_view text, const FontFace& face, int pixelSize, const TextLayoutOptions& options) {
+Picture Fonts::RenderText(std::string_view text, const FontFace& face, int pixelSize,
+                          const TextLayoutOptions& options) {
   TTF_Font* font = Open(FaceFor(text, face, pixelSize, options.bold), pixelSize, options.bold);
   if (font == nullptr || text.empty()) return {};
   const auto lines = Lines(font, text, options.wrapWidth);

@@ -56,9 +56,11 @@ class Fonts {
 
   // White text with alpha, laid out in lines (wrapped at spaces, or between letters for scripts
   // written without spaces). Empty picture for empty text or when no face opens.
-  Picture RenderText(std::string_view text, const FontFace& face, int pixelSize, const TextLayoutOptions& options);
+  Picture RenderText(std::string_view text, const FontFace& face, int pixelSize,
+                     const TextLayoutOptions& options);
   // Width and height the text takes, as RenderText would draw it.
-  TextSize MeasureText(std::string_view text, const FontFace& face, int pixelSize, const TextLayoutOptions& options);
+  TextSize MeasureText(std::string_view text, const FontFace& face, int pixelSize,
+                       const TextLayoutOptions& options);
   // A colour emoji at the colour font's native 109 px (or an empty picture).
   Picture RenderEmoji(std::string_view utf8);
 

@@ -21,7 +21,8 @@ OffscreenView::~OffscreenView() { Release(); }
 
 void OffscreenView::Build() {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGBA32);
-  if (surface_ == nullptr) throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
+  if (surface_ == nullptr)
+    throw std::runtime_error(std::string("cannot make an offscreen picture: ") + SDL_GetError());
   sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (sdlRenderer_ == nullptr) {
     const std::string error = SDL_GetError();

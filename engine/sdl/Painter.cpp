@@ -61,7 +61,8 @@ std::vector<Picture> MipChain(Picture base) {
             acc[3] += a;
           }
         std::uint8_t* d = half.At(x, y);
-        for (int c = 0; c < 3; ++c) d[c] = acc[3] > 0 ? static_cast<std::uint8_t>(std::lround(acc[c] / acc[3])) : 0;
+        for (int c = 0; c < 3; ++c)
+          d[c] = acc[3] > 0 ? static_cast<std::uint8_t>(std::lround(acc[c] / acc[3])) : 0;
         d[3] = ToByte(acc[3] / 4);
       }
     }
@@ -79,12 +80,14 @@ Picture ResizeFromMips(const std::vector<Picture>& mips, int width, int height) 
   const float sx = static_cast<float>(src->width) / static_cast<float>(out.width);
   const float sy = static_cast<float>(src->height) / static_cast<float>(out.height);
   for (int y = 0; y < out.height; ++y) {
-    const float fy = std::clamp((static_cast<float>(y) + 0.5F) * sy - 0.5F, 0.0F, static_cast<float>(src->height - 1));
+    const float fy =
+        std::clamp((static_cast<float>(y) + 0.5F) * sy - 0.5F, 0.0F, static_cast<float>(src->height - 1));
     const int y0 = static_cast<int>(fy);
     const int y1 = std::min(y0 + 1, src->height - 1);
     const float ty = fy - static_cast<float>(y0);
     for (int x = 0; x < out.width; ++x) {
-      const float fx = std::clamp((static_cast<float>(x) + 0.5F) * sx - 0.5F, 0.0F, static_cast<float>(src->width - 1));
+      const float fx =
+          std::clamp((static_cast<float>(x) + 0.5F) * sx - 0.5F, 0.0F, static_cast<float>(src->width - 1));
       const int x0 = static_cast<int>(fx);
       const int x1 = std::min(x0 + 1, src->width - 1);
       const float tx = fx - static_cast<float>(x0);
@@ -183,7 +186,8 @@ int Painter::Bucket(float pixels) {
 
 TexturePtr Painter::Upload(const Picture& image) const {
   if (image.empty()) return nullptr;
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
+  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
+                                 image.height));
   if (!t) {
     Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
@@ -219,7 +223,8 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
   if (mips != nullptr && mips->empty()) mips = nullptr;
   if (!hasShape && mips == nullptr) return {placeholder_.get(), box};
   const float emojiAspect =
-      mips != nullptr ? static_cast<float>(mips->front().width) / static_cast<float>(mips->front().height) : 1;
+      mips != nullptr ? static_cast<float>(mips->front().width) / static_cast<float>(mips->front().height)
+                      : 1;
   PixelRect dst = box;
   if (!hasShape) {
     dst = Fit(box, emojiAspect);
@@ -236,12 +241,11 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
       art = RasterizeShape(def->shape, w, h);
       if (mips != nullptr) {
         const float s = def->emojiScale;
-        const PixelRect inner =
-            Fit({static_cast<float>(w) * (1 - s) / 2, static_cast<float>(h) * (1 - s) / 2, static_cast<float>(w) * s,
-                 static_cast<float>(h) * s},
-                emojiAspect);
+        const PixelRect inner = Fit({static_cast<float>(w) * (1 - s) / 2, static_cast<float>(h) * (1 - s) / 2,
+                                     static_cast<float>(w) * s, static_cast<float>(h) * s},
+                                    emojiAspect);
         const Picture glyph = ResizeFromMips(*mips, std::max(1, static_cast<int>(std::lround(inner.w))),
-                                           std::max(1, static_cast<int>(std::lround(inner.h))));
+                                             std::max(1, static_cast<int>(std::lround(inner.h))));
         BlendOver(art, glyph, static_cast<int>(std::lround(inner.x)), static_cast<int>(std::lround(inner.y)));
       }
     } else {
@@ -290,12 +294,13 @@ void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color ti
   if (degrees == 0 && flip == 0) {
     SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
   } else {
-    SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, -degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, -degrees, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
   }
 }
 
-void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Color tint, const FillSpec& fill,
-                               bool preserveAspect) {
+void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Color tint,
+                               const FillSpec& fill, bool preserveAspect) {
   if (fill.kind == FillSpec::Kind::Full || fill.amount >= 1) {
     DrawSprite(name, box, tint, 0, false, false, preserveAspect);
     return;
@@ -309,9 +314,7 @@ void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Co
   SDL_SetTextureAlphaMod(s.texture, 255);
   const SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
   const PixelRect& d = s.dst;
-  auto vertex = [&](float u, float v) {
-    return SDL_Vertex{{d.x + u * d.w, d.y + v * d.h}, c, {u, v}};
-  };
+  auto vertex = [&](float u, float v) { return SDL_Vertex{{d.x + u * d.w, d.y + v * d.h}, c, {u, v}}; };
   std::vector<SDL_Vertex> v;
   if (fill.kind == FillSpec::Kind::Horizontal || fill.kind == FillSpec::Kind::Vertical) {
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
@@ -331,8 +334,10 @@ void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Co
     // A fan from the centre over the arc, with a point at every corner the arc passes.
     const float sweep = 360.0F * amount * (fill.clockwise ? -1.0F : 1.0F);
     std::vector<float> angles{fill.startDegrees};
-    for (int step = 1; step < 48; ++step) angles.push_back(fill.startDegrees + sweep * static_cast<float>(step) / 48);
-    const float corners[] = {std::atan2(d.h, d.w), std::atan2(d.h, -d.w), std::atan2(-d.h, -d.w), std::atan2(-d.h, d.w)};
+    for (int step = 1; step < 48; ++step)
+      angles.push_back(fill.startDegrees + sweep * static_cast<float>(step) / 48);
+    const float corners[] = {std::atan2(d.h, d.w), std::atan2(d.h, -d.w), std::atan2(-d.h, -d.w),
+                             std::atan2(-d.h, d.w)};
     for (float cr : corners) {
       float deg = cr * 180.0F / std::numbers::pi_v<float>;
       for (int turn = -2; turn <= 2; ++turn) {
@@ -388,8 +393,9 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   if (text.empty() || color.a <= 0 || pixelSize <= 0) return;
   if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
   if (options.wrapWidth < 0) options.wrapWidth = std::max(1.0F, box.w);
-  const auto key = std::make_tuple(std::string(text), face.file, pixelSize, static_cast<int>(options.wrapWidth),
-                                   static_cast<int>(options.align), options.lineSpacing, options.bold);
+  const auto key =
+      std::make_tuple(std::string(text), face.file, pixelSize, static_cast<int>(options.wrapWidth),
+                      static_cast<int>(options.align), options.lineSpacing, options.bold);
   auto it = textCache_.find(key);
   if (it == textCache_.end()) {
     const Picture block = fonts_.RenderText(text, face, pixelSize, options);

@@ -31,9 +31,9 @@ struct FillSpec {
   enum class Kind { Full, Horizontal, Vertical, Radial };
   Kind kind = Kind::Full;
   float amount = 1;
-  bool fromEnd = false;        // horizontal: from the right; vertical: from the top
-  float startDegrees = 90;     // radial: where the filled arc starts (0 = right, 90 = top)
-  bool clockwise = true;       // radial
+  bool fromEnd = false;     // horizontal: from the right; vertical: from the top
+  float startDegrees = 90;  // radial: where the filled arc starts (0 = right, 90 = top)
+  bool clockwise = true;    // radial
 };
 
 enum class VerticalAlign { Top, Middle, Bottom };
@@ -57,10 +57,10 @@ class Painter {
   [[nodiscard]] Fonts& fonts() const { return fonts_; }
 
   void Clear(Color color);
-  // The sprite stretched over box (an empty name is a plain rectangle) (emoji keep their proportions inside it), tinted (colour and
-  // alpha), turned counter-clockwise by degrees about the box centre.
-  void DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees = 0, bool flipX = false,
-                  bool flipY = false, bool preserveAspect = false);
+  // The sprite stretched over box (an empty name is a plain rectangle) (emoji keep their proportions inside
+  // it), tinted (colour and alpha), turned counter-clockwise by degrees about the box centre.
+  void DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees = 0,
+                  bool flipX = false, bool flipY = false, bool preserveAspect = false);
   void DrawSpriteFilled(const std::string& name, const PixelRect& box, Color tint, const FillSpec& fill,
                         bool preserveAspect = false);
   // A soft additive glow of the colour (alpha as strength) centred at (cx, cy).

@@ -94,7 +94,8 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
   std::vector<Item> items;
   std::size_t seq = 0;
   for (const SpriteRenderer* r : AllOf<SpriteRenderer>(scene)) {
-    if (r->sprite.empty() || r->color.a <= 0 || !r->isActiveAndEnabled() || !camera.IsVisible(r->bounds())) continue;
+    if (r->sprite.empty() || r->color.a <= 0 || !r->isActiveAndEnabled() || !camera.IsVisible(r->bounds()))
+      continue;
     items.push_back({r->sortingOrder, r->transform()->position().z, seq++, r});
   }
   for (const WorldText* t : AllOf<WorldText>(scene)) {
@@ -121,7 +122,8 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
       const float h = r.size.y * std::fabs(scale.y) * ppu * sy_;
       const bool flipX = r.flipX != (scale.x < 0);
       const bool flipY = r.flipY != (scale.y < 0);
-      painter_.DrawSprite(r.sprite, {centre.x - w / 2, centre.y - h / 2, w, h}, r.color, t->rotation(), flipX, flipY);
+      painter_.DrawSprite(r.sprite, {centre.x - w / 2, centre.y - h / 2, w, h}, r.color, t->rotation(), flipX,
+                          flipY);
     } else if (const auto* const* ps = std::get_if<const ParticleSystem*>(&item.what)) {
       const ParticleSystem& system = **ps;
       for (const Particle& p : system.particles()) {
@@ -147,8 +149,8 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
       options.align = wt.alignment == TextAlignment::Left    ? TextAlign::Left
                       : wt.alignment == TextAlignment::Right ? TextAlign::Right
                                                              : TextAlign::Center;
-      painter_.DrawText(wt.text, font.face, size, options, {at.x, at.y, 0, 0}, VerticalAlign::Middle, wt.color,
-                        t->rotation());
+      painter_.DrawText(wt.text, font.face, size, options, {at.x, at.y, 0, 0}, VerticalAlign::Middle,
+                        wt.color, t->rotation());
     }
   }
 
@@ -228,7 +230,9 @@ void Renderer::DrawInterface(const Scene& scene) {
           options.bold = text->fontStyle == FontStyle::Bold || text->fontStyle == FontStyle::BoldAndItalic;
           const int a = static_cast<int>(text->alignment);
           options.align = a % 3 == 0 ? TextAlign::Left : a % 3 == 1 ? TextAlign::Center : TextAlign::Right;
-          const VerticalAlign v = a / 3 == 0 ? VerticalAlign::Top : a / 3 == 1 ? VerticalAlign::Middle : VerticalAlign::Bottom;
+          const VerticalAlign v = a / 3 == 0   ? VerticalAlign::Top
+                                  : a / 3 == 1 ? VerticalAlign::Middle
+                                               : VerticalAlign::Bottom;
           painter_.DrawText(text->text, font.face, size, options, box, v, color, degrees);
         }
       }

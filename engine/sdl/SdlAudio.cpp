@@ -17,7 +17,9 @@ namespace {
 const std::vector<std::int16_t> kNoSamples;
 const std::string kNothing;
 
-int MixVolume(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
+int MixVolume(float v) {
+  return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
+}
 
 }  // namespace
 

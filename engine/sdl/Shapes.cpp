@@ -87,7 +87,8 @@ Picture RasterizeGlow(int size) {
   const float half = static_cast<float>(size) / 2;
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
-      const float d = std::hypot(static_cast<float>(x) + 0.5F - half, static_cast<float>(y) + 0.5F - half) / half;
+      const float d =
+          std::hypot(static_cast<float>(x) + 0.5F - half, static_cast<float>(y) + 0.5F - half) / half;
       const float fall = Clamp(1 - d, 0, 1);
       std::uint8_t* p = img.At(x, y);
       p[0] = p[1] = p[2] = 255;

@@ -90,7 +90,8 @@ Voice VoiceAt(const json& j, const std::string& where) {
     } else if (key == "gain") {
       v.gain = Number(value, at, 0, 4);
     } else if (key == "adsr") {
-      if (!value.is_array() || value.size() != 4) throw Fault(at, "expected [attack, decay, sustain, release]");
+      if (!value.is_array() || value.size() != 4)
+        throw Fault(at, "expected [attack, decay, sustain, release]");
       v.envelope = {Number(value[0], at + "/0", 0, 10), Number(value[1], at + "/1", 0, 10),
                     Number(value[2], at + "/2", 0, 1), Number(value[3], at + "/3", 0, 10)};
     } else if (key == "sweep") {
@@ -126,7 +127,8 @@ Voice VoiceAt(const json& j, const std::string& where) {
         e.at = n.contains("at") ? Number(n["at"], nat + "/at", 0, 3600) : 0;
         e.length = Number(n["len"], nat + "/len", 0.0001F, 3600);
         for (const auto& [nk, nv] : n.items())
-          if (nk != "note" && nk != "freq" && nk != "at" && nk != "len") throw Fault(nat + "/" + nk, "unknown key");
+          if (nk != "note" && nk != "freq" && nk != "at" && nk != "len")
+            throw Fault(nat + "/" + nk, "unknown key");
         v.notes.push_back(e);
       }
     } else {
@@ -156,7 +158,8 @@ SoundRecipe RecipeAt(const std::string& name, const json& j, const std::string& 
       r.length = Number(value, at, 0.25F, 4096);
     } else if (key == "voices") {
       if (!value.is_array() || value.empty()) throw Fault(at, "expected an array of voices");
-      for (std::size_t i = 0; i < value.size(); ++i) r.voices.push_back(VoiceAt(value[i], at + "/" + std::to_string(i)));
+      for (std::size_t i = 0; i < value.size(); ++i)
+        r.voices.push_back(VoiceAt(value[i], at + "/" + std::to_string(i)));
     } else if (key == "note") {
       // free text for the composers
     } else {
@@ -215,9 +218,11 @@ float Oscillator(Wave w, double phase, float duty, Noise& noise) {
 
 float NoteFrequency(std::string_view name) {
   static constexpr int kSemitones[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G from C
-  if (name.size() < 2 || name.size() > 3) throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
+  if (name.size() < 2 || name.size() > 3)
+    throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
   const char letter = name[0];
-  if (letter < 'A' || letter > 'G') throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
+  if (letter < 'A' || letter > 'G')
+    throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
   int semitone = kSemitones[letter - 'A'];
   std::size_t i = 1;
   if (name.size() == 3) {
@@ -230,7 +235,8 @@ float NoteFrequency(std::string_view name) {
     }
     i = 2;
   }
-  if (name[i] < '0' || name[i] > '9') throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
+  if (name[i] < '0' || name[i] > '9')
+    throw std::invalid_argument("\"" + std::string(name) + "\" is not a note");
   const int octave = name[i] - '0';
   const int midi = (octave + 1) * 12 + semitone;
   return 440.0F * std::pow(2.0F, static_cast<float>(midi - 69) / 12.0F);
@@ -251,7 +257,8 @@ float SoundRecipe::DurationSeconds() const {
 std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
   const float rate = static_cast<float>(sampleRate);
   const float unit = recipe.SecondsPerUnit();
-  const std::size_t total = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(recipe.DurationSeconds() * rate)));
+  const std::size_t total =
+      std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(recipe.DurationSeconds() * rate)));
   std::vector<float> out(total, 0.0F);
   Noise noise;
   for (const Voice& v : recipe.voices) {

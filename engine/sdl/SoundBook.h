@@ -40,10 +40,10 @@ struct Voice {
   float gain = 1;
   Envelope envelope;
   float sweep = 1;
-  float duty = 0.5F;     // square waves
-  float lowpass = 0;     // Hz, 0 for none
-  float vibrato = 0;     // depth, share of the frequency
-  float vibratoRate = 5; // Hz
+  float duty = 0.5F;      // square waves
+  float lowpass = 0;      // Hz, 0 for none
+  float vibrato = 0;      // depth, share of the frequency
+  float vibratoRate = 5;  // Hz
   std::vector<NoteEvent> notes;
 };
 

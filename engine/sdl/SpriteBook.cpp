@@ -108,7 +108,8 @@ SpriteDef SpriteAt(const std::string& name, const json& j, const std::string& wh
       throw Fault(at, "unknown key");
     }
   }
-  if (d.emoji.empty() && d.shape.kind == ShapeKind::None) throw Fault(where, "needs an emoji, a shape or both");
+  if (d.emoji.empty() && d.shape.kind == ShapeKind::None)
+    throw Fault(where, "needs an emoji, a shape or both");
   return d;
 }
 
@@ -136,7 +137,9 @@ Color ParseColor(const std::string& text) {
   if ((text.size() != 7 && text.size() != 9) || text[0] != '#' ||
       text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
     throw std::invalid_argument("\"" + text + "\" is not a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
-  auto channel = [&](std::size_t i) { return static_cast<float>(std::stoul(text.substr(i, 2), nullptr, 16)) / 255.0F; };
+  auto channel = [&](std::size_t i) {
+    return static_cast<float>(std::stoul(text.substr(i, 2), nullptr, 16)) / 255.0F;
+  };
   return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0F};
 }
 
@@ -158,7 +161,8 @@ SpriteBook SpriteBook::Parse(const std::string& jsonText, const std::string& fil
   try {
     if (!root.is_object()) throw Fault("", "expected an object");
     const auto sprites = root.find("sprites");
-    if (sprites == root.end() || !sprites->is_object()) throw Fault("/sprites", "expected an object of sprites");
+    if (sprites == root.end() || !sprites->is_object())
+      throw Fault("/sprites", "expected an object of sprites");
     SpriteBook book;
     for (const auto& [name, value] : sprites->items()) {
       if (name.empty()) throw Fault("/sprites", "a sprite name is empty");

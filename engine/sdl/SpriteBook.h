@@ -31,7 +31,7 @@ struct ShapeDef {
 
 struct SpriteDef {
   std::string name;
-  std::string emoji;  // UTF-8, empty for none
+  std::string emoji;     // UTF-8, empty for none
   float emojiScale = 1;  // share of the box the emoji fills (over a shape)
   ShapeDef shape;
   Vector2 size{1, 1};  // world units

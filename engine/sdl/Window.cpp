@@ -19,8 +19,8 @@ Window::Window(const WindowOptions& options) {
   const bool offscreen = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
-  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                             options.height, flags);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             options.width, options.height, flags);
   if (window_ == nullptr) {
     const std::string error = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -49,7 +49,8 @@ Window::Window(const WindowOptions& options) {
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Log::Info("window " + std::to_string(options.width) + "x" + std::to_string(options.height) + " on " +
-            (driver != nullptr ? driver : "?") + ", renderer " + rendererName_ + (vsync_ ? " with vsync" : ""));
+            (driver != nullptr ? driver : "?") + ", renderer " + rendererName_ +
+            (vsync_ ? " with vsync" : ""));
   SyncScreen();
 }
 
@@ -92,7 +93,8 @@ void Window::SyncScreen() const {
   }
   float ddpi = 0;
   const int display = SDL_GetWindowDisplayIndex(window_);
-  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) Screen::dpi = ddpi;
+  if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+    Screen::dpi = ddpi;
 }
 
 void Window::SetSize(int width, int height) {

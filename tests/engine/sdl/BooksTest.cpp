@@ -48,15 +48,20 @@ TEST(SpriteBook, FaultsNameTheFileAndThePath) {
     const char* expected;
   };
   const Case cases[] = {
-      {R"({"sprites": {"a": {"emoji": "ZZZ"}}})", "art.json: /sprites/a/emoji: \"ZZZ\" is not a hexadecimal code point"},
+      {R"({"sprites": {"a": {"emoji": "ZZZ"}}})",
+       "art.json: /sprites/a/emoji: \"ZZZ\" is not a hexadecimal code point"},
       {R"({"sprites": {"a": {"emoji": "D800"}}})", "/sprites/a/emoji: \"D800\" is not a valid code point"},
-      {R"({"sprites": {"a": {"emoji": "110000"}}})", "/sprites/a/emoji: \"110000\" is not a valid code point"},
+      {R"({"sprites": {"a": {"emoji": "110000"}}})",
+       "/sprites/a/emoji: \"110000\" is not a valid code point"},
       {R"({"sprites": {"a": {"emoji": ""}}})", "/sprites/a/emoji: no code points"},
       {R"({"sprites": {"a": {}}})", "/sprites/a: needs an emoji, a shape or both"},
       {R"({"sprites": {"a": {"shape": {"kind": "star"}}}})", "/sprites/a/shape/kind: expected one of"},
-      {R"({"sprites": {"a": {"shape": {"kind": "rect", "fill": "red"}}}})", "/sprites/a/shape/fill: \"red\" is not a colour"},
-      {R"({"sprites": {"a": {"shape": {"kind": "rect", "radius": 0.7}}}})", "/sprites/a/shape/radius: a corner radius is at most 0.5"},
-      {R"({"sprites": {"a": {"shape": {"kind": "rect", "outlineWidth": 2}}}})", "/sprites/a/shape/outlineWidth: expected a number from 0 to 1"},
+      {R"({"sprites": {"a": {"shape": {"kind": "rect", "fill": "red"}}}})",
+       "/sprites/a/shape/fill: \"red\" is not a colour"},
+      {R"({"sprites": {"a": {"shape": {"kind": "rect", "radius": 0.7}}}})",
+       "/sprites/a/shape/radius: a corner radius is at most 0.5"},
+      {R"({"sprites": {"a": {"shape": {"kind": "rect", "outlineWidth": 2}}}})",
+       "/sprites/a/shape/outlineWidth: expected a number from 0 to 1"},
       {R"({"sprites": {"a": {"emoji": "2B50", "size": [1]}}})", "/sprites/a/size: expected [width, height]"},
       {R"({"sprites": {"a": {"emoji": "2B50", "size": [1, 0]}}})", "/sprites/a/size: a size must be above 0"},
       {R"({"sprites": {"a": {"emoji": "2B50", "colour": 1}}})", "/sprites/a/colour: unknown key"},
@@ -115,14 +120,19 @@ TEST(SoundBook, FaultsNameTheFileAndThePath) {
        "/sounds/a/voices/0/wave: expected one of sine, square, triangle, saw, noise"},
       {R"({"sounds": {"a": {"voices": [{"wave": "sine", "notes": [{"note": "C4"}]}]}}})",
        "/sounds/a/voices/0/notes/0/len: missing"},
-      {R"({"sounds": {"a": {"voices": [{"wave": "sine", "notes": []}]}}})", "/sounds/a/voices/0: plays no note"},
+      {R"({"sounds": {"a": {"voices": [{"wave": "sine", "notes": []}]}}})",
+       "/sounds/a/voices/0: plays no note"},
       {R"({"sounds": {"a": {"voices": [{"wave": "sine", "adsr": [0, 0, 2, 0], "notes": [{"note": "C4", "len": 1}]}]}}})",
        "/sounds/a/voices/0/adsr/2: expected a number from"},
-      {R"({"sounds": {"a": {"voices": [{"wave": "sine", "seq": "C4"}]}}})", "/sounds/a/voices/0/step: a sequence needs a step"},
-      {R"({"sounds": {"a": {"voices": [{"wave": "sine", "step": 1, "seq": "- C4"}]}}})", "/sounds/a/voices/0/seq: \"-\" holds nothing"},
+      {R"({"sounds": {"a": {"voices": [{"wave": "sine", "seq": "C4"}]}}})",
+       "/sounds/a/voices/0/step: a sequence needs a step"},
+      {R"({"sounds": {"a": {"voices": [{"wave": "sine", "step": 1, "seq": "- C4"}]}}})",
+       "/sounds/a/voices/0/seq: \"-\" holds nothing"},
       {R"({"sounds": {"a": {"voices": []}}})", "/sounds/a/voices: expected an array of voices"},
-      {R"({"music": {"m": {"voices": [{"wave": "sine", "step": 1, "seq": "C4"}]}}})", "/music/m/bpm: music needs a tempo"},
-      {R"({"sounds": {"a": {"bpm": 90, "voices": [{"wave": "sine", "step": 1, "seq": "C4"}]}}})", "/sounds/a/bpm: unknown key"},
+      {R"({"music": {"m": {"voices": [{"wave": "sine", "step": 1, "seq": "C4"}]}}})",
+       "/music/m/bpm: music needs a tempo"},
+      {R"({"sounds": {"a": {"bpm": 90, "voices": [{"wave": "sine", "step": 1, "seq": "C4"}]}}})",
+       "/sounds/a/bpm: unknown key"},
       {R"({"sound": {}})", "/sound: unknown key"},
   };
   for (const Case& c : cases) {
@@ -145,9 +155,9 @@ TEST(Synthesis, EnvelopeShapesTheNoteAndMusicLoopsWithoutASeam) {
     for (std::size_t i = from; i < to; ++i) p = std::max(p, std::abs(s[i]));
     return p;
   };
-  EXPECT_EQ(peakIn(beep, 0, 1000), 0);                 // before the note
-  EXPECT_NEAR(peakIn(beep, 1200, 3000), 0.5F, 1e-3);   // sustained at the gain
-  EXPECT_LT(peakIn(beep, 3800, 4000), 0.1F);           // fading out
+  EXPECT_EQ(peakIn(beep, 0, 1000), 0);                // before the note
+  EXPECT_NEAR(peakIn(beep, 1200, 3000), 0.5F, 1e-3);  // sustained at the gain
+  EXPECT_LT(peakIn(beep, 3800, 4000), 0.1F);          // fading out
 
   // The loop is exactly its length; the release after the last note sounds at its start.
   const auto loop = engine::sdl::Synthesize(*book.FindMusic("loop"), kRate);

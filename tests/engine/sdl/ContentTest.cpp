@@ -60,20 +60,54 @@ TEST(SpritesJson, EveryEmojiIsOneGlyphOfTheEmojiFont) {
 
 TEST(SpritesJson, HoldsTheGameSetAndTheLayoutItems) {
   const SpriteBook book = SpriteBook::Load(brew::testing::ContentDir() + "/sprites.json");
-  for (const char* name : {"witch", "mole", "cat", "c1", "c2", "c3", "c4", "c5", "coin", "gem", "herb", "seedling",
-                           "clover", "blossom", "sunflower", "potion", "alembic", "bottle", "pot", "table", "counter1",
-                           "door1", "floor1_1", "wall1", "web", "web1", "cash_register", "chest", "lantern", "panel",
-                           "button", "icon_settings", "icon_save", "icon_book", "icon_shop", "icon_camera",
-                           "icon_cloud", "icon_star", "icon_lock"})
+  for (const char* name : {"witch",
+                           "mole",
+                           "cat",
+                           "c1",
+                           "c2",
+                           "c3",
+                           "c4",
+                           "c5",
+                           "coin",
+                           "gem",
+                           "herb",
+                           "seedling",
+                           "clover",
+                           "blossom",
+                           "sunflower",
+                           "potion",
+                           "alembic",
+                           "bottle",
+                           "pot",
+                           "table",
+                           "counter1",
+                           "door1",
+                           "floor1_1",
+                           "wall1",
+                           "web",
+                           "web1",
+                           "cash_register",
+                           "chest",
+                           "lantern",
+                           "panel",
+                           "button",
+                           "icon_settings",
+                           "icon_save",
+                           "icon_book",
+                           "icon_shop",
+                           "icon_camera",
+                           "icon_cloud",
+                           "icon_star",
+                           "icon_lock"})
     EXPECT_NE(book.Find(name), nullptr) << name;
 }
 
 TEST(SoundsJson, HasEverySoundAndTrackTheGamePlays) {
   const SoundBook book = SoundBook::Load(brew::testing::ContentDir() + "/sounds.json");
-  for (const char* name :
-       {"paper", "gem", "purchase", "pop2", "pop1", "noti", "unlock", "click", "reveal", "upgrade", "complete", "coin1",
-        "coin2", "coin3", "coins", "coin_collect", "cash_register", "pick", "card", "item", "drop", "potion",
-        "bottle_filled", "open", "snap"})
+  for (const char* name : {"paper",  "gem",           "purchase",      "pop2",     "pop1",  "noti",  "unlock",
+                           "click",  "reveal",        "upgrade",       "complete", "coin1", "coin2", "coin3",
+                           "coins",  "coin_collect",  "cash_register", "pick",     "card",  "item",  "drop",
+                           "potion", "bottle_filled", "open",          "snap"})
     EXPECT_NE(book.FindSound(name), nullptr) << name;
   for (const char* track : {"normal", "mystic", "halloween", "christmas"})
     EXPECT_NE(book.FindMusic(track), nullptr) << track;

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
@@ -36,8 +37,8 @@ void Sprite(engine::Scene& s, const char* name, const char* sprite, engine::Vect
   r->color = color;
 }
 
-engine::RectTransform* Ui(engine::Scene& s, const char* name, engine::Transform* parent, engine::Vector2 anchor,
-                          engine::Vector2 pos, engine::Vector2 size) {
+engine::RectTransform* Ui(engine::Scene& s, const char* name, engine::Transform* parent,
+                          engine::Vector2 anchor, engine::Vector2 pos, engine::Vector2 size) {
   engine::RectTransform* rt = engine::CreateUiObject(s, name, parent);
   rt->SetAnchors(anchor, anchor);
   rt->SetAnchoredPosition(pos);
@@ -102,6 +103,29 @@ void BuildDemoScene(engine::Scene& s) {
   light->color = {1, 0.7F, 0.35F, 1};
   light->radius = 1.3F;
   light->intensity = 0.8F;
+  // Sparkles over the potion and soft dots rising from it.
+  auto* sparkles = s.CreateGameObject("sparkles");
+  sparkles->transform()->localPosition = {-0.5F, -2.6F, 0};
+  auto* fx = sparkles->AddComponent<engine::ParticleSystem>();
+  fx->sprite = "particle_sparkle";
+  fx->startSize = 0.3F;
+  fx->startSpeed = 0.6F;
+  fx->startLifetime = 2;
+  fx->shapeRadius = 0.3F;
+  fx->burstCount = 6;
+  fx->emissionRate = 0;
+  fx->sortingOrder = 7;
+  auto* motes = s.CreateGameObject("motes");
+  motes->transform()->localPosition = {0.5F, -2.8F, 0};
+  auto* dots = motes->AddComponent<engine::ParticleSystem>();
+  dots->startColor = {0.7F, 1, 0.8F, 0.9F};
+  dots->startSize = 0.12F;
+  dots->startSpeed = 0.5F;
+  dots->startLifetime = 3;
+  dots->shapeRadius = 0.4F;
+  dots->burstCount = 10;
+  dots->emissionRate = 0;
+  dots->sortingOrder = 7;
   auto* label = s.CreateGameObject("price");
   label->transform()->localPosition = {1.6F, -1.55F, 0};
   auto* price = label->AddComponent<engine::WorldText>();
@@ -126,7 +150,8 @@ void BuildDemoScene(engine::Scene& s) {
   // Two buttons: one as it is, one disabled.
   const char* labels[] = {"Brew", "Sold out"};
   for (int i = 0; i < 2; ++i) {
-    engine::RectTransform* b = Ui(s, labels[i], panel, {0.5F, 0}, {i == 0 ? -230.0F : 230.0F, 90}, {400, 120});
+    engine::RectTransform* b =
+        Ui(s, labels[i], panel, {0.5F, 0}, {i == 0 ? -230.0F : 230.0F, 90}, {400, 120});
     ImageOn(b, "button_green");
     auto* button = b->gameObject()->AddComponent<engine::Button>();
     button->interactable = i == 0;
@@ -157,8 +182,8 @@ void BuildDemoScene(engine::Scene& s) {
   engine::RectTransform* strip = Ui(s, "strip", root, {0.5F, 0}, {0, 120}, {900, 150});
   ImageOn(strip, "panel_dark");
   strip->gameObject()->AddComponent<engine::Mask>();
-  const char* icons[] = {"icon_settings", "icon_save", "icon_book", "icon_shop", "icon_camera",
-                         "icon_cloud",    "icon_star", "icon_lock"};
+  const char* icons[] = {"icon_settings", "icon_save",  "icon_book", "icon_shop",
+                         "icon_camera",   "icon_cloud", "icon_star", "icon_lock"};
   for (int i = 0; i < 8; ++i) {
     engine::RectTransform* icon =
         Ui(s, icons[i], strip, {0, 0.5F}, {90.0F + 130.0F * static_cast<float>(i), 0}, {110, 110});

@@ -83,16 +83,16 @@ TEST_F(Paint, FillsShowOnlyTheirShare) {
   FillSpec right{FillSpec::Kind::Horizontal, 0.25F, true};
   FillSpec bottom{FillSpec::Kind::Vertical, 0.5F};
   FillSpec quarter{FillSpec::Kind::Radial, 0.25F, false, 90, true};  // from the top, clockwise
-  const Case cases[] = {{left, 10, 50, 40, 50},
-                        {right, 90, 50, 60, 50},
-                        {bottom, 50, 90, 50, 10},
-                        {quarter, 75, 25, 25, 25}};
+  const Case cases[] = {
+      {left, 10, 50, 40, 50}, {right, 90, 50, 60, 50}, {bottom, 50, 90, 50, 10}, {quarter, 75, 25, 25, 25}};
   for (const Case& c : cases) {
     painter().Clear({0, 0, 0, 1});
     painter().DrawSpriteFilled("square", {0, 0, 100, 100}, {1, 1, 1, 1}, c.fill);
     const Picture f = Frame();
-    EXPECT_GT(Rgb(f, c.litX, c.litY)[0], 200) << static_cast<int>(c.fill.kind) << " at " << c.litX << "," << c.litY;
-    EXPECT_LT(Rgb(f, c.darkX, c.darkY)[0], 20) << static_cast<int>(c.fill.kind) << " at " << c.darkX << "," << c.darkY;
+    EXPECT_GT(Rgb(f, c.litX, c.litY)[0], 200)
+        << static_cast<int>(c.fill.kind) << " at " << c.litX << "," << c.litY;
+    EXPECT_LT(Rgb(f, c.darkX, c.darkY)[0], 20)
+        << static_cast<int>(c.fill.kind) << " at " << c.darkX << "," << c.darkY;
   }
   // The quarter arc from the top, clockwise, is the upper-right quarter only.
   const Picture f = Frame();
@@ -129,7 +129,7 @@ TEST_F(Paint, GlowsAddLight) {
   const auto centre = Rgb(f, 100, 100);
   EXPECT_GT(centre[0], 200);
   EXPECT_GT(centre[1], 51 + 60);
-  EXPECT_NEAR(centre[2], 51, 2);  // nothing added where the light has no blue
+  EXPECT_NEAR(centre[2], 51, 2);            // nothing added where the light has no blue
   EXPECT_NEAR(Rgb(f, 100, 160)[0], 51, 2);  // outside its radius
 }
 
@@ -144,7 +144,7 @@ TEST_F(Paint, ShapesHaveOutlineFillAndClearCorners) {
 TEST_F(Paint, EmojiKeepTheirProportionsInAWideBox) {
   painter().DrawSprite("star", {0, 0, 200, 50}, {1, 1, 1, 1});
   const Picture f = Frame();
-  EXPECT_GT(Rgb(f, 100, 25)[0], 150);  // the star's yellow in the middle
+  EXPECT_GT(Rgb(f, 100, 25)[0], 150);                        // the star's yellow in the middle
   EXPECT_EQ(Rgb(f, 10, 25), (std::array<int, 3>{0, 0, 0}));  // nothing stretched to the sides
 }
 

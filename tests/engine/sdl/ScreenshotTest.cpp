@@ -46,7 +46,8 @@ TEST_F(Screenshot, DemoSceneMatchesTheReference) {
   Frames(2);  // controls take their looks in their late update
 
   const std::string golden = brew::testing::SdlTestDir() + "/demo_scene.png";
-  const std::string actualFile = (std::filesystem::temp_directory_path() / "brewhollow_demo_scene.png").string();
+  const std::string actualFile =
+      (std::filesystem::temp_directory_path() / "brewhollow_demo_scene.png").string();
   ASSERT_EQ(view.Shot(engine::SceneManager::active(), actualFile), "");
   const Picture actual = engine::sdl::ReadPng(actualFile);
   ASSERT_EQ(actual.width, 540);

@@ -18,7 +18,8 @@ using engine::sdl::SdlAudio;
 using engine::sdl::SoundBook;
 
 SoundBook SmallBook() {
-  return SoundBook::Parse(R"({"sounds": {"tick": {"voices": [{"wave": "square", "notes": [{"note": "C6", "len": 0.05}]}]}},
+  return SoundBook::Parse(
+      R"({"sounds": {"tick": {"voices": [{"wave": "square", "notes": [{"note": "C6", "len": 0.05}]}]}},
       "music": {"normal": {"bpm": 120, "voices": [{"wave": "sine", "step": 1, "seq": "C4 E4 G4 C5"}]},
                 "mystic": {"bpm": 60, "voices": [{"wave": "sine", "step": 1, "seq": "A3 C4"}]}}})");
 }
@@ -55,7 +56,8 @@ TEST_F(Audio, SynthesisesEveryRecipeAndPlaysThroughTheManager) {
   auto& manager = engine::AudioManager::Instance();
   manager.SetBackend(std::move(backend));
   engine::LogCapture log;
-  for (const char* name : {"paper", "gem", "purchase", "coin1", "coin2", "coin3", "snap"}) manager.PlaySFX(name);
+  for (const char* name : {"paper", "gem", "purchase", "coin1", "coin2", "coin3", "snap"})
+    manager.PlaySFX(name);
   EXPECT_TRUE(log.lines.empty()) << log.lines.front();
   manager.PlayMusic("normal", 1, 0);
   EXPECT_EQ(audio->MusicOn(manager.currentChannel()), "normal");

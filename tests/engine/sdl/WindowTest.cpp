@@ -1,7 +1,6 @@
 // The window and its frame loop on the offscreen video driver: real frames without a display.
-#include <gtest/gtest.h>
-
 #include <SDL2/SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
@@ -17,8 +16,8 @@
 #include "engine/platform/ScreenCapture.h"
 #include "engine/sdl/App.h"
 #include "engine/sdl/Capture.h"
-#include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/Window.h"
 #include "tests/engine/sdl/DemoScene.h"
@@ -120,7 +119,8 @@ TEST_F(WindowLoop, TheMouseIsThePointerWithTheOriginAtTheLowerLeft) {
   EXPECT_TRUE(engine::Input::pointerPressed());
   const float k = static_cast<float>(window_->pixelWidth()) / static_cast<float>(window_->windowWidth());
   EXPECT_NEAR(engine::Input::pointerPosition().x, 100.5F * k, 1e-3);
-  EXPECT_NEAR(engine::Input::pointerPosition().y, static_cast<float>(engine::Screen::height) - 10.5F * k, 1e-3);
+  EXPECT_NEAR(engine::Input::pointerPosition().y, static_cast<float>(engine::Screen::height) - 10.5F * k,
+              1e-3);
   SDL_Event up = down;
   up.type = SDL_MOUSEBUTTONUP;
   app_->HandleEvent(up);
