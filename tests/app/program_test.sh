@@ -36,6 +36,12 @@ check "import writes the save file" test -s "$work/d2/system.pkf"
 printf 'wait 2\npause\n' > "$work/later.txt"
 "$bin" --headless --data-dir "$work/d2" --script "$work/later.txt" > /dev/null 2> "$work/err3"
 check "a pause in play saves" contains "$work/err3" "Game Saved !!"
+check "the save flushes the seeded preferences" contains "$work/d2/prefs.json" '"BGMVolume"'
+# A stored choice survives the next start of the program: the language comes from "Lang".
+python3 -c 'import json,sys; p=sys.argv[1]; d=json.load(open(p)); d["Lang"]="FR"; json.dump(d, open(p,"w"))' \
+  "$work/d2/prefs.json"
+"$bin" --headless --data-dir "$work/d2" --script "$work/later.txt" > /dev/null 2>&1
+check "preferences survive a restart" contains "$work/d2/prefs.json" '"FR"'
 "$bin" --data-dir "$work/d2" --export-save "$work/exported.json"
 check "export decrypts the save" contains "$work/exported.json" '"tut": false'
 check "the save date is stamped" grep -qE '"saveDate": "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6}"' "$work/exported.json"

@@ -1,0 +1,110 @@
+// The core's small services: random ranges, the main-thread queue, the log capture, weak handles and
+// transform placement.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThread.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+TEST(RandomRanges, IntegersExcludeTheTopAndFloatsReachBothEnds) {
+  engine::Random::InitState(7);
+  std::vector<int> seen(3, 0);
+  for (int i = 0; i < 3000; ++i) {
+    const int v = engine::Random::Range(1, 4);
+    ASSERT_GE(v, 1);
+    ASSERT_LT(v, 4);
+    ++seen[static_cast<std::size_t>(v - 1)];
+  }
+  for (int n : seen) EXPECT_GT(n, 800) << "uniform over 1, 2 and 3";
+  EXPECT_EQ(engine::Random::Range(5, 5), 5) << "an empty range gives its lower end";
+  for (int i = 0; i < 1000; ++i) {
+    const float f = engine::Random::Range(0.5F, 1.5F);
+    ASSERT_GE(f, 0.5F);
+    ASSERT_LE(f, 1.5F);
+  }
+  EXPECT_EQ(engine::Random::Range(2.0F, 2.0F), 2.0F);
+}
+
+TEST(RandomRanges, TheSameSeedGivesTheSameRun) {
+  auto draw = [] {
+    std::vector<float> v;
+    for (int i = 0; i < 5; ++i) v.push_back(engine::Random::Range(0.0F, 10.0F));
+    return v;
+  };
+  engine::Random::InitState(42);
+  const auto first = draw();
+  engine::Random::InitState(42);
+  EXPECT_EQ(draw(), first);
+}
+
+class CoreServices : public brew::testing::HeadlessFixture {};
+
+TEST_F(CoreServices, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
+  LoadScene("s", [](engine::Scene&) {});
+  int ran = 0;
+  std::thread worker([&] { engine::MainThread::Post([&] { ++ran; }); });
+  worker.join();
+  EXPECT_EQ(ran, 0) << "nothing runs off the frame loop";
+  Frames(1);
+  EXPECT_EQ(ran, 1);
+  Frames(1);
+  EXPECT_EQ(ran, 1);
+}
+
+TEST_F(CoreServices, LogCaptureCollectsLinesAndRestoresTheSink) {
+  std::vector<std::string> outer;
+  const auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { outer.emplace_back(m); });
+  {
+    engine::LogCapture capture;
+    engine::Log::Info("Game Saved !!");
+    EXPECT_EQ(capture.IndexOf("Game Saved !!"), 0);
+    EXPECT_TRUE(capture.Contains("Saved"));
+  }
+  engine::Log::Info("after");
+  EXPECT_EQ(outer, std::vector<std::string>{"after"});
+  engine::Log::SetSink(previous);
+}
+
+TEST_F(CoreServices, RefsReadNullOnceTheirTargetIsGone) {
+  LoadScene("s", [](engine::Scene& s) { s.CreateGameObject("a"); });
+  engine::GameObject* a = scene().Find("a");
+  engine::Ref<engine::GameObject> obj(a);
+  engine::Ref<engine::Transform> t(a->transform());
+  scene().Destroy(a);
+  Frames(1);
+  EXPECT_FALSE(obj);
+  EXPECT_FALSE(t);
+  EXPECT_EQ(obj.get(), nullptr);
+}
+
+TEST_F(CoreServices, WorldPlacementFollowsTheParents) {
+  LoadScene("s", [](engine::Scene& s) {
+    auto* p = s.CreateGameObject("p");
+    p->transform()->localPosition = {10, 0, 0};
+    p->transform()->localScale = {2, 2, 1};
+    p->transform()->localRotation = 90;
+    s.CreateGameObject("c", p->transform())->transform()->localPosition = {1, 0, 0};
+  });
+  engine::Transform* c = scene().Find("p/c")->transform();
+  const engine::Vector3 w = c->position();
+  EXPECT_NEAR(w.x, 10, 1e-5);
+  EXPECT_NEAR(w.y, 2, 1e-5);
+  c->SetPosition({12, 0, 0});
+  EXPECT_NEAR(c->localPosition.x, 0, 1e-5);
+  EXPECT_NEAR(c->localPosition.y, -1, 1e-5);
+  // Moving to the root keeps the world placement.
+  c->SetParent(nullptr);
+  EXPECT_NEAR(c->position().x, 12, 1e-5);
+  EXPECT_NEAR(c->localScale.x, 2, 1e-5);
+  EXPECT_EQ(scene().Find("c"), c->gameObject());
+}
+
+}  // namespace
