@@ -1,42 +1,10 @@
 #pragma once
-// TextEvent: the handlers of a text component's event. Handlers run in the order added; one added
-// with an owner is skipped once the owner is gone. Changes made while it runs apply from the next run.
-#include <functional>
-#include <memory>
-#include <utility>
-#include <vector>
-
-#include "engine/core/Ref.h"
+// TextEvent: a text component's event (a text fully shown); see engine/core/Event.h.
+#include "engine/core/Event.h"
 
 namespace engine {
 
 template <class... Args>
-class TextEvent {
- public:
-  using Handler = std::function<void(Args...)>;
-
-  void AddListener(Handler handler) { handlers_.push_back({false, {}, std::move(handler)}); }
-  void AddListener(const Object* owner, Handler handler) {
-    handlers_.push_back({true, owner->Token(), std::move(handler)});
-  }
-  void RemoveAllListeners() { handlers_.clear(); }
-  [[nodiscard]] std::size_t listenerCount() const { return handlers_.size(); }
-
-  void Invoke(Args... args) {
-    const auto snapshot = handlers_;
-    for (const auto& h : snapshot) {
-      if (h.owned && h.owner.expired()) continue;
-      if (h.handler) h.handler(args...);
-    }
-  }
-
- private:
-  struct Entry {
-    bool owned;
-    std::weak_ptr<LifeToken> owner;
-    Handler handler;
-  };
-  std::vector<Entry> handlers_;
-};
+using TextEvent = Event<Args...>;
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "game/state/JsonPath.h"
+
 namespace brew {
 
 SaveData::SaveData(const SaveData& o) { *this = o; }
@@ -152,20 +154,6 @@ void to_json(OrderedJson& j, const SaveData& d) {
 
 namespace {
 
-std::string Child(const std::string& path, std::string_view token) {
-  std::string out = path + "/";
-  for (char c : token) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
-std::string Child(const std::string& path, std::size_t index) { return path + "/" + std::to_string(index); }
-
 [[noreturn]] void Fail(const std::string& path, const std::string& reason) {
   throw SaveDataError((path.empty() ? std::string("/") : path) + ": " + reason);
 }
@@ -176,12 +164,12 @@ const char* TypeName(const OrderedJson& j) { return j.type_name(); }
 void Fields(const OrderedJson& j, const std::string& path, std::initializer_list<const char*> names) {
   if (!j.is_object()) Fail(path, std::string("expected an object, found ") + TypeName(j));
   for (const char* n : names)
-    if (!j.contains(n)) Fail(Child(path, n), "missing field");
+    if (!j.contains(n)) Fail(JsonChild(path, n), "missing field");
   if (j.size() != names.size()) {
     for (const auto& [k, v] : j.items()) {
       bool known = false;
       for (const char* n : names) known = known || k == n;
-      if (!known) Fail(Child(path, k), "unknown field");
+      if (!known) Fail(JsonChild(path, k), "unknown field");
     }
   }
 }
@@ -229,24 +217,25 @@ const OrderedJson& Object(const OrderedJson& j, const std::string& path) {
 std::vector<std::string> Strings(const OrderedJson& j, const std::string& path) {
   std::vector<std::string> out;
   out.reserve(Array(j, path).size());
-  for (std::size_t i = 0; i < j.size(); ++i) out.push_back(String(j[i], Child(path, i)));
+  for (std::size_t i = 0; i < j.size(); ++i) out.push_back(String(j[i], JsonChild(path, i)));
   return out;
 }
 
 OrderedMap<std::string, std::string> StringMap(const OrderedJson& j, const std::string& path) {
   OrderedMap<std::string, std::string> out;
-  for (const auto& [k, v] : Object(j, path).items()) out.Set(k, String(v, Child(path, k)));
+  for (const auto& [k, v] : Object(j, path).items()) out.Set(k, String(v, JsonChild(path, k)));
   return out;
 }
 
 engine::Vector2 Vec2(const OrderedJson& j, const std::string& path) {
   Fields(j, path, {"x", "y"});
-  return {Float(j["x"], Child(path, "x")), Float(j["y"], Child(path, "y"))};
+  return {Float(j["x"], JsonChild(path, "x")), Float(j["y"], JsonChild(path, "y"))};
 }
 
 engine::Vector3 Vec3(const OrderedJson& j, const std::string& path) {
   Fields(j, path, {"x", "y", "z"});
-  return {Float(j["x"], Child(path, "x")), Float(j["y"], Child(path, "y")), Float(j["z"], Child(path, "z"))};
+  return {Float(j["x"], JsonChild(path, "x")), Float(j["y"], JsonChild(path, "y")),
+          Float(j["z"], JsonChild(path, "z"))};
 }
 
 }  // namespace
@@ -282,7 +271,7 @@ void from_json(const OrderedJson& j, SaveData& d) {
           "meth",
           "potionTable"});
   auto at = [&](const char* name) -> const OrderedJson& { return j[name]; };
-  auto p = [&](const char* name) { return Child(root, name); };
+  auto p = [&](const char* name) { return JsonChild(root, name); };
   SaveData out;
   out.saveDate = String(at("saveDate"), p("saveDate"));
   out.bgm = String(at("bgm"), p("bgm"));
@@ -309,62 +298,63 @@ void from_json(const OrderedJson& j, SaveData& d) {
   const std::string cPath = p("customers");
   const OrderedJson& customers = Array(at("customers"), cPath);
   for (std::size_t i = 0; i < customers.size(); ++i) {
-    const std::string e = Child(cPath, i);
+    const std::string e = JsonChild(cPath, i);
     const OrderedJson& c = customers[i];
     Fields(c, e, {"customerName", "pickedItem", "position", "paid", "goingOut"});
-    PersonSaveData person(String(c["customerName"], Child(e, "customerName")),
-                          String(c["pickedItem"], Child(e, "pickedItem")), Bool(c["paid"], Child(e, "paid")),
-                          Bool(c["goingOut"], Child(e, "goingOut")));
-    person.position = Vec2(c["position"], Child(e, "position"));
+    PersonSaveData person(String(c["customerName"], JsonChild(e, "customerName")),
+                          String(c["pickedItem"], JsonChild(e, "pickedItem")),
+                          Bool(c["paid"], JsonChild(e, "paid")),
+                          Bool(c["goingOut"], JsonChild(e, "goingOut")));
+    person.position = Vec2(c["position"], JsonChild(e, "position"));
     out.customers.push_back(std::move(person));
   }
 
   const std::string sPath = p("storage");
   const OrderedJson& storage = Array(at("storage"), sPath);
   for (std::size_t i = 0; i < storage.size(); ++i) {
-    const std::string e = Child(sPath, i);
+    const std::string e = JsonChild(sPath, i);
     Fields(storage[i], e, {"name", "num"});
-    out.storage.push_back(std::make_shared<ItemSlotData>(String(storage[i]["name"], Child(e, "name")),
-                                                         Int(storage[i]["num"], Child(e, "num"))));
+    out.storage.push_back(std::make_shared<ItemSlotData>(String(storage[i]["name"], JsonChild(e, "name")),
+                                                         Int(storage[i]["num"], JsonChild(e, "num"))));
   }
 
   const std::string plPath = p("plot");
   for (const auto& [k, v] : Object(at("plot"), plPath).items()) {
-    const std::string e = Child(plPath, k);
+    const std::string e = JsonChild(plPath, k);
     Fields(v, e, {"growthTime", "timeleft", "growStep", "level", "tree"});
     PlotData plot;
-    plot.growthTime = Float(v["growthTime"], Child(e, "growthTime"));
-    plot.timeleft = Float(v["timeleft"], Child(e, "timeleft"));
-    plot.growStep = Int(v["growStep"], Child(e, "growStep"));
-    plot.level = Int(v["level"], Child(e, "level"));
-    plot.tree = Strings(v["tree"], Child(e, "tree"));
+    plot.growthTime = Float(v["growthTime"], JsonChild(e, "growthTime"));
+    plot.timeleft = Float(v["timeleft"], JsonChild(e, "timeleft"));
+    plot.growStep = Int(v["growStep"], JsonChild(e, "growStep"));
+    plot.level = Int(v["level"], JsonChild(e, "level"));
+    plot.tree = Strings(v["tree"], JsonChild(e, "tree"));
     out.plot.Set(k, std::move(plot));
   }
 
   const std::string coPath = p("coins");
   const OrderedJson& coins = Array(at("coins"), coPath);
   for (std::size_t i = 0; i < coins.size(); ++i) {
-    const std::string e = Child(coPath, i);
+    const std::string e = JsonChild(coPath, i);
     Fields(coins[i], e, {"price", "position"});
-    CoinData coin(Int(coins[i]["price"], Child(e, "price")));
-    coin.position = Vec3(coins[i]["position"], Child(e, "position"));
+    CoinData coin(Int(coins[i]["price"], JsonChild(e, "price")));
+    coin.position = Vec3(coins[i]["position"], JsonChild(e, "position"));
     out.coins.push_back(coin);
   }
 
   const std::string mPath = p("meth");
   const OrderedJson& meth = Array(at("meth"), mPath);
   for (std::size_t i = 0; i < meth.size(); ++i) {
-    const std::string e = Child(mPath, i);
+    const std::string e = JsonChild(mPath, i);
     Fields(meth[i], e, {"itemName", "timeLeft", "timeMax"});
-    MethData batch(String(meth[i]["itemName"], Child(e, "itemName")),
-                   Float(meth[i]["timeMax"], Child(e, "timeMax")));
-    batch.timeLeft = Float(meth[i]["timeLeft"], Child(e, "timeLeft"));
+    MethData batch(String(meth[i]["itemName"], JsonChild(e, "itemName")),
+                   Float(meth[i]["timeMax"], JsonChild(e, "timeMax")));
+    batch.timeLeft = Float(meth[i]["timeLeft"], JsonChild(e, "timeLeft"));
     out.meth.push_back(std::move(batch));
   }
 
   const std::string ptPath = p("potionTable");
   for (const auto& [k, v] : Object(at("potionTable"), ptPath).items())
-    out.potionTable.Set(k, Strings(v, Child(ptPath, k)));
+    out.potionTable.Set(k, Strings(v, JsonChild(ptPath, k)));
 
   d = std::move(out);
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "game/state/JsonPath.h"
+
 namespace brew {
 
 ContentFile::ContentFile(const std::string& folder, const std::string& file) : label_("content/" + file) {
@@ -26,18 +28,7 @@ void ContentFile::Fail(const std::string& path, const std::string& reason) const
   throw ContentError(label_ + ": " + (path.empty() ? std::string("/") : path) + ": " + reason);
 }
 
-std::string ContentFile::Child(const std::string& path, std::string_view key) {
-  std::string out = path + "/";
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
-}
+std::string ContentFile::Child(const std::string& path, std::string_view key) { return JsonChild(path, key); }
 
 const ContentFile::Json& ContentFile::Object(const Json& j, const std::string& path) const {
   if (!j.is_object()) Fail(path, std::string("expected an object, found ") + j.type_name());
