@@ -1,8 +1,8 @@
 #include "engine/sdl/SpriteBook.h"
 
-#include <fstream>
+#include "engine/sdl/JsonFile.h"
+
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <stdexcept>
 
 namespace engine::sdl {
@@ -10,9 +10,7 @@ namespace {
 
 using nlohmann::json;
 
-struct Fault : std::runtime_error {
-  Fault(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
-};
+using Fault = JsonFault;
 
 void AppendUtf8(std::string& out, unsigned long cp) {
   if (cp < 0x80) {
@@ -143,21 +141,10 @@ Color ParseColor(const std::string& text) {
   return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0F};
 }
 
-SpriteBook SpriteBook::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return Parse(s.str(), path);
-}
+SpriteBook SpriteBook::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }
 
 SpriteBook SpriteBook::Parse(const std::string& jsonText, const std::string& fileLabel) {
-  json root;
-  try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    throw std::runtime_error(fileLabel + ": " + e.what());
-  }
+  const json root = ParseJson(jsonText, fileLabel);
   try {
     if (!root.is_object()) throw Fault("", "expected an object");
     const auto sprites = root.find("sprites");
