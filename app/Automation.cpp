@@ -15,7 +15,8 @@ namespace brew::app {
 namespace {
 
 bool IsWithin(const engine::GameObject* inner, const engine::GameObject* outer) {
-  for (const engine::Transform* t = inner != nullptr ? inner->transform() : nullptr; t != nullptr; t = t->parent())
+  for (const engine::Transform* t = inner != nullptr ? inner->transform() : nullptr; t != nullptr;
+       t = t->parent())
     if (t->gameObject() == outer) return true;
   return false;
 }
@@ -49,9 +50,10 @@ std::string CheckWorldTarget(const std::string& path) {
   if (g == nullptr) return error;
   const auto point = engine::Input::ScreenPointOf(g);
   if (!point) return "no camera shows " + path;
-  if (engine::Scene* scene = engine::SceneManager::active(); engine::UiRaycaster::Raycast(*scene, *point) != nullptr)
-    return path + " is under the interface (" + PathOf(engine::UiRaycaster::Raycast(*scene, *point)->gameObject()) +
-           ")";
+  if (engine::Scene* scene = engine::SceneManager::active();
+      engine::UiRaycaster::Raycast(*scene, *point) != nullptr)
+    return path + " is under the interface (" +
+           PathOf(engine::UiRaycaster::Raycast(*scene, *point)->gameObject()) + ")";
   engine::BoxCollider2D* hit = engine::Input::ColliderAt(*point);
   if (hit == nullptr) return path + " has no collider under its screen point";
   if (!IsWithin(hit->gameObject(), g)) return path + " is covered by " + PathOf(hit->gameObject());
@@ -76,13 +78,15 @@ ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(cons
   ScriptHooks hooks;
   hooks.tap = [&runner](const std::string& path) {
     std::string error = CheckWorldTarget(path);
-    if (error.empty()) TapAt(*engine::Input::ScreenPointOf(engine::SceneManager::active()->Find(path)), runner);
+    if (error.empty())
+      TapAt(*engine::Input::ScreenPointOf(engine::SceneManager::active()->Find(path)), runner);
     return error;
   };
   hooks.click = [&runner](const std::string& path) {
     std::string error = CheckInterfaceTarget(path);
     if (error.empty()) {
-      const auto* rect = dynamic_cast<const engine::RectTransform*>(engine::SceneManager::active()->Find(path)->transform());
+      const auto* rect =
+          dynamic_cast<const engine::RectTransform*>(engine::SceneManager::active()->Find(path)->transform());
       TapAt(engine::Input::ScreenCenterOf(rect), runner);
     }
     return error;

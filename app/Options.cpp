@@ -15,7 +15,8 @@ double ParseSeconds(const std::string& flag, const std::string& text) {
   double v = 0;
   const auto* end = text.data() + text.size();
   auto [p, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc{} || p != end || !(v >= 0)) throw std::invalid_argument(flag + ": not a number of seconds: " + text);
+  if (ec != std::errc{} || p != end || !(v >= 0))
+    throw std::invalid_argument(flag + ": not a number of seconds: " + text);
   return v;
 }
 

@@ -33,7 +33,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
     const std::string line = Trim(raw);
     if (line.empty() || line.front() == '#') continue;
     const auto space = line.find_first_of(" \t");
-    ScriptCommand c{line.substr(0, space), space == std::string::npos ? "" : Trim(line.substr(space + 1)), lineNo};
+    ScriptCommand c{line.substr(0, space), space == std::string::npos ? "" : Trim(line.substr(space + 1)),
+                    lineNo};
     const bool needsArg = c.verb == "wait" || c.verb == "tap" || c.verb == "click" || c.verb == "shot";
     const bool noArg = c.verb == "pause" || c.verb == "resume" || c.verb == "dump";
     if (!needsArg && !noArg) Fail(lineNo, "unknown command \"" + c.verb + "\"");
@@ -43,7 +44,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
       double v = -1;
       const char* end = c.argument.data() + c.argument.size();
       auto [p, ec] = std::from_chars(c.argument.data(), end, v);
-      if (ec != std::errc{} || p != end || !(v >= 0)) Fail(lineNo, "wait needs a number of seconds, not \"" + c.argument + "\"");
+      if (ec != std::errc{} || p != end || !(v >= 0))
+        Fail(lineNo, "wait needs a number of seconds, not \"" + c.argument + "\"");
     }
     out.push_back(std::move(c));
   }

@@ -19,7 +19,8 @@ struct Vector3 {
   float x = 0, y = 0, z = 0;
   constexpr Vector3() = default;
   constexpr Vector3(float ax, float ay, float az = 0) : x(ax), y(ay), z(az) {}
-  constexpr Vector3(Vector2 v) : x(v.x), y(v.y) {}  // NOLINT(google-explicit-constructor): Unity-style widening
+  constexpr Vector3(Vector2 v)
+      : x(v.x), y(v.y) {}  // NOLINT(google-explicit-constructor): Unity-style widening
   constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }

@@ -23,7 +23,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(std::nullptr_t) {}           // NOLINT(google-explicit-constructor)
   Ref(T* target) : ptr_(target) {  // NOLINT(google-explicit-constructor)
     if (target != nullptr) token_ = target->Token();
   }

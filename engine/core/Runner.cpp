@@ -18,8 +18,6 @@ void Runner::RunFrames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }
 
-void Runner::RunSeconds(double seconds) {
-  RunFrames(static_cast<int>(std::ceil(seconds * fps_ - 1e-6)));
-}
+void Runner::RunSeconds(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds * fps_ - 1e-6))); }
 
 }  // namespace engine

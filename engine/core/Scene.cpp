@@ -103,7 +103,8 @@ GameObject* Scene::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (const auto& o : objects_) {
-    if (o->transform_->parent_ != nullptr || o->name != head || o->pendingDestroy_ || !o->activeSelf_) continue;
+    if (o->transform_->parent_ != nullptr || o->name != head || o->pendingDestroy_ || !o->activeSelf_)
+      continue;
     if (slash == std::string_view::npos) return o.get();
     Transform* t = o->transform_->Find(path.substr(slash + 1));
     if (t != nullptr && t->gameObject()->activeInHierarchy() && !t->gameObject()->pendingDestroy_)

@@ -83,8 +83,8 @@ void SceneManager::NotifyDestroyed(const Object* owner) {
 }
 
 void SceneManager::AtEndOfFrame(const Object* owner, std::function<void()> callback) {
-  S().endOfFrame.push_back(
-      {owner != nullptr, owner != nullptr ? owner->Token() : std::weak_ptr<LifeToken>{}, std::move(callback)});
+  S().endOfFrame.push_back({owner != nullptr, owner != nullptr ? owner->Token() : std::weak_ptr<LifeToken>{},
+                            std::move(callback)});
 }
 
 void SceneManager::BeginFrame(float realSeconds, const std::function<void()>& input) {

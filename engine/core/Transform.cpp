@@ -76,7 +76,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (parent_ != nullptr) parent_->children_.push_back(this);
   if (worldPositionStays) {
     const Vector3 ps = parent_ != nullptr ? parent_->lossyScale() : Vector3{1, 1, 1};
-    localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+    localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                  ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
                   ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
     SetRotation(worldRot);
     SetPosition(worldPos);

@@ -18,8 +18,8 @@ using brew::app::ParseScript;
 using brew::app::ScriptError;
 
 TEST(Options, ReadsEveryFlag) {
-  const auto o = ParseOptions({"--headless", "--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--script",
-                               "s.txt"});
+  const auto o = ParseOptions(
+      {"--headless", "--seconds", "2.5", "--seed", "7", "--data-dir", "/tmp/d", "--script", "s.txt"});
   EXPECT_TRUE(o.headless);
   EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
   EXPECT_EQ(*o.seed, 7U);
@@ -47,7 +47,8 @@ TEST(Options, RefusesBadInputWithTheReason) {
 }
 
 TEST(Script, ParsesCommandsSkippingCommentsAndBlanks) {
-  const auto cmds = ParseScript("# start\nwait 1.5\n\n  tap People/witch  \nclick Main/Canvas/Save\npause\nresume\ndump\nshot a.png\n");
+  const auto cmds = ParseScript(
+      "# start\nwait 1.5\n\n  tap People/witch  \nclick Main/Canvas/Save\npause\nresume\ndump\nshot a.png\n");
   ASSERT_EQ(cmds.size(), 7U);
   EXPECT_EQ(cmds[0].verb, "wait");
   EXPECT_EQ(cmds[1].argument, "People/witch");
@@ -83,7 +84,8 @@ class ScriptRun : public brew::testing::HeadlessFixture {};
 
 TEST_F(ScriptRun, WaitStepsTheFixedClockAndPauseReachesTheScene) {
   std::vector<bool> seen;
-  LoadScene("s", [&](engine::Scene& s) { s.CreateGameObject("p")->AddComponent<PauseProbe>()->seen = &seen; });
+  LoadScene("s",
+            [&](engine::Scene& s) { s.CreateGameObject("p")->AddComponent<PauseProbe>()->seen = &seen; });
   brew::app::RunScript(ParseScript("wait 1\npause\nresume\nwait 0.5"), runner, {});
   EXPECT_EQ(engine::Time::frameCount, 90);
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));

@@ -108,7 +108,8 @@ TEST_F(Lifecycle, FindWalksActiveObjectsOnly) {
   EXPECT_NE(scene().Find("People/witch"), nullptr);
   EXPECT_EQ(scene().Find("People/mole"), nullptr);
   EXPECT_EQ(scene().Find("People/nobody"), nullptr);
-  EXPECT_NE(scene().Find("People")->transform()->Find("mole"), nullptr) << "transform search includes inactive";
+  EXPECT_NE(scene().Find("People")->transform()->Find("mole"), nullptr)
+      << "transform search includes inactive";
   EXPECT_NE(scene().FindWithTag("Spot"), nullptr);
   scene().Find("People")->SetActive(false);
   EXPECT_EQ(scene().Find("People/witch"), nullptr);
@@ -163,7 +164,8 @@ TEST_F(Lifecycle, GetComponentsInChildrenHonoursIncludeInactive) {
 }
 
 TEST_F(Lifecycle, SceneReplacementHappensAtTheEndOfTheFrame) {
-  engine::SceneManager::RegisterScene("next", [](Scene& s) { s.CreateGameObject("n")->AddComponent<Probe>("n"); });
+  engine::SceneManager::RegisterScene("next",
+                                      [](Scene& s) { s.CreateGameObject("n")->AddComponent<Probe>("n"); });
   LoadScene("first", [](Scene& s) { s.CreateGameObject("f")->AddComponent<Probe>("f"); });
   Frames(1);
   calls.clear();

@@ -61,7 +61,8 @@ TEST_F(CoreServices, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
 
 TEST_F(CoreServices, LogCaptureCollectsLinesAndRestoresTheSink) {
   std::vector<std::string> outer;
-  const auto previous = engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { outer.emplace_back(m); });
+  const auto previous =
+      engine::Log::SetSink([&](engine::LogLevel, std::string_view m) { outer.emplace_back(m); });
   {
     engine::LogCapture capture;
     engine::Log::Info("Game Saved !!");
