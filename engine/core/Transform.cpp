@@ -119,10 +119,8 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-  localPosition = parent_ != nullptr ? Vector3{} : world;
-  if (parent_ == nullptr) return;
-  // Local point that lands on `world` through the parent's placement.
-  localPosition = parent_->InverseTransformPoint(world);
+  // The local point that lands on `world` through the parent's placement.
+  localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
 }
 
 }  // namespace engine
