@@ -1,13 +1,13 @@
 #include "engine/sdl/SoundBook.h"
 
+#include "engine/sdl/JsonFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <stdexcept>
-
-#include "engine/sdl/JsonFile.h"
 
 namespace engine::sdl {
 namespace {

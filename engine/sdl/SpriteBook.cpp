@@ -1,9 +1,9 @@
 #include "engine/sdl/SpriteBook.h"
 
+#include "engine/sdl/JsonFile.h"
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-
-#include "engine/sdl/JsonFile.h"
 
 namespace engine::sdl {
 namespace {
