@@ -1,12 +1,12 @@
 #include "engine/sdl/SoundBook.h"
 
-#include "engine/sdl/JsonFile.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine::sdl {
@@ -14,7 +14,9 @@ namespace {
 
 using nlohmann::json;
 
-using Fault = JsonFault;
+struct Fault : std::runtime_error {
+  Fault(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
+};
 
 float Number(const json& j, const std::string& where, float lo, float hi) {
   if (!j.is_number()) throw Fault(where, "expected a number");
@@ -294,10 +296,21 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
   return out;
 }
 
-SoundBook SoundBook::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }
+SoundBook SoundBook::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return Parse(s.str(), path);
+}
 
 SoundBook SoundBook::Parse(const std::string& jsonText, const std::string& fileLabel) {
-  const json root = ParseJson(jsonText, fileLabel);
+  json root;
+  try {
+    root = json::parse(jsonText);
+  } catch (const json::parse_error& e) {
+    throw std::runtime_error(fileLabel + ": " + e.what());
+  }
   try {
     if (!root.is_object()) throw Fault("", "expected an object");
     SoundBook book;

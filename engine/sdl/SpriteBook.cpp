@@ -1,8 +1,8 @@
 #include "engine/sdl/SpriteBook.h"
 
-#include "engine/sdl/JsonFile.h"
-
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <stdexcept>
 
 namespace engine::sdl {
@@ -10,7 +10,9 @@ namespace {
 
 using nlohmann::json;
 
-using Fault = JsonFault;
+struct Fault : std::runtime_error {
+  Fault(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
+};
 
 void AppendUtf8(std::string& out, unsigned long cp) {
   if (cp < 0x80) {
@@ -141,10 +143,21 @@ Color ParseColor(const std::string& text) {
   return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0F};
 }
 
-SpriteBook SpriteBook::Load(const std::string& path) { return Parse(ReadWholeFile(path), path); }
+SpriteBook SpriteBook::Load(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error(path + ": cannot be read");
+  std::ostringstream s;
+  s << in.rdbuf();
+  return Parse(s.str(), path);
+}
 
 SpriteBook SpriteBook::Parse(const std::string& jsonText, const std::string& fileLabel) {
-  const json root = ParseJson(jsonText, fileLabel);
+  json root;
+  try {
+    root = json::parse(jsonText);
+  } catch (const json::parse_error& e) {
+    throw std::runtime_error(fileLabel + ": " + e.what());
+  }
   try {
     if (!root.is_object()) throw Fault("", "expected an object");
     const auto sprites = root.find("sprites");
