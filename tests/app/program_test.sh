@@ -38,8 +38,8 @@ printf 'wait 2\npause\n' > "$work/later.txt"
 check "a pause in play saves" contains "$work/err3" "Game Saved !!"
 check "the save flushes the seeded preferences" contains "$work/d2/prefs.json" '"BGMVolume"'
 # A stored choice survives the next start of the program: the language comes from "Lang".
-python3 -c 'import json,sys; p=sys.argv[1]; d=json.load(open(p)); d["Lang"]="FR"; json.dump(d, open(p,"w"))' \
-  "$work/d2/prefs.json"
+sed -i 's/"rate": 0/"rate": 0, "Lang": "FR"/' "$work/d2/prefs.json"
+check "the preferences file is edited" contains "$work/d2/prefs.json" '"Lang": "FR"'
 "$bin" --headless --data-dir "$work/d2" --script "$work/later.txt" > /dev/null 2>&1
 check "preferences survive a restart" contains "$work/d2/prefs.json" '"FR"'
 "$bin" --data-dir "$work/d2" --export-save "$work/exported.json"
