@@ -7,139 +7,76 @@
 
 namespace engine {
 
-Tween DOFade(Graphic* graphic, float endAlpha, float duration) {
-  if (graphic == nullptr) return {};
-  Ref<Graphic> g(graphic);
+// The tweens are owned by the component they write to and die with it, so the getters and setters
+// may hold it by plain pointer.
+
+Tween DOFade(Graphic* g, float endAlpha, float duration) {
+  if (g == nullptr) return {};
   return Tweens::To(
-      graphic,
-      [g] {
-        const auto* p = g.get();
-        return p != nullptr ? p->color.a : 0.0F;
-      },
-      [g](float a) {
-        if (auto* p = g.get()) p->color.a = a;
-      },
-      endAlpha, duration);
+      g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, endAlpha, duration);
 }
 
 Tween DOFade(CanvasGroup* group, float endAlpha, float duration) {
   if (group == nullptr) return {};
-  Ref<CanvasGroup> g(group);
   return Tweens::To(
-      group,
-      [g] {
-        const auto* p = g.get();
-        return p != nullptr ? p->alpha : 0.0F;
-      },
-      [g](float a) {
-        if (auto* p = g.get()) p->alpha = a;
-      },
-      endAlpha, duration);
+      group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, endAlpha, duration);
 }
 
-Tween DOColor(Graphic* graphic, Color endValue, float duration) {
-  if (graphic == nullptr) return {};
-  Ref<Graphic> g(graphic);
+Tween DOColor(Graphic* g, Color endValue, float duration) {
+  if (g == nullptr) return {};
   return Tweens::To(
-      graphic,
-      [g] {
-        const auto* p = g.get();
-        return p != nullptr ? p->color : Color{};
-      },
-      [g](Color c) {
-        if (auto* p = g.get()) p->color = c;
-      },
-      endValue, duration);
+      g, [g] { return g->color; }, [g](Color c) { g->color = c; }, endValue, duration);
 }
 
-Tween DOAnchorPos(RectTransform* rect, Vector2 endValue, float duration) {
-  if (rect == nullptr) return {};
-  Ref<RectTransform> r(rect);
+Tween DOAnchorPos(RectTransform* r, Vector2 endValue, float duration) {
+  if (r == nullptr) return {};
   return Tweens::To(
-      rect,
-      [r] {
-        const auto* p = r.get();
-        return p != nullptr ? Vector3(p->anchoredPosition()) : Vector3{};
-      },
-      [r](Vector3 v) {
-        if (auto* p = r.get()) p->SetAnchoredPosition(v.xy());
-      },
+      r, [r] { return Vector3(r->anchoredPosition()); }, [r](Vector3 v) { r->SetAnchoredPosition(v.xy()); },
       Vector3(endValue), duration);
 }
 
-Tween DOAnchorPosX(RectTransform* rect, float endValue, float duration) {
-  if (rect == nullptr) return {};
-  Ref<RectTransform> r(rect);
+Tween DOAnchorPosX(RectTransform* r, float endValue, float duration) {
+  if (r == nullptr) return {};
   return Tweens::To(
-      rect,
-      [r] {
-        const auto* p = r.get();
-        return p != nullptr ? p->anchoredPosition().x : 0.0F;
-      },
+      r, [r] { return r->anchoredPosition().x; },
       [r](float x) {
-        if (auto* p = r.get()) p->SetAnchoredPosition({x, p->anchoredPosition().y});
+        r->SetAnchoredPosition({x, r->anchoredPosition().y});
       },
       endValue, duration);
 }
 
-Tween DOAnchorPosY(RectTransform* rect, float endValue, float duration) {
-  if (rect == nullptr) return {};
-  Ref<RectTransform> r(rect);
+Tween DOAnchorPosY(RectTransform* r, float endValue, float duration) {
+  if (r == nullptr) return {};
   return Tweens::To(
-      rect,
-      [r] {
-        const auto* p = r.get();
-        return p != nullptr ? p->anchoredPosition().y : 0.0F;
-      },
+      r, [r] { return r->anchoredPosition().y; },
       [r](float y) {
-        if (auto* p = r.get()) p->SetAnchoredPosition({p->anchoredPosition().x, y});
+        r->SetAnchoredPosition({r->anchoredPosition().x, y});
       },
       endValue, duration);
 }
 
-Tween DOSizeDelta(RectTransform* rect, Vector2 endValue, float duration) {
-  if (rect == nullptr) return {};
-  Ref<RectTransform> r(rect);
+Tween DOSizeDelta(RectTransform* r, Vector2 endValue, float duration) {
+  if (r == nullptr) return {};
   return Tweens::To(
-      rect,
-      [r] {
-        const auto* p = r.get();
-        return p != nullptr ? Vector3(p->sizeDelta()) : Vector3{};
-      },
-      [r](Vector3 v) {
-        if (auto* p = r.get()) p->SetSizeDelta(v.xy());
-      },
+      r, [r] { return Vector3(r->sizeDelta()); }, [r](Vector3 v) { r->SetSizeDelta(v.xy()); },
       Vector3(endValue), duration);
 }
 
-Tween DOSizeDeltaX(RectTransform* rect, float endValue, float duration) {
-  if (rect == nullptr) return {};
-  Ref<RectTransform> r(rect);
+Tween DOSizeDeltaX(RectTransform* r, float endValue, float duration) {
+  if (r == nullptr) return {};
   return Tweens::To(
-      rect,
-      [r] {
-        const auto* p = r.get();
-        return p != nullptr ? p->sizeDelta().x : 0.0F;
-      },
+      r, [r] { return r->sizeDelta().x; },
       [r](float x) {
-        if (auto* p = r.get()) p->SetSizeDelta({x, p->sizeDelta().y});
+        r->SetSizeDelta({x, r->sizeDelta().y});
       },
       endValue, duration);
 }
 
 Tween DOFillAmount(Image* image, float endValue, float duration) {
   if (image == nullptr) return {};
-  Ref<Image> i(image);
   return Tweens::To(
-      image,
-      [i] {
-        const auto* p = i.get();
-        return p != nullptr ? p->fillAmount() : 0.0F;
-      },
-      [i](float v) {
-        if (auto* p = i.get()) p->SetFillAmount(v);
-      },
-      endValue, duration);
+      image, [image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); }, endValue,
+      duration);
 }
 
 }  // namespace engine
