@@ -178,6 +178,22 @@ class HubSaveTest : public HubStartTest {
     Click("Intro/Home/StartButton");
     gm().saveProbe = [this](const std::string& step) { steps.push_back(step); };
   }
+  // The two states in which a pause must not save: the tutorial, and play after a cloud download
+  // has switched saving off.
+  struct NoPauseSave {
+    const char* name;
+    bool tutorial;
+  };
+  static constexpr NoPauseSave kNoPauseSave[] = {{"tutorial", true}, {"saving disabled", false}};
+  void StartIn(const NoPauseSave& c) {
+    steps.clear();
+    if (c.tutorial) {
+      Tutorial();
+    } else {
+      Restart(PlayedRecord());
+      save().availableSaving = false;
+    }
+  }
   std::vector<std::string> steps;
   const std::vector<std::string> kOrder = {"customers", "greenhouse", "shop", "apothecary"};
 };
@@ -206,19 +222,9 @@ TEST_F(HubSaveTest, AResumeOnlyLogs) {
 }
 
 TEST_F(HubSaveTest, APauseWritesNothingDuringTheTutorialOrWhenSavingIsOff) {
-  struct Case {
-    const char* name;
-    bool tutorial;
-  };
-  for (const Case& c : {Case{"tutorial", true}, Case{"saving disabled", false}}) {
+  for (const NoPauseSave& c : kNoPauseSave) {
     SCOPED_TRACE(c.name);
-    steps.clear();
-    if (c.tutorial) {
-      Tutorial();
-    } else {
-      Restart(PlayedRecord());
-      save().availableSaving = false;
-    }
+    StartIn(c);
     engine::SceneManager::SendApplicationPause(true);
     EXPECT_GE(log->IndexOf("Game pause : True"), 0);
     EXPECT_TRUE(steps.empty());
@@ -230,19 +236,9 @@ TEST_F(HubSaveTest, APauseWritesNothingDuringTheTutorialOrWhenSavingIsOff) {
 }
 
 TEST_F(HubSaveTest, TheSaveButtonWritesAlwaysAndShowsTheNotice) {
-  struct Case {
-    const char* name;
-    bool tutorial;
-  };
-  for (const Case& c : {Case{"tutorial", true}, Case{"saving disabled", false}}) {
+  for (const NoPauseSave& c : kNoPauseSave) {
     SCOPED_TRACE(c.name);
-    steps.clear();
-    if (c.tutorial) {
-      Tutorial();
-    } else {
-      Restart(PlayedRecord());
-      save().availableSaving = false;
-    }
+    StartIn(c);
     Click("Main/Canvas/Panel/Top/ButtonSave");
     EXPECT_EQ(steps, kOrder);
     EXPECT_TRUE(SaveFileExists());
