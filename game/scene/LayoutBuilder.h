@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "game/simulation/services/ContentFile.h"
+#include "game/state/ContentFile.h"
 
 namespace engine {
 class GameObject;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "game/state/ContentFile.h"
 #include "game/state/JsonPath.h"
 
 namespace brew {
@@ -35,52 +36,11 @@ namespace {
 
 constexpr const char* kLanguages[] = {"TH", "EN", "ES", "FR"};
 
-// One content file: its parsed value and the way its faults are reported.
-class Doc {
+// One content file, with the enumerations of the game's tables.
+class Doc : public ContentFile {
  public:
-  Doc(const std::string& folder, std::string file) : label_("content/" + file) {
-    const fs::path p = fs::path(folder) / file;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw ContentError(label_ + ": cannot open " + p.string());
-    std::ostringstream s;
-    s << in.rdbuf();
-    try {
-      root = Json::parse(s.str());
-    } catch (const Json::parse_error& e) {
-      throw ContentError(label_ + ": not valid JSON: " + e.what());
-    }
-  }
+  using ContentFile::ContentFile;
 
-  [[noreturn]] void Fail(const std::string& path, const std::string& reason) const {
-    throw ContentError(label_ + ": " + (path.empty() ? std::string("/") : path) + ": " + reason);
-  }
-
-  const Json& Object(const Json& j, const std::string& path) const {
-    if (!j.is_object()) Fail(path, std::string("expected an object, found ") + j.type_name());
-    return j;
-  }
-  const Json& Array(const Json& j, const std::string& path) const {
-    if (!j.is_array()) Fail(path, std::string("expected an array, found ") + j.type_name());
-    return j;
-  }
-  std::string String(const Json& j, const std::string& path) const {
-    if (!j.is_string()) Fail(path, std::string("expected a string, found ") + j.type_name());
-    return j.get<std::string>();
-  }
-  int Int(const Json& j, const std::string& path) const {
-    if (j.is_number_unsigned()) {
-      if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) Fail(path, "integer out of range");
-      return static_cast<int>(j.get<std::uint64_t>());
-    }
-    if (!j.is_number_integer()) Fail(path, std::string("expected an integer, found ") + j.type_name());
-    const auto v = j.get<std::int64_t>();
-    if (v < INT_MIN || v > INT_MAX) Fail(path, "integer out of range");
-    return static_cast<int>(v);
-  }
-  bool Bool(const Json& j, const std::string& path) const {
-    if (!j.is_boolean()) Fail(path, std::string("expected true or false, found ") + j.type_name());
-    return j.get<bool>();
-  }
   template <class E>
   E Enum(const Json& j, const std::string& path, const char* enumName) const {
     const std::string s = String(j, path);
@@ -89,11 +49,6 @@ class Doc {
     for (auto n : EnumNames<E>()) names += (names.empty() ? "" : ", ") + std::string(n);
     Fail(path, "unknown " + std::string(enumName) + " \"" + s + "\" (one of " + names + ")");
   }
-
-  Json root;
-
- private:
-  std::string label_;
 };
 
 // A record: an object whose keys are all among the allowed ones.

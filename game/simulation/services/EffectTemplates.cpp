@@ -6,7 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "game/simulation/services/ContentFile.h"
+#include "game/state/ContentFile.h"
 #include "game/simulation/services/SelfDestroy.h"
 
 namespace brew {

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
-#include "game/simulation/services/ContentFile.h"
+#include "game/state/ContentFile.h"
 
 namespace brew {
 

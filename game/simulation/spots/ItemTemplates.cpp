@@ -8,7 +8,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/simulation/services/ContentFile.h"
+#include "game/state/ContentFile.h"
 #include "game/state/ContentLoader.h"
 
 namespace brew {

@@ -1,7 +1,7 @@
 #pragma once
-// ContentFile: one of the game's own authored JSON files (audio, effects, item looks), read with the
-// same fault reports as the content loader: ContentError naming the file and the JSON path, for
-// example "content/audio.json: /bgms/normal/volume: expected a number, found string".
+// ContentFile: one of the game's authored JSON files, read with its fault reports: ContentError
+// naming the file and the JSON path, for example
+// "content/audio.json: /bgms/normal/volume: expected a number, found string".
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -25,6 +25,7 @@ class ContentFile {
   static std::string Child(const std::string& path, std::string_view key);
 
   const Json& Object(const Json& j, const std::string& path) const;
+  const Json& Array(const Json& j, const std::string& path) const;
   std::string String(const Json& j, const std::string& path) const;
   // A finite number.
   float Number(const Json& j, const std::string& path) const;

@@ -1,4 +1,4 @@
-#include "game/simulation/services/ContentFile.h"
+#include "game/state/ContentFile.h"
 
 #include <algorithm>
 #include <climits>
@@ -32,6 +32,11 @@ std::string ContentFile::Child(const std::string& path, std::string_view key) { 
 
 const ContentFile::Json& ContentFile::Object(const Json& j, const std::string& path) const {
   if (!j.is_object()) Fail(path, std::string("expected an object, found ") + j.type_name());
+  return j;
+}
+
+const ContentFile::Json& ContentFile::Array(const Json& j, const std::string& path) const {
+  if (!j.is_array()) Fail(path, std::string("expected an array, found ") + j.type_name());
   return j;
 }
 
