@@ -257,29 +257,34 @@ std::vector<std::string> Fonts::Lines(TTF_Font* font, std::string_view text, flo
   return lines;
 }
 
+Fonts::Block Fonts::LayOut(std::string_view text, const FontFace& face, int pixelSize,
+                           const TextLayoutOptions& options) {
+  Block b;
+  b.font = Open(FaceFor(text, face, pixelSize, options.bold), pixelSize, options.bold);
+  if (b.font == nullptr || text.empty()) return {};
+  b.lines = Lines(b.font, text, options.wrapWidth);
+  for (const auto& l : b.lines) b.width = std::max(b.width, Width(b.font, l));
+  b.lineSkip = static_cast<float>(TTF_FontLineSkip(b.font)) * options.lineSpacing;
+  b.height = static_cast<int>(b.lineSkip * static_cast<float>(b.lines.size() - 1)) + TTF_FontHeight(b.font);
+  return b;
+}
+
 TextSize Fonts::MeasureText(std::string_view text, const FontFace& face, int pixelSize,
                             const TextLayoutOptions& options) {
-  TTF_Font* font = Open(FaceFor(text, face, pixelSize, options.bold), pixelSize, options.bold);
-  if (font == nullptr || text.empty()) return {};
-  const auto lines = Lines(font, text, options.wrapWidth);
-  int width = 0;
-  for (const auto& l : lines) width = std::max(width, Width(font, l));
-  const float skip = static_cast<float>(TTF_FontLineSkip(font)) * options.lineSpacing;
-  const int height = static_cast<int>(skip * static_cast<float>(lines.size() - 1)) + TTF_FontHeight(font);
-  return {width, height};
+  const Block b = LayOut(text, face, pixelSize, options);
+  if (b.font == nullptr) return {};
+  return {b.width, b.height};
 }
 
 Picture Fonts::RenderText(std::string_view text, const FontFace& face, int pixelSize,
                           const TextLayoutOptions& options) {
-  TTF_Font* font = Open(FaceFor(text, face, pixelSize, options.bold), pixelSize, options.bold);
-  if (font == nullptr || text.empty()) return {};
-  const auto lines = Lines(font, text, options.wrapWidth);
-  int width = 0;
-  for (const auto& l : lines) width = std::max(width, Width(font, l));
-  if (width <= 0) return {};
-  const float skip = static_cast<float>(TTF_FontLineSkip(font)) * options.lineSpacing;
-  const int height = static_cast<int>(skip * static_cast<float>(lines.size() - 1)) + TTF_FontHeight(font);
-  Picture block(width, std::max(height, 1));
+  const Block b = LayOut(text, face, pixelSize, options);
+  if (b.font == nullptr || b.width <= 0) return {};
+  TTF_Font* font = b.font;
+  const auto& lines = b.lines;
+  const int width = b.width;
+  const float skip = b.lineSkip;
+  Picture block(width, std::max(b.height, 1));
   const SDL_Color white{255, 255, 255, 255};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;

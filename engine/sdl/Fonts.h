@@ -81,6 +81,15 @@ class Fonts {
   };
   FontFace FaceFor(std::string_view text, const FontFace& requested, int pixelSize, bool bold);
   std::vector<std::string> Lines(TTF_Font* font, std::string_view text, float wrapWidth) const;
+  // A text broken into lines in the font that draws it, with the block's size.
+  struct Block {
+    TTF_Font* font = nullptr;
+    std::vector<std::string> lines;
+    float lineSkip = 0;
+    int width = 0;
+    int height = 0;
+  };
+  Block LayOut(std::string_view text, const FontFace& face, int pixelSize, const TextLayoutOptions& options);
 
   FontFace latin_, thai_, emoji_;
   std::map<Key, std::unique_ptr<TTF_Font, Closer>> open_;
