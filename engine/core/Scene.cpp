@@ -168,6 +168,13 @@ void Scene::SendApplicationPause(bool paused) {
   }
 }
 
+void Scene::TearDown(Component* c) {
+  if (c->destroyed_) return;
+  Deactivate(c);
+  c->destroyed_ = true;
+  if (c->awoken_) c->OnDestroy();
+}
+
 void Scene::DestroyNow(GameObject* object) {
   // Children first in the teardown callbacks, as the object tree unwinds.
   std::vector<GameObject*> order;
@@ -179,12 +186,7 @@ void Scene::DestroyNow(GameObject* object) {
     for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
   }
   for (GameObject* g : order)
-    for (auto& c : g->components_) {
-      if (c->destroyed_) continue;
-      Deactivate(c.get());
-      c->destroyed_ = true;
-      if (c->awoken_) c->OnDestroy();
-    }
+    for (auto& c : g->components_) TearDown(c.get());
   for (GameObject* g : order) {
     SceneManager::NotifyDestroyed(g);
     for (auto& c : g->components_) SceneManager::NotifyDestroyed(c.get());
@@ -200,15 +202,14 @@ void Scene::DestroyNow(GameObject* object) {
 }
 
 void Scene::FlushDestroyed() {
+  if (pendingComponentDestroy_.empty() && pendingDestroy_.empty()) return;
   while (!pendingComponentDestroy_.empty()) {
     auto list = std::move(pendingComponentDestroy_);
     pendingComponentDestroy_.clear();
     for (auto& ref : list) {
       Component* c = ref.get();
       if (c == nullptr || c->destroyed_) continue;
-      Deactivate(c);
-      c->destroyed_ = true;
-      if (c->awoken_) c->OnDestroy();
+      TearDown(c);
       SceneManager::NotifyDestroyed(c);
       auto& comps = c->gameObject_->components_;
       std::erase_if(comps, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });

@@ -67,6 +67,7 @@ class Scene {
   void Register(Component* component);
   void Activate(Component* component);    // Awake then OnEnable, as the object allows
   void Deactivate(Component* component);  // OnDisable if it was enabled
+  void TearDown(Component* component);    // OnDisable and OnDestroy, once
   void DestroyNow(GameObject* object);
 
   std::string name_;
