@@ -176,7 +176,9 @@ void Scene::TearDown(Component* c) {
 }
 
 void Scene::DestroyNow(GameObject* object) {
-  // Children first in the teardown callbacks, as the object tree unwinds.
+  // The object and its subtree, parents before their children (a depth-first walk from the object):
+  // a parent's OnDisable and OnDestroy run before those of its children, and every callback of the
+  // subtree runs before any of it is freed.
   std::vector<GameObject*> order;
   std::vector<GameObject*> stack{object};
   while (!stack.empty()) {

@@ -10,27 +10,21 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/sdl/Capture.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
-#if BREWHOLLOW_HAS_ENGINE_INPUT
-#include "engine/input/Input.h"
-#endif
-#if BREWHOLLOW_HAS_ENGINE_PLATFORM
-#include "engine/sdl/Capture.h"
-#endif
 
 namespace engine::sdl {
 namespace {
 
-#if BREWHOLLOW_HAS_ENGINE_INPUT
 std::string KeyName(SDL_Keycode key) {
   std::string name = SDL_GetKeyName(key);
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return name;
 }
-#endif
 
 }  // namespace
 
@@ -40,17 +34,13 @@ App::App(Window& window, const SpriteBook& sprites, Fonts& fonts)
       renderer_(std::make_unique<Renderer>(*painter_)) {
   window_.SyncScreen();
   lastFrame_ = SDL_GetPerformanceCounter();
-#if BREWHOLLOW_HAS_ENGINE_PLATFORM
   ScreenCapture::Install(std::make_unique<WindowScreenCapture>(*this));
   Clipboard::Install(std::make_unique<SdlClipboard>());
-#endif
 }
 
 App::~App() {
-#if BREWHOLLOW_HAS_ENGINE_PLATFORM
   ScreenCapture::Install(nullptr);
   Clipboard::Install(nullptr);
-#endif
 }
 
 void App::Run() {
@@ -94,7 +84,6 @@ void App::HandleEvent(const SDL_Event& e) {
           break;
       }
       break;
-#if BREWHOLLOW_HAS_ENGINE_INPUT
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
     case SDL_MOUSEMOTION: {
@@ -130,7 +119,6 @@ void App::HandleEvent(const SDL_Event& e) {
     case SDL_KEYDOWN:
       if (e.key.repeat == 0) Input::KeyDown(KeyName(e.key.keysym.sym));
       break;
-#endif
     default:
       break;
   }
@@ -151,9 +139,7 @@ bool App::Step() {
   if (quitting_) return false;
   const float step = std::clamp(static_cast<float>(seconds), 0.0F, maxStepSeconds);
   SceneManager::BeginFrame(step, [this] {
-#if BREWHOLLOW_HAS_ENGINE_INPUT
     Input::Dispatch();
-#endif
     if (onInput) onInput();
   });
   renderer_->Draw(SceneManager::active());

@@ -1,5 +1,3 @@
-// Built when the module it implements is.
-#if BREWHOLLOW_HAS_ENGINE_PLATFORM
 #include "engine/sdl/Capture.h"
 
 #include <SDL2/SDL.h>
@@ -42,5 +40,3 @@ std::string SdlClipboard::GetText() const {
 }
 
 }  // namespace engine::sdl
-
-#endif  // BREWHOLLOW_HAS_ENGINE_PLATFORM

@@ -10,25 +10,18 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
-#include "engine/sdl/Painter.h"
-
-#if BREWHOLLOW_HAS_ENGINE_RENDER
 #include "engine/render/Camera.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
-#endif
-#if BREWHOLLOW_HAS_ENGINE_TEXT
+#include "engine/sdl/Painter.h"
 #include "engine/text/FontStyles.h"
-#endif
-#if BREWHOLLOW_HAS_ENGINE_UI
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#endif
 
 namespace engine::sdl {
 namespace {
@@ -50,13 +43,11 @@ Renderer::Renderer(Painter& painter) : painter_(painter) {}
 
 FontChoice Renderer::Resolve(const std::string& name) const {
   if (resolveFont) return resolveFont(name);
-#if BREWHOLLOW_HAS_ENGINE_TEXT
   if (const FontStyleRecord* style = FontStyles::Find(name)) {
     FontFace face = painter_.fonts().Resolve(style->fontFile);
     if (style->script == "Thai") face.script = "Thai";
     return {face, static_cast<float>(style->size)};
   }
-#endif
   return {painter_.fonts().Resolve(name), 0};
 }
 
@@ -65,18 +56,13 @@ void Renderer::Draw(const Scene* scene) {
   const int outH = painter_.outputHeight();
   sx_ = Screen::width > 0 ? static_cast<float>(outW) / static_cast<float>(Screen::width) : 1;
   sy_ = Screen::height > 0 ? static_cast<float>(outH) / static_cast<float>(Screen::height) : 1;
-#if BREWHOLLOW_HAS_ENGINE_RENDER
   const Camera* camera = scene != nullptr ? Camera::main() : nullptr;
   painter_.Clear(camera != nullptr ? camera->backgroundColor : clearColor);
   if (camera != nullptr) DrawWorld(*scene, *camera);
-#else
-  painter_.Clear(clearColor);
-#endif
   if (scene != nullptr) DrawInterface(*scene);
   painter_.EndFrame();
 }
 
-#if BREWHOLLOW_HAS_ENGINE_RENDER
 void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
   const float ppu = static_cast<float>(camera.pixelHeight()) / std::max(camera.viewHeight(), 1e-6F);
   const float screenH = static_cast<float>(Screen::height);
@@ -163,11 +149,7 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
     painter_.DrawGlow(at.x, at.y, radius, c);
   }
 }
-#else
-void Renderer::DrawWorld(const Scene&, const Camera&) {}
-#endif
 
-#if BREWHOLLOW_HAS_ENGINE_UI
 void Renderer::DrawInterface(const Scene& scene) {
   const float screenH = static_cast<float>(Screen::height);
   auto toPixelRect = [&](const Rect& r) {
@@ -252,8 +234,5 @@ void Renderer::DrawInterface(const Scene& scene) {
   };
   for (const Canvas* canvas : Canvas::RootCanvases(scene)) visit(canvas->transform());
 }
-#else
-void Renderer::DrawInterface(const Scene&) {}
-#endif
 
 }  // namespace engine::sdl

@@ -1,5 +1,3 @@
-// Built when the module it implements is.
-#if BREWHOLLOW_HAS_ENGINE_AUDIO
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
@@ -189,5 +187,3 @@ void SdlAudio::Tick() {
 }
 
 }  // namespace engine::sdl
-
-#endif  // BREWHOLLOW_HAS_ENGINE_AUDIO

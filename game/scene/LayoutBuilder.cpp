@@ -1,5 +1,6 @@
 #include "game/scene/LayoutBuilder.h"
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -38,15 +39,15 @@ const LayoutBuilder::Json& LayoutBuilder::Section(const std::string& key) const 
   return file_.root.at(key);
 }
 
-void LayoutBuilder::BuildWorld(const SpotHook& onSpot) {
+void LayoutBuilder::BuildWorld(const engine::ComponentRegistry& spotTypes) {
   const Json& world = Section("world");
   if (!world.is_array()) file_.Fail("/world", "expected an array");
   for (std::size_t i = 0; i < world.size(); ++i)
-    WorldNode(world[i], "/world/" + std::to_string(i), nullptr, onSpot);
+    WorldNode(world[i], "/world/" + std::to_string(i), nullptr, spotTypes);
 }
 
 void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
-                              const SpotHook& onSpot) {
+                              const engine::ComponentRegistry& spotTypes) {
   file_.Object(j, path);
   file_.Keys(j, path, {"name", "position", "z", "scale", "sprite", "spot", "tag", "walk", "children"});
   if (!j.contains("name")) file_.Fail(path, "missing \"name\"");
@@ -93,14 +94,16 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
     }
   }
   if (j.contains("spot")) {
+    const std::string spotClass = file_.String(j["spot"], path + "/spot");
     o->tag = "UpgradedSpot";
-    if (onSpot) onSpot(o, file_.String(j["spot"], path + "/spot"), path + "/spot");
+    if (spotTypes.Add(*o, spotClass) == nullptr)
+      file_.Fail(path + "/spot", "unknown spot class \"" + spotClass + "\"");
   }
   if (j.contains("children")) {
     const Json& c = j["children"];
     if (!c.is_array()) file_.Fail(path + "/children", "expected an array");
     for (std::size_t i = 0; i < c.size(); ++i)
-      WorldNode(c[i], path + "/children/" + std::to_string(i), t, onSpot);
+      WorldNode(c[i], path + "/children/" + std::to_string(i), t, spotTypes);
   }
 }
 

@@ -2,12 +2,12 @@
 // LayoutBuilder: makes the objects of the scene "_Main" from content/layout.json (placements, sizes,
 // sprites, walk areas, interface rectangles), so that a designer can move things without rebuilding
 // the game. A fault throws ContentError naming content/layout.json and the JSON path.
-#include <functional>
 #include <string>
 
 #include "game/state/ContentFile.h"
 
 namespace engine {
+class ComponentRegistry;
 class GameObject;
 class Scene;
 class Transform;
@@ -18,14 +18,12 @@ namespace brew {
 class LayoutBuilder {
  public:
   using Json = ContentFile::Json;
-  // Called for every world object that names a spot class, with its JSON path.
-  using SpotHook =
-      std::function<void(engine::GameObject*, const std::string& spotClass, const std::string& path)>;
 
   LayoutBuilder(engine::Scene& scene, const std::string& folder);
 
-  // The world objects of "world", at the root of the scene.
-  void BuildWorld(const SpotHook& onSpot);
+  // The world objects of "world", at the root of the scene. An object that names a spot class
+  // ("spot") is tagged "UpgradedSpot" and gets the component registered under that name.
+  void BuildWorld(const engine::ComponentRegistry& spotTypes);
   // The interface rectangles of the section (an array of nodes) under parent.
   void BuildUi(const std::string& section, engine::Transform* parent);
   // The main camera of "camera": tagged "MainCamera", with its touch camera and boundary.
@@ -41,7 +39,8 @@ class LayoutBuilder {
   [[nodiscard]] float walkNodeSize() const { return walkNodeSize_; }
 
  private:
-  void WorldNode(const Json& j, const std::string& path, engine::Transform* parent, const SpotHook& onSpot);
+  void WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
+                 const engine::ComponentRegistry& spotTypes);
   void UiNode(const Json& j, const std::string& path, engine::Transform* parent);
   const Json& Section(const std::string& key) const;
 

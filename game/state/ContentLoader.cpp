@@ -22,13 +22,10 @@ using Json = nlohmann::ordered_json;
 
 std::string ContentFolder() {
   if (const char* env = std::getenv("BREWHOLLOW_CONTENT"); env != nullptr && *env != '\0') return env;
-#ifdef BREWHOLLOW_CONTENT_DIR
   std::error_code ec;
   if (fs::is_directory(BREWHOLLOW_CONTENT_DIR, ec)) return BREWHOLLOW_CONTENT_DIR;
-#endif
-  std::error_code ec2;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec2);
-  if (!ec2) return (exe.parent_path() / "content").string();
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (!ec) return (exe.parent_path() / "content").string();
   return "content";
 }
 

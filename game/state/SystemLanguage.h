@@ -5,8 +5,8 @@
 
 namespace brew {
 
-// The system language as a lowercase ISO 639-1 code ("th", "es", ...), "" when unknown.
-// Read from the locale environment (LC_ALL, LC_MESSAGES, LANG), through engine/platform when built.
+// The system language as a lowercase ISO 639-1 code: "th", "es" or "fr", else "en" (engine/platform
+// reads the locale environment: LC_ALL, LC_MESSAGES, LANG).
 std::string SystemLanguageCode();
 
 // The game's code for a system language: Thai "TH", Spanish "ES", French "FR", any other "EN".

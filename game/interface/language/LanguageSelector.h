@@ -7,14 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+#include "game/interface/language/TextStyle.h"
 
 namespace brew {
-
-struct TextStyle {
-  std::string font;
-  int size = 30;
-  std::string material;  // "" keeps the text's own material
-};
 
 class LanguageSelector : public engine::Component {
  public:

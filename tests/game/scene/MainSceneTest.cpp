@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/input/TouchCamera.h"
@@ -22,6 +23,7 @@
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
+#include "game/scene/SpotTypes.h"
 #include "game/simulation/apothecary/ApothecaryManager.h"
 #include "game/simulation/characters/Cat.h"
 #include "game/simulation/characters/Mole.h"
@@ -130,6 +132,32 @@ TEST_F(MainSceneTest, EverySpotOfTheCatalogAndTheRecordIsRegistered) {
     EXPECT_EQ(spot->gameObject()->name, name);
     EXPECT_EQ(spot->gameObject()->tag, "UpgradedSpot");
   }
+}
+
+TEST_F(MainSceneTest, EachLayoutObjectGetsTheSpotClassItNames) {
+  StartGame();
+  std::ifstream in(std::filesystem::path(ContentFolder()) / "layout.json");
+  const nlohmann::ordered_json layout = nlohmann::ordered_json::parse(in);
+  engine::GameObject* probe = scene().CreateGameObject("probe");
+  int spots = 0;
+  std::function<void(const nlohmann::ordered_json&, const std::string&)> visit =
+      [&](const nlohmann::ordered_json& node, const std::string& parent) {
+        const std::string path =
+            parent.empty() ? node["name"].get<std::string>() : parent + "/" + node["name"].get<std::string>();
+        if (node.contains("spot")) {
+          ++spots;
+          const std::string cls = node["spot"].get<std::string>();
+          const auto* made = SpotTypes().Add(*probe, cls);
+          ASSERT_NE(made, nullptr) << path << " names " << cls;
+          const auto all = Obj(path).GetComponents<UpgradedSpot>();
+          ASSERT_EQ(all.size(), 1U) << path;
+          EXPECT_EQ(typeid(*all[0]), typeid(*made)) << path << " should be a " << cls;
+        }
+        if (node.contains("children"))
+          for (const auto& child : node["children"]) visit(child, path);
+      };
+  for (const auto& node : layout["world"]) visit(node, "");
+  EXPECT_GT(spots, 20) << "the layout places the spots of the three areas";
 }
 
 TEST_F(MainSceneTest, TheCameraRigLooksAtTheShopAndCoversTheThreeAreas) {

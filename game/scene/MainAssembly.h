@@ -1,0 +1,93 @@
+#pragma once
+// The assembly of the scene "_Main", one step per area. BuildMainScene (MainScene.cpp) runs the steps
+// in the order below; each step finds what it wires through the layout and fails naming the layout
+// section when an object or a component is missing. The order matters: components are created (and
+// their creation steps run) in the order the steps add them, and later steps use what earlier ones
+// made (the HUD's brochure button gets its customers in AssemblePeople, its shop in AssembleShop).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "game/interface/language/TextStyle.h"
+#include "game/scene/LayoutBuilder.h"
+#include "game/state/ContentLoader.h"
+
+namespace engine {
+class RectTransform;
+class Scene;
+}  // namespace engine
+
+namespace brew {
+
+class BrochureUI;
+class GameManager;
+class PanScreen;
+class PeopleManager;
+class ThemeBox;
+class UIManager;
+class Witch;
+
+struct MainAssembly {
+  MainAssembly(engine::Scene& s, LayoutBuilder& l) : scene(s), layout(l) {}
+
+  engine::Scene& scene;
+  LayoutBuilder& layout;
+
+  // Authored tables the scene's components keep beside the hub's Database.
+  std::map<std::string, TextStyle> textStyles;
+  std::vector<CustomerUnlock> gemTable;
+  OrderedMap<std::string, std::vector<std::shared_ptr<const ItemData>>> themes;
+
+  // What the steps make and later steps wire.
+  GameManager* gm = nullptr;
+  UIManager* ui = nullptr;
+  engine::RectTransform* canvas = nullptr;  // "Main/Canvas", the HUD
+  engine::RectTransform* intro = nullptr;   // "Intro", over everything
+  PanScreen* pan = nullptr;
+  PeopleManager* people = nullptr;
+  BrochureUI* brochure = nullptr;
+  Witch* witch = nullptr;
+  ThemeBox* themeBox = nullptr;
+
+  // The object at a scene path that the layout's section must hold.
+  [[nodiscard]] engine::GameObject* Require(const std::string& path, const std::string& section) const {
+    return layout.Require(path, section);
+  }
+  // The component T of o, which the layout's section must have given it.
+  template <class T>
+  T* Need(engine::GameObject* o, const std::string& what, const std::string& section) const {
+    T* c = o->GetComponent<T>();
+    if (c == nullptr) layout.file().Fail("/" + section, "\"" + o->name + "\" has no " + what);
+    return c;
+  }
+  template <class T>
+  T* Need(const std::string& path, const std::string& what, const std::string& section) const {
+    return Need<T>(Require(path, section), what, section);
+  }
+};
+
+// The hub object "Main" with its services, and the authored tables handed to it.
+void AssembleHub(MainAssembly& a, ContentTables tables, const OrderedMap<std::string, std::string>& effects);
+// The HUD canvas "Main/Canvas" with the panel manager, and the intro canvas "Intro".
+void AssembleCanvases(MainAssembly& a);
+// The world of content/layout.json, its spots made by class name.
+void AssembleWorld(MainAssembly& a);
+// The main camera with its rig and the screen fitting.
+void AssembleCamera(MainAssembly& a);
+// The hub's scene-wired fields: the rig, the fitter and the intro.
+void AssembleIntro(MainAssembly& a);
+// The panel manager's objects and the HUD's buttons.
+void AssembleHud(MainAssembly& a);
+// "People": the customers, the brochure, the witch and the mole.
+void AssemblePeople(MainAssembly& a);
+// "Scene" and "Scene/Shop": the spots' manager with the theme chooser, the shop floor, the counter
+// and the cat.
+void AssembleShop(MainAssembly& a);
+// "Scene/Apothecary": the pot, the bottle rack and the potion tables.
+void AssembleApothecary(MainAssembly& a);
+// "Scene/Greenhouse": the plots.
+void AssembleGreenhouse(MainAssembly& a);
+
+}  // namespace brew
