@@ -50,6 +50,8 @@ struct State {
   float wheel = 0;
   float pinch = 1;
   std::vector<std::string> keys;
+  bool wentDown = false;
+  bool wentUp = false;
 };
 
 State& S() {
@@ -109,6 +111,7 @@ void EndPress(Vector2 p, bool allowClick, Scene& scene) {
 }
 
 void Down(Scene& scene, Vector2 p) {
+  S().wentDown = true;
   if (S().press.active) EndPress(S().pointer, false, scene);  // a lost release: cancel that press
   S().pointer = p;
   Press& press = S().press;
@@ -119,7 +122,7 @@ void Down(Scene& scene, Vector2 p) {
   S().lastPressByInterface = press.byInterface;
   if (g != nullptr) {
     press.handler = UiRaycaster::FindHandler(g->gameObject());
-    press.dragHandler = UiRaycaster::FindHandler(g->gameObject(), true);
+    press.dragHandler = UiRaycaster::FindHandler(g->gameObject(), UiRaycaster::Role::Drag);
   }
   UpdateHover(scene, p, {});
   if (PointerHandler* h = AsHandler(S().press.handler.get())) h->OnPointerDown(Data(p, {}));
@@ -134,11 +137,17 @@ void Move(Scene& scene, Vector2 p) {
     if (!press.dragging && (p - press.start).Magnitude() > Input::dragThreshold()) press.dragging = true;
     if (press.byInterface) {
       if (PointerHandler* d = AsHandler(press.dragHandler.get())) {
-        if (!press.dragBegun) {
+        if (!press.dragBegun && (press.dragging || !d->UsesDragThreshold())) {
           press.dragBegun = true;
+          // A drag taken by another handler (a list under a button) ends the press on the
+          // control: it lets go of its pressed look and can no longer be clicked.
+          if (press.handler.get() != press.dragHandler.get()) {
+            if (PointerHandler* h = AsHandler(press.handler.get())) h->OnPointerUp(Data(p, delta));
+            press.handler.reset();
+          }
           d->OnBeginDrag(Data(p, delta));
         }
-        d->OnDrag(Data(p, delta));
+        if (press.dragBegun) d->OnDrag(Data(p, delta));
       }
     } else if (press.dragging) {
       S().worldDrag = S().worldDrag + (wasDragging ? delta : p - press.start);
@@ -148,6 +157,7 @@ void Move(Scene& scene, Vector2 p) {
 }
 
 void Up(Scene& scene, Vector2 p) {
+  S().wentUp = true;
   if (S().pointer != p) Move(scene, p);
   if (!S().press.active) return;
   EndPress(p, true, scene);
@@ -155,6 +165,19 @@ void Up(Scene& scene, Vector2 p) {
 }
 
 bool OverInterface(const Scene& scene) { return UiRaycaster::Raycast(scene, S().pointer) != nullptr; }
+
+// The wheel over the interface scrolls the list under the pointer (or nothing); elsewhere it is
+// the world's.
+void WheelAt(const Scene& scene, float amount) {
+  const Vector2 p = S().pointer;
+  Graphic* g = UiRaycaster::Raycast(scene, p);
+  if (g == nullptr) {
+    S().wheel += amount;
+    return;
+  }
+  if (PointerHandler* h = AsHandler(UiRaycaster::FindHandler(g->gameObject(), UiRaycaster::Role::Scroll)))
+    h->OnScroll({p, {}, p, amount});
+}
 
 template <class F>
 void ForEachCollider(const Scene& scene, const F& f) {
@@ -179,6 +202,8 @@ void Input::Dispatch() {
   s.wheel = 0;
   s.pinch = 1;
   s.keys.clear();
+  s.wentDown = false;
+  s.wentUp = false;
   auto events = std::move(s.queue);
   s.queue.clear();
   Scene* scene = SceneManager::active();
@@ -195,7 +220,7 @@ void Input::Dispatch() {
         Up(*scene, e.position);
         break;
       case Kind::Wheel:
-        if (!OverInterface(*scene)) s.wheel += e.amount;
+        WheelAt(*scene, e.amount);
         break;
       case Kind::Pinch:
         if (e.amount > 0 && !OverInterface(*scene)) s.pinch *= e.amount;
@@ -220,6 +245,8 @@ float Input::pinchFactor() { return S().pinch; }
 bool Input::GetKeyDown(std::string_view key) { return std::ranges::find(S().keys, key) != S().keys.end(); }
 Vector2 Input::pointerPosition() { return S().pointer; }
 bool Input::pointerPressed() { return S().press.active; }
+bool Input::pointerWentDown() { return S().wentDown; }
+bool Input::pointerWentUp() { return S().wentUp; }
 bool Input::pressTakenByInterface() { return S().lastPressByInterface; }
 Component* Input::pressedHandler() { return S().press.handler.get(); }
 

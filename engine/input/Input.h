@@ -9,7 +9,13 @@
 // graphic took reaches the world: moved less than dragThreshold() it is a tap, which goes to the
 // topmost BoxCollider2D under the release point (through the main Camera); moved further it is a
 // world drag, read by TouchCamera through worldDragDelta(). The wheel and pinch reach the world
-// only when the pointer is not over the interface.
+// only when the pointer is not over the interface; over it, the wheel scrolls the list under the
+// pointer (a ScrollRect).
+//
+// A drag on the interface begins once the press has moved further than a tap may (except for
+// controls that follow the pointer at once, such as a Slider). When it begins on another handler
+// than the one pressed (a list behind its rows), the pressed control gets its pointer-up at once
+// and no click: jitter never scrolls a list and a scroll never clicks a row.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,6 +57,10 @@ class Input {
   [[nodiscard]] static bool GetKeyDown(std::string_view key);
   [[nodiscard]] static Vector2 pointerPosition();
   [[nodiscard]] static bool pointerPressed();
+  // The pointer button went down (or up) during this frame's events; both when a press and its
+  // release arrived in one frame.
+  [[nodiscard]] static bool pointerWentDown();
+  [[nodiscard]] static bool pointerWentUp();
   // The current (or last) press was taken by the interface.
   [[nodiscard]] static bool pressTakenByInterface();
   // The control the press went to (nullptr when none or gone).

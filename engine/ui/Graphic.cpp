@@ -27,6 +27,7 @@ Color Graphic::EffectiveColor() const {
 
 std::optional<Rect> Graphic::ClipRect() const {
   std::optional<Rect> clip;
+  if (!maskable) return clip;
   for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
     const auto* mask = t->gameObject()->GetComponent<Mask>();
     const auto* rt = dynamic_cast<RectTransform*>(t);

@@ -21,13 +21,17 @@ class Graphic : public Component {
   Color tint{1, 1, 1, 1};
   // Written by controls that fade a graphic in and out (a Toggle's check mark).
   float crossFadeAlpha = 1;
+  // Drawn cut by the Masks above it; off, it draws outside them, as a good lifted out of a
+  // scrolled strip does (the pointer still stops at every mask).
+  bool maskable = true;
 
   [[nodiscard]] RectTransform* rectTransform() const;
   // The root canvas that draws this graphic, or nullptr.
   [[nodiscard]] Canvas* canvas() const;
   // color x tint, with the alpha also multiplied by crossFadeAlpha and the CanvasGroups above.
   [[nodiscard]] Color EffectiveColor() const;
-  // The screen rectangle of the enabled Masks above this graphic (intersected), if any.
+  // The screen rectangle of the enabled Masks above this graphic (intersected), if any; none
+  // when it is not maskable.
   [[nodiscard]] std::optional<Rect> ClipRect() const;
   // True when the screen point lies in the rectangle and inside every mask above.
   [[nodiscard]] virtual bool Raycast(Vector2 screenPoint) const;

@@ -37,6 +37,7 @@ class Slider : public Selectable {
   void UpdateVisuals();
 
   [[nodiscard]] bool HandlesDrag() const override { return true; }
+  [[nodiscard]] bool UsesDragThreshold() const override { return false; }  // follows at once
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
 

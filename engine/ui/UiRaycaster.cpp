@@ -63,12 +63,13 @@ Graphic* UiRaycaster::Raycast(const Scene& scene, Vector2 screenPoint) {
   return hits.empty() ? nullptr : hits.front();
 }
 
-Component* UiRaycaster::FindHandler(const GameObject* from, bool forDrag) {
+Component* UiRaycaster::FindHandler(const GameObject* from, Role role) {
   for (const Transform* t = from != nullptr ? from->transform() : nullptr; t != nullptr; t = t->parent()) {
     for (const auto& c : t->gameObject()->components()) {
       auto* handler = dynamic_cast<PointerHandler*>(c.get());
       if (handler == nullptr || !c->isActiveAndEnabled()) continue;
-      if (forDrag && !handler->HandlesDrag()) continue;
+      if (role == Role::Drag && !handler->HandlesDrag()) continue;
+      if (role == Role::Scroll && !handler->HandlesScroll()) continue;
       return c.get();
     }
   }

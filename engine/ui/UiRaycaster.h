@@ -23,9 +23,11 @@ class UiRaycaster {
   [[nodiscard]] static std::vector<Graphic*> RaycastAll(const Scene& scene, Vector2 screenPoint);
   // The topmost graphic under the point, or nullptr.
   [[nodiscard]] static Graphic* Raycast(const Scene& scene, Vector2 screenPoint);
-  // The first active, enabled PointerHandler component on the object or above it (with
-  // forDrag, the first one that handles drags), or nullptr.
-  [[nodiscard]] static Component* FindHandler(const GameObject* from, bool forDrag = false);
+  // What a handler is looked for: a press (any handler), a drag or the wheel.
+  enum class Role { Press, Drag, Scroll };
+  // The first active, enabled PointerHandler component on the object or above it that takes the
+  // role, or nullptr.
+  [[nodiscard]] static Component* FindHandler(const GameObject* from, Role role = Role::Press);
 };
 
 }  // namespace engine

@@ -1,0 +1,107 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+namespace {
+
+float& Slot(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
+
+// The laid-out children: active rectangles, in sibling order.
+std::vector<RectTransform*> Children(const Transform* t) {
+  std::vector<RectTransform*> out;
+  out.reserve(t->children().size());
+  for (Transform* c : t->children())
+    if (auto* r = dynamic_cast<RectTransform*>(c); r != nullptr && c->gameObject()->activeSelf())
+      out.push_back(r);
+  return out;
+}
+
+Vector2 SizeOf(const RectTransform* r) {
+  const Rect rect = r->rect();
+  return {rect.width, rect.height};
+}
+
+// Where an alignment puts things along x (0 left, 0.5 centre, 1 right) and y (0 top ... 1 bottom).
+Vector2 AlignmentFractions(TextAnchor a) {
+  const int i = static_cast<int>(a);
+  return {static_cast<float>(i % 3) / 2, static_cast<float>(i / 3) / 2};
+}
+
+}  // namespace
+
+Vector2 LayoutGroup::PreferredSize() const {
+  const auto kids = Children(transform());
+  const int along = axis_;
+  const int across = 1 - axis_;
+  Vector2 size{padding.left + padding.right, padding.top + padding.bottom};
+  float total = 0;
+  float widest = 0;
+  for (const RectTransform* k : kids) {
+    const Vector2 s = SizeOf(k);
+    total += At(s, along);
+    widest = std::max(widest, At(s, across));
+  }
+  if (!kids.empty()) total += spacing * static_cast<float>(kids.size() - 1);
+  Slot(size, along) += total;
+  Slot(size, across) += widest;
+  return size;
+}
+
+void LayoutGroup::Apply() {
+  auto* self = dynamic_cast<RectTransform*>(transform());
+  if (self == nullptr) return;
+  if (const auto* fitter = GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) {
+    const bool fitX = fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize;
+    const bool fitY = fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize;
+    if (fitX || fitY) {
+      // The size is the anchors' span plus sizeDelta: fit the span's remainder.
+      const Vector2 wanted = PreferredSize();
+      const Vector2 now = SizeOf(self);
+      Vector2 delta = self->sizeDelta();
+      if (fitX) delta.x += wanted.x - now.x;
+      if (fitY) delta.y += wanted.y - now.y;
+      self->SetSizeDelta(delta);
+    }
+  }
+
+  const auto kids = Children(transform());
+  if (kids.empty()) return;
+  const int along = axis_;
+  const int across = 1 - axis_;
+  const Vector2 box = SizeOf(self);
+  // The padded room, as distances from the upper-left corner: x rightwards, y downwards.
+  const Vector2 start{padding.left, padding.top};
+  const Vector2 room{box.x - padding.left - padding.right, box.y - padding.top - padding.bottom};
+  const Vector2 align = AlignmentFractions(childAlignment);
+
+  float total = spacing * static_cast<float>(kids.size() - 1);
+  for (const RectTransform* k : kids) total += At(SizeOf(k), along);
+  float cursor = At(start, along) + std::max(0.0F, At(room, along) - total) * At(align, along);
+
+  const Vector2 corner{0, 1};
+  for (RectTransform* k : kids) {
+    k->SetAnchors(corner, corner);
+    Vector2 size = SizeOf(k);
+    if (fillAcross) {
+      Vector2 d = k->sizeDelta();
+      Slot(d, across) = At(room, across);
+      k->SetSizeDelta(d);
+      Slot(size, across) = At(room, across);
+    }
+    Vector2 offset;  // the child's upper-left corner from the group's, x right, y down
+    Slot(offset, along) = cursor;
+    Slot(offset, across) = At(start, across) + (At(room, across) - At(size, across)) * At(align, across);
+    const Vector2 pivot = k->pivot();
+    const Vector2 anchored{offset.x + pivot.x * size.x, -(offset.y + (1 - pivot.y) * size.y)};
+    if (k->anchoredPosition() != anchored) k->SetAnchoredPosition(anchored);
+    cursor += At(size, along) + spacing;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,119 @@
+#include "engine/ui/ScrollRect.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutGroup.h"
+
+namespace engine {
+namespace {
+
+// Screen pixels per local unit of the content's anchored position, per axis.
+Vector2 PixelsPerUnit(const RectTransform& content) {
+  const Transform* parent = content.parent();
+  if (parent == nullptr) return {1, 1};
+  const Vector3 s = parent->lossyScale();
+  return {s.x != 0 ? s.x : 1, s.y != 0 ? s.y : 1};
+}
+
+}  // namespace
+
+RectTransform* ScrollRect::viewRect() const {
+  if (RectTransform* v = viewport.get()) return v;
+  return dynamic_cast<RectTransform*>(transform());
+}
+
+ScrollRect::Travel ScrollRect::TravelOf(int axis) const {
+  RectTransform* c = content.get();
+  RectTransform* view = viewRect();
+  if (c == nullptr || view == nullptr) return {};
+  const Rect cr = c->WorldRect();
+  const Rect v = view->WorldRect();
+  if (axis == 0) return {std::max(0.0F, cr.width - v.width), v.x - cr.x};
+  return {std::max(0.0F, cr.height - v.height), cr.yMax() - v.yMax()};
+}
+
+float ScrollRect::Normalized(int axis) const {
+  const Travel t = TravelOf(axis);
+  return t.range > 0 ? std::clamp(t.moved / t.range, 0.0F, 1.0F) : 0;
+}
+
+void ScrollRect::SetNormalized(int axis, float t) {
+  const Travel travel = TravelOf(axis);
+  const float wanted = Clamp01(t) * travel.range;
+  // Moving the content right (or down) by d takes d off the way moved horizontally (or adds it
+  // vertically).
+  if (axis == 0)
+    MoveBy({travel.moved - wanted, 0});
+  else
+    MoveBy({0, wanted - travel.moved});
+}
+
+void ScrollRect::MoveBy(Vector2 screenDelta) {
+  RectTransform* c = content.get();
+  if (c == nullptr) return;
+  const Vector2 k = PixelsPerUnit(*c);
+  Vector2 p = c->anchoredPosition();
+  if (horizontal) p.x += screenDelta.x / k.x;
+  if (vertical) p.y += screenDelta.y / k.y;
+  c->SetAnchoredPosition(p);
+  Clamp();
+}
+
+void ScrollRect::Clamp() {
+  RectTransform* c = content.get();
+  if (c == nullptr || viewRect() == nullptr) return;
+  if (auto* group = c->gameObject()->GetComponent<LayoutGroup>(); group != nullptr && group->enabled())
+    group->Apply();
+  Vector2 fix{};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (!(axis == 0 ? horizontal : vertical)) continue;
+    const Travel t = TravelOf(axis);
+    const float kept = std::clamp(t.moved, 0.0F, t.range);
+    if (axis == 0)
+      fix.x = t.moved - kept;
+    else
+      fix.y = kept - t.moved;
+  }
+  if (fix.x == 0 && fix.y == 0) return;
+  const Vector2 k = PixelsPerUnit(*c);
+  c->SetAnchoredPosition(c->anchoredPosition() + Vector2{fix.x / k.x, fix.y / k.y});
+}
+
+void ScrollRect::OnBeginDrag(const PointerEventData& e) {
+  RectTransform* c = content.get();
+  if (c == nullptr || !isActiveAndEnabled()) return;
+  dragging_ = true;
+  dragStartContent_ = c->anchoredPosition();
+  dragStartPointer_ = e.pressPosition;
+}
+
+void ScrollRect::OnDrag(const PointerEventData& e) {
+  RectTransform* c = content.get();
+  if (!dragging_ || c == nullptr || !isActiveAndEnabled()) return;
+  // The content follows the pointer from where the press began, so the row under the finger
+  // stays under it (until an end stops the content).
+  const Vector2 k = PixelsPerUnit(*c);
+  const Vector2 moved = e.position - dragStartPointer_;
+  Vector2 p = c->anchoredPosition();
+  if (horizontal) p.x = dragStartContent_.x + moved.x / k.x;
+  if (vertical) p.y = dragStartContent_.y + moved.y / k.y;
+  c->SetAnchoredPosition(p);
+  Clamp();
+}
+
+void ScrollRect::OnEndDrag(const PointerEventData& /*e*/) { dragging_ = false; }
+
+void ScrollRect::OnScroll(const PointerEventData& e) {
+  RectTransform* c = content.get();
+  if (c == nullptr || !isActiveAndEnabled() || e.scrollDelta == 0) return;
+  const float units = e.scrollDelta * scrollSensitivity;
+  const Vector2 k = PixelsPerUnit(*c);
+  // A step away from the player shows what lies before: the content moves down (or right).
+  if (vertical)
+    MoveBy({0, -units * k.y});
+  else if (horizontal)
+    MoveBy({units * k.x, 0});
+}
+
+}  // namespace engine
