@@ -1,0 +1,99 @@
+// The desktop front-end on the offscreen video driver (software rendering, no display) and the
+// dummy sound driver: the time from nothing to the window's first frame, and one frame of the
+// window at 540 x 960 in play and on the intro.
+#include "engine/sdl/Window.h"
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <memory>
+
+#include "bench/support/BusyShop.h"
+#include "bench/support/LateGame.h"
+#include "engine/audio/AudioManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/sdl/App.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SoundBook.h"
+#include "engine/sdl/SpriteBook.h"
+#include "game/scene/Scenes.h"
+#include "game/state/ContentLoader.h"
+
+namespace {
+
+void NoDisplay() {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+// What the program builds for its window, in the same order.
+struct Front {
+  engine::sdl::Window window{engine::sdl::WindowOptions{}};
+  engine::sdl::SpriteBook sprites = engine::sdl::SpriteBook::Load(brew::ContentFolder() + "/sprites.json");
+  engine::sdl::Fonts fonts;
+  std::unique_ptr<engine::sdl::App> app;
+
+  Front() {
+    engine::AudioManager::Instance().SetBackend(std::make_unique<engine::sdl::SdlAudio>(
+        engine::sdl::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
+    app = std::make_unique<engine::sdl::App>(window, sprites, fonts);
+    app->framesPerSecond = 0;  // no pacing: the frame's own cost
+  }
+  Front(const Front&) = delete;
+  Front& operator=(const Front&) = delete;
+  ~Front() {
+    engine::SceneManager::Shutdown();
+    app.reset();
+    engine::AudioManager::Instance().SetBackend(nullptr);
+  }
+};
+
+void BM_WindowFirstFrame(benchmark::State& state) {
+  NoDisplay();
+  for (auto _ : state) {
+    brew::bench::LateGame game;
+    auto front = std::make_unique<Front>();
+    brew::RegisterScenes();
+    engine::SceneManager::LoadSceneNow(brew::kMainScene);
+    front->app->Step();
+    state.PauseTiming();
+    front.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_WindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One window frame (events, logic, drawing, present) after `seconds` of real-clock frames.
+void WindowFrames(benchmark::State& state, const brew::SaveData& record, double seconds, bool busy) {
+  NoDisplay();
+  brew::bench::LateGame game(record);
+  Front front;
+  brew::RegisterScenes();
+  engine::SceneManager::LoadSceneNow(brew::kMainScene);
+  engine::Time::targetFrameRate = 0;  // the game asks for 60: measure the frame, not the wait
+  std::unique_ptr<brew::bench::BusyShop> shop;
+  // The window's clock is the real one: give it fixed steps to reach the wanted moment.
+  const int frames = static_cast<int>(seconds * 60);
+  for (int i = 0; i < frames; ++i) {
+    engine::SceneManager::BeginFrame(1.0F / 60);
+    engine::SceneManager::EndFrame();
+  }
+  if (busy) shop = std::make_unique<brew::bench::BusyShop>(*engine::SceneManager::active());
+  for (auto _ : state) front.app->Step();
+}
+
+void BM_RenderPlay(benchmark::State& state) { WindowFrames(state, brew::bench::LateGameRecord(), 4, false); }
+BENCHMARK(BM_RenderPlay)->Unit(benchmark::kMillisecond);
+
+void BM_RenderPlayBusy(benchmark::State& state) {
+  WindowFrames(state, brew::bench::LateGameRecord(), 4, true);
+}
+BENCHMARK(BM_RenderPlayBusy)->Unit(benchmark::kMillisecond);
+
+// A first start: the intro stays up with its start button.
+void BM_RenderIntro(benchmark::State& state) { WindowFrames(state, brew::SaveData::NewGame(), 4, false); }
+BENCHMARK(BM_RenderIntro)->Unit(benchmark::kMillisecond);
+
+}  // namespace
