@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/sdl/QuietStderr.h"
 
 namespace engine::sdl {
 namespace {
@@ -34,13 +35,20 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Warning(std::string("no audio device: the game plays silently (") + SDL_GetError() + ")");
-    return;
+  std::string failure;
+  {
+    // The sound libraries report every device they fail to probe on standard error: one line of
+    // ours says it instead.
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      failure = SDL_GetError();
+    } else if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+      failure = Mix_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
   }
-  if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-    Log::Warning(std::string("no audio device: the game plays silently (") + Mix_GetError() + ")");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (!failure.empty()) {
+    Log::Warning("no audio device: the game plays silently (" + failure + ")");
     return;
   }
   Mix_AllocateChannels(2 + kEffectChannels);

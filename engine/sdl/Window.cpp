@@ -2,19 +2,65 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
 namespace engine::sdl {
+namespace {
+
+constexpr const char* kNoDisplay =
+    "no display to open the window on (is DISPLAY or WAYLAND_DISPLAY set?): run with --headless to play "
+    "without a window, or set SDL_VIDEODRIVER=offscreen to draw one in memory";
+
+// Drivers that run without showing anything: a window on them is never seen.
+bool ShowsNothing(std::string_view driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+// SDL_VIDEODRIVER (or the hint) names the driver: the caller's choice stands.
+bool DriverNamed() {
+  const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return named != nullptr && *named != 0;
+}
+
+}  // namespace
+
+std::string DisplayDrivers(const std::vector<std::string>& available, const char* xdgRuntimeDir,
+                           const char* waylandDisplay) {
+  const bool waylandReachable = (xdgRuntimeDir != nullptr && *xdgRuntimeDir != 0) ||
+                                (waylandDisplay != nullptr && waylandDisplay[0] == '/');
+  std::string list;
+  for (const std::string& driver : available) {
+    if (ShowsNothing(driver) || (driver == "wayland" && !waylandReachable)) continue;
+    if (!list.empty()) list += ',';
+    list += driver;
+  }
+  return list;
+}
 
 Window::Window(const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+  const bool named = DriverNamed();
+  if (!named) {
+    std::vector<std::string> available;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) available.emplace_back(SDL_GetVideoDriver(i));
+    const std::string drivers =
+        DisplayDrivers(available, std::getenv("XDG_RUNTIME_DIR"), std::getenv("WAYLAND_DISPLAY"));
+    if (drivers.empty()) throw std::runtime_error(kNoDisplay);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  const int opened = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  if (!named) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (opened != 0) {
+    if (!named) throw std::runtime_error(std::string(kNoDisplay) + " [" + SDL_GetError() + "]");
     throw std::runtime_error(std::string("cannot open the display: ") + SDL_GetError());
+  }
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool offscreen = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
   Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;

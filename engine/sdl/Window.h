@@ -3,8 +3,12 @@
 // resizable; engine::Screen follows the drawable size (pixels). Vsync when the renderer has it.
 // With SDL_VIDEODRIVER=offscreen it draws with the software renderer into memory (real frames,
 // no display). Nothing else in the program makes a window: headless runs never build one.
+//
+// Unless SDL_VIDEODRIVER names a driver, only the drivers that show a window are tried, so that a
+// start without a display fails with a clear message instead of running unseen.
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -19,6 +23,12 @@ struct WindowOptions {
   bool vsync = true;
   bool softwareRenderer = false;  // always the software renderer (the offscreen driver uses it anyway)
 };
+
+// The drivers to try when none is named, as SDL_VIDEODRIVER's comma list: those of `available` (in
+// SDL's order) that show a window, wayland only when a compositor's socket can be named
+// (XDG_RUNTIME_DIR set, or WAYLAND_DISPLAY an absolute path). Empty when none is left.
+std::string DisplayDrivers(const std::vector<std::string>& available, const char* xdgRuntimeDir,
+                           const char* waylandDisplay);
 
 class Window {
  public:

@@ -67,5 +67,18 @@ BREWHOLLOW_CONTENT="$work/content" "$bin" --headless --data-dir "$work/d4" 2> "$
 check "broken content stops the game" test $? -eq 1
 check "the content fault names its file" contains "$work/err7" "recipes.json"
 
+# In a window: no display is a clear error, not a run nobody sees; no sound card is one line of ours.
+if [ ! -e /dev/dri ]; then
+  env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR \
+    "$bin" --seconds 1 --data-dir "$work/d5" > /dev/null 2> "$work/err8"
+  check "a window without a display fails" test $? -eq 1
+  check "the failure says what to do" contains "$work/err8" "run with --headless"
+  check "nothing runs unseen" test ! -e "$work/d5/prefs.json"
+fi
+SDL_AUDIODRIVER=alsa AUDIODEV=hw:99,0 "$bin" --seconds 0.3 --data-dir "$work/d5" > /dev/null 2> "$work/err9"
+check "a window without a sound card plays" test $? -eq 0
+check "no sound card is said once" test "$(grep -c "no audio device" "$work/err9")" -eq 1
+check "the sound library's own errors stay quiet" test "$(grep -ci "alsa lib" "$work/err9")" -eq 0
+
 echo "$passed passed, $failed failed"
 test "$failed" -eq 0

@@ -1,6 +1,8 @@
 // The SDL_mixer backend on the dummy audio driver (no sound card), and with no device at all.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -79,22 +81,71 @@ TEST_F(Audio, AnUnknownNameIsLoggedOnceAndPlaysNothing) {
   EXPECT_EQ(audio.MusicOn(0), "");
 }
 
-TEST_F(Audio, WithoutADeviceItPlaysSilentlyAndSaysSoOnce) {
-  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
-  engine::LogCapture log;
-  SdlAudio audio(SmallBook());
-  EXPECT_FALSE(audio.isOpen());
-  ASSERT_EQ(log.lines.size(), 1U);
-  EXPECT_NE(log.lines[0].find("no audio device: the game plays silently"), std::string::npos);
-  audio.PlaySfx("tick", "SFX", 1, 1);
-  audio.PlayMusic(0, "normal", 1);
-  audio.SetMusicVolume(0, 0.5F);
-  audio.Tick();
-  EXPECT_EQ(audio.MusicOn(0), "normal");  // the state is kept, so a later device would know it
-  audio.StopMusic(0);
-  EXPECT_EQ(log.lines.size(), 1U);
-  // The recipes are still made, only not heard.
-  EXPECT_FALSE(audio.Samples("tick", false).empty());
+// What the process writes to standard error while alive.
+class StderrCapture {
+ public:
+  StderrCapture() {
+    std::fflush(stderr);
+    file_ = std::tmpfile();
+    saved_ = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(file_), STDERR_FILENO);
+  }
+  ~StderrCapture() {
+    Restore();
+    std::fclose(file_);
+  }
+  StderrCapture(const StderrCapture&) = delete;
+  StderrCapture& operator=(const StderrCapture&) = delete;
+  // Ends the capture and returns what was written.
+  std::string Take() {
+    Restore();
+    std::string text;
+    std::rewind(file_);
+    for (int c = std::fgetc(file_); c != EOF; c = std::fgetc(file_)) text += static_cast<char>(c);
+    return text;
+  }
+
+ private:
+  void Restore() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+    saved_ = -1;
+  }
+  std::FILE* file_ = nullptr;
+  int saved_ = -1;
+};
+
+TEST_F(Audio, WithoutADeviceItPlaysSilentlyAndSaysSoInOneLine) {
+  // A driver SDL does not have, and a real driver asked for a sound card that is not there (the
+  // sound library then prints its own errors while it probes).
+  struct Case {
+    const char* driver;
+    const char* device;
+  };
+  for (const Case& c : {Case{"no_such_driver", nullptr}, Case{"alsa", "hw:99,0"}}) {
+    SCOPED_TRACE(c.driver);
+    setenv("SDL_AUDIODRIVER", c.driver, 1);
+    if (c.device != nullptr) setenv("AUDIODEV", c.device, 1);
+    engine::LogCapture log;
+    StderrCapture err;
+    SdlAudio audio(SmallBook());
+    EXPECT_EQ(err.Take(), "");
+    unsetenv("AUDIODEV");
+    EXPECT_FALSE(audio.isOpen());
+    ASSERT_EQ(log.lines.size(), 1U);
+    EXPECT_NE(log.lines[0].find("no audio device: the game plays silently"), std::string::npos);
+    audio.PlaySfx("tick", "SFX", 1, 1);
+    audio.PlayMusic(0, "normal", 1);
+    audio.SetMusicVolume(0, 0.5F);
+    audio.Tick();
+    EXPECT_EQ(audio.MusicOn(0), "normal");  // the state is kept, so a later device would know it
+    audio.StopMusic(0);
+    EXPECT_EQ(log.lines.size(), 1U);
+    // The recipes are still made, only not heard.
+    EXPECT_FALSE(audio.Samples("tick", false).empty());
+  }
 }
 
 TEST_F(Audio, APitchedSoundIsResampled) {

@@ -2,9 +2,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -160,6 +165,66 @@ TEST_F(WindowLoop, OffscreenCaptureDrawsTheSceneWithoutTheWindow) {
   ASSERT_TRUE(image.valid());
   EXPECT_EQ(image.width, 270);  // follows the screen, not the size it was made with
   EXPECT_EQ(image.height, 480);
+}
+
+// Environment variables changed for one test and put back after it.
+class ScopedEnv {
+ public:
+  ScopedEnv() = default;
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  ~ScopedEnv() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        unsetenv(name.c_str());
+      }
+    }
+  }
+  void Unset(const std::string& name) {
+    Keep(name);
+    unsetenv(name.c_str());
+  }
+
+ private:
+  void Keep(const std::string& name) {
+    const char* v = std::getenv(name.c_str());
+    saved_.emplace_back(name, v != nullptr ? std::optional<std::string>(v) : std::nullopt);
+  }
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(WindowDrivers, OnlyDriversThatShowAWindowAreTriedUnlessOneIsNamed) {
+  const std::vector<std::string> all = {"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
+  struct Case {
+    const char* xdgRuntimeDir;
+    const char* waylandDisplay;
+    std::string expected;
+  };
+  for (const Case& c :
+       {Case{"/run/user/1000", nullptr, "x11,wayland,KMSDRM"}, Case{nullptr, nullptr, "x11,KMSDRM"},
+        Case{"", "wayland-0", "x11,KMSDRM"}, Case{nullptr, "/tmp/wayland-1", "x11,wayland,KMSDRM"}}) {
+    SCOPED_TRACE(c.expected);
+    EXPECT_EQ(engine::sdl::DisplayDrivers(all, c.xdgRuntimeDir, c.waylandDisplay), c.expected);
+  }
+  EXPECT_EQ(engine::sdl::DisplayDrivers({"offscreen", "dummy"}, "/run/user/1000", nullptr), "");
+}
+
+TEST(WindowDrivers, WithoutADisplayTheWindowFailsWithAClearMessage) {
+  if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may open here";
+  ScopedEnv env;
+  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
+    env.Unset(name);
+  try {
+    engine::sdl::Window window;
+    ADD_FAILURE() << "a window opened on " << SDL_GetCurrentVideoDriver();
+  } catch (const std::runtime_error& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("no display to open the window on"), std::string::npos) << message;
+    EXPECT_NE(message.find("--headless"), std::string::npos) << message;
+  }
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0U);
 }
 
 }  // namespace
