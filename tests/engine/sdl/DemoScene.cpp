@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -13,8 +14,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 
 namespace brew::testing {
@@ -178,17 +181,61 @@ void BuildDemoScene(engine::Scene& s) {
   engine::RectTransform* gemIcon = Ui(s, "gem icon", timerBack, {0.5F, 0.5F}, {0, 0}, {70, 70});
   ImageOn(gemIcon, "icon_gem");
 
-  // A strip of icons in a masked window: the last ones are cut at its edge.
+  // A strip of icons that scrolls across in a masked window: the last ones are cut at its edge.
   engine::RectTransform* strip = Ui(s, "strip", root, {0.5F, 0}, {0, 120}, {900, 150});
   ImageOn(strip, "panel_dark");
   strip->gameObject()->AddComponent<engine::Mask>();
-  const char* icons[] = {"icon_settings", "icon_save",  "icon_book", "icon_shop",
-                         "icon_camera",   "icon_cloud", "icon_star", "icon_lock"};
-  for (int i = 0; i < 8; ++i) {
-    engine::RectTransform* icon =
-        Ui(s, icons[i], strip, {0, 0.5F}, {90.0F + 130.0F * static_cast<float>(i), 0}, {110, 110});
-    ImageOn(icon, icons[i]);
+  engine::RectTransform* icons = engine::CreateUiObject(s, "content", strip);
+  icons->SetAnchors({0, 0}, {0, 1});
+  icons->SetPivot({0, 0.5F});
+  icons->SetSizeDelta({0, 0});
+  icons->SetAnchoredPosition({0, 0});
+  auto* row = icons->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
+  row->padding = {25, 25, 0, 0};
+  row->spacing = 20;
+  row->childAlignment = engine::TextAnchor::MiddleLeft;
+  icons->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+      engine::ContentSizeFitter::FitMode::PreferredSize;
+  const char* iconNames[] = {"icon_settings", "icon_save",  "icon_book", "icon_shop",
+                             "icon_camera",   "icon_cloud", "icon_star", "icon_lock"};
+  for (const char* name : iconNames) ImageOn(Ui(s, name, icons, {0, 0.5F}, {0, 0}, {110, 110}), name);
+  auto* stripScroll = strip->gameObject()->AddComponent<engine::ScrollRect>();
+  stripScroll->content = icons;
+  stripScroll->vertical = false;
+
+  // A recipe list that scrolls up and down: rows of a picture and a name, each a button that turns
+  // green when tapped.
+  engine::RectTransform* list = Ui(s, "list", root, {0.5F, 1}, {300, -860}, {400, 340});
+  ImageOn(list, "panel_dark");
+  list->gameObject()->AddComponent<engine::Mask>();
+  engine::RectTransform* rows = engine::CreateUiObject(s, "content", list);
+  rows->SetAnchors({0, 1}, {1, 1});
+  rows->SetPivot({0.5F, 1});
+  rows->SetSizeDelta({0, 0});
+  rows->SetAnchoredPosition({0, 0});
+  auto* column = rows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
+  column->padding = {10, 10, 10, 10};
+  column->spacing = 10;
+  column->fillAcross = true;
+  rows->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
+      engine::ContentSizeFitter::FitMode::PreferredSize;
+  const char* recipes[][2] = {{"herb", "Herb tea"},  {"moon", "Moon tonic"},    {"mushroom", "Sleep syrup"},
+                              {"fire", "Fire brew"}, {"heart", "Love philtre"}, {"leaf", "Leaf elixir"},
+                              {"star", "Star dust"}, {"cat", "Cat nap"}};
+  int index = 0;
+  for (const auto& [sprite, words] : recipes) {
+    const std::string name = "row" + std::to_string(index++);
+    engine::RectTransform* r = Ui(s, name.c_str(), rows, {0, 1}, {0, 0}, {380, 100});
+    engine::Image* plate = ImageOn(r, "panel_slot");
+    auto* button = r->gameObject()->AddComponent<engine::Button>();
+    button->onClick.AddListener(plate, [plate] { plate->color = {0.55F, 1, 0.5F, 1}; });
+    ImageOn(Ui(s, "icon", r, {0, 0.5F}, {55, 0}, {80, 80}), sprite)->raycastTarget = false;
+    TextOn(Ui(s, "name", r, {0, 0.5F}, {235, 0}, {250, 90}), words, 40, {0.29F, 0.18F, 0.1F, 1},
+           engine::TextAnchor::MiddleLeft);
   }
+  auto* listScroll = list->gameObject()->AddComponent<engine::ScrollRect>();
+  listScroll->content = rows;
+  listScroll->horizontal = false;
 }
 
 }  // namespace brew::testing

@@ -1,7 +1,10 @@
 // Text faces and layout: Thai through the Thai face with its marks stacked, Latin through Noto Sans.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/sdl/Fonts.h"
 
@@ -38,11 +41,42 @@ TEST(Fonts, ThaiMarksStackOverTheirConsonantsInsteadOfTakingRoom) {
   }
 }
 
+// The first row (from the top) with a clearly inked pixel, or the height when there is none.
+int TopInkRow(const engine::sdl::Picture& p) {
+  for (int y = 0; y < p.height; ++y)
+    for (int x = 0; x < p.width; ++x)
+      if (p.At(x, y)[3] > 128) return y;
+  return p.height;
+}
+
 TEST(Fonts, AccentedLatinKeepsItsLetters) {
   Fonts fonts;
   const auto picture = fonts.RenderText("Café crème, señor — à bientôt", fonts.latin(), 30, {});
   EXPECT_GT(picture.width, 300);
   EXPECT_GT(picture.height, 30);
+  // Each accented letter draws its bare letter (not a missing-glyph box) with a mark above it.
+  const std::pair<const char*, const char*> pairs[] = {
+      {"é", "e"}, {"è", "e"}, {"à", "a"}, {"ñ", "n"}, {"ô", "o"}};
+  for (const auto& [accented, bare] : pairs) {
+    SCOPED_TRACE(accented);
+    const auto a = fonts.RenderText(accented, fonts.latin(), 60, {});
+    const auto b = fonts.RenderText(bare, fonts.latin(), 60, {});
+    ASSERT_EQ(a.height, b.height);
+    const int top = TopInkRow(b);
+    ASSERT_LT(top, b.height) << "the bare letter draws nothing";
+    EXPECT_LT(TopInkRow(a), top - 3) << "no mark above the letter";
+    long ink = 0;
+    long differs = 0;
+    for (int y = top; y < b.height; ++y)
+      for (int x = 0; x < std::min(a.width, b.width); ++x) {
+        const int alphaA = a.At(x, y)[3];
+        const int alphaB = b.At(x, y)[3];
+        if (alphaB > 128) ++ink;
+        if (std::abs(alphaA - alphaB) > 128) ++differs;
+      }
+    EXPECT_GT(ink, 100);
+    EXPECT_LT(differs, ink / 10) << "below the mark it is not the bare letter";
+  }
 }
 
 TEST(Fonts, WrapsAtSpacesAndBetweenThaiClustersWithinTheWidth) {

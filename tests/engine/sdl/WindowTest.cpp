@@ -2,6 +2,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -165,6 +166,23 @@ TEST_F(WindowLoop, OffscreenCaptureDrawsTheSceneWithoutTheWindow) {
   ASSERT_TRUE(image.valid());
   EXPECT_EQ(image.width, 270);  // follows the screen, not the size it was made with
   EXPECT_EQ(image.height, 480);
+  ASSERT_EQ(image.pixels.size(), 270U * 480U * 3U);
+  // The scene is in it, each part where it belongs: the sky above the wall, the panel's cream
+  // between its text and its buttons, the green of the "Brew" button beside its label.
+  struct Probe {
+    const char* what;
+    int x, y;  // from the top left
+    int r, g, b;
+  };
+  const Probe probes[] = {
+      {"sky", 3, 6, 43, 33, 61}, {"panel", 135, 85, 0xF6, 0xE8, 0xCC}, {"button", 40, 112, 0x6B, 0xBE, 0x55}};
+  for (const Probe& p : probes) {
+    const std::uint8_t* px =
+        &image.pixels[(static_cast<std::size_t>(p.y) * 270 + static_cast<std::size_t>(p.x)) * 3];
+    EXPECT_NEAR(px[0], p.r, 24) << p.what;
+    EXPECT_NEAR(px[1], p.g, 24) << p.what;
+    EXPECT_NEAR(px[2], p.b, 24) << p.what;
+  }
 }
 
 // Environment variables changed for one test and put back after it.
