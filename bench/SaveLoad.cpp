@@ -102,7 +102,7 @@ BENCHMARK_REGISTER_F(SaveLoadFixture, SaveLateGame)->Unit(benchmark::kMillisecon
 
 BENCHMARK_DEFINE_F(SaveLoadFixture, LoadLateGame)(benchmark::State& state) {
   int loaded = 0;
-  manager->onLoaded = [&] { ++loaded; };
+  manager->onLoaded.Set(manager, [&] { ++loaded; });
   for (auto _ : state) {
     manager->Load();
     benchmark::DoNotOptimize(manager->data.get());

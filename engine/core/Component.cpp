@@ -13,6 +13,10 @@ bool Component::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
 }
 
+bool Component::pendingDestroy() const {
+  return destroyed_ || destroyRequested_ || gameObject_->pendingDestroy();
+}
+
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

@@ -28,6 +28,8 @@ class Component : public Object {
   void SetEnabled(bool on);
   // Enabled, and its object active in the hierarchy.
   [[nodiscard]] bool isActiveAndEnabled() const;
+  // Destroy was called on it or on its object, or it is already torn down.
+  [[nodiscard]] bool pendingDestroy() const override;
 
   template <class T>
   T* GetComponent() const;
@@ -51,6 +53,7 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
+  bool destroyRequested_ = false;  // Scene::Destroy(this) waits for the end of the frame
 };
 
 }  // namespace engine

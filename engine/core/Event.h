@@ -1,13 +1,14 @@
 #pragma once
-// Event: the handlers of a component's event (a click, a value change, a text shown). Handlers run in
-// the order they were added; a handler added with an owner is skipped once the owner is gone.
-// Handlers may add or remove handlers while the event runs; those changes apply from the next run.
+// Event: the handlers of a component's event (a click, a value change, a text shown). Every handler
+// belongs to an owner, the object its code touches, and runs only while that owner lives (not
+// destroyed, not waiting to be destroyed); a null owner throws std::invalid_argument. Handlers run in
+// the order they were added. Handlers may add or remove handlers while the event runs; those changes
+// apply from the next run.
 #include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerLink.h"
 
 namespace engine {
 
@@ -16,25 +17,23 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
-  void AddListener(Handler handler) { handlers_.push_back({false, {}, std::move(handler)}); }
   void AddListener(const Object* owner, Handler handler) {
-    handlers_.push_back({true, owner->Token(), std::move(handler)});
+    handlers_.push_back({OwnerLink(owner, "Event::AddListener"), std::move(handler)});
   }
   void RemoveAllListeners() { handlers_.clear(); }
   [[nodiscard]] std::size_t listenerCount() const { return handlers_.size(); }
 
   void Invoke(Args... args) {
+    // Handlers whose owner is gone or has forgotten them will never run again.
+    std::erase_if(handlers_, [](const Entry& h) { return h.owner.Ended(); });
     const auto snapshot = handlers_;
-    for (const auto& h : snapshot) {
-      if (h.owned && h.owner.expired()) continue;
-      if (h.handler) h.handler(args...);
-    }
+    for (const auto& h : snapshot)
+      if (h.handler && h.owner.Lives()) h.handler(args...);
   }
 
  private:
   struct Entry {
-    bool owned;
-    std::weak_ptr<LifeToken> owner;
+    OwnerLink owner;
     Handler handler;
   };
   std::vector<Entry> handlers_;

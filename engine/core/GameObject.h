@@ -26,7 +26,7 @@ class GameObject : public Object {
   void SetActive(bool on);
   [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
   // Destroy was called; the object goes away at the end of the frame.
-  [[nodiscard]] bool pendingDestroy() const { return pendingDestroy_; }
+  [[nodiscard]] bool pendingDestroy() const override { return pendingDestroy_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {

@@ -14,9 +14,18 @@ class Object {
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
   [[nodiscard]] std::weak_ptr<LifeToken> Token() const { return token_; }
+  // Destroy was called on it (or on what holds it); it goes away at the end of the frame.
+  [[nodiscard]] virtual bool pendingDestroy() const { return false; }
+
+  // Ends every callback bound to this object so far (tweens, delayed calls, listeners): none of them
+  // will run, as if the object had been destroyed, while handles to it stay valid. A pool does this
+  // when it takes an object back, so that its next user starts clean.
+  void ForgetCallbacks() { ++callbackEpoch_; }
+  [[nodiscard]] unsigned callbackEpoch() const { return callbackEpoch_; }
 
  private:
   std::shared_ptr<LifeToken> token_;
+  unsigned callbackEpoch_ = 0;
 };
 
 template <class T>

@@ -94,7 +94,9 @@ void Scene::Destroy(GameObject* object) {
 }
 
 void Scene::Destroy(Component* component) {
-  if (component == nullptr || component == component->gameObject_->transform_) return;
+  if (component == nullptr || component == component->gameObject_->transform_ || component->destroyRequested_)
+    return;
+  component->destroyRequested_ = true;
   pendingComponentDestroy_.emplace_back(component);
 }
 

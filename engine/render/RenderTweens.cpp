@@ -5,14 +5,12 @@
 namespace engine {
 
 Tween DOFade(SpriteRenderer* target, float endAlpha, float duration) {
-  if (target == nullptr) return {};
   return Tweens::To(
       target, [target] { return target->color.a; }, [target](float a) { target->color.a = a; }, endAlpha,
       duration);
 }
 
 Tween DOColor(SpriteRenderer* target, Color endColor, float duration) {
-  if (target == nullptr) return {};
   return Tweens::To(
       target, [target] { return target->color; }, [target](Color c) { target->color = c; }, endColor,
       duration);

@@ -1,5 +1,6 @@
 #pragma once
-// Tweens of drawn things. Each tween is owned by the component it writes, so it ends with it.
+// Tweens of drawn things. Each tween is owned by the component it writes, so it ends with it; a null
+// target is a programming error: std::invalid_argument.
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 

@@ -7,13 +7,11 @@ namespace engine {
 // The setters capture the raw transform: the tween dies with it, so they never outlive it.
 
 Tween DOMove(Transform* t, Vector3 endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, endValue, duration);
 }
 
 Tween DOMoveX(Transform* t, float endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->position().x; },
       [t](float x) {
@@ -25,7 +23,6 @@ Tween DOMoveX(Transform* t, float endValue, float duration) {
 }
 
 Tween DOMoveY(Transform* t, float endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->position().y; },
       [t](float y) {
@@ -37,25 +34,21 @@ Tween DOMoveY(Transform* t, float endValue, float duration) {
 }
 
 Tween DOLocalMove(Transform* t, Vector3 endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->localPosition; }, [t](Vector3 v) { t->localPosition = v; }, endValue, duration);
 }
 
 Tween DOLocalMoveX(Transform* t, float endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->localPosition.x; }, [t](float x) { t->localPosition.x = x; }, endValue, duration);
 }
 
 Tween DOLocalMoveY(Transform* t, float endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->localPosition.y; }, [t](float y) { t->localPosition.y = y; }, endValue, duration);
 }
 
 Tween DOScale(Transform* t, Vector3 endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, endValue, duration);
 }
@@ -65,19 +58,16 @@ Tween DOScale(Transform* t, float endValue, float duration) {
 }
 
 Tween DOScaleX(Transform* t, float endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->localScale.x; }, [t](float x) { t->localScale.x = x; }, endValue, duration);
 }
 
 Tween DOScaleY(Transform* t, float endValue, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->localScale.y; }, [t](float y) { t->localScale.y = y; }, endValue, duration);
 }
 
 Tween DORotate(Transform* t, float endDegrees, float duration) {
-  if (t == nullptr) return {};
   return Tweens::To(
       t, [t] { return t->rotation(); }, [t](float d) { t->SetRotation(d); }, endDegrees, duration);
 }

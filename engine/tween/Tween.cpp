@@ -1,6 +1,7 @@
 #include "engine/tween/Tween.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/tween/TweenCore.h"
@@ -11,9 +12,9 @@ namespace {
 
 using detail::TweenCore;
 
-std::shared_ptr<TweenCore> NewCore(const Object* owner, float duration) {
+std::shared_ptr<TweenCore> NewCore(const Object* owner, float duration, std::string_view what) {
   auto core = std::make_shared<TweenCore>();
-  core->owner = owner;
+  core->owner = OwnerLink(owner, what);
   core->duration = duration > 0 ? duration : 0;
   return core;
 }
@@ -21,7 +22,7 @@ std::shared_ptr<TweenCore> NewCore(const Object* owner, float duration) {
 template <class T>
 std::shared_ptr<TweenCore> ValueCore(const Object* owner, std::function<T()> getter,
                                      std::function<void(T)> setter, T endValue, float duration) {
-  auto core = NewCore(owner, duration);
+  auto core = NewCore(owner, duration, "Tweens::To");
   core->value = std::make_unique<detail::TypedValue<T>>(std::move(getter), std::move(setter), endValue);
   return TweenManager::Instance().Add(std::move(core));
 }
@@ -114,8 +115,8 @@ Tween Tweens::To(const Object* owner, std::function<Color()> getter, std::functi
   return Tween(ValueCore<Color>(owner, std::move(getter), std::move(setter), endValue, duration));
 }
 
-Tween Tweens::DelayedCall(float seconds, std::function<void()> callback, const Object* owner) {
-  auto core = NewCore(owner, seconds);
+Tween Tweens::DelayedCall(const Object* owner, float seconds, std::function<void()> callback) {
+  auto core = NewCore(owner, seconds, "Tweens::DelayedCall");
   core->realTime = true;
   core->ease = Ease::Linear;
   core->onComplete = std::move(callback);

@@ -1,9 +1,11 @@
 #pragma once
 // Tween: a handle to one running tween or delayed call, and Tweens, the facade that starts them.
 //
-// Every tween belongs to an owner (a GameObject or a Component). Destroying the owner kills its tweens
-// without completing them, and replacing the scene drops every tween, so no setter or callback ever
-// reaches a destroyed object. Values change in the frame's service step, after Update.
+// Every tween and delayed call belongs to an owner (a GameObject or a Component), which is required:
+// a null owner throws std::invalid_argument. It runs only while its owner lives: once Destroy is called
+// on the owner (or on its object) it is dropped without completing, and replacing the scene drops
+// every tween, so no setter or callback ever reaches a destroyed object. The owner should be the object
+// the setter and the callbacks touch. Values change in the frame's service step, after Update.
 //
 // Timing: a tween keeps the seconds it has run (game seconds, or real seconds with SetUpdate(true)).
 // It starts once they reach its delay: then it reads its start value through the getter. It completes
@@ -78,9 +80,8 @@ class Tween {
 class Tweens {
  public:
   // Animates a value from what getter returns when the tween starts to endValue over duration seconds,
-  // writing each frame through setter. The owner keeps the tween alive: when it is destroyed the tween
-  // is dropped (nullptr: the tween lives as long as the scene). Modules build their own tweens on this
-  // (a sprite's alpha, a rectangle's width, ...): the owner should be the object the setter writes to.
+  // writing each frame through setter. The tween lives while its owner does. Modules build their own
+  // tweens on this (a sprite's alpha, a rectangle's width, ...).
   static Tween To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter,
                   float endValue, float duration);
   static Tween To(const Object* owner, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
@@ -89,13 +90,14 @@ class Tweens {
                   Color endValue, float duration);
 
   // A one-shot callback after `seconds` of real time (never slowed or stopped by Time::timeScale).
-  // Dropped without running when its owner is destroyed or the scene is replaced (owner nullptr: only
-  // the scene). The handle's Duration() is `seconds`, its Elapsed() the real time waited so far.
-  static Tween DelayedCall(float seconds, std::function<void()> callback, const Object* owner = nullptr);
+  // Dropped without running when its owner is destroyed or the scene is replaced. The handle's
+  // Duration() is `seconds`, its Elapsed() the real time waited so far.
+  static Tween DelayedCall(const Object* owner, float seconds, std::function<void()> callback);
 
   // Kills every tween and delayed call of owner (in the order they were made); returns how many.
+  // The owner of a GameObject's components counts as the object: killing the object's covers theirs.
   static int Kill(const Object* owner, bool complete = false);
-  // Whether owner has a running tween (delayed calls do not count), its delay included.
+  // Whether owner itself has a running tween, its delay included. Delayed calls do not count.
   [[nodiscard]] static bool IsTweening(const Object* owner);
   // Kills every tween and delayed call without completing them; returns how many.
   static int KillAll();

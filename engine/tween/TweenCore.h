@@ -2,12 +2,13 @@
 // The state of one tween, shared by the manager (which owns it) and the handles (which watch it).
 // Internal to the tween module.
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
 
 #include "engine/core/Math.h"
-#include "engine/core/Ref.h"
+#include "engine/core/OwnerLink.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -55,8 +56,7 @@ class TypedValue final : public TweenValue {
 };
 
 struct TweenCore {
-  const Object* owner = nullptr;
-  std::weak_ptr<LifeToken> token;     // the owner's; checked before every step
+  OwnerLink owner;                    // checked before every step
   std::unique_ptr<TweenValue> value;  // null for a delayed call
 
   float duration = 0;
@@ -73,8 +73,10 @@ struct TweenCore {
   bool started = false;
   bool finishing = false;  // setting its final value and running its last callbacks
   bool alive = true;
+  unsigned long long order = 0;  // creation order, for the owner's kill order
+  std::size_t slot = 0;          // index in the owner's list of the manager's index
 
-  [[nodiscard]] bool OwnerGone() const { return owner != nullptr && token.expired(); }
+  [[nodiscard]] bool OwnerGone() const { return !owner.Lives(); }
   [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }
   [[nodiscard]] bool Running() const { return alive && !OwnerGone(); }
   // Index of the loop being played (0 based) after `played` seconds past the delay.

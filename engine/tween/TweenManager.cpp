@@ -1,8 +1,10 @@
 #include "engine/tween/TweenManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/tween/TweenCore.h"
@@ -33,12 +35,11 @@ TweenManager& TweenManager::Instance() {
 }
 
 std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
-  if (core->owner != nullptr) {
-    core->token = core->owner->Token();
-    Counts& n = counts_[core->owner];
-    ++n.all;
-    if (!core->IsDelayedCall()) ++n.tweens;
-  }
+  Owned& own = byOwner_[core->owner.owner()];
+  core->order = made_++;
+  core->slot = own.list.size();
+  own.list.push_back(core);
+  if (!core->IsDelayedCall()) ++own.tweens;
   ++active_;
   added_.push_back(core);
   return core;
@@ -48,12 +49,19 @@ void TweenManager::Retire(TweenCore& core) {
   if (!core.alive) return;
   core.alive = false;
   --active_;
-  if (core.owner == nullptr) return;
-  auto it = counts_.find(core.owner);
-  if (it == counts_.end()) return;
-  --it->second.all;
-  if (!core.IsDelayedCall()) --it->second.tweens;
-  if (it->second.all <= 0) counts_.erase(it);
+  auto it = byOwner_.find(core.owner.owner());
+  if (it == byOwner_.end()) return;
+  Owned& own = it->second;
+  if (core.slot < own.list.size() && own.list[core.slot].get() == &core) {
+    if (!core.IsDelayedCall()) --own.tweens;
+    // The core stays owned by the ticking list, so the reference outlives this swap.
+    if (core.slot + 1 != own.list.size()) {
+      own.list[core.slot] = std::move(own.list.back());
+      own.list[core.slot]->slot = core.slot;
+    }
+    own.list.pop_back();
+  }
+  if (own.list.empty()) byOwner_.erase(it);
 }
 
 void TweenManager::Tick() {
@@ -91,7 +99,7 @@ void TweenManager::Step(TweenCore& c, double seconds) {
     if (c.time + kTimeEpsilon < c.delay) return;
     c.started = true;
     if (c.value) c.value->Start();
-    if (!c.alive) return;
+    if (Stopped(c)) return;
   }
   const double played = Played(c);
   if (c.duration <= 0 ||
@@ -106,9 +114,17 @@ void TweenManager::Step(TweenCore& c, double seconds) {
     auto t = static_cast<float>(inLoop / c.duration);
     if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
     c.value->Apply(Progress(c, t));
-    if (!c.alive) return;
+    if (Stopped(c)) return;
   }
   if (c.onUpdate) c.onUpdate();
+}
+
+bool TweenManager::Stopped(TweenCore& c) {
+  if (!c.alive) return true;
+  if (!c.OwnerGone()) return false;
+  // A callback destroyed the owner: nothing more of this tween may run.
+  Retire(c);
+  return true;
 }
 
 void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
@@ -117,7 +133,7 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
   if (!c.started) {
     c.started = true;
     if (c.value) c.value->Start();
-    if (!c.alive) return;
+    if (Stopped(c)) return;
   }
   if (c.value) {
     bool forward = true;
@@ -128,10 +144,10 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
         forward = c.LoopIndex(Played(c)) % 2 == 0;
     }
     c.value->SetEnd(forward);
-    if (!c.alive) return;
+    if (Stopped(c)) return;
   }
   if (c.onUpdate) c.onUpdate();
-  if (!c.alive) return;
+  if (Stopped(c)) return;
   Retire(c);
   auto callback = std::move(c.onComplete);
   c.onComplete = nullptr;
@@ -150,12 +166,23 @@ void TweenManager::Kill(TweenCore& core, bool complete) {
     Retire(core);
 }
 
+std::vector<const Object*> TweenManager::OwnersOf(const Object* owner) {
+  std::vector<const Object*> owners{owner};
+  if (const auto* object = dynamic_cast<const GameObject*>(owner))
+    for (const auto& c : object->components()) owners.push_back(c.get());
+  return owners;
+}
+
 std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owner) const {
   std::vector<std::shared_ptr<TweenCore>> out;
-  if (owner == nullptr || !counts_.contains(owner)) return out;
-  for (const auto* list : {&tweens_, &added_})
-    for (const auto& c : *list)
-      if (c->alive && c->owner == owner) out.push_back(c);
+  if (owner == nullptr) return out;
+  for (const Object* o : OwnersOf(owner)) {
+    auto it = byOwner_.find(o);
+    if (it == byOwner_.end()) continue;
+    for (const auto& c : it->second.list)
+      if (c->alive) out.push_back(c);
+  }
+  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   return out;
 }
 
@@ -171,19 +198,31 @@ int TweenManager::Kill(const Object* owner, bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* owner) const {
-  auto it = counts_.find(owner);
-  return it != counts_.end() && it->second.tweens > 0;
+  auto it = byOwner_.find(owner);
+  if (owner == nullptr || it == byOwner_.end() || it->second.tweens == 0) return false;
+  // Tweens whose owner forgot them wait in the list until the next step retires them.
+  for (const auto& c : it->second.list)
+    if (c->alive && !c->IsDelayedCall() && c->owner.Lives()) return true;
+  return false;
 }
 
 void TweenManager::OwnerDestroyed(const Object* owner) {
-  for (const auto& c : AliveOf(owner)) Retire(*c);
+  auto it = byOwner_.find(owner);
+  if (it == byOwner_.end()) return;
+  const auto list = std::move(it->second.list);
+  byOwner_.erase(it);
+  for (const auto& c : list) {
+    if (!c->alive) continue;
+    c->alive = false;
+    --active_;
+  }
 }
 
 int TweenManager::KillAll() {
   const auto killed = static_cast<int>(active_);
   for (const auto* list : {&tweens_, &added_})
     for (const auto& c : *list) c->alive = false;
-  counts_.clear();
+  byOwner_.clear();
   active_ = 0;
   added_.clear();
   if (!ticking_) tweens_.clear();

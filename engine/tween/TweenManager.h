@@ -28,6 +28,7 @@ class TweenManager final : public FrameService {
   std::shared_ptr<detail::TweenCore> Add(std::shared_ptr<detail::TweenCore> core);
   // Ends one tween: complete = true sets its final value and runs its callbacks.
   void Kill(detail::TweenCore& core, bool complete);
+  // Kills the tweens of owner and, for a GameObject, of its components, in creation order.
   int Kill(const Object* owner, bool complete);
   [[nodiscard]] bool IsTweening(const Object* owner) const;
   int KillAll();
@@ -35,20 +36,26 @@ class TweenManager final : public FrameService {
   [[nodiscard]] std::size_t ActiveCount() const;
 
  private:
-  struct Counts {
-    int tweens = 0;  // value tweens
-    int all = 0;     // tweens and delayed calls
+  // The running tweens of one owner, so that work by owner costs what the owner has.
+  struct Owned {
+    std::vector<std::shared_ptr<detail::TweenCore>> list;
+    int tweens = 0;  // value tweens among them (the rest are delayed calls)
   };
   TweenManager() = default;
   void Step(detail::TweenCore& core, double seconds);
   void Finish(detail::TweenCore& core, bool naturalEnd);
   void Retire(detail::TweenCore& core);
+  // Ended, or its owner gone (then it is retired): its next value or callback must not run.
+  bool Stopped(detail::TweenCore& core);
+  // The owner itself and, for a GameObject, each of its components.
+  [[nodiscard]] static std::vector<const Object*> OwnersOf(const Object* owner);
   [[nodiscard]] std::vector<std::shared_ptr<detail::TweenCore>> AliveOf(const Object* owner) const;
 
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;  // ticking, in creation order
   std::vector<std::shared_ptr<detail::TweenCore>> added_;   // made since the last tick began
-  std::unordered_map<const Object*, Counts> counts_;        // running tweens per owner
+  std::unordered_map<const Object*, Owned> byOwner_;        // running tweens per owner
   std::size_t active_ = 0;
+  unsigned long long made_ = 0;
   bool ticking_ = false;
 };
 

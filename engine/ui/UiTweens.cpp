@@ -11,32 +11,27 @@ namespace engine {
 // may hold it by plain pointer.
 
 Tween DOFade(Graphic* g, float endAlpha, float duration) {
-  if (g == nullptr) return {};
   return Tweens::To(
       g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, endAlpha, duration);
 }
 
 Tween DOFade(CanvasGroup* group, float endAlpha, float duration) {
-  if (group == nullptr) return {};
   return Tweens::To(
       group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, endAlpha, duration);
 }
 
 Tween DOColor(Graphic* g, Color endValue, float duration) {
-  if (g == nullptr) return {};
   return Tweens::To(
       g, [g] { return g->color; }, [g](Color c) { g->color = c; }, endValue, duration);
 }
 
 Tween DOAnchorPos(RectTransform* r, Vector2 endValue, float duration) {
-  if (r == nullptr) return {};
   return Tweens::To(
       r, [r] { return Vector3(r->anchoredPosition()); }, [r](Vector3 v) { r->SetAnchoredPosition(v.xy()); },
       Vector3(endValue), duration);
 }
 
 Tween DOAnchorPosX(RectTransform* r, float endValue, float duration) {
-  if (r == nullptr) return {};
   return Tweens::To(
       r, [r] { return r->anchoredPosition().x; },
       [r](float x) {
@@ -46,7 +41,6 @@ Tween DOAnchorPosX(RectTransform* r, float endValue, float duration) {
 }
 
 Tween DOAnchorPosY(RectTransform* r, float endValue, float duration) {
-  if (r == nullptr) return {};
   return Tweens::To(
       r, [r] { return r->anchoredPosition().y; },
       [r](float y) {
@@ -56,14 +50,12 @@ Tween DOAnchorPosY(RectTransform* r, float endValue, float duration) {
 }
 
 Tween DOSizeDelta(RectTransform* r, Vector2 endValue, float duration) {
-  if (r == nullptr) return {};
   return Tweens::To(
       r, [r] { return Vector3(r->sizeDelta()); }, [r](Vector3 v) { r->SetSizeDelta(v.xy()); },
       Vector3(endValue), duration);
 }
 
 Tween DOSizeDeltaX(RectTransform* r, float endValue, float duration) {
-  if (r == nullptr) return {};
   return Tweens::To(
       r, [r] { return r->sizeDelta().x; },
       [r](float x) {
@@ -73,7 +65,6 @@ Tween DOSizeDeltaX(RectTransform* r, float endValue, float duration) {
 }
 
 Tween DOFillAmount(Image* image, float endValue, float duration) {
-  if (image == nullptr) return {};
   return Tweens::To(
       image, [image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); }, endValue,
       duration);

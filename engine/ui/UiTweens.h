@@ -1,7 +1,7 @@
 #pragma once
 // Tweens of interface state. Each is owned by the component it changes (destroying it kills the
 // tween), reads its start value when it starts, and leaves the other axes or channels free. A null
-// target gives an empty handle.
+// target is a programming error: std::invalid_argument.
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
 

@@ -37,7 +37,7 @@ void SaveManager::Load() {
     } else {
       SetNewData();
     }
-    if (onLoaded) onLoaded();
+    onLoaded();
   } catch (const std::exception& e) {
     Log::Error(std::string("Load failed: ") + e.what());
   }
@@ -69,7 +69,7 @@ void SaveManager::Save(bool _saveDate) {
     Log::Error(std::string("Save failed: ") + e.what());
     return;
   }
-  if (onSaved) onSaved();
+  onSaved();
 }
 
 float SaveManager::MasterVolume() const { return PlayerPrefs::GetFloat("MasterVolume", 0); }

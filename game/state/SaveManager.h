@@ -2,11 +2,11 @@
 // SaveManager: owns the game's one SaveData, reads it from the save file or makes a new game's record,
 // writes it back, chooses the language at start and keeps the player preferences it seeds.
 #include <ctime>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/OwnedCallback.h"
 #include "engine/core/Ref.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveData.h"
@@ -17,8 +17,9 @@ class SaveManager : public engine::Component {
  public:
   static inline engine::Ref<SaveManager> Ins;
 
-  std::function<void()> onLoaded;
-  std::function<void()> onSaved;
+  // Set by the hub and owned by it: they run only while it lives.
+  engine::OwnedCallback<> onLoaded;
+  engine::OwnedCallback<> onSaved;
   // The game's record: null until Load; scene objects may keep handles on its entries.
   std::shared_ptr<SaveData> data;
   std::string lang = "TH";

@@ -37,7 +37,7 @@ TEST_F(Automation, ClickPressesAButton) {
   engine::Image* img = MakeImage("Save", canvas->transform(), {100, 100}, {200, 80});
   auto* button = img->gameObject()->AddComponent<engine::Button>();
   int clicks = 0;
-  button->onClick.AddListener([&] { ++clicks; });
+  button->onClick.AddListener(button, [&] { ++clicks; });
   RunScript(ParseScript("click Canvas/Save"), runner, MakeGameHooks(runner, {}));
   EXPECT_EQ(clicks, 1);
 }

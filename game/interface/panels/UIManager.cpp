@@ -58,13 +58,10 @@ void UIManager::SavedGame() {
   if (LanguageSelector* text = saveText.get())
     text->SetText(SavedNotice(manager != nullptr ? manager->lang : std::string()));
   SetShown(saveBox, true);
-  engine::Tweens::DelayedCall(
-      1.5F,
-      [this] {
-        engine::Time::timeScale = 1;
-        SetShown(saveBox, false);
-      },
-      this);
+  engine::Tweens::DelayedCall(this, 1.5F, [this] {
+    engine::Time::timeScale = 1;
+    SetShown(saveBox, false);
+  });
 }
 
 }  // namespace brew

@@ -14,7 +14,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/UiTweens.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
@@ -45,6 +44,22 @@ T* FoundAt(const engine::Scene& scene, const char* path) {
   return object != nullptr ? object->GetComponent<T>() : nullptr;
 }
 
+// A fade of an intro image that belongs to the hub: its completion runs the hub's next step, so it ends
+// with the hub, not with the image, which it only holds weakly (a missing image leaves the steps going).
+engine::Tween FadeIntroImage(const GameManager* hub, engine::Ref<engine::Image> image, float alpha,
+                             float seconds) {
+  return engine::Tweens::To(
+      hub,
+      [image] {
+        const engine::Image* i = image.get();
+        return i != nullptr ? i->color.a : 0.0F;
+      },
+      [image](float a) {
+        if (engine::Image* i = image.get()) i->color.a = a;
+      },
+      alpha, seconds);
+}
+
 }  // namespace
 
 void GameManager::Awake() {
@@ -73,8 +88,8 @@ void GameManager::Start() {
   save = SaveManager::Ins;
   SaveManager* manager = save.get();
   if (manager == nullptr) return;
-  manager->onLoaded = [this] { onLoaded(); };
-  manager->onSaved = [this] { onSaved(); };
+  manager->onLoaded.Set(this, [this] { onLoaded(); });
+  manager->onSaved.Set(this, [this] { onSaved(); });
   manager->Load();
 }
 
@@ -88,8 +103,7 @@ void GameManager::InitGame() {
   SaveData& data = Data();
   if (data.bgm.empty()) data.bgm = "normal";
   if (SoundManager* s = sound.get()) s->PlayBGM(data.bgm, 1);
-  engine::Tweens::DelayedCall(
-      1, [this] { Begin(); }, this);
+  engine::Tweens::DelayedCall(this, 1, [this] { Begin(); });
 }
 
 void GameManager::Begin() {
@@ -103,10 +117,10 @@ void GameManager::Begin() {
   if (ShopManager* shop = shopManager.get()) shop->Init();
   if (ApothecaryManager* apothecary = apothecaryManager.get()) apothecary->Init();
   if (data.tut) {
-    engine::DOFade(blackScreen.get(), 0.1F, 1).SetDelay(0.5F).OnComplete([this] { ShowStartButton(); });
+    FadeIntroImage(this, blackScreen, 0.1F, 1).SetDelay(0.5F).OnComplete([this] { ShowStartButton(); });
   } else {
-    engine::DOFade(blackScreen.get(), 0, 1).SetDelay(0.5F);
-    engine::DOFade(title.get(), 0, 2).SetDelay(0.5F).OnComplete([this] {
+    FadeIntroImage(this, blackScreen, 0, 1).SetDelay(0.5F);
+    FadeIntroImage(this, title, 0, 2).SetDelay(0.5F).OnComplete([this] {
       if (engine::GameObject* home = homeObj.get()) home->SetActive(false);
     });
     StartGame();

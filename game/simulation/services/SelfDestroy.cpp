@@ -8,8 +8,7 @@ namespace brew {
 
 void SelfDestroy::Start() {
   // Owned by this component: the call goes with the object if something else removes it first.
-  engine::Tweens::DelayedCall(
-      seconds, [this] { scene().Destroy(gameObject()); }, this);
+  engine::Tweens::DelayedCall(this, seconds, [this] { scene().Destroy(gameObject()); });
 }
 
 }  // namespace brew

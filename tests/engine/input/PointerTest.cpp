@@ -67,7 +67,7 @@ class WorldBehindInterfaceTest : public InputTest {
     MakeTarget("plot", {0, 0, 0}, {8, 8}, &worldTaps);  // covers the screen from 100 to 900
     image = MakeImage("button", canvas->transform(), {0, 0}, {200, 100});
     button = image->gameObject()->AddComponent<engine::Button>();
-    button->onClick.AddListener([this] { ++clicks; });
+    button->onClick.AddListener(button, [this] { ++clicks; });
   }
   int worldTaps = 0;
   int clicks = 0;
@@ -134,7 +134,7 @@ TEST_F(WorldBehindInterfaceTest, AClickNeedsTheReleaseOverTheSameControl) {
                     ->gameObject()
                     ->AddComponent<engine::Button>();
   int otherClicks = 0;
-  other->onClick.AddListener([&] { ++otherClicks; });
+  other->onClick.AddListener(other, [&] { ++otherClicks; });
   Input::PointerDown({500, 500});
   Input::PointerUp({500, 700});
   Frames(1);
@@ -190,7 +190,7 @@ TEST_F(InputTest, ASliderFollowsThePressAndTheDrag) {
   engine::Image* track = MakeImage("slider", canvas->transform(), {0, 0}, {400, 40});  // x 300..700
   auto* slider = track->gameObject()->AddComponent<engine::Slider>();
   std::vector<float> seen;
-  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  slider->onValueChanged.AddListener(slider, [&](float v) { seen.push_back(v); });
   Input::PointerDown({400, 500});
   Frames(1);
   EXPECT_FLOAT_EQ(slider->value(), 0.25F);
@@ -266,7 +266,7 @@ TEST_F(InputTest, HelpersGiveTheScreenPointsToPress) {
                      ->gameObject()
                      ->AddComponent<engine::Button>();
   int clicks = 0;
-  button->onClick.AddListener([&] { ++clicks; });
+  button->onClick.AddListener(button, [&] { ++clicks; });
   int taps = 0;
   engine::BoxCollider2D* target = MakeTarget("register", {2, -3, 0}, {1, 1}, &taps);
   target->offset = {0.5F, 0};

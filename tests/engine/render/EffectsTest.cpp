@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "engine/core/Random.h"
@@ -139,7 +140,7 @@ TEST_F(DrawnStateTest, FadeAndColourTweensWriteTheSprite) {
   EXPECT_TRUE(t.IsActive());
   Seconds(0.6);
   EXPECT_EQ(s->color, red);
-  EXPECT_FALSE(engine::DOFade(nullptr, 1, 1).IsActive());
+  EXPECT_THROW(engine::DOFade(nullptr, 1, 1), std::invalid_argument);  // a fade of nothing
 }
 
 TEST_F(DrawnStateTest, DestroyingTheSpriteEndsItsTween) {

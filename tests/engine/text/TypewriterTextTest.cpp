@@ -18,7 +18,7 @@ class TypewriterTest : public brew::testing::HeadlessFixture {
     HeadlessFixture::SetUp();
     LoadScene("text", [](engine::Scene&) {});
     writer = scene().CreateGameObject("message")->AddComponent<TypewriterText>();
-    writer->onTextShowed.AddListener([this] { completions.push_back(writer->fullText()); });
+    writer->onTextShowed.AddListener(writer, [this] { completions.push_back(writer->fullText()); });
   }
   TypewriterText* writer = nullptr;
   std::vector<std::string> completions;  // the full text at each completion
@@ -87,7 +87,7 @@ TEST_F(TypewriterTest, SkipShowsEverythingAndCompletesOnce) {
 
 TEST_F(TypewriterTest, ACompletionHandlerMayStartTheNextText) {
   // The thank-you box types its second message from the first one's completion.
-  writer->onTextShowed.AddListener([this] {
+  writer->onTextShowed.AddListener(writer, [this] {
     if (writer->fullText() == "one") writer->Show("two", 20);
   });
   writer->Show("one", 20);
@@ -136,7 +136,7 @@ TEST_F(TypewriterTest, SpeedAsSecondsPerLetterAndAPausedObject) {
 TEST_F(TypewriterTest, AHalfTypedThaiTextNeverEndsInALoneMark) {
   const std::string thai = "ถ้าชอบเกมนี้ โปรดช่วยให้คะแนน 5 ดาว ^^";
   std::vector<std::string> shown;
-  writer->onVisibleTextChanged.AddListener([&](const std::string& v) { shown.push_back(v); });
+  writer->onVisibleTextChanged.AddListener(writer, [&](const std::string& v) { shown.push_back(v); });
   writer->Show(thai, 30);
   Seconds(5);
   ASSERT_EQ(completions.size(), 1U);

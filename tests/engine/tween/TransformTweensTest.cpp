@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
@@ -136,10 +138,11 @@ TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
   Frames(60);  // nothing touches the destroyed transform (the sanitizer build would see it)
 }
 
-TEST_F(TransformTweens, ANullTransformGivesAnEmptyHandle) {
-  EXPECT_FALSE(engine::DOMoveX(nullptr, 1, 1).IsActive());
-  EXPECT_FALSE(engine::DOScale(nullptr, 1, 1).IsActive());
-  EXPECT_FALSE(engine::DORotate(nullptr, 1, 1).IsActive());
+TEST_F(TransformTweens, ANullTransformIsRefused) {
+  // A tween of nothing would never complete, and a sequence waiting on it would hang.
+  EXPECT_THROW(engine::DOMoveX(nullptr, 1, 1), std::invalid_argument);
+  EXPECT_THROW(engine::DOScale(nullptr, 1, 1), std::invalid_argument);
+  EXPECT_THROW(engine::DORotate(nullptr, 1, 1), std::invalid_argument);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -384,8 +387,7 @@ TEST_F(TweenTest, IsTweeningCountsRunningAndWaitingTweensNotDelayedCalls) {
   GameObject* other = scene().CreateGameObject("other");
   EXPECT_FALSE(Tweens::IsTweening(owner));
   Linear(1, 0.5F).SetDelay(0.5F);
-  Tweens::DelayedCall(
-      5, [] {}, other);
+  Tweens::DelayedCall(other, 5, [] {});
   EXPECT_TRUE(Tweens::IsTweening(owner));  // made, waiting for its delay
   EXPECT_FALSE(Tweens::IsTweening(other));
   Frames(15);
@@ -399,8 +401,7 @@ TEST_F(TweenTest, KillByOwnerCountsAndCompletesInOrder) {
   GameObject* other = scene().CreateGameObject("other");
   std::vector<std::string> order;
   Linear(1, 1).OnComplete([&] { order.push_back("a"); });
-  Tweens::DelayedCall(
-      1, [&] { order.push_back("call"); }, owner);
+  Tweens::DelayedCall(owner, 1, [&] { order.push_back("call"); });
   Linear(2, 1).OnComplete([&] { order.push_back("b"); });
   Tween others = Tweens::To(
       other, [] { return 0.0F; }, [](float) {}, 1, 1);
@@ -425,8 +426,7 @@ TEST_F(TweenTest, RealTimeTweensAndDelayedCallsRunWhileTheGameIsStopped) {
   Tween real = Tweens::To(
                    owner, [&] { return realValue; }, [&](float v) { realValue = v; }, 1, 0.5F)
                    .SetUpdate(true);
-  Tween call = Tweens::DelayedCall(
-      1, [&] { called = true; }, owner);
+  Tween call = Tweens::DelayedCall(owner, 1, [&] { called = true; });
   Frames(30);
   EXPECT_EQ(realValue, 1);
   EXPECT_FALSE(real.IsActive());
@@ -452,7 +452,7 @@ TEST_F(TweenTest, DelayedCallsFireOnceOnTheirFrame) {
   };
   for (const Case& c : {Case{0, 1}, Case{0.3F, 18}, Case{1, 60}, Case{1.5F, 90}}) {
     int calls = 0;
-    Tween t = Tweens::DelayedCall(c.seconds, [&] { ++calls; });
+    Tween t = Tweens::DelayedCall(owner, c.seconds, [&] { ++calls; });
     Frames(c.frame - 1);
     EXPECT_EQ(calls, 0) << c.seconds;
     EXPECT_TRUE(t.IsActive());
@@ -468,10 +468,10 @@ TEST_F(TweenTest, AChainOfDelayedCallsKeepsItsPace) {
   std::vector<long long> frames;
   std::function<void()> step = [&] {
     frames.push_back(Time::frameCount);
-    if (frames.size() < 3) Tweens::DelayedCall(0.3F, step, owner);
+    if (frames.size() < 3) Tweens::DelayedCall(owner, 0.3F, step);
   };
   const long long start = Time::frameCount;
-  Tweens::DelayedCall(0.3F, step, owner);
+  Tweens::DelayedCall(owner, 0.3F, step);
   Frames(100);
   ASSERT_EQ(frames.size(), 3U);
   EXPECT_EQ(frames[0] - start, 18);
@@ -481,8 +481,7 @@ TEST_F(TweenTest, AChainOfDelayedCallsKeepsItsPace) {
 
 TEST_F(TweenTest, AKilledDelayedCallNeverRuns) {
   bool called = false;
-  Tween t = Tweens::DelayedCall(
-      1, [&] { called = true; }, owner);
+  Tween t = Tweens::DelayedCall(owner, 1, [&] { called = true; });
   Frames(30);
   t.Kill();
   Frames(60);
@@ -502,8 +501,7 @@ TEST_F(TweenTest, DestroyingTheOwnerDropsItsTweensAndCallsWithoutRunningThem) {
   Tween ofPart = Tweens::To(
                      part, [&] { return partValue; }, [&](float v) { partValue = v; }, 1, 1)
                      .OnComplete([this] { ++completions; });
-  Tween ofChild = engine::Tweens::DelayedCall(
-      0.5F, [&] { called = true; }, child->transform());
+  Tween ofChild = engine::Tweens::DelayedCall(child->transform(), 0.5F, [&] { called = true; });
   Frames(10);
   scene().Destroy(owner);  // goes at the end of the next frame, with its child
   Frames(1);
@@ -524,34 +522,163 @@ TEST_F(TweenTest, DestroyingAComponentDropsOnlyItsOwnTweens) {
   auto* part = owner->AddComponent<Part>();
   bool partCalled = false;
   bool objectCalled = false;
-  Tweens::DelayedCall(
-      0.5F, [&] { partCalled = true; }, part);
-  Tweens::DelayedCall(
-      0.5F, [&] { objectCalled = true; }, owner);
+  Tweens::DelayedCall(part, 0.5F, [&] { partCalled = true; });
+  Tweens::DelayedCall(owner, 0.5F, [&] { objectCalled = true; });
   scene().Destroy(part);
   Frames(60);
   EXPECT_FALSE(partCalled);
   EXPECT_TRUE(objectCalled);
 }
 
+TEST_F(TweenTest, ANullOwnerIsRefusedWithTheCallsName) {
+  const auto message = [](const std::function<void()>& make) {
+    try {
+      make();
+    } catch (const std::invalid_argument& e) {
+      return std::string(e.what());
+    }
+    return std::string("nothing thrown");
+  };
+  EXPECT_THAT(message([] { Tweens::DelayedCall(nullptr, 1, [] {}); }),
+              testing::HasSubstr("Tweens::DelayedCall"));
+  EXPECT_THAT(message([] {
+                Tweens::To(
+                    nullptr, [] { return 0.0F; }, [](float) {}, 1, 1);
+              }),
+              testing::HasSubstr("Tweens::To"));
+  EXPECT_THAT(message([] {
+                Tweens::To(
+                    nullptr, [] { return Vector3{}; }, [](Vector3) {}, Vector3{}, 1);
+              }),
+              testing::HasSubstr("owner is null"));
+  EXPECT_THAT(message([] {
+                Tweens::To(
+                    nullptr, [] { return Color{}; }, [](Color) {}, Color{}, 1);
+              }),
+              testing::HasSubstr("owner is null"));
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
+}
+
+// An owner that is going (destroyed this frame, with its object or a parent, or that has forgotten its
+// callbacks, as a pool does when it takes an object back) gets no callback of its own again, not even
+// on the frame where the destroy is asked for, which ends only after the tweens have stepped.
+TEST_F(TweenTest, NoCallbackOfAGoingOwnerRuns) {
+  enum class Going { ObjectDestroyed, ParentDestroyed, ComponentDestroyed, CallbacksForgotten };
+  enum class Kind { DelayedCall, Completion, Update };
+  struct Case {
+    Going going;
+    bool componentOwns;
+    const char* label;
+  };
+  const std::vector<Case> cases{
+      {Going::ObjectDestroyed, false, "the object destroyed"},
+      {Going::ObjectDestroyed, true, "the object of the owning component destroyed"},
+      {Going::ParentDestroyed, false, "the parent of the object destroyed"},
+      {Going::ParentDestroyed, true, "the parent of the component's object destroyed"},
+      {Going::ComponentDestroyed, true, "the owning component destroyed"},
+      {Going::CallbacksForgotten, false, "the object forgot its callbacks"},
+      {Going::CallbacksForgotten, true, "the component forgot its callbacks"},
+  };
+  for (const Case& c : cases) {
+    for (const Kind kind : {Kind::DelayedCall, Kind::Completion, Kind::Update}) {
+      GameObject* parent = scene().CreateGameObject("parent");
+      GameObject* object = scene().CreateGameObject("object", parent->transform());
+      auto* part = object->AddComponent<Part>();
+      const engine::Object* own = c.componentOwns ? static_cast<const engine::Object*>(part) : object;
+      int runs = 0;
+      int writesAfter = 0;
+      bool going = false;
+      Tween t;
+      if (kind == Kind::DelayedCall) {
+        t = Tweens::DelayedCall(own, 0.5F, [&] { ++runs; });
+      } else {
+        t = Tweens::To(
+            own, [] { return 0.0F; }, [&](float) { writesAfter += going ? 1 : 0; }, 1, 0.5F);
+        if (kind == Kind::Completion)
+          t.OnComplete([&] { ++runs; });
+        else
+          t.OnUpdate([&] { runs += going ? 1 : 0; });
+      }
+      Frames(29);  // the callback is due on the next frame
+      going = true;
+      switch (c.going) {
+        case Going::ObjectDestroyed:
+          scene().Destroy(object);
+          break;
+        case Going::ParentDestroyed:
+          scene().Destroy(parent);
+          break;
+        case Going::ComponentDestroyed:
+          scene().Destroy(part);
+          break;
+        case Going::CallbacksForgotten:
+          const_cast<engine::Object*>(own)
+              ->ForgetCallbacks();  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+          break;
+      }
+      EXPECT_FALSE(t.IsActive()) << c.label;
+      Frames(60);
+      EXPECT_EQ(runs, 0) << c.label << ", kind " << static_cast<int>(kind);
+      EXPECT_EQ(writesAfter, 0) << c.label << ", kind " << static_cast<int>(kind);
+      EXPECT_FALSE(Tweens::IsTweening(own)) << c.label;
+      if (c.going == Going::CallbacksForgotten || c.going == Going::ComponentDestroyed)
+        scene().Destroy(parent);
+      Frames(1);
+    }
+  }
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
+}
+
+TEST_F(TweenTest, AnUpdateThatDestroysTheOwnerEndsTheTweenWithoutItsCompletion) {
+  Tween t = Linear(1, 0.5F).OnUpdate([this] {
+    if (value >= 1) scene().Destroy(owner);  // on the last update
+  });
+  t.OnComplete([this] { ++completions; });
+  Frames(40);
+  EXPECT_EQ(value, 1);
+  EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TweenTest, CompletingTheTweensOfAGoingOwnerRunsNothing) {
+  Linear(1, 1).OnComplete([this] { ++completions; });
+  Frames(5);
+  scene().Destroy(owner);
+  Tweens::Kill(owner, true);
+  EXPECT_EQ(completions, 0);
+  EXPECT_NE(value, 1);
+}
+
+TEST_F(TweenTest, KillingAnObjectsTweensCoversItsComponents) {
+  auto* part = owner->AddComponent<Part>();
+  GameObject* child = scene().CreateGameObject("child", owner->transform());
+  std::vector<std::string> order;
+  Tweens::DelayedCall(part, 1, [&] { order.push_back("part"); });
+  Linear(1, 1).OnComplete([&] { order.push_back("object"); });
+  Tweens::DelayedCall(owner->transform(), 1, [&] { order.push_back("transform"); });
+  Tween ofChild = Tweens::DelayedCall(child, 1, [&] { order.push_back("child"); });
+  EXPECT_EQ(Tweens::Kill(owner, true), 3);
+  EXPECT_EQ(order, (std::vector<std::string>{"part", "object", "transform"}));  // in creation order
+  EXPECT_TRUE(ofChild.IsActive());  // children have tweens of their own
+}
+
 TEST_F(TweenTest, ReplacingTheSceneDropsEverything) {
-  bool sceneCall = false;
+  bool otherCall = false;
   bool ownedCall = false;
-  Tween free = Tweens::To(
-      nullptr, [] { return 0.0F; }, [this](float) { ++writes; }, 1, 2);
-  Tweens::DelayedCall(1, [&] { sceneCall = true; });
-  Tweens::DelayedCall(
-      1, [&] { ownedCall = true; }, owner);
+  GameObject* other = scene().CreateGameObject("other");
+  Tween ofOther = Tweens::To(
+      other, [] { return 0.0F; }, [this](float) { ++writes; }, 1, 2);
+  Tweens::DelayedCall(other, 1, [&] { otherCall = true; });
+  Tweens::DelayedCall(owner, 1, [&] { ownedCall = true; });
   Linear(1, 2);
   Frames(10);
   engine::SceneManager::LoadScene("next");
   Frames(1);  // replaced at the end of this frame
   EXPECT_EQ(scene().name(), "next");
-  EXPECT_FALSE(free.IsActive());
+  EXPECT_FALSE(ofOther.IsActive());
   const int writesThen = writes;
   Frames(120);
   EXPECT_EQ(writes, writesThen);
-  EXPECT_FALSE(sceneCall);
+  EXPECT_FALSE(otherCall);
   EXPECT_FALSE(ownedCall);
   EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
 }

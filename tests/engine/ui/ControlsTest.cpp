@@ -33,7 +33,7 @@ class ControlsTest : public UiTest {
 TEST_F(ControlsTest, SliderValueSetInCodeRunsItsHandlersOnEveryChangeClamped) {
   auto* slider = MakeControl<engine::Slider>("slider");
   std::vector<float> seen;
-  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  slider->onValueChanged.AddListener(slider, [&](float v) { seen.push_back(v); });
   struct Step {
     float set;
     float value;
@@ -59,7 +59,7 @@ TEST_F(ControlsTest, SliderRangeAndWholeNumbersReclampTheValue) {
   // A slider made in code, with no fill or handle, behaves the same.
   auto* slider = engine::CreateUiObject(scene(), "bare")->gameObject()->AddComponent<engine::Slider>();
   std::vector<float> seen;
-  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+  slider->onValueChanged.AddListener(slider, [&](float v) { seen.push_back(v); });
   slider->SetMaxValue(10);
   slider->SetValue(7.6F);
   slider->SetWholeNumbers(true);
@@ -101,7 +101,7 @@ TEST_F(ControlsTest, ToggleSetWithoutNotifyRunsNoHandler) {
   auto* check = MakeImage("check", toggle->transform(), {0, 0}, {20, 20});
   toggle->graphic = check;
   std::vector<bool> seen;
-  toggle->onValueChanged.AddListener([&](bool on) { seen.push_back(on); });
+  toggle->onValueChanged.AddListener(toggle, [&](bool on) { seen.push_back(on); });
   toggle->SetIsOnWithoutNotify(true);
   EXPECT_TRUE(toggle->isOn());
   EXPECT_FLOAT_EQ(check->crossFadeAlpha, 1);
@@ -127,7 +127,7 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
     auto* t = MakeControl<engine::Toggle>(name);
     t->SetGroup(group);
     t->onValueChanged.AddListener(
-        [&calls, name](bool on) { calls.push_back(std::string(name) + (on ? "+" : "-")); });
+        t, [&calls, name](bool on) { calls.push_back(std::string(name) + (on ? "+" : "-")); });
     toggles.push_back(t);
   }
   toggles[0]->SetIsOn(true);
@@ -148,7 +148,7 @@ TEST_F(ControlsTest, AToggleGroupKeepsOneOn) {
 TEST_F(ControlsTest, AButtonThatIsNotInteractableOrDisabledIgnoresClicks) {
   auto* button = MakeControl<engine::Button>("button");
   int clicks = 0;
-  button->onClick.AddListener([&] { ++clicks; });
+  button->onClick.AddListener(button, [&] { ++clicks; });
   button->OnPointerClick({});
   EXPECT_EQ(clicks, 1);
   button->interactable = false;
@@ -194,7 +194,7 @@ TEST_F(ControlsTest, HandlersWithAnOwnerStopWhenTheOwnerIsGone) {
   auto* listener = engine::CreateUiObject(scene(), "listener");
   int clicks = 0;
   button->onClick.AddListener(listener->gameObject(), [&] { ++clicks; });
-  button->onClick.AddListener([&] { button->onClick.AddListener([&] { clicks += 100; }); });
+  button->onClick.AddListener(button, [&] { button->onClick.AddListener(button, [&] { clicks += 100; }); });
   button->OnPointerClick({});
   EXPECT_EQ(clicks, 1);  // a handler added while running waits for the next click
   scene().Destroy(listener->gameObject());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/ui/UiTweens.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -48,7 +50,7 @@ TEST_F(UiTest, DestroyingTheElementKillsItsTweens) {
   Seconds(1);
   EXPECT_FALSE(t.IsActive());
   EXPECT_FALSE(m.IsActive());
-  EXPECT_FALSE(engine::DOFade(static_cast<engine::Graphic*>(nullptr), 0, 1).IsActive());
+  EXPECT_THROW(engine::DOFade(static_cast<engine::Graphic*>(nullptr), 0, 1), std::invalid_argument);
 }
 
 }  // namespace

@@ -33,12 +33,13 @@ void WriteBytes(const std::filesystem::path& p, const std::string& bytes) {
 
 class SaveManagerTest : public testing::StateFixture {
  protected:
-  // A new scene with a save manager, as when the game scene loads.
+  // A new scene with a save manager, as when the game scene loads, and the object that set its callbacks.
   SaveManager* Start() {
     scene = std::make_unique<engine::Scene>("_Main");
     SaveManager* m = scene->CreateGameObject("SaveManager")->AddComponent<SaveManager>();
-    m->onLoaded = [this] { ++loaded; };
-    m->onSaved = [this] { ++saved; };
+    hub = scene->CreateGameObject("GameManager");
+    m->onLoaded.Set(hub, [this] { ++loaded; });
+    m->onSaved.Set(hub, [this] { ++saved; });
     return m;
   }
   // A stored record that is not a new game's.
@@ -50,6 +51,7 @@ class SaveManagerTest : public testing::StateFixture {
   }
 
   std::unique_ptr<engine::Scene> scene;
+  engine::GameObject* hub = nullptr;
   int loaded = 0;
   int saved = 0;
 };
@@ -294,9 +296,20 @@ TEST_F(SaveManagerTest, StoredGraphThatDoesNotFitFailsCleanly) {
   EXPECT_EQ(ReadBytes(SaveFilePath()), bytes);
 }
 
+TEST_F(SaveManagerTest, TheCallbacksOfAHubThatIsGoingDoNotRun) {
+  SaveManager* m = Start();
+  scene->Destroy(hub);  // goes at the end of the frame; its callbacks already may not run
+  m->Load();
+  EXPECT_NE(m->data, nullptr);
+  EXPECT_EQ(loaded, 0);
+  m->Save(false);
+  EXPECT_TRUE(std::filesystem::exists(SaveFilePath())) << "the record is still written";
+  EXPECT_EQ(saved, 0);
+}
+
 TEST_F(SaveManagerTest, FailingLoadedCallbackIsLogged) {
   SaveManager* m = Start();
-  m->onLoaded = [] { throw std::runtime_error("hub start failed"); };
+  m->onLoaded.Set(hub, [] { throw std::runtime_error("hub start failed"); });
   engine::LogCapture log;
   m->Load();
   EXPECT_TRUE(log.Contains("hub start failed"));

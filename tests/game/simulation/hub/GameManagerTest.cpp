@@ -130,6 +130,26 @@ TEST_F(HubStartTest, ALaterStartPlaysWhileTheTitleFades) {
   EXPECT_TRUE(audio->SfxNames().empty());
 }
 
+// The intro's steps belong to the hub: an image that goes while it fades does not stop them.
+TEST_F(HubStartTest, TheIntroGoesOnWhenAFadingImageIsRemoved) {
+  struct Case {
+    bool played;
+    const char* removed;
+    const char* step;  // what the fade's end shows or hides
+    bool shownAfter;
+  };
+  for (const Case& c : {Case{false, "Intro/Home/BlackScreen", "Intro/Home/StartButton", true},
+                        Case{true, "Intro/Home/Title", "Intro/Home", false}}) {
+    if (c.played) WriteRecord(PlayedRecord());
+    StartGame();
+    Seconds(2);  // Begin ran, the fades are under way
+    engine::GameObject& image = Obj(c.removed);
+    image.scene().Destroy(&image);
+    Seconds(1.7);  // past the end of both fades
+    EXPECT_EQ(Shown(c.step), c.shownAfter) << c.removed;
+  }
+}
+
 TEST_F(HubStartTest, ARecordWithoutTheCounterGetsTheFirstCounter) {
   SaveData d = PlayedRecord();
   d.unlockedSpot.Clear();
