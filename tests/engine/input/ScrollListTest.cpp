@@ -51,7 +51,7 @@ class ScrollListTest : public InputTest {
     for (int i = 0; i < rows; ++i) {
       engine::Image* row = MakeImage("row" + std::to_string(i), content, {0, 0}, {90, 90});
       auto* button = row->gameObject()->AddComponent<engine::Button>();
-      button->onClick.AddListener([this, i] { clicked.push_back(i); });
+      button->onClick.AddListener(button, [this, i] { clicked.push_back(i); });
       buttons.push_back(button);
     }
     list->content = content;
