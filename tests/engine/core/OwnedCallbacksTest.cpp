@@ -55,6 +55,7 @@ TEST_F(OwnedCallbacks, AListenerOfAGoingOwnerNeverRuns) {
     GameObject* object = scene().CreateGameObject("object", parent->transform());
     auto* part = object->AddComponent<Part>();
     GameObject* bystander = scene().CreateGameObject("bystander");
+    const engine::Ref<GameObject> parentLeft(parent);
     engine::Event<int> event;
     std::vector<std::string> heard;
     event.AddListener(c.componentOwns ? static_cast<engine::Object*>(part) : object,
@@ -68,7 +69,7 @@ TEST_F(OwnedCallbacks, AListenerOfAGoingOwnerNeverRuns) {
     EXPECT_EQ(heard, (std::vector<std::string>{"owned 1", "bystander 1", "bystander 2", "bystander 3"}))
         << c.label;
     EXPECT_EQ(event.listenerCount(), 1U) << c.label << ": an ended listener is dropped";
-    scene().Destroy(parent);
+    scene().Destroy(parentLeft.get());  // what the case left of the tree
     scene().Destroy(bystander);
     Frames(1);
   }
