@@ -66,7 +66,7 @@ TEST_F(Screenshot, DemoSceneMatchesTheReference) {
   for (const char* row : {"row0", "row1", "row2", "row3", "row4", "row5", "row6", "row7"}) {
     auto* button = Part<engine::Button>(std::string("Canvas/list/content/") + row);
     ASSERT_NE(button, nullptr) << row;
-    button->onClick.AddListener([&tapped, row] { tapped.emplace_back(row); });
+    button->onClick.AddListener(button, [&tapped, row] { tapped.emplace_back(row); });
   }
   auto* list = Part<engine::ScrollRect>("Canvas/list");
   auto* strip = Part<engine::ScrollRect>("Canvas/strip");
