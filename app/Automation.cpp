@@ -91,10 +91,13 @@ ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(cons
     }
     return error;
   };
-  hooks.dump = [] {
-    SaveManager* save = SaveManager::Ins.get();
-    if (save == nullptr || !save->data) return std::string("null");
-    return DumpSaveData(*save->data);
+  hooks.dump = [](std::string& json) -> std::string {
+    const SaveManager* save = SaveManager::Ins.get();
+    if (save != nullptr && !save->loadError.empty())
+      return "no record is loaded: the save file cannot be read (" + save->loadError + ")";
+    if (save == nullptr || !save->data) return "no record is loaded yet";
+    json = DumpSaveData(*save->data);
+    return {};
   };
   hooks.shot = std::move(shot);
   return hooks;

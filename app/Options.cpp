@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
+
+#include "engine/core/Runner.h"
 
 namespace brew::app {
 namespace {
@@ -9,15 +12,6 @@ namespace {
 const std::string& Value(const std::vector<std::string>& args, std::size_t& i) {
   if (i + 1 >= args.size()) throw std::invalid_argument(args[i] + " needs a value");
   return args[++i];
-}
-
-double ParseSeconds(const std::string& flag, const std::string& text) {
-  double v = 0;
-  const auto* end = text.data() + text.size();
-  auto [p, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc{} || p != end || !(v >= 0))
-    throw std::invalid_argument(flag + ": not a number of seconds: " + text);
-  return v;
 }
 
 unsigned ParseSeed(const std::string& text) {
@@ -30,6 +24,20 @@ unsigned ParseSeed(const std::string& text) {
 
 }  // namespace
 
+double ParseSeconds(const std::string& text) {
+  double v = 0;
+  const auto* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc{} || p != end || std::isnan(v) || v < 0)
+    throw std::invalid_argument("not a number of seconds: " + text);
+  if (std::isinf(v)) throw std::invalid_argument("not a finite number of seconds: " + text);
+  if (!engine::Runner::FramesFor(v))
+    throw std::invalid_argument("more seconds than the frame clock can count (2^63 frames at " +
+                                std::to_string(engine::Runner::kDefaultFramesPerSecond) +
+                                " a second): " + text);
+  return v;
+}
+
 Options ParseOptions(const std::vector<std::string>& args) {
   Options o;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -37,7 +45,11 @@ Options ParseOptions(const std::vector<std::string>& args) {
     if (a == "--headless") {
       o.headless = true;
     } else if (a == "--seconds") {
-      o.seconds = ParseSeconds(a, Value(args, i));
+      try {
+        o.seconds = ParseSeconds(Value(args, i));
+      } catch (const std::invalid_argument& e) {
+        throw std::invalid_argument(a + ": " + e.what());
+      }
     } else if (a == "--seed") {
       o.seed = ParseSeed(Value(args, i));
     } else if (a == "--data-dir") {

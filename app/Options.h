@@ -17,6 +17,10 @@ struct Options {
   bool help = false;
 };
 
+// The seconds that --seconds or a script's wait gives: a finite number, at least 0, whose frames the
+// fixed clock can count. Throws std::invalid_argument saying what is wrong with `text`.
+double ParseSeconds(const std::string& text);
+
 // Throws std::invalid_argument with a message that names the bad argument.
 Options ParseOptions(const std::vector<std::string>& args);
 std::string Usage();

@@ -1,9 +1,9 @@
 #include "app/Script.h"
 
-#include <charconv>
 #include <cstdio>
 #include <sstream>
 
+#include "app/Options.h"
 #include "engine/core/Runner.h"
 #include "engine/core/SceneManager.h"
 
@@ -41,11 +41,11 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
     if (needsArg && c.argument.empty()) Fail(lineNo, c.verb + " needs an argument");
     if (noArg && !c.argument.empty()) Fail(lineNo, c.verb + " takes no argument");
     if (c.verb == "wait") {
-      double v = -1;
-      const char* end = c.argument.data() + c.argument.size();
-      auto [p, ec] = std::from_chars(c.argument.data(), end, v);
-      if (ec != std::errc{} || p != end || !(v >= 0))
-        Fail(lineNo, "wait needs a number of seconds, not \"" + c.argument + "\"");
+      try {
+        c.seconds = ParseSeconds(c.argument);
+      } catch (const std::invalid_argument& e) {
+        Fail(lineNo, std::string("wait needs a number of seconds the game can run; ") + e.what());
+      }
     }
     out.push_back(std::move(c));
   }
@@ -56,7 +56,7 @@ void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runne
   for (const ScriptCommand& c : commands) {
     std::string error;
     if (c.verb == "wait") {
-      runner.RunSeconds(std::stod(c.argument));
+      runner.RunSeconds(c.seconds);
     } else if (c.verb == "pause" || c.verb == "resume") {
       engine::SceneManager::SendApplicationPause(c.verb == "pause");
     } else {
@@ -66,7 +66,10 @@ void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runne
       if (c.verb == "shot") hook = &hooks.shot;
       if (c.verb == "dump") {
         if (!hooks.dump) Fail(c.line, "dump is not available");
-        std::fputs((hooks.dump() + "\n").c_str(), stdout);
+        std::string json;
+        error = hooks.dump(json);
+        if (!error.empty()) Fail(c.line, "dump: " + error);
+        std::fputs((json + "\n").c_str(), stdout);
         std::fflush(stdout);
         continue;
       }

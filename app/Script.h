@@ -17,6 +17,7 @@ struct ScriptCommand {
   std::string verb;
   std::string argument;
   int line = 0;
+  double seconds = 0;  // of a wait
 };
 
 class ScriptError : public std::runtime_error {
@@ -31,7 +32,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text);
 struct ScriptHooks {
   std::function<std::string(const std::string& path)> tap;    // a world object
   std::function<std::string(const std::string& path)> click;  // an interface control
-  std::function<std::string()> dump;                          // the record as one line of JSON
+  std::function<std::string(std::string& json)> dump;         // fills in the record as one line of JSON
   std::function<std::string(const std::string& file)> shot;   // an offscreen picture
 };
 

@@ -28,6 +28,7 @@
 #include "engine/storage/AppFolders.h"
 #include "game/scene/Scenes.h"
 #include "game/state/ContentLoader.h"
+#include "game/state/SaveManager.h"
 #include "game/state/SaveTool.h"
 
 namespace {
@@ -47,6 +48,15 @@ struct Looks {
   engine::sdl::SpriteBook sprites = engine::sdl::SpriteBook::Load(brew::ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
 };
+
+// The run's result: a save file that could not be read (the intro said so on screen) fails the run.
+int Outcome() {
+  const brew::SaveManager* save = brew::SaveManager::Ins.get();
+  if (save == nullptr || save->loadError.empty()) return 0;
+  std::fprintf(stderr, "brewhollow: the save file cannot be read, and it is kept untouched: %s\n",
+               save->loadError.c_str());
+  return 1;
+}
 
 // Headless: the fixed clock, the script, then --seconds of play.
 int RunHeadless(const Options& o) {
@@ -68,7 +78,7 @@ int RunHeadless(const Options& o) {
   };
   brew::app::RunScript(script, runner, brew::app::MakeGameHooks(runner, shot));
   if (o.seconds) runner.RunSeconds(*o.seconds);
-  return 0;
+  return Outcome();
 }
 
 // In a window: the real clock, sound, until the window closes (or --seconds have passed).
@@ -82,9 +92,10 @@ int RunWindowed(const Options& o) {
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
   while (app.Step())
     if (o.seconds && engine::Time::unscaledTime >= *o.seconds) app.Quit();
+  const int code = Outcome();
   engine::SceneManager::Shutdown();  // before the window and the sound device close
   engine::AudioManager::Instance().SetBackend(nullptr);
-  return 0;
+  return code;
 }
 
 int Run(const Options& o) {

@@ -1,19 +1,29 @@
 #pragma once
 // Runner: steps the frame loop. Headless it uses a fixed clock so that runs repeat exactly.
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace engine {
 
 class Runner {
  public:
-  explicit Runner(int framesPerSecond = 60) : fps_(framesPerSecond) {}
+  static constexpr int kDefaultFramesPerSecond = 60;
+
+  explicit Runner(int framesPerSecond = kDefaultFramesPerSecond) : fps_(framesPerSecond) {}
   std::function<void()> onInput;   // between the clock and Start/Update
   std::function<void()> onRender;  // between BeginFrame and EndFrame
   void Frame();                    // one fixed step
   void Frame(float realSeconds);
-  void RunFrames(int count);
-  void RunSeconds(double seconds);  // whole frames covering the given real time
+  void RunFrames(std::int64_t count);
+  // Whole frames covering the given real time. Throws std::out_of_range for a time that FramesFor
+  // refuses, before any frame runs.
+  void RunSeconds(double seconds);
   [[nodiscard]] float step() const { return 1.0F / static_cast<float>(fps_); }
+
+  // The whole frames that cover `seconds` at `framesPerSecond`; nullopt when the time is negative,
+  // not a number, infinite or more frames than 64 bits count.
+  static std::optional<std::int64_t> FramesFor(double seconds, int framesPerSecond = kDefaultFramesPerSecond);
 
  private:
   int fps_;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/storage/AppFolders.h"
@@ -19,6 +20,10 @@ struct Prefs {
   std::mutex mutex;
   bool loaded = false;
   Json values = Json::object();
+  // The bytes of a file that did not parse: kept aside by the Save that replaces it.
+  std::optional<std::string> damaged;
+  // Why a file that is there could not be read at all (so its bytes cannot be kept): Save refuses.
+  std::string unreachable;
 };
 
 Prefs& State() {
@@ -33,14 +38,23 @@ Json& Values() {
   p.loaded = true;
   p.values = Json::object();
   const std::string path = PlayerPrefs::FilePath();
+  std::optional<std::string> text;
   try {
-    const auto text = AtomicFile::Read(path);
-    if (!text) return p.values;
+    text = AtomicFile::Read(path);
+  } catch (const std::exception& e) {
+    p.unreachable = e.what();
+    Log::Warning("player preferences " + path +
+                 " cannot be read, starting empty; the file is left as it is: " + e.what());
+    return p.values;
+  }
+  if (!text) return p.values;
+  try {
     Json parsed = Json::parse(*text);
     if (!parsed.is_object()) throw std::runtime_error("it does not hold a JSON object");
     p.values = std::move(parsed);
   } catch (const std::exception& e) {
     Log::Warning("player preferences " + path + " cannot be read, starting empty: " + e.what());
+    if (!text->empty()) p.damaged = std::move(text);
   }
   return p.values;
 }
@@ -115,9 +129,20 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
 
 void PlayerPrefs::Save() {
   Locked([](Json& v) {
+    Prefs& p = State();
+    const std::string path = FilePath();
+    if (!p.unreachable.empty())
+      throw std::runtime_error("player preferences " + path +
+                               " are not replaced, as they could not be read (" + p.unreachable + ")");
+    if (p.damaged) {
+      const std::string aside = AtomicFile::KeepAside(path, *p.damaged);
+      Log::Warning("player preferences " + path + " could not be read; their old content is kept as " +
+                   aside);
+      p.damaged.reset();
+    }
     // A string that is not UTF-8 is written with replacement characters rather than failing the save.
     const std::string text = v.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    AtomicFile::Write(FilePath(), text);
+    AtomicFile::Write(path, text);
   });
 }
 
@@ -125,6 +150,8 @@ void PlayerPrefs::Reload() {
   std::lock_guard lock(State().mutex);
   State().loaded = false;
   State().values = Json::object();
+  State().damaged.reset();
+  State().unreachable.clear();
 }
 
 }  // namespace engine

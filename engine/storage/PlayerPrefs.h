@@ -2,7 +2,9 @@
 // PlayerPrefs: small values kept per app by key, in "prefs.json" of the data folder.
 // Changes live in memory until Save (which writes atomically); a new process reads the file.
 // Each value keeps its type (int, float or string); the file is read on first use. A damaged file is
-// logged and read as empty, and stays on disk until the next Save replaces it.
+// logged and read as empty, and stays on disk until the next Save, which first keeps its bytes as
+// "prefs.json.unreadable". A file that is there but cannot be read at all (no permission, not a
+// regular file) is never replaced: Save throws.
 #include <string>
 
 namespace engine {
@@ -19,7 +21,8 @@ class PlayerPrefs {
   static int GetInt(const std::string& key, int fallback = 0);
   static float GetFloat(const std::string& key, float fallback = 0);
   static std::string GetString(const std::string& key, const std::string& fallback = "");
-  // Writes every value to the file; throws std::runtime_error naming the path when it cannot.
+  // Writes every value to the file; throws std::runtime_error naming the path when it cannot (the
+  // values stay in memory).
   static void Save();
   // Forgets what is in memory so the next access reads the file again (tests, a new data folder).
   static void Reload();

@@ -1,6 +1,7 @@
 #include "engine/storage/SaveFile.h"
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string_view>
 
@@ -74,6 +75,57 @@ std::string Encode(const SaveFile::Json& root, const SaveFileSettings& settings,
   }
 }
 
+// The file as this process last read or wrote it: its bytes and the object they hold. A save whose
+// file still holds exactly these bytes takes the object from here instead of decrypting and parsing
+// the file again; any other bytes (another writer, another password) are read as usual.
+class KnownFile {
+ public:
+  void Remember(const std::string& path, const SaveFileSettings& settings, std::string bytes,
+                SaveFile::Json root) {
+    std::lock_guard lock(mutex_);
+    valid_ = true;
+    path_ = path;
+    type_ = settings.encryptionType;
+    password_ = settings.encryptionPassword;
+    bytes_ = std::move(bytes);
+    root_ = std::move(root);
+  }
+  // The object that `bytes` of `path` hold, when they are the ones remembered; it is handed over
+  // (a save changes it and remembers it again once written).
+  std::optional<SaveFile::Json> Take(const std::string& path, const SaveFileSettings& settings,
+                                     const std::string& bytes) {
+    std::lock_guard lock(mutex_);
+    if (!valid_ || path != path_ || settings.encryptionType != type_ || bytes != bytes_ ||
+        (type_ == EncryptionType::AES && settings.encryptionPassword != password_))
+      return std::nullopt;
+    valid_ = false;
+    return std::move(root_);
+  }
+
+ private:
+  std::mutex mutex_;
+  bool valid_ = false;
+  std::string path_;
+  EncryptionType type_ = EncryptionType::None;
+  std::string password_;
+  std::string bytes_;
+  SaveFile::Json root_;
+};
+
+KnownFile& Known() {
+  static KnownFile known;
+  return known;
+}
+
+// The object the file holds, read once; nullopt when there is no file.
+std::optional<SaveFile::Json> ReadRoot(const std::string& path, const SaveFileSettings& settings) {
+  auto bytes = ReadBytes(path);
+  if (!bytes) return std::nullopt;
+  SaveFile::Json root = Decode(*bytes, settings, path);
+  Known().Remember(path, settings, std::move(*bytes), root);
+  return root;
+}
+
 }  // namespace
 
 std::string SaveFile::DefaultFilePath() { return Resolve(kDefaultFileName); }
@@ -102,10 +154,8 @@ bool SaveFile::FileExists(const std::string& file, const SaveFileSettings& setti
 }
 
 bool SaveFile::KeyExists(const std::string& key, const std::string& file, const SaveFileSettings& settings) {
-  const std::string path = Resolve(file, settings);
-  const auto bytes = ReadBytes(path);
-  if (!bytes) return false;
-  return Decode(*bytes, settings, path).contains(key);
+  const auto root = TryReadAll(file, settings);
+  return root && root->contains(key);
 }
 
 void SaveFile::SaveJson(const std::string& key, const Json& value, const std::string& file,
@@ -115,17 +165,28 @@ void SaveFile::SaveJson(const std::string& key, const Json& value, const std::st
   // The game writes its whole record under one key, so an old file that these settings cannot read
   // must not block saving forever; its bytes are kept aside first so that nothing is lost.
   if (const auto old = ReadBytes(path)) {
-    try {
-      root = Decode(*old, settings, path);
-    } catch (const SaveFileError& e) {
-      const std::string aside = path + ".unreadable";
-      WriteBytes(aside, *old);
-      Log::Warning(std::string(e.what()) + "; its old content is kept as " + aside +
-                   " and a new file is written");
+    if (auto known = Known().Take(path, settings, *old)) {
+      root = std::move(*known);
+    } else {
+      try {
+        root = Decode(*old, settings, path);
+      } catch (const SaveFileError& e) {
+        std::string aside;
+        try {
+          aside = AtomicFile::KeepAside(path, *old);
+        } catch (const std::runtime_error& copy) {
+          throw SaveFileError(std::string(e.what()) + "; its bytes cannot be kept aside (" + copy.what() +
+                              "), so it is left as it was");
+        }
+        Log::Warning(std::string(e.what()) + "; its old content is kept as " + aside +
+                     " and a new file is written");
+      }
     }
   }
   root[key] = value;
-  WriteBytes(path, Encode(root, settings, path));
+  std::string bytes = Encode(root, settings, path);
+  WriteBytes(path, bytes);
+  Known().Remember(path, settings, std::move(bytes), std::move(root));
 }
 
 SaveFile::Json SaveFile::LoadJson(const std::string& key, const std::string& file,
@@ -139,14 +200,30 @@ SaveFile::Json SaveFile::LoadJson(const std::string& key, const std::string& fil
 
 SaveFile::Json SaveFile::ReadAll(const std::string& file, const SaveFileSettings& settings) {
   const std::string path = Resolve(file, settings);
-  const auto bytes = ReadBytes(path);
-  if (!bytes) throw SaveFileError("no save file at " + path);
-  return Decode(*bytes, settings, path);
+  auto root = ReadRoot(path, settings);
+  if (!root) throw SaveFileError("no save file at " + path);
+  return std::move(*root);
+}
+
+std::optional<SaveFile::Json> SaveFile::TryReadAll(const std::string& file,
+                                                   const SaveFileSettings& settings) {
+  return ReadRoot(Resolve(file, settings), settings);
+}
+
+int SaveFile::RemoveStaleTemporaries(const std::string& file, const SaveFileSettings& settings) {
+  try {
+    return AtomicFile::RemoveStaleTemporaries(Resolve(file, settings));
+  } catch (const std::runtime_error& e) {
+    Log::Warning(std::string("cannot clear the temporary files of ") + file + ": " + e.what());
+    return 0;
+  }
 }
 
 void SaveFile::WriteAll(const Json& root, const std::string& file, const SaveFileSettings& settings) {
   const std::string path = Resolve(file, settings);
-  WriteBytes(path, Encode(root, settings, path));
+  std::string bytes = Encode(root, settings, path);
+  WriteBytes(path, bytes);
+  Known().Remember(path, settings, std::move(bytes), root);
 }
 
 }  // namespace engine

@@ -4,9 +4,13 @@
 // The graph goes through nlohmann::ordered_json field by field (to_json / from_json of the type),
 // so map insertion order and list order survive. A file holds one JSON object of keys; with AES it
 // is sealed as a whole (AES-256-GCM, key from the password by PBKDF2-HMAC-SHA256; see SaveCipher).
-// Without encryption the file is the JSON text itself. Writes are atomic (AtomicFile).
+// Without encryption the file is the JSON text itself. Writes are atomic (AtomicFile); only regular
+// files are read or replaced, and a file that is a symbolic link is written through to its target.
 // A failing read or write throws SaveFileError and never changes the file.
+// Each read or write remembers the file's bytes and object, so a save over the file this process last
+// read or wrote (same bytes, same settings) neither decrypts nor parses it again.
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/storage/SaveFileError.h"
@@ -69,6 +73,11 @@ class SaveFile {
   // Whole-file helpers (the cloud copy and the save tools move the file's bytes as they are).
   // ReadAll throws SaveFileError when the file is missing or unreadable; WriteAll needs an object.
   static Json ReadAll(const std::string& file, const SaveFileSettings& settings = {});
+  // The same in one read, with nullopt when there is no file (a missing file is not an error).
+  static std::optional<Json> TryReadAll(const std::string& file, const SaveFileSettings& settings = {});
+  // Removes what writes of `file` left behind when their process was killed; see AtomicFile.
+  // Failures are logged, never thrown.
+  static int RemoveStaleTemporaries(const std::string& file, const SaveFileSettings& settings = {});
   static void WriteAll(const Json& root, const std::string& file, const SaveFileSettings& settings = {});
 };
 

@@ -2,8 +2,10 @@
 
 #include <ctime>
 #include <exception>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/state/SaveSettings.h"
 #include "game/state/SystemLanguage.h"
@@ -23,20 +25,38 @@ void SaveManager::Awake() {
   if (!PlayerPrefs::HasKey("SFXVolume")) PlayerPrefs::SetFloat("SFXVolume", -1.0F);
   if (!PlayerPrefs::HasKey("rate")) PlayerPrefs::SetInt("rate", 0);
   setting = GameSaveSettings();
+  // What saves killed half-way left behind.
+  engine::SaveFile::RemoveStaleTemporaries(kSaveFileName, setting);
+  try {
+    engine::AtomicFile::RemoveStaleTemporaries(PlayerPrefs::FilePath());
+  } catch (const std::exception& e) {
+    Log::Warning(std::string("cannot clear the temporary files of the player preferences: ") + e.what());
+  }
 }
 
 void SaveManager::Load() {
+  loadError.clear();
+  std::optional<OrderedJson> root;
   try {
-    if (!engine::SaveFile::FileExists(kSaveFileName, engine::SaveFileSettings::Defaults())) {
+    // One read of the file: a missing file is a new game; one that is there but cannot be read
+    // (damaged, another password, no permission on the file or its folder) is an error.
+    root = engine::SaveFile::TryReadAll(kSaveFileName, setting);
+    if (!root) {
       Log::Info("new Save DATA");
       SetNewData();
-    } else if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, setting)) {
+    } else if (const auto it = root->find(kSaveKey); it != root->end()) {
       Log::Info("PKF Loaded 2");
-      data = std::make_shared<SaveData>(
-          ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, setting)));
+      data = std::make_shared<SaveData>(ReadSaveData(*it));
     } else {
       SetNewData();
     }
+  } catch (const std::exception& e) {
+    loadError = e.what();
+    Log::Error(std::string("Load failed: ") + e.what());
+    return;
+  }
+  root.reset();
+  try {
     onLoaded();
   } catch (const std::exception& e) {
     Log::Error(std::string("Load failed: ") + e.what());

@@ -25,9 +25,13 @@ class SaveManager : public engine::Component {
   std::string lang = "TH";
   bool availableSaving = true;
   engine::SaveFileSettings setting;
+  // Why the last Load could not read the save file; empty when it read it or found none. The file is
+  // then left untouched, and the start-up shows that it cannot be read.
+  std::string loadError;
 
   // Reads the record from "system.pkf" (or makes a new game's record), then runs onLoaded.
-  // A failure is logged; then onLoaded does not run and the file is left as it was.
+  // A file that cannot be read is logged and named in loadError; then onLoaded does not run and the
+  // file is left as it was. A failing onLoaded is logged.
   void Load();
   // Stamps saveDate when asked, writes the record under "system", flushes the preferences and runs
   // onSaved. A failing write is logged and onSaved does not run.
@@ -48,7 +52,8 @@ class SaveManager : public engine::Component {
   static std::string FormatSaveDate(std::time_t when);
 
  protected:
-  // Registers Ins, chooses the language, seeds the missing preferences, builds the storage settings.
+  // Registers Ins, chooses the language, seeds the missing preferences, builds the storage settings,
+  // and removes the temporary files of saves that were killed half-way.
   void Awake() override;
 };
 

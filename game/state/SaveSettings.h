@@ -8,9 +8,12 @@ namespace brew {
 
 inline constexpr const char* kSaveFileName = "system.pkf";
 inline constexpr const char* kSaveKey = "system";
+// The data folder's settings file (it may hold "savePassword").
+inline constexpr const char* kConfigFileName = "config.json";
 
 // The save password: $BREWHOLLOW_SAVE_PASSWORD, else "savePassword" of <data folder>/config.json,
-// else the built-in default. Never logged.
+// else the built-in default. Never logged. A config.json that cannot be read, is not a JSON object or
+// holds a "savePassword" that is not a non-empty text gives the default with a warning.
 std::string SavePassword();
 // The same with the config.json of the given data folder.
 std::string SavePassword(const std::string& dataFolder);

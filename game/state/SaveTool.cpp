@@ -5,6 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveSettings.h"
 
@@ -20,12 +21,34 @@ engine::SaveFileSettings SettingsFor(const std::string& dataDir) {
   return s;
 }
 
+// The same file, also through links; a path that does not exist yet is compared by its full name.
+bool SameFile(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(a, b, ec)) return true;
+  const auto fullA = std::filesystem::weakly_canonical(a, ec);
+  if (ec) return false;
+  const auto fullB = std::filesystem::weakly_canonical(b, ec);
+  return !ec && fullA == fullB;
+}
+
 }  // namespace
 
 void ExportSave(const std::string& dataDir, const std::string& outJsonPath) {
   const engine::SaveFileSettings s = SettingsFor(dataDir);
-  if (!engine::SaveFile::FileExists(kSaveFileName, s)) throw std::runtime_error("no save file in " + dataDir);
-  const OrderedJson j = engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, s);
+  const std::filesystem::path folder(dataDir);
+  const std::filesystem::path own[] = {
+      engine::SaveFile::Resolve(kSaveFileName, s),
+      folder / std::filesystem::path(engine::PlayerPrefs::FilePath()).filename(), folder / kConfigFileName};
+  for (const auto& file : own)
+    if (SameFile(outJsonPath, file))
+      throw std::runtime_error("the export would overwrite the game's own file " + file.string() +
+                               "; write it to another file");
+  const auto root = engine::SaveFile::TryReadAll(kSaveFileName, s);
+  if (!root) throw std::runtime_error("no save file in " + dataDir);
+  const auto it = root->find(kSaveKey);
+  if (it == root->end())
+    throw std::runtime_error("the save file " + own[0].string() + " has no key \"" + kSaveKey + "\"");
+  const OrderedJson& j = *it;
   const std::string text = j.dump(2) + "\n";
   std::ofstream out(outJsonPath, std::ios::binary | std::ios::trunc);
   if (!out) throw std::runtime_error("cannot write " + outJsonPath);

@@ -7,7 +7,8 @@
 namespace brew {
 
 // Decrypts dataDir's save file (its "system" record) with the game's settings and writes it to
-// outJsonPath as pretty JSON. Throws std::runtime_error with the reason (nothing is written then).
+// outJsonPath as pretty JSON. Throws std::runtime_error with the reason (nothing is written then),
+// also when outJsonPath is one of the data folder's own files (the save, the preferences, the config).
 void ExportSave(const std::string& dataDir, const std::string& outJsonPath);
 
 // Reads inJsonPath, checks that it fits SaveData and writes it as dataDir's save file, encrypted

@@ -59,9 +59,10 @@ TEST_F(Automation, TargetsThatCannotBeReachedFailWithThePath) {
 
 TEST_F(Automation, DumpAndShotNeedTheirFrontEnd) {
   ExpectFailure("shot a.png", "shot is not available in this run");
+  // No record is loaded in this scene: a dump says so as an error, and prints nothing.
   testing::internal::CaptureStdout();
-  RunScript(ParseScript("dump"), runner, MakeGameHooks(runner, {}));
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "null\n") << "no record is loaded in this scene";
+  ExpectFailure("wait 0.1\ndump", "script line 2: dump: no record is loaded yet");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "app/Script.h"
 #include "engine/core/Component.h"
+#include "engine/core/Runner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -35,6 +40,10 @@ TEST(Options, RefusesBadInputWithTheReason) {
       {{"--seed", "x"}, "not a whole number"},
       {{"--fly"}, "unknown argument: --fly"},
       {{"--export-save", "a", "--import-save", "b"}, "cannot be used together"},
+      {{"--seconds", "inf"}, "--seconds: not a finite number of seconds: inf"},
+      {{"--seconds", "-inf"}, "not a number of seconds"},
+      {{"--seconds", "nan"}, "not a number of seconds"},
+      {{"--seconds", "1e300"}, "more seconds than the frame clock can count"},
   };
   for (const auto& [args, why] : cases) {
     try {
@@ -63,6 +72,10 @@ TEST(Script, RefusesBadLinesNamingTheLine) {
       {"wait later", "wait needs a number of seconds"},
       {"\ndump now", "line 2: dump takes no argument"},
       {"tap", "tap needs an argument"},
+      {"wait 1\nwait inf", "line 2: wait needs a number of seconds the game can run; not a finite number"},
+      {"wait infinity", "not a finite number"},
+      {"wait nan", "not a number of seconds"},
+      {"\n\nwait 1e300", "line 3: wait needs a number of seconds the game can run; more seconds than"},
   };
   for (const auto& [text, why] : cases) {
     try {
@@ -72,6 +85,32 @@ TEST(Script, RefusesBadLinesNamingTheLine) {
       EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
     }
   }
+}
+
+// Frames are counted in 64 bits: waits far beyond 2^31 frames are whole runs, not nothing.
+TEST(Script, LongWaitsAreCountedNotWrappedAround) {
+  const auto cmds = ParseScript("wait 3.6e7\nwait 4e10\nwait 0\nwait 1e17");
+  ASSERT_EQ(cmds.size(), 4U);
+  EXPECT_DOUBLE_EQ(cmds[1].seconds, 4e10);
+  EXPECT_DOUBLE_EQ(*ParseOptions({"--seconds", "4e10"}).seconds, 4e10);
+}
+
+TEST(Runner, FramesForCoversTheTimeOrRefusesIt) {
+  using engine::Runner;
+  const std::vector<std::pair<double, std::optional<std::int64_t>>> cases{
+      {0, 0},
+      {1.0 / 60, 1},
+      {1, 60},
+      {1.01, 61},
+      {3.6e7, 2160000000LL},  // past the 32-bit count
+      {1e17, 6000000000000000000LL},
+      {1.6e17, std::nullopt},  // past 2^63 frames
+      {-1, std::nullopt},
+      {std::numeric_limits<double>::infinity(), std::nullopt},
+      {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+  };
+  for (const auto& [seconds, frames] : cases) EXPECT_EQ(Runner::FramesFor(seconds), frames) << seconds;
+  EXPECT_EQ(Runner::FramesFor(1, 30), 30);
 }
 
 class PauseProbe : public engine::Component {
@@ -102,6 +141,13 @@ TEST_F(ScriptRun, AFailingTapStopsTheScriptWithThePath) {
     EXPECT_STREQ(e.what(), "script line 2: tap Scene/Shop/Nope: nothing at Scene/Shop/Nope");
   }
   EXPECT_EQ(engine::Time::frameCount, 6) << "nothing runs after the failing command";
+}
+
+TEST_F(ScriptRun, ATimeTheClockCannotRunIsRefusedBeforeAnyFrame) {
+  LoadScene("s", [](engine::Scene&) {});
+  for (const double seconds : {std::numeric_limits<double>::infinity(), 1e300, -1.0})
+    EXPECT_THROW(runner.RunSeconds(seconds), std::out_of_range) << seconds;
+  EXPECT_EQ(engine::Time::frameCount, 0);
 }
 
 }  // namespace

@@ -80,5 +80,90 @@ check "a window without a sound card plays" test $? -eq 0
 check "no sound card is said once" test "$(grep -c "no audio device" "$work/err9")" -eq 1
 check "the sound library's own errors stay quiet" test "$(grep -ci "alsa lib" "$work/err9")" -eq 0
 
+# Files that are not what they should be: clear errors, nothing lost, nothing waits forever.
+run() { timeout 60 "$bin" "$@"; }  # a hang fails the check (timeout exits 124)
+mkdir -p "$work/fifo"
+mkfifo "$work/fifo/system.pkf"
+run --headless --data-dir "$work/fifo" --seconds 2 > /dev/null 2> "$work/ferr8"
+check "a save file that is a FIFO fails the run without waiting" test $? -eq 1
+check "the FIFO save is named as unreadable" contains "$work/ferr8" "not a regular file"
+check "the FIFO stays as it was" test -p "$work/fifo/system.pkf"
+mkdir -p "$work/fifo2"
+mkfifo "$work/fifo2/prefs.json"
+run --headless --data-dir "$work/fifo2" --seconds 2 > /dev/null 2> "$work/ferr9"
+check "preferences that are a FIFO do not stop the start" test $? -eq 0
+check "the FIFO preferences are reported" contains "$work/ferr9" "not a regular file"
+run --data-dir "$work/d2" --export-save "$work/d2/system.pkf" 2> "$work/ferr10"
+check "an export over the save file is refused" test $? -eq 1
+check "the refusal names the save file" contains "$work/ferr10" "system.pkf"
+check "the refused export leaves the save" cmp -s "$work/before.pkf" "$work/d2/system.pkf"
+cp "$work/d2/prefs.json" "$work/prefs.before"
+run --data-dir "$work/d2" --export-save "$work/d2/prefs.json" 2> /dev/null
+check "an export over the preferences is refused" test $? -eq 1
+check "the refused export leaves the preferences" cmp -s "$work/prefs.before" "$work/d2/prefs.json"
+printf 'wait 1\nwait inf\n' > "$work/inf.txt"
+run --headless --data-dir "$work/d3" --script "$work/inf.txt" > /dev/null 2> "$work/ferr11"
+check "an endless wait is refused" test $? -eq 1
+check "the refusal names the line" contains "$work/ferr11" "script line 2: wait needs a number of seconds"
+run --headless --data-dir "$work/d3" --seconds 1e300 2> "$work/ferr12"
+check "seconds beyond the clock are a usage error" test $? -eq 2
+check "the usage error says why" contains "$work/ferr12" "more seconds than the frame clock can count"
+printf 'dump\n' > "$work/early.txt"
+run --headless --data-dir "$work/d3" --script "$work/early.txt" > "$work/out13" 2> "$work/ferr13"
+check "a dump before the first frame is an error" test $? -eq 1
+check "the error says no record is loaded" contains "$work/ferr13" "script line 1: dump: no record is loaded yet"
+check "the early dump prints nothing" test ! -s "$work/out13"
+
+# A damaged preferences file and a stale temporary file from a killed save; a wrong password setting.
+mkdir -p "$work/fd5"
+"$bin" --data-dir "$work/fd5" --import-save "$work/later.json" 2> /dev/null
+printf '{"Lang": "ES", "rate": 3' > "$work/fd5/prefs.json"
+printf 'half' > "$work/fd5/.system.pkf.tmp-Ab12Cd"
+printf '{"savePassword": 7}' > "$work/fd5/config.json"
+run --headless --data-dir "$work/fd5" --script "$work/later.txt" > /dev/null 2> "$work/ferr14"
+check "a run with a damaged preferences file saves" contains "$work/ferr14" "Game Saved !!"
+check "the damaged preferences are kept aside" test "$(cat "$work/fd5/prefs.json.unreadable")" = '{"Lang": "ES", "rate": 3'
+check "the stale temporary file is removed" test ! -e "$work/fd5/.system.pkf.tmp-Ab12Cd"
+check "a password setting of the wrong type is warned about" contains "$work/ferr14" "savePassword"
+
+# A save file that is a link stays one, and the save reaches its target.
+mkdir -p "$work/fd6/synced"
+"$bin" --data-dir "$work/fd6" --import-save "$work/later.json" 2> /dev/null
+mv "$work/fd6/system.pkf" "$work/fd6/synced/system.pkf"
+ln -s synced/system.pkf "$work/fd6/system.pkf"
+cp "$work/fd6/synced/system.pkf" "$work/linked.before"
+run --headless --data-dir "$work/fd6" --script "$work/later.txt" > /dev/null 2> "$work/ferr15"
+check "a linked save saves" contains "$work/ferr15" "Game Saved !!"
+check "the save file is still a link" test -L "$work/fd6/system.pkf"
+check "the link's target holds the new save" test -n "$(cmp "$work/linked.before" "$work/fd6/synced/system.pkf")"
+
+# An unreadable save: the run fails with the reason, the intro stays, and the file is untouched.
+mkdir -p "$work/fd7"
+printf 'not a save' > "$work/fd7/system.pkf"
+printf 'wait 3\npause\n' > "$work/stay.txt"
+run --headless --data-dir "$work/fd7" --script "$work/stay.txt" > /dev/null 2> "$work/ferr16"
+check "an unreadable save fails the run" test $? -eq 1
+check "the failure says the save is kept" contains "$work/ferr16" "the save file cannot be read, and it is kept untouched"
+check "the unreadable save is untouched" test "$(cat "$work/fd7/system.pkf")" = "not a save"
+# A data folder that cannot be searched is an unreadable save, not a new game (run as another user
+# when the tests run as root, who searches any folder).
+mkdir -p "$work/fd8"
+"$bin" --data-dir "$work/fd8" --import-save "$work/later.json" 2> /dev/null
+as_user=()
+if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null; then
+  chmod 755 "$work"
+  chown -R 65534:65534 "$work/fd8"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work/fd8")
+fi
+if [ "$(id -u)" != 0 ] || [ "${#as_user[@]}" -gt 0 ]; then
+  chmod 600 "$work/fd8"
+  timeout 60 "${as_user[@]}" "$bin" --headless --data-dir "$work/fd8" --seconds 2 > /dev/null 2> "$work/ferr17"
+  code=$?
+  chmod 700 "$work/fd8"
+  check "a data folder that cannot be searched fails the run" test "$code" -eq 1
+  check "it is reported as an unreadable save" contains "$work/ferr17" "the save file cannot be read"
+  check "no new game was started" test "$(grep -c 'new data!!' "$work/ferr17")" -eq 0
+fi
+
 echo "$passed passed, $failed failed"
 test "$failed" -eq 0

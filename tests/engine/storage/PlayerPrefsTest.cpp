@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,11 +213,44 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedReadAsEmptyAndKeptUntilSave) {
     // Reading and changing in memory leave the file as it was.
     PlayerPrefs::SetInt("rate", 2);
     EXPECT_EQ(ReadBytes(File()), bytes);
-    // The next Save replaces it with a good file.
+    // The next Save keeps its bytes aside (an empty file holds nothing to keep) and replaces it.
+    const std::string aside = File().string() + ".unreadable";
+    storage_test::fs::remove(aside);
     PlayerPrefs::Save();
+    if (bytes.empty()) {
+      EXPECT_FALSE(storage_test::fs::exists(aside));
+    } else {
+      EXPECT_EQ(ReadBytes(aside), bytes);
+    }
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("rate"), 2);
+    // A second save has nothing more to keep: the copy stays the damaged file's.
+    PlayerPrefs::SetInt("rate", 3);
+    PlayerPrefs::Save();
+    if (!bytes.empty()) {
+      EXPECT_EQ(ReadBytes(aside), bytes);
+    }
   }
+}
+
+// A file that is there but cannot be read at all (here a FIFO, which must not hang the start) cannot
+// be kept aside, so it is never replaced; the values stay in memory.
+TEST_F(PlayerPrefsTest, AFileThatCannotBeReadAtAllIsNeverReplaced) {
+  ASSERT_EQ(::mkfifo(File().c_str(), 0600), 0);
+  engine::LogCapture log;
+  EXPECT_FALSE(PlayerPrefs::HasKey("Lang"));
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find("not a regular file"), std::string::npos) << log.lines[0];
+  PlayerPrefs::SetString("Lang", "FR");
+  try {
+    PlayerPrefs::Save();
+    ADD_FAILURE() << "Save replaced it";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(File().string()), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(storage_test::fs::is_fifo(File()));
+  EXPECT_FALSE(storage_test::fs::exists(File().string() + ".unreadable"));
+  EXPECT_EQ(PlayerPrefs::GetString("Lang"), "FR");
 }
 
 TEST_F(PlayerPrefsTest, AMissingFileIsNotAWarning) {

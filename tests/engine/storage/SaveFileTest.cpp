@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <functional>
 #include <map>
 #include <random>
 #include <vector>
@@ -121,6 +123,22 @@ TEST_P(SaveFileModes, WritesLeaveNoTemporaryFiles) {
   EXPECT_EQ(names, std::vector<std::string>{"system.pkf"});
 }
 
+// "No file" is only ever a missing file: one that is there but cannot be reached is an error.
+TEST_P(SaveFileModes, TryReadAllTellsNoFileFromAFileThatCannotBeReached) {
+  EXPECT_EQ(SaveFile::TryReadAll("system.pkf", Settings()), std::nullopt);
+  SaveFile::SaveJson("system", Record(), "system.pkf", Settings());
+  EXPECT_EQ(SaveFile::TryReadAll("system.pkf", Settings()), (Json{{"system", Record()}}));
+
+  SaveFileSettings behindAFile = Settings();
+  behindAFile.folder = (data.path() / "plain").string();
+  WriteBytes(data.path() / "plain", "x");
+  EXPECT_THROW(SaveFile::TryReadAll("system.pkf", behindAFile), SaveFileError);
+  ASSERT_EQ(::mkfifo((data.path() / "fifo.pkf").c_str(), 0600), 0);
+  EXPECT_THROW(SaveFile::TryReadAll("fifo.pkf", Settings()), SaveFileError);
+  EXPECT_THROW(SaveFile::SaveJson("system", 1, "fifo.pkf", Settings()), SaveFileError);
+  EXPECT_TRUE(storage_test::fs::is_fifo(data.path() / "fifo.pkf"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, SaveFileModes, ::testing::Values(EncryptionType::None, EncryptionType::AES),
                          [](const auto& p) { return p.param == EncryptionType::AES ? "Aes" : "Plain"; });
 
@@ -209,6 +227,7 @@ class DamagedSaveFile : public SaveFileTest {
     check([&] { SaveFile::LoadJson("system", "system.pkf", settings); });
     check([&] { SaveFile::KeyExists("system", "system.pkf", settings); });
     check([&] { SaveFile::ReadAll("system.pkf", settings); });
+    check([&] { SaveFile::TryReadAll("system.pkf", settings); });
     EXPECT_EQ(ReadBytes(File()), bytes);
   }
 
@@ -295,6 +314,61 @@ TEST_F(SaveFileTest, SavingOverAnUnreadableFileThatCannotBeKeptChangesNothing) {
   storage_test::fs::create_directories(File() + ".unreadable/blocker");  // the copy cannot be written
   EXPECT_THROW(SaveFile::SaveJson("system", 1, "system.pkf", Aes()), SaveFileError);
   EXPECT_EQ(ReadBytes(File()), "garbage");
+}
+
+// A save reuses what this process last read or wrote only while the file still holds exactly those
+// bytes under the same settings; every other change is seen as if nothing were remembered.
+TEST_F(SaveFileTest, ASaveSeesEveryChangeMadeSinceTheFileWasLastReadOrWritten) {
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+    SaveFileSettings settings;
+    std::vector<std::string> keys;  // of the file after the save of "fresh"
+    bool keptAside;
+  };
+  const auto replaceWith = [this](const Json& root) {
+    return [this, root] { WriteBytes(File(), engine::SaveCipher::Seal(root.dump(), kPassword)); };
+  };
+  const std::vector<Case> cases{
+      {"nothing", [] {}, Aes(), {"system", "fresh"}, false},
+      {"after a load",
+       [] { (void)SaveFile::ReadAll("system.pkf", Aes()); },
+       Aes(),
+       {"system", "fresh"},
+       false},
+      {"another writer's keys", replaceWith(Json{{"other", 1}}), Aes(), {"other", "fresh"}, false},
+      {"damaged in place, same size",
+       [this] {
+         std::string bytes = ReadBytes(File());
+         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+         WriteBytes(File(), bytes);
+       },
+       Aes(),
+       {"fresh"},
+       true},
+      {"another password", [] {}, Aes("another password"), {"fresh"}, true},
+      {"no encryption", [] {}, SaveFileSettings::Defaults(), {"fresh"}, true},
+      {"after a value that could not be written",
+       [] { EXPECT_ANY_THROW(SaveFile::SaveJson("bad", std::string("\xff"), "system.pkf", Aes())); },
+       Aes(),
+       {"system", "fresh"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    storage_test::fs::remove(File());
+    storage_test::fs::remove(File() + ".unreadable");
+    SaveFile::SaveJson("system", Record(), "system.pkf", Aes());
+    c.change();
+    const std::string before = ReadBytes(File());
+    engine::LogCapture log;
+    SaveFile::SaveJson("fresh", 2, "system.pkf", c.settings);
+    EXPECT_EQ(Keys(SaveFile::ReadAll("system.pkf", c.settings)), c.keys);
+    EXPECT_EQ(storage_test::fs::exists(File() + ".unreadable"), c.keptAside);
+    if (c.keptAside) {
+      EXPECT_EQ(ReadBytes(File() + ".unreadable"), before);
+    }
+  }
 }
 
 // --- Where files are -----------------------------------------------------------------------------

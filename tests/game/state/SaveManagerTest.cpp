@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <regex>
@@ -8,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveManager.h"
@@ -263,7 +267,61 @@ TEST_F(SaveManagerTest, UnreadableFilesFailCleanly) {
     EXPECT_TRUE(log.Contains("Load failed")) << c.name;
     EXPECT_FALSE(log.Contains("new data!!")) << c.name;
     EXPECT_FALSE(log.Contains("grovemeadowpin")) << c.name;
+    EXPECT_NE(m->loadError.find(SaveFilePath().string()), std::string::npos)
+        << c.name << ": " << m->loadError;
   }
+}
+
+// A save file that is there but cannot be reached is not a missing one: no new game replaces it, and
+// nothing waits (a FIFO would block a plain open forever).
+TEST_F(SaveManagerTest, ASaveThatCannotBeReachedIsNotANewGame) {
+  struct Case {
+    std::string name;
+    std::function<void()> make;
+    std::function<bool()> unchanged;
+  };
+  const auto plain = dir / "plain";
+  std::vector<Case> cases{
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(SaveFilePath().c_str(), 0600), 0); },
+       [&] { return std::filesystem::is_fifo(SaveFilePath()); }},
+      {"a folder", [&] { std::filesystem::create_directories(SaveFilePath() / "x"); },
+       [&] { return std::filesystem::is_directory(SaveFilePath() / "x"); }},
+      {"a loop of links", [&] { std::filesystem::create_symlink(SaveFilePath(), SaveFilePath()); },
+       [&] { return std::filesystem::is_symlink(SaveFilePath()); }},
+      {"a data folder that is a file",
+       [&] {
+         WriteBytes(plain, "x");
+         engine::AppFolders::SetDataFolder(plain.string());
+       },
+       [&] { return ReadBytes(plain) == "x"; }},
+  };
+  if (::geteuid() != 0)  // root searches any folder
+    cases.push_back({"a data folder that cannot be searched",
+                     [&] {
+                       StoreRecord(SaveData::NewGame());
+                       ::chmod(dir.c_str(), 0600);
+                     },
+                     [&] {
+                       ::chmod(dir.c_str(), 0700);
+                       return std::filesystem::exists(SaveFilePath());
+                     }});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(SaveFilePath());
+    engine::AppFolders::SetDataFolder(dir.string());
+    c.make();
+    loaded = 0;
+    SaveManager* m = Start();
+    engine::LogCapture log;
+    m->Load();
+    EXPECT_EQ(loaded, 0);
+    EXPECT_EQ(m->data, nullptr);
+    EXPECT_FALSE(m->loadError.empty());
+    EXPECT_TRUE(log.Contains("Load failed"));
+    EXPECT_FALSE(log.Contains("new data!!"));
+    EXPECT_TRUE(c.unchanged());
+  }
+  engine::AppFolders::SetDataFolder(dir.string());
 }
 
 TEST_F(SaveManagerTest, WrongPasswordFailsCleanlyAndIsNeverLogged) {
@@ -334,10 +392,74 @@ TEST_F(SaveManagerTest, PasswordSetting) {
   ::setenv("BREWHOLLOW_SAVE_PASSWORD", "fromenvironment", 1);
   EXPECT_EQ(SavePassword(), "fromenvironment");
   ::unsetenv("BREWHOLLOW_SAVE_PASSWORD");
-  WriteBytes(dir / "config.json", R"({"savePassword":7})");
-  EXPECT_EQ(SavePassword(), "grovemeadowpin");
-  WriteBytes(dir / "config.json", "not json");
-  EXPECT_EQ(SavePassword(), "grovemeadowpin");
+}
+
+// A config.json that does not give a password falls back to the default; when it is there but broken
+// (or its password is of the wrong kind) the fallback is said, never silent, and never waits.
+TEST_F(SaveManagerTest, ABrokenPasswordSettingWarnsAndFallsBack) {
+  const std::filesystem::path config = dir / "config.json";
+  struct Case {
+    std::string name;
+    std::function<void()> make;
+    bool warns;
+  };
+  const auto write = [&](const std::string& text) { return [&config, text] { WriteBytes(config, text); }; };
+  const std::vector<Case> cases{
+      {"no file", [] {}, false},
+      {"no savePassword", write(R"({"other":1})"), false},
+      {"a number", write(R"({"savePassword":7})"), true},
+      {"an empty text", write(R"({"savePassword":""})"), true},
+      {"a list", write(R"({"savePassword":["grovemeadowpin"]})"), true},
+      {"not JSON", write("not json"), true},
+      {"not an object", write(R"(["savePassword"])"), true},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(config.c_str(), 0600), 0); }, true},
+      {"a folder", [&] { std::filesystem::create_directories(config); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(config);
+    c.make();
+    engine::LogCapture log;
+    EXPECT_EQ(SavePassword(), "grovemeadowpin");
+    EXPECT_EQ(log.Contains("default password setting"), c.warns);
+    if (c.warns) {
+      EXPECT_TRUE(log.Contains(config.string()));
+    }
+  }
+}
+
+// Temporary files of saves killed half-way are removed when the game starts; the save stays.
+TEST_F(SaveManagerTest, TheStartRemovesWhatKilledSavesLeft) {
+  StoreRecord(SaveData::NewGame());
+  const std::string good = ReadBytes(SaveFilePath());
+  for (const char* name : {".system.pkf.tmp-a1b2c3", ".system.pkf.tmp-XYZ789", ".prefs.json.tmp-q1w2e3"})
+    WriteBytes(dir / name, "half written");
+  Start();
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"prefs.json", "system.pkf"}));
+  EXPECT_EQ(ReadBytes(SaveFilePath()), good);
+}
+
+// A save file that is a link (say into a synced folder) stays a link: the save goes to its target.
+TEST_F(SaveManagerTest, ASaveFileThatIsALinkIsWrittenThrough) {
+  std::filesystem::create_directories(dir / "synced");
+  std::filesystem::create_symlink(std::filesystem::path("synced") / "system.pkf", SaveFilePath());
+  SaveData d = SaveData::NewGame();
+  d.money = 31337;
+  StoreRecord(d);
+  EXPECT_TRUE(std::filesystem::is_symlink(SaveFilePath()));
+  ASSERT_TRUE(std::filesystem::exists(dir / "synced" / "system.pkf"));
+  SaveManager* m = Start();
+  m->Load();
+  ASSERT_NE(m->data, nullptr);
+  EXPECT_EQ(m->data->money, 31337);
+  m->data->money = 1;
+  m->Save(false);
+  EXPECT_TRUE(std::filesystem::is_symlink(SaveFilePath()));
+  Start()->Load();
+  EXPECT_EQ(SaveManager::Ins->data->money, 1);
 }
 
 TEST_F(SaveManagerTest, FileWrittenWithTheConfiguredPassword) {

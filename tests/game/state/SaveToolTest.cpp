@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/storage/SaveFile.h"
@@ -84,6 +85,36 @@ TEST_F(SaveToolTest, ImportRefusesWhatDoesNotFitAndWritesNothing) {
 TEST_F(SaveToolTest, ExportWithoutSaveFileFails) {
   EXPECT_THROW(ExportSave(dir.string(), (dir / "out.json").string()), std::runtime_error);
   EXPECT_FALSE(fs::exists(dir / "out.json"));
+}
+
+// An export pointed at one of the data folder's own files would replace it with plain JSON.
+TEST_F(SaveToolTest, ExportRefusesToOverwriteTheGamesOwnFiles) {
+  engine::SaveFile::Save(kSaveKey, SaveData::NewGame(), kSaveFileName, GameSaveSettings());
+  Write(dir / "prefs.json", R"({"Lang": "FR"})");
+  Write(dir / "config.json", R"({"savePassword": "grovemeadowpin"})");
+  fs::create_symlink(dir / kSaveFileName, dir / "link.json");
+  const std::map<fs::path, std::string> before{{dir / kSaveFileName, Read(dir / kSaveFileName)},
+                                               {dir / "prefs.json", Read(dir / "prefs.json")},
+                                               {dir / "config.json", Read(dir / "config.json")}};
+  const std::vector<std::pair<fs::path, std::string>> cases{
+      {dir / kSaveFileName, "system.pkf"},  {dir / "." / "sub" / ".." / kSaveFileName, "system.pkf"},
+      {dir / "link.json", "system.pkf"},    {dir / "prefs.json", "prefs.json"},
+      {dir / "config.json", "config.json"},
+  };
+  for (const auto& [out, named] : cases) {
+    try {
+      ExportSave(dir.string(), out.string());
+      ADD_FAILURE() << out << ": written";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(named), std::string::npos) << e.what();
+    }
+  }
+  for (const auto& [file, bytes] : before) EXPECT_EQ(Read(file), bytes) << file;
+  // A preferences file not made yet is still the game's own.
+  fs::remove(dir / "prefs.json");
+  EXPECT_THROW(ExportSave(dir.string(), (dir / "prefs.json").string()), std::runtime_error);
+  EXPECT_FALSE(fs::exists(dir / "prefs.json"));
+  EXPECT_NO_THROW(ExportSave(dir.string(), (dir / "export.json").string()));
 }
 
 TEST_F(SaveToolTest, DumpIsOneLineOfTheRecord) {
