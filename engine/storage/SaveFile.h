@@ -9,7 +9,9 @@
 // A failing read or write throws SaveFileError and never changes the file.
 // Each read or write remembers the file's bytes and object, so a save over the file this process last
 // read or wrote (same bytes, same settings) neither decrypts nor parses it again.
-#include <nlohmann/json.hpp>
+// The typed Save and Load need <nlohmann/json.hpp> where they are used; this header brings only the
+// library's forward declarations.
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -54,18 +56,18 @@ class SaveFile {
   static Json LoadJson(const std::string& key, const std::string& file,
                        const SaveFileSettings& settings = {});
 
-  template <class T>
+  template <class T, class J = Json>
   static void Save(const std::string& key, const T& value, const std::string& file,
                    const SaveFileSettings& settings = {}) {
-    SaveJson(key, Json(value), file, settings);
+    SaveJson(key, J(value), file, settings);
   }
   // Throws SaveFileError when the key is missing or the graph does not fit T.
-  template <class T>
+  template <class T, class J = Json>
   static T Load(const std::string& key, const std::string& file, const SaveFileSettings& settings = {}) {
-    const Json j = LoadJson(key, file, settings);
+    const J j = LoadJson(key, file, settings);
     try {
-      return j.get<T>();
-    } catch (const nlohmann::json::exception& e) {
+      return j.template get<T>();
+    } catch (const typename J::exception& e) {
       throw SaveFileError(std::string("the stored \"") + key + "\" does not fit: " + e.what());
     }
   }

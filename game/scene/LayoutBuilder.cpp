@@ -1,5 +1,7 @@
 #include "game/scene/LayoutBuilder.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

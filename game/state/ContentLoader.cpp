@@ -13,12 +13,11 @@
 #include <system_error>
 
 #include "game/state/ContentFile.h"
-#include "game/state/JsonPath.h"
 
 namespace brew {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
+using Json = engine::Json;
 
 std::string ContentFolder() {
   if (const char* env = std::getenv("BREWHOLLOW_CONTENT"); env != nullptr && *env != '\0') return env;
@@ -55,15 +54,12 @@ class Rec {
       : doc_(doc), j_(doc.Object(j, path)), path_(std::move(path)) {
     for (const auto& [k, v] : j_.items())
       if (std::find(allowed.begin(), allowed.end(), k) == allowed.end())
-        doc_.Fail(JsonChild(path_, k), "unknown key");
+        doc_.Fail(ContentFile::Child(path_, k), "unknown key");
   }
 
   [[nodiscard]] bool Has(const char* key) const { return j_.contains(key); }
-  [[nodiscard]] std::string At(const char* key) const { return JsonChild(path_, key); }
-  const Json& Required(const char* key) const {
-    if (!Has(key)) doc_.Fail(At(key), "missing required key");
-    return j_[key];
-  }
+  [[nodiscard]] std::string At(const char* key) const { return ContentFile::Child(path_, key); }
+  const Json& Required(const char* key) const { return doc_.Member(j_, path_, key); }
   [[nodiscard]] std::string Str(const char* key, const std::string& fallback = "") const {
     return Has(key) ? doc_.String(j_[key], At(key)) : fallback;
   }
@@ -116,7 +112,7 @@ const ItemData& ItemRef(const Doc& doc, const ContentTables& t, const Json& j, c
 void LoadItems(const std::string& folder, ContentTables& t) {
   const Doc doc(folder, "items.json");
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
-    const std::string path = JsonChild("", key);
+    const std::string path = ContentFile::Child("", key);
     const Rec r(
         doc, value, path,
         {"image", "type", "TH", "EN", "ES", "FR", "price", "value", "valueType", "addValue", "obj", "tree"});
@@ -148,7 +144,7 @@ void LoadTrees(const std::string& folder, ContentTables& t) {
   const Json& list = doc.Array(doc.root, "");
   if (list.empty()) doc.Fail("", "the plant list is empty");
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const std::string path = JsonChild("", i);
+    const std::string path = ContentFile::Child("", i);
     const ItemData& item = ItemRef(doc, t, list[i], path);
     auto tree =
         std::dynamic_pointer_cast<const TreeData>(std::shared_ptr<const ItemData>(t.items.Share(item.name)));
@@ -160,7 +156,7 @@ void LoadTrees(const std::string& folder, ContentTables& t) {
 void LoadRecipes(const std::string& folder, ContentTables& t) {
   const Doc doc(folder, "recipes.json");
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
-    const std::string path = JsonChild("", key);
+    const std::string path = ContentFile::Child("", key);
     const Rec r(doc, value, path, {"potionName", "ingredients", "time"});
     RecipeData recipe;
     recipe.name = key;
@@ -172,7 +168,8 @@ void LoadRecipes(const std::string& folder, ContentTables& t) {
     const Json& ingredients = doc.Array(r.Required("ingredients"), r.At("ingredients"));
     if (ingredients.size() != 2) doc.Fail(r.At("ingredients"), "a recipe takes exactly two ingredients");
     for (std::size_t i = 0; i < ingredients.size(); ++i)
-      recipe.ingredients.push_back(ItemRef(doc, t, ingredients[i], JsonChild(r.At("ingredients"), i)).name);
+      recipe.ingredients.push_back(
+          ItemRef(doc, t, ingredients[i], ContentFile::Child(r.At("ingredients"), i)).name);
     recipe.time = r.Int("time", 60);
     if (recipe.time <= 0) doc.Fail(r.At("time"), "the brewing time must be positive");
     t.recipe.push_back(std::move(recipe));
@@ -186,7 +183,7 @@ void LoadCatalog(const std::string& folder, ContentTables& t) {
   const Rec top(doc, doc.root, "", {"catalog", "unlock"});
   const std::string cPath = top.At("catalog");
   for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
-    const std::string path = JsonChild(cPath, key);
+    const std::string path = ContentFile::Child(cPath, key);
     const Rec r(doc, value, path,
                 {"upgradeType", "item", "image", "TH", "EN", "ES", "FR", "coin", "gem", "spotName",
                  "gemReward", "levelReward", "camera", "scanPathFinding"});
@@ -223,7 +220,7 @@ void LoadCatalog(const std::string& folder, ContentTables& t) {
   const Json& order = doc.Array(top.Required("unlock"), uPath);
   std::set<std::string> seen;
   for (std::size_t i = 0; i < order.size(); ++i) {
-    const std::string path = JsonChild(uPath, i);
+    const std::string path = ContentFile::Child(uPath, i);
     const std::string name = doc.String(order[i], path);
     if (!t.catalog.ContainsKey(name)) doc.Fail(path, "unknown catalog entry \"" + name + "\"");
     if (!seen.insert(name).second) doc.Fail(path, "\"" + name + "\" is listed twice");
@@ -234,7 +231,7 @@ void LoadCatalog(const std::string& folder, ContentTables& t) {
 void LoadCustomers(const std::string& folder, ContentTables& t) {
   const Doc doc(folder, "customers.json");
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
-    const Rec r(doc, value, JsonChild("", key), {"image", "TH", "EN", "ES", "FR"});
+    const Rec r(doc, value, ContentFile::Child("", key), {"image", "TH", "EN", "ES", "FR"});
     PersonData p;
     p.name = key;
     p.image = r.Str("image");
@@ -250,7 +247,7 @@ void LoadGems(const std::string& folder, ContentTables& t) {
   const Doc doc(folder, "gems.json");
   const Json& rows = doc.Array(doc.root, "");
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string path = JsonChild("", i);
+    const std::string path = ContentFile::Child("", i);
     const Rec r(doc, rows[i], path, {"customerName", "gemRequire"});
     CustomerUnlock row{r.ReqStr("customerName"), r.ReqInt("gemRequire")};
     if (!t.people.ContainsKey(row.customerName))
@@ -264,7 +261,7 @@ void LoadGems(const std::string& folder, ContentTables& t) {
 void LoadMessages(const std::string& folder, ContentTables& t) {
   const Doc doc(folder, "messages.json");
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
-    const Rec r(doc, value, JsonChild("", key), {"TH", "EN", "ES", "FR"});
+    const Rec r(doc, value, ContentFile::Child("", key), {"TH", "EN", "ES", "FR"});
     ConversationScript m;
     m.name = key;
     m.TH = r.ReqStr("TH");
@@ -288,7 +285,7 @@ void LoadRemarks(const std::string& folder, ContentTables& t) {
       if (lines.empty()) doc.Fail(r.At(lang), "needs at least one line");
       std::vector<std::string>& dst = *ByLanguage(out, lang);
       for (std::size_t i = 0; i < lines.size(); ++i)
-        dst.push_back(doc.String(lines[i], JsonChild(r.At(lang), i)));
+        dst.push_back(doc.String(lines[i], ContentFile::Child(r.At(lang), i)));
     }
   };
   tier("messageLow", t.messageLow);
@@ -300,7 +297,7 @@ void LoadThemes(const std::string& folder, ContentTables& t) {
   const Doc doc(folder, "themes.json");
   std::optional<std::size_t> count;
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
-    const std::string path = JsonChild("", key);
+    const std::string path = ContentFile::Child("", key);
     const Json& list = doc.Array(value, path);
     if (count && list.size() != *count)
       doc.Fail(path, "has " + std::to_string(list.size()) + " themes where the others have " +
@@ -309,7 +306,7 @@ void LoadThemes(const std::string& folder, ContentTables& t) {
     const bool everyTheme = key == "TableSpot" || key == "WallSpot" || key == "FloorSpot";
     std::vector<std::shared_ptr<const ItemData>> items;
     for (std::size_t i = 0; i < list.size(); ++i) {
-      const std::string p = JsonChild(path, i);
+      const std::string p = ContentFile::Child(path, i);
       if (doc.String(list[i], p).empty()) {
         if (everyTheme) doc.Fail(p, "\"" + key + "\" needs an item for every theme");
         items.push_back(nullptr);

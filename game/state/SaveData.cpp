@@ -1,63 +1,11 @@
 #include "game/state/SaveData.h"
 
-#include <cfloat>
-#include <climits>
-#include <cmath>
-#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <utility>
 
-#include "game/state/JsonPath.h"
+#include "engine/json/JsonReader.h"
 
 namespace brew {
-
-SaveData::SaveData(const SaveData& o) { *this = o; }
-
-SaveData& SaveData::operator=(const SaveData& o) {
-  if (this == &o) return *this;
-  saveDate = o.saveDate;
-  bgm = o.bgm;
-  tut = o.tut;
-  upgradeBottle = o.upgradeBottle;
-  money = o.money;
-  moneyTmp = o.moneyTmp;
-  gem = o.gem;
-  gemTmp = o.gemTmp;
-  cashMoney = o.cashMoney;
-  cashMoneyTmp = o.cashMoneyTmp;
-  cashMaxLV = o.cashMaxLV;
-  bottles = o.bottles;
-  methLV = o.methLV;
-  plantLV = o.plantLV;
-  themeInd = o.themeInd;
-  waitBottle = o.waitBottle;
-  unlockedSpot = o.unlockedSpot;
-  unlocked = o.unlocked;
-  unlockedCustomer = o.unlockedCustomer;
-  visibleCustomer = o.visibleCustomer;
-  itemTable = o.itemTable;
-  customers = o.customers;
-  storage.clear();
-  storage.reserve(o.storage.size());
-  for (const auto& slot : o.storage) storage.push_back(std::make_shared<ItemSlotData>(*slot));
-  plot = o.plot;
-  coins = o.coins;
-  meth = o.meth;
-  potionTable = o.potionTable;
-  return *this;
-}
-
-bool SaveData::operator==(const SaveData& o) const {
-  if (storage.size() != o.storage.size()) return false;
-  for (std::size_t i = 0; i < storage.size(); ++i)
-    if (!(*storage[i] == *o.storage[i])) return false;
-  return saveDate == o.saveDate && bgm == o.bgm && tut == o.tut && upgradeBottle == o.upgradeBottle &&
-         money == o.money && moneyTmp == o.moneyTmp && gem == o.gem && gemTmp == o.gemTmp &&
-         cashMoney == o.cashMoney && cashMoneyTmp == o.cashMoneyTmp && cashMaxLV == o.cashMaxLV &&
-         bottles == o.bottles && methLV == o.methLV && plantLV == o.plantLV && themeInd == o.themeInd &&
-         waitBottle == o.waitBottle && unlockedSpot == o.unlockedSpot && unlocked == o.unlocked &&
-         unlockedCustomer == o.unlockedCustomer && visibleCustomer == o.visibleCustomer &&
-         itemTable == o.itemTable && customers == o.customers && plot == o.plot && coins == o.coins &&
-         meth == o.meth && potionTable == o.potionTable;
-}
 
 SaveData SaveData::NewGame() {
   SaveData d;
@@ -80,282 +28,113 @@ SaveData SaveData::NewGame() {
   return d;
 }
 
-// ---- writing ----
+// ---- the save file's form, driven by the field lists ----
 
 namespace {
 
-OrderedJson Vec2(engine::Vector2 v) { return OrderedJson{{"x", v.x}, {"y", v.y}}; }
-OrderedJson Vec3(engine::Vector3 v) { return OrderedJson{{"x", v.x}, {"y", v.y}, {"z", v.z}}; }
+using engine::JsonReader;
 
-OrderedJson StringMap(const OrderedMap<std::string, std::string>& m) {
-  OrderedJson j = OrderedJson::object();
-  for (const auto& [k, v] : m) j[k] = v;
-  return j;
-}
+void Write(OrderedJson& j, const std::string& v) { j = v; }
+void Write(OrderedJson& j, bool v) { j = v; }
+void Write(OrderedJson& j, int v) { j = v; }
+void Write(OrderedJson& j, float v) { j = v; }
+template <Record T>
+void Write(OrderedJson& j, const T& record);
+template <class T>
+void Write(OrderedJson& j, const std::shared_ptr<T>& entry);
+template <class T>
+void Write(OrderedJson& j, const std::vector<T>& list);
+template <class V>
+void Write(OrderedJson& j, const OrderedMap<std::string, V>& map);
 
-}  // namespace
-
-void to_json(OrderedJson& j, const SaveData& d) {
+// An object of the fields under their names, in declared order.
+template <Record T>
+void Write(OrderedJson& j, const T& record) {
   j = OrderedJson::object();
-  j["saveDate"] = d.saveDate;
-  j["bgm"] = d.bgm;
-  j["tut"] = d.tut;
-  j["upgradeBottle"] = d.upgradeBottle;
-  j["money"] = d.money;
-  j["moneyTmp"] = d.moneyTmp;
-  j["gem"] = d.gem;
-  j["gemTmp"] = d.gemTmp;
-  j["cashMoney"] = d.cashMoney;
-  j["cashMoneyTmp"] = d.cashMoneyTmp;
-  j["cashMaxLV"] = d.cashMaxLV;
-  j["bottles"] = d.bottles;
-  j["methLV"] = d.methLV;
-  j["plantLV"] = d.plantLV;
-  j["themeInd"] = d.themeInd;
-  j["waitBottle"] = d.waitBottle;
-  j["unlockedSpot"] = StringMap(d.unlockedSpot);
-  j["unlocked"] = d.unlocked;
-  j["unlockedCustomer"] = d.unlockedCustomer;
-  j["visibleCustomer"] = d.visibleCustomer;
-  j["itemTable"] = StringMap(d.itemTable);
-  OrderedJson customers = OrderedJson::array();
-  for (const auto& c : d.customers)
-    customers.push_back(OrderedJson{{"customerName", c.customerName},
-                                    {"pickedItem", c.pickedItem},
-                                    {"position", Vec2(c.position)},
-                                    {"paid", c.paid},
-                                    {"goingOut", c.goingOut}});
-  j["customers"] = std::move(customers);
-  OrderedJson storage = OrderedJson::array();
-  for (const auto& s : d.storage) storage.push_back(OrderedJson{{"name", s->name}, {"num", s->num}});
-  j["storage"] = std::move(storage);
-  OrderedJson plot = OrderedJson::object();
-  for (const auto& [k, p] : d.plot)
-    plot[k] = OrderedJson{{"growthTime", p.growthTime},
-                          {"timeleft", p.timeleft},
-                          {"growStep", p.growStep},
-                          {"level", p.level},
-                          {"tree", p.tree}};
-  j["plot"] = std::move(plot);
-  OrderedJson coins = OrderedJson::array();
-  for (const auto& c : d.coins)
-    coins.push_back(OrderedJson{{"price", c.price}, {"position", Vec3(c.position)}});
-  j["coins"] = std::move(coins);
-  OrderedJson meth = OrderedJson::array();
-  for (const auto& m : d.meth)
-    meth.push_back(OrderedJson{{"itemName", m.itemName}, {"timeLeft", m.timeLeft}, {"timeMax", m.timeMax}});
-  j["meth"] = std::move(meth);
-  OrderedJson potionTable = OrderedJson::object();
-  for (const auto& [k, list] : d.potionTable) potionTable[k] = list;
-  j["potionTable"] = std::move(potionTable);
+  ForEachField<T>([&](const auto& field) { Write(j[std::string(field.name)], record.*field.member); });
+}
+template <class T>
+void Write(OrderedJson& j, const std::shared_ptr<T>& entry) {
+  Write(j, *entry);
+}
+template <class T>
+void Write(OrderedJson& j, const std::vector<T>& list) {
+  j = OrderedJson::array();
+  for (const T& v : list) Write(j.emplace_back(), v);
+}
+// An object in the map's insertion order.
+template <class V>
+void Write(OrderedJson& j, const OrderedMap<std::string, V>& map) {
+  j = OrderedJson::object();
+  for (const auto& [key, value] : map) Write(j[key], value);
 }
 
-// ---- reading: every field present with its type, nothing else ----
-
-namespace {
-
-[[noreturn]] void Fail(const std::string& path, const std::string& reason) {
-  throw SaveDataError((path.empty() ? std::string("/") : path) + ": " + reason);
+// Reading: every field present with its type, and nothing else.
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, std::string& out) {
+  out = r.String(j, at);
 }
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, bool& out) {
+  out = r.Bool(j, at);
+}
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, int& out) { out = r.Int(j, at); }
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, float& out) {
+  out = r.Float(j, at);
+}
+template <Record T>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, T& out);
+template <class T>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, std::shared_ptr<T>& out);
+template <class T>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, std::vector<T>& out);
+template <class V>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, OrderedMap<std::string, V>& out);
 
-const char* TypeName(const OrderedJson& j) { return j.type_name(); }
-
-// Checks that j is an object with exactly these keys.
-void Fields(const OrderedJson& j, const std::string& path, std::initializer_list<const char*> names) {
-  if (!j.is_object()) Fail(path, std::string("expected an object, found ") + TypeName(j));
-  for (const char* n : names)
-    if (!j.contains(n)) Fail(JsonChild(path, n), "missing field");
-  if (j.size() != names.size()) {
-    for (const auto& [k, v] : j.items()) {
-      bool known = false;
-      for (const char* n : names) known = known || k == n;
-      if (!known) Fail(JsonChild(path, k), "unknown field");
-    }
+template <Record T>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, T& out) {
+  ForEachField<T>([&](const auto& field) {
+    Read(r, r.Member(j, at, field.name), JsonReader::Child(at, field.name), out.*field.member);
+  });
+  if (j.size() == FieldCount<T>()) return;
+  for (const auto& [key, value] : j.items()) {
+    bool known = false;
+    ForEachField<T>([&](const auto& field) { known = known || field.name == key; });
+    if (!known) r.Fail(JsonReader::Child(at, key), "unknown key");
+  }
+}
+template <class T>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, std::shared_ptr<T>& out) {
+  auto entry = std::make_shared<T>();
+  Read(r, j, at, *entry);
+  out = std::move(entry);
+}
+template <class T>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, std::vector<T>& out) {
+  const OrderedJson& list = r.Array(j, at);
+  out.clear();
+  out.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i)
+    Read(r, list[i], JsonReader::Child(at, i), out.emplace_back());
+}
+template <class V>
+void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, OrderedMap<std::string, V>& out) {
+  out.Clear();
+  for (const auto& [key, value] : r.Object(j, at).items()) {
+    V entry{};
+    Read(r, value, JsonReader::Child(at, key), entry);
+    out.Set(key, std::move(entry));
   }
 }
 
-int Int(const OrderedJson& j, const std::string& path) {
-  if (j.is_number_unsigned()) {
-    if (j.get<std::uint64_t>() > static_cast<std::uint64_t>(INT_MAX)) Fail(path, "integer out of range");
-    return static_cast<int>(j.get<std::uint64_t>());
-  }
-  if (j.is_number_integer()) {
-    const auto v = j.get<std::int64_t>();
-    if (v < INT_MIN || v > INT_MAX) Fail(path, "integer out of range");
-    return static_cast<int>(v);
-  }
-  Fail(path, std::string("expected an int, found ") + TypeName(j));
-}
-
-float Float(const OrderedJson& j, const std::string& path) {
-  if (!j.is_number()) Fail(path, std::string("expected a number, found ") + TypeName(j));
-  const double v = j.get<double>();
-  if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) Fail(path, "number out of range");
-  return static_cast<float>(v);
-}
-
-bool Bool(const OrderedJson& j, const std::string& path) {
-  if (!j.is_boolean()) Fail(path, std::string("expected a bool, found ") + TypeName(j));
-  return j.get<bool>();
-}
-
-std::string String(const OrderedJson& j, const std::string& path) {
-  if (!j.is_string()) Fail(path, std::string("expected a string, found ") + TypeName(j));
-  return j.get<std::string>();
-}
-
-const OrderedJson& Array(const OrderedJson& j, const std::string& path) {
-  if (!j.is_array()) Fail(path, std::string("expected an array, found ") + TypeName(j));
-  return j;
-}
-
-const OrderedJson& Object(const OrderedJson& j, const std::string& path) {
-  if (!j.is_object()) Fail(path, std::string("expected an object, found ") + TypeName(j));
-  return j;
-}
-
-std::vector<std::string> Strings(const OrderedJson& j, const std::string& path) {
-  std::vector<std::string> out;
-  out.reserve(Array(j, path).size());
-  for (std::size_t i = 0; i < j.size(); ++i) out.push_back(String(j[i], JsonChild(path, i)));
-  return out;
-}
-
-OrderedMap<std::string, std::string> StringMap(const OrderedJson& j, const std::string& path) {
-  OrderedMap<std::string, std::string> out;
-  for (const auto& [k, v] : Object(j, path).items()) out.Set(k, String(v, JsonChild(path, k)));
-  return out;
-}
-
-engine::Vector2 Vec2(const OrderedJson& j, const std::string& path) {
-  Fields(j, path, {"x", "y"});
-  return {Float(j["x"], JsonChild(path, "x")), Float(j["y"], JsonChild(path, "y"))};
-}
-
-engine::Vector3 Vec3(const OrderedJson& j, const std::string& path) {
-  Fields(j, path, {"x", "y", "z"});
-  return {Float(j["x"], JsonChild(path, "x")), Float(j["y"], JsonChild(path, "y")),
-          Float(j["z"], JsonChild(path, "z"))};
-}
+void RaiseSaveDataError(const std::string& message) { throw SaveDataError(message); }
 
 }  // namespace
+
+void to_json(OrderedJson& j, const SaveData& d) { Write(j, d); }
 
 void from_json(const OrderedJson& j, SaveData& d) {
-  const std::string root;
-  Fields(j, root,
-         {"saveDate",
-          "bgm",
-          "tut",
-          "upgradeBottle",
-          "money",
-          "moneyTmp",
-          "gem",
-          "gemTmp",
-          "cashMoney",
-          "cashMoneyTmp",
-          "cashMaxLV",
-          "bottles",
-          "methLV",
-          "plantLV",
-          "themeInd",
-          "waitBottle",
-          "unlockedSpot",
-          "unlocked",
-          "unlockedCustomer",
-          "visibleCustomer",
-          "itemTable",
-          "customers",
-          "storage",
-          "plot",
-          "coins",
-          "meth",
-          "potionTable"});
-  auto at = [&](const char* name) -> const OrderedJson& { return j[name]; };
-  auto p = [&](const char* name) { return JsonChild(root, name); };
+  const JsonReader reader("", RaiseSaveDataError);
   SaveData out;
-  out.saveDate = String(at("saveDate"), p("saveDate"));
-  out.bgm = String(at("bgm"), p("bgm"));
-  out.tut = Bool(at("tut"), p("tut"));
-  out.upgradeBottle = Bool(at("upgradeBottle"), p("upgradeBottle"));
-  out.money = Int(at("money"), p("money"));
-  out.moneyTmp = Int(at("moneyTmp"), p("moneyTmp"));
-  out.gem = Int(at("gem"), p("gem"));
-  out.gemTmp = Int(at("gemTmp"), p("gemTmp"));
-  out.cashMoney = Int(at("cashMoney"), p("cashMoney"));
-  out.cashMoneyTmp = Int(at("cashMoneyTmp"), p("cashMoneyTmp"));
-  out.cashMaxLV = Int(at("cashMaxLV"), p("cashMaxLV"));
-  out.bottles = Int(at("bottles"), p("bottles"));
-  out.methLV = Int(at("methLV"), p("methLV"));
-  out.plantLV = Int(at("plantLV"), p("plantLV"));
-  out.themeInd = Int(at("themeInd"), p("themeInd"));
-  out.waitBottle = Float(at("waitBottle"), p("waitBottle"));
-  out.unlockedSpot = StringMap(at("unlockedSpot"), p("unlockedSpot"));
-  out.unlocked = Strings(at("unlocked"), p("unlocked"));
-  out.unlockedCustomer = Strings(at("unlockedCustomer"), p("unlockedCustomer"));
-  out.visibleCustomer = Strings(at("visibleCustomer"), p("visibleCustomer"));
-  out.itemTable = StringMap(at("itemTable"), p("itemTable"));
-
-  const std::string cPath = p("customers");
-  const OrderedJson& customers = Array(at("customers"), cPath);
-  for (std::size_t i = 0; i < customers.size(); ++i) {
-    const std::string e = JsonChild(cPath, i);
-    const OrderedJson& c = customers[i];
-    Fields(c, e, {"customerName", "pickedItem", "position", "paid", "goingOut"});
-    PersonSaveData person(String(c["customerName"], JsonChild(e, "customerName")),
-                          String(c["pickedItem"], JsonChild(e, "pickedItem")),
-                          Bool(c["paid"], JsonChild(e, "paid")),
-                          Bool(c["goingOut"], JsonChild(e, "goingOut")));
-    person.position = Vec2(c["position"], JsonChild(e, "position"));
-    out.customers.push_back(std::move(person));
-  }
-
-  const std::string sPath = p("storage");
-  const OrderedJson& storage = Array(at("storage"), sPath);
-  for (std::size_t i = 0; i < storage.size(); ++i) {
-    const std::string e = JsonChild(sPath, i);
-    Fields(storage[i], e, {"name", "num"});
-    out.storage.push_back(std::make_shared<ItemSlotData>(String(storage[i]["name"], JsonChild(e, "name")),
-                                                         Int(storage[i]["num"], JsonChild(e, "num"))));
-  }
-
-  const std::string plPath = p("plot");
-  for (const auto& [k, v] : Object(at("plot"), plPath).items()) {
-    const std::string e = JsonChild(plPath, k);
-    Fields(v, e, {"growthTime", "timeleft", "growStep", "level", "tree"});
-    PlotData plot;
-    plot.growthTime = Float(v["growthTime"], JsonChild(e, "growthTime"));
-    plot.timeleft = Float(v["timeleft"], JsonChild(e, "timeleft"));
-    plot.growStep = Int(v["growStep"], JsonChild(e, "growStep"));
-    plot.level = Int(v["level"], JsonChild(e, "level"));
-    plot.tree = Strings(v["tree"], JsonChild(e, "tree"));
-    out.plot.Set(k, std::move(plot));
-  }
-
-  const std::string coPath = p("coins");
-  const OrderedJson& coins = Array(at("coins"), coPath);
-  for (std::size_t i = 0; i < coins.size(); ++i) {
-    const std::string e = JsonChild(coPath, i);
-    Fields(coins[i], e, {"price", "position"});
-    CoinData coin(Int(coins[i]["price"], JsonChild(e, "price")));
-    coin.position = Vec3(coins[i]["position"], JsonChild(e, "position"));
-    out.coins.push_back(coin);
-  }
-
-  const std::string mPath = p("meth");
-  const OrderedJson& meth = Array(at("meth"), mPath);
-  for (std::size_t i = 0; i < meth.size(); ++i) {
-    const std::string e = JsonChild(mPath, i);
-    Fields(meth[i], e, {"itemName", "timeLeft", "timeMax"});
-    MethData batch(String(meth[i]["itemName"], JsonChild(e, "itemName")),
-                   Float(meth[i]["timeMax"], JsonChild(e, "timeMax")));
-    batch.timeLeft = Float(meth[i]["timeLeft"], JsonChild(e, "timeLeft"));
-    out.meth.push_back(std::move(batch));
-  }
-
-  const std::string ptPath = p("potionTable");
-  for (const auto& [k, v] : Object(at("potionTable"), ptPath).items())
-    out.potionTable.Set(k, Strings(v, JsonChild(ptPath, k)));
-
+  Read(reader, j, "", out);
   d = std::move(out);
 }
 

@@ -2,18 +2,21 @@
 // SaveData: the one persisted record of a running game, and the five small records inside it.
 //
 // The field names, types and nesting are the layout of the save file: each field is stored under its
-// own name, in declared order. Plots, storage slots and potion-table lists are shared by reference with
-// the scene objects that show them, so they live in shared objects (OrderedMap values, shared_ptr slots).
+// own name, in declared order. Each record lists its fields once, in Fields() (see RecordFields.h); that
+// list drives writing, reading, equality and copying. Plots, storage slots and potion-table lists are
+// shared by reference with the scene objects that show them, so they live in shared objects (OrderedMap
+// values, shared_ptr slots).
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/storage/SaveFileError.h"
 #include "game/state/OrderedMap.h"
+#include "game/state/RecordFields.h"
 
 namespace brew {
 
@@ -33,7 +36,13 @@ class PersonSaveData {
   bool paid = false;
   bool goingOut = false;
 
-  bool operator==(const PersonSaveData&) const = default;
+  static constexpr auto Fields() {
+    return std::tuple{Field{"customerName", &PersonSaveData::customerName},
+                      Field{"pickedItem", &PersonSaveData::pickedItem},
+                      Field{"position", &PersonSaveData::position}, Field{"paid", &PersonSaveData::paid},
+                      Field{"goingOut", &PersonSaveData::goingOut}};
+  }
+  bool operator==(const PersonSaveData& o) const { return SameFields(*this, o); }
 };
 
 // One greenhouse plot. Growth stages: 0 Unplanted, 1 Seeded, 2 Sapling, 3 Grown.
@@ -47,7 +56,12 @@ class PlotData {
   int level = 1;
   std::vector<std::string> tree;
 
-  bool operator==(const PlotData&) const = default;
+  static constexpr auto Fields() {
+    return std::tuple{Field{"growthTime", &PlotData::growthTime}, Field{"timeleft", &PlotData::timeleft},
+                      Field{"growStep", &PlotData::growStep}, Field{"level", &PlotData::level},
+                      Field{"tree", &PlotData::tree}};
+  }
+  bool operator==(const PlotData& o) const { return SameFields(*this, o); }
 };
 
 // One storage slot.
@@ -58,7 +72,10 @@ class ItemSlotData {
   std::string name;
   int num = 1;
 
-  bool operator==(const ItemSlotData&) const = default;
+  static constexpr auto Fields() {
+    return std::tuple{Field{"name", &ItemSlotData::name}, Field{"num", &ItemSlotData::num}};
+  }
+  bool operator==(const ItemSlotData& o) const { return SameFields(*this, o); }
 };
 
 // One table coin.
@@ -69,7 +86,10 @@ class CoinData {
   int price = 0;
   engine::Vector3 position;
 
-  bool operator==(const CoinData&) const = default;
+  static constexpr auto Fields() {
+    return std::tuple{Field{"price", &CoinData::price}, Field{"position", &CoinData::position}};
+  }
+  bool operator==(const CoinData& o) const { return SameFields(*this, o); }
 };
 
 // One batch in the brewing queue.
@@ -82,7 +102,11 @@ class MethData {
   float timeLeft = 0;
   float timeMax = 0;
 
-  bool operator==(const MethData&) const = default;
+  static constexpr auto Fields() {
+    return std::tuple{Field{"itemName", &MethData::itemName}, Field{"timeLeft", &MethData::timeLeft},
+                      Field{"timeMax", &MethData::timeMax}};
+  }
+  bool operator==(const MethData& o) const { return SameFields(*this, o); }
 };
 
 class SaveData {
@@ -123,6 +147,35 @@ class SaveData {
   std::vector<MethData> meth;
   OrderedMap<std::string, std::vector<std::string>> potionTable;
 
+  static constexpr auto Fields() {
+    return std::tuple{Field{"saveDate", &SaveData::saveDate},
+                      Field{"bgm", &SaveData::bgm},
+                      Field{"tut", &SaveData::tut},
+                      Field{"upgradeBottle", &SaveData::upgradeBottle},
+                      Field{"money", &SaveData::money},
+                      Field{"moneyTmp", &SaveData::moneyTmp},
+                      Field{"gem", &SaveData::gem},
+                      Field{"gemTmp", &SaveData::gemTmp},
+                      Field{"cashMoney", &SaveData::cashMoney},
+                      Field{"cashMoneyTmp", &SaveData::cashMoneyTmp},
+                      Field{"cashMaxLV", &SaveData::cashMaxLV},
+                      Field{"bottles", &SaveData::bottles},
+                      Field{"methLV", &SaveData::methLV},
+                      Field{"plantLV", &SaveData::plantLV},
+                      Field{"themeInd", &SaveData::themeInd},
+                      Field{"waitBottle", &SaveData::waitBottle},
+                      Field{"unlockedSpot", &SaveData::unlockedSpot},
+                      Field{"unlocked", &SaveData::unlocked},
+                      Field{"unlockedCustomer", &SaveData::unlockedCustomer},
+                      Field{"visibleCustomer", &SaveData::visibleCustomer},
+                      Field{"itemTable", &SaveData::itemTable},
+                      Field{"customers", &SaveData::customers},
+                      Field{"storage", &SaveData::storage},
+                      Field{"plot", &SaveData::plot},
+                      Field{"coins", &SaveData::coins},
+                      Field{"meth", &SaveData::meth},
+                      Field{"potionTable", &SaveData::potionTable}};
+  }
   // Same content (slot records compared by value).
   bool operator==(const SaveData& o) const;
 
@@ -130,6 +183,13 @@ class SaveData {
   // storage slots and potion tables.
   static SaveData NewGame();
 };
+
+inline SaveData::SaveData(const SaveData& o) { CopyFields(*this, o); }
+inline SaveData& SaveData::operator=(const SaveData& o) {
+  if (this != &o) CopyFields(*this, o);
+  return *this;
+}
+inline bool SaveData::operator==(const SaveData& o) const { return SameFields(*this, o); }
 
 // The stored graph does not fit SaveData; the message names the JSON path and the reason.
 // A save-file error, like every other failure of reading the record.

@@ -2,6 +2,7 @@
 
 #include <ctime>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/core/Log.h"

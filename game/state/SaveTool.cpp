@@ -2,9 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/json/JsonDocument.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveSettings.h"
@@ -58,16 +59,8 @@ void ExportSave(const std::string& dataDir, const std::string& outJsonPath) {
 }
 
 void ImportSave(const std::string& dataDir, const std::string& inJsonPath) {
-  std::ifstream in(inJsonPath, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + inJsonPath);
-  std::ostringstream text;
-  text << in.rdbuf();
-  OrderedJson j;
-  try {
-    j = OrderedJson::parse(text.str());
-  } catch (const OrderedJson::parse_error& e) {
-    throw std::runtime_error(inJsonPath + ": not valid JSON: " + e.what());
-  }
+  const engine::JsonDocument in = engine::JsonDocument::FromFile(inJsonPath);
+  const OrderedJson& j = in.root();
   SaveData record;
   try {
     record = ReadSaveData(j);

@@ -2,6 +2,7 @@
 // Run from tools/fuzz/run.sh only when the corpus is to be made again: make_save_corpus tools/fuzz/corpus
 #include <filesystem>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/storage/AtomicFile.h"

@@ -1,13 +1,15 @@
 #include "game/simulation/services/EffectTemplates.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
-#include "game/state/ContentFile.h"
 #include "game/simulation/services/SelfDestroy.h"
+#include "game/state/ContentFile.h"
 
 namespace brew {
 

@@ -1,5 +1,7 @@
 #include "game/simulation/services/SoundManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "game/state/ContentFile.h"

@@ -1,6 +1,7 @@
 #include "game/simulation/spots/ItemTemplates.h"
 
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/core/GameObject.h"
