@@ -3,51 +3,39 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/json/JsonDocument.h"
+
 namespace engine::sdl {
 namespace {
 
-using nlohmann::json;
-
-struct Fault : std::runtime_error {
-  Fault(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
-};
-
-float Number(const json& j, const std::string& where, float lo, float hi) {
-  if (!j.is_number()) throw Fault(where, "expected a number");
-  const float v = j.get<float>();
-  if (!(v >= lo && v <= hi))
-    throw Fault(where, "expected a number from " + std::to_string(lo) + " to " + std::to_string(hi));
-  return v;
-}
-
-float FrequencyAt(const json& j, const std::string& where) {
-  if (!j.is_string()) throw Fault(where, "expected a note name such as \"C4\"");
+float FrequencyAt(const JsonReader& r, const Json& j, const std::string& where) {
+  if (!j.is_string()) r.Fail(where, "expected a note name such as \"C4\"");
   try {
     return NoteFrequency(j.get<std::string>());
   } catch (const std::invalid_argument& e) {
-    throw Fault(where, e.what());
+    r.Fail(where, e.what());
   }
 }
 
-Wave WaveAt(const json& j, const std::string& where) {
+Wave WaveAt(const JsonReader& r, const Json& j, const std::string& where) {
   static const std::map<std::string, Wave> waves{{"sine", Wave::Sine},
                                                  {"square", Wave::Square},
                                                  {"triangle", Wave::Triangle},
                                                  {"saw", Wave::Saw},
                                                  {"noise", Wave::Noise}};
   if (!j.is_string() || !waves.contains(j.get<std::string>()))
-    throw Fault(where, "expected one of sine, square, triangle, saw, noise");
+    r.Fail(where, "expected one of sine, square, triangle, saw, noise");
   return waves.at(j.get<std::string>());
 }
 
 // A sequence: one token a step.
-void ParseSequence(const std::string& seq, float step, Voice& v, const std::string& where) {
+void ParseSequence(const JsonReader& r, const std::string& seq, float step, Voice& v,
+                   const std::string& where) {
   std::istringstream in(seq);
   std::string token;
   float t = 0;
@@ -55,7 +43,7 @@ void ParseSequence(const std::string& seq, float step, Voice& v, const std::stri
   while (in >> token) {
     if (token == "|") continue;
     if (token == "-") {
-      if (held.empty()) throw Fault(where, "\"-\" holds nothing at step " + std::to_string(t / step));
+      if (held.empty()) r.Fail(where, "\"-\" holds nothing at step " + std::to_string(t / step));
       for (std::size_t i : held) v.notes[i].length += step;
     } else if (token == ".") {
       held.clear();
@@ -68,7 +56,7 @@ void ParseSequence(const std::string& seq, float step, Voice& v, const std::stri
         try {
           v.notes.push_back({NoteFrequency(name), t, step});
         } catch (const std::invalid_argument& e) {
-          throw Fault(where, e.what());
+          r.Fail(where, e.what());
         }
         held.push_back(v.notes.size() - 1);
         start = plus + 1;
@@ -78,98 +66,98 @@ void ParseSequence(const std::string& seq, float step, Voice& v, const std::stri
   }
 }
 
-Voice VoiceAt(const json& j, const std::string& where) {
-  if (!j.is_object()) throw Fault(where, "expected an object");
+Voice VoiceAt(const JsonReader& r, const Json& j, const std::string& where) {
+  r.Object(j, where);
   Voice v;
   float step = -1;
-  const json* seq = nullptr;
+  const Json* seq = nullptr;
   for (const auto& [key, value] : j.items()) {
-    const std::string at = where + "/" + key;
+    const std::string at = JsonReader::Child(where, key);
     if (key == "wave") {
-      v.wave = WaveAt(value, at);
+      v.wave = WaveAt(r, value, at);
     } else if (key == "gain") {
-      v.gain = Number(value, at, 0, 4);
+      v.gain = r.Number(value, at, 0, 4);
     } else if (key == "adsr") {
-      if (!value.is_array() || value.size() != 4)
-        throw Fault(at, "expected [attack, decay, sustain, release]");
-      v.envelope = {Number(value[0], at + "/0", 0, 10), Number(value[1], at + "/1", 0, 10),
-                    Number(value[2], at + "/2", 0, 1), Number(value[3], at + "/3", 0, 10)};
+      if (!value.is_array() || value.size() != 4) r.Fail(at, "expected [attack, decay, sustain, release]");
+      auto part = [&](std::size_t i, float hi) {
+        return r.Number(value[i], JsonReader::Child(at, i), 0, hi);
+      };
+      v.envelope = {part(0, 10), part(1, 10), part(2, 1), part(3, 10)};
     } else if (key == "sweep") {
-      v.sweep = Number(value, at, 0.01F, 100);
+      v.sweep = r.Number(value, at, 0.01F, 100);
     } else if (key == "duty") {
-      v.duty = Number(value, at, 0.05F, 0.95F);
+      v.duty = r.Number(value, at, 0.05F, 0.95F);
     } else if (key == "lowpass") {
-      v.lowpass = Number(value, at, 0, 20000);
+      v.lowpass = r.Number(value, at, 0, 20000);
     } else if (key == "vibrato") {
-      v.vibrato = Number(value, at, 0, 0.5F);
+      v.vibrato = r.Number(value, at, 0, 0.5F);
     } else if (key == "vibratoRate") {
-      v.vibratoRate = Number(value, at, 0, 50);
+      v.vibratoRate = r.Number(value, at, 0, 50);
     } else if (key == "step") {
-      step = Number(value, at, 0.001F, 64);
+      step = r.Number(value, at, 0.001F, 64);
     } else if (key == "seq") {
-      if (!value.is_string()) throw Fault(at, "expected a sequence of notes");
+      if (!value.is_string()) r.Fail(at, "expected a sequence of notes");
       seq = &value;
     } else if (key == "notes") {
-      if (!value.is_array()) throw Fault(at, "expected an array of notes");
+      if (!value.is_array()) r.Fail(at, "expected an array of notes");
       for (std::size_t i = 0; i < value.size(); ++i) {
-        const json& n = value[i];
-        const std::string nat = at + "/" + std::to_string(i);
-        if (!n.is_object()) throw Fault(nat, "expected { \"note\" or \"freq\", \"at\", \"len\" }");
+        const Json& n = value[i];
+        const std::string nat = JsonReader::Child(at, i);
+        if (!n.is_object()) r.Fail(nat, "expected { \"note\" or \"freq\", \"at\", \"len\" }");
+        r.Keys(n, nat, {"note", "freq", "at", "len"});
         NoteEvent e;
-        if (n.contains("note")) {
-          e.frequency = FrequencyAt(n["note"], nat + "/note");
-        } else if (n.contains("freq")) {
-          e.frequency = Number(n["freq"], nat + "/freq", 1, 22000);
+        if (const Json* note = r.Find(n, nat, "note")) {
+          e.frequency = FrequencyAt(r, *note, JsonReader::Child(nat, "note"));
+        } else if (const Json* freq = r.Find(n, nat, "freq")) {
+          e.frequency = r.Number(*freq, JsonReader::Child(nat, "freq"), 1, 22000);
         } else if (v.wave != Wave::Noise) {
-          throw Fault(nat, "needs \"note\" or \"freq\"");
+          r.Fail(nat, "needs \"note\" or \"freq\"");
         }
-        if (!n.contains("len")) throw Fault(nat + "/len", "missing");
-        e.at = n.contains("at") ? Number(n["at"], nat + "/at", 0, 3600) : 0;
-        e.length = Number(n["len"], nat + "/len", 0.0001F, 3600);
-        for (const auto& [nk, nv] : n.items())
-          if (nk != "note" && nk != "freq" && nk != "at" && nk != "len")
-            throw Fault(nat + "/" + nk, "unknown key");
+        const Json* start = r.Find(n, nat, "at");
+        e.at = start != nullptr ? r.Number(*start, JsonReader::Child(nat, "at"), 0, 3600) : 0;
+        e.length = r.Number(r.Member(n, nat, "len"), JsonReader::Child(nat, "len"), 0.0001F, 3600);
         v.notes.push_back(e);
       }
     } else {
-      throw Fault(at, "unknown key");
+      r.Fail(at, "unknown key");
     }
   }
   if (seq != nullptr) {
-    if (step <= 0) throw Fault(where + "/step", "a sequence needs a step");
-    ParseSequence(seq->get<std::string>(), step, v, where + "/seq");
+    if (step <= 0) r.Fail(JsonReader::Child(where, "step"), "a sequence needs a step");
+    ParseSequence(r, seq->get<std::string>(), step, v, JsonReader::Child(where, "seq"));
   }
-  if (v.notes.empty()) throw Fault(where, "plays no note");
+  if (v.notes.empty()) r.Fail(where, "plays no note");
   return v;
 }
 
-SoundRecipe RecipeAt(const std::string& name, const json& j, const std::string& where, bool music) {
-  if (!j.is_object()) throw Fault(where, "expected an object");
-  SoundRecipe r;
-  r.name = name;
-  r.music = music;
+SoundRecipe RecipeAt(const JsonReader& r, const std::string& name, const Json& j, const std::string& where,
+                     bool music) {
+  r.Object(j, where);
+  SoundRecipe recipe;
+  recipe.name = name;
+  recipe.music = music;
   for (const auto& [key, value] : j.items()) {
-    const std::string at = where + "/" + key;
+    const std::string at = JsonReader::Child(where, key);
     if (key == "gain") {
-      r.gain = Number(value, at, 0, 1);
+      recipe.gain = r.Number(value, at, 0, 1);
     } else if (key == "bpm" && music) {
-      r.bpm = Number(value, at, 20, 400);
+      recipe.bpm = r.Number(value, at, 20, 400);
     } else if (key == "length" && music) {
-      r.length = Number(value, at, 0.25F, 4096);
+      recipe.length = r.Number(value, at, 0.25F, 4096);
     } else if (key == "voices") {
-      if (!value.is_array() || value.empty()) throw Fault(at, "expected an array of voices");
+      if (!value.is_array() || value.empty()) r.Fail(at, "expected an array of voices");
       for (std::size_t i = 0; i < value.size(); ++i)
-        r.voices.push_back(VoiceAt(value[i], at + "/" + std::to_string(i)));
+        recipe.voices.push_back(VoiceAt(r, value[i], JsonReader::Child(at, i)));
     } else if (key == "note") {
       // free text for the composers
     } else {
-      throw Fault(at, "unknown key");
+      r.Fail(at, "unknown key");
     }
   }
-  if (r.voices.empty()) throw Fault(where + "/voices", "missing");
-  if (music && r.bpm <= 0) throw Fault(where + "/bpm", "music needs a tempo");
-  if (r.DurationSeconds() > 120) throw Fault(where, "longer than two minutes");
-  return r;
+  if (recipe.voices.empty()) r.Fail(JsonReader::Child(where, "voices"), "missing");
+  if (music && recipe.bpm <= 0) r.Fail(JsonReader::Child(where, "bpm"), "music needs a tempo");
+  if (recipe.DurationSeconds() > 120) r.Fail(where, "longer than two minutes");
+  return recipe;
 }
 
 float EnvelopeAt(const Envelope& e, float t, float noteLength) {
@@ -296,36 +284,23 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
   return out;
 }
 
-SoundBook SoundBook::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return Parse(s.str(), path);
-}
+SoundBook SoundBook::Load(const std::string& path) { return Read(JsonDocument::FromFile(path)); }
 
 SoundBook SoundBook::Parse(const std::string& jsonText, const std::string& fileLabel) {
-  json root;
-  try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    throw std::runtime_error(fileLabel + ": " + e.what());
+  return Read(JsonDocument::FromText(jsonText, fileLabel));
+}
+
+SoundBook SoundBook::Read(const JsonDocument& doc) {
+  SoundBook book;
+  for (const auto& [key, value] : doc.Object(doc.root(), "").items()) {
+    const std::string at = JsonReader::Child("", key);
+    const bool music = key == "music";
+    if (key != "sounds" && !music) doc.Fail(at, "unknown key");
+    auto& table = music ? book.music_ : book.sounds_;
+    for (const auto& [name, recipe] : doc.Object(value, at).items())
+      table.emplace(name, RecipeAt(doc, name, recipe, JsonReader::Child(at, name), music));
   }
-  try {
-    if (!root.is_object()) throw Fault("", "expected an object");
-    SoundBook book;
-    for (const auto& [key, value] : root.items()) {
-      const bool music = key == "music";
-      if (key != "sounds" && !music) throw Fault("/" + key, "unknown key");
-      if (!value.is_object()) throw Fault("/" + key, "expected an object");
-      auto& table = music ? book.music_ : book.sounds_;
-      for (const auto& [name, recipe] : value.items())
-        table.emplace(name, RecipeAt(name, recipe, "/" + key + "/" + name, music));
-    }
-    return book;
-  } catch (const Fault& f) {
-    throw std::runtime_error(fileLabel + ": " + f.what());
-  }
+  return book;
 }
 
 const SoundRecipe* SoundBook::FindSound(const std::string& name) const {

@@ -18,6 +18,10 @@
 #include <string_view>
 #include <vector>
 
+namespace engine {
+class JsonDocument;
+}
+
 namespace engine::sdl {
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
@@ -72,6 +76,8 @@ class SoundBook {
   [[nodiscard]] const std::map<std::string, SoundRecipe, std::less<>>& music() const { return music_; }
 
  private:
+  static SoundBook Read(const JsonDocument& doc);
+
   std::map<std::string, SoundRecipe, std::less<>> sounds_;
   std::map<std::string, SoundRecipe, std::less<>> music_;
 };

@@ -1,18 +1,13 @@
 #include "engine/sdl/SpriteBook.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 
+#include "engine/json/JsonDocument.h"
+
 namespace engine::sdl {
 namespace {
-
-using nlohmann::json;
-
-struct Fault : std::runtime_error {
-  Fault(const std::string& where, const std::string& what) : std::runtime_error(where + ": " + what) {}
-};
 
 void AppendUtf8(std::string& out, unsigned long cp) {
   if (cp < 0x80) {
@@ -32,84 +27,78 @@ void AppendUtf8(std::string& out, unsigned long cp) {
   }
 }
 
-float Fraction(const json& j, const std::string& where) {
-  if (!j.is_number()) throw Fault(where, "expected a number");
-  const float v = j.get<float>();
-  if (!(v >= 0 && v <= 1)) throw Fault(where, "expected a number from 0 to 1");
-  return v;
-}
+float Fraction(const JsonReader& r, const Json& j, const std::string& at) { return r.Number(j, at, 0, 1); }
 
-Color ColorAt(const json& j, const std::string& where) {
-  if (!j.is_string()) throw Fault(where, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+Color ColorAt(const JsonReader& r, const Json& j, const std::string& at) {
+  if (!j.is_string()) r.Fail(at, "expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
   try {
     return ParseColor(j.get<std::string>());
   } catch (const std::invalid_argument& e) {
-    throw Fault(where, e.what());
+    r.Fail(at, e.what());
   }
 }
 
-ShapeDef ShapeAt(const json& j, const std::string& where) {
-  if (!j.is_object()) throw Fault(where, "expected an object");
+ShapeDef ShapeAt(const JsonReader& r, const Json& j, const std::string& where) {
+  r.Object(j, where);
   ShapeDef s;
   static const std::map<std::string, ShapeKind> kinds{{"rect", ShapeKind::Rect},
                                                       {"roundrect", ShapeKind::RoundRect},
                                                       {"circle", ShapeKind::Circle},
                                                       {"ellipse", ShapeKind::Ellipse}};
-  const auto kind = j.find("kind");
-  if (kind == j.end() || !kind->is_string() || !kinds.contains(kind->get<std::string>()))
-    throw Fault(where + "/kind", "expected one of rect, roundrect, circle, ellipse");
+  const Json* kind = r.Find(j, where, "kind");
+  if (kind == nullptr || !kind->is_string() || !kinds.contains(kind->get<std::string>()))
+    r.Fail(JsonReader::Child(where, "kind"), "expected one of rect, roundrect, circle, ellipse");
   s.kind = kinds.at(kind->get<std::string>());
   for (const auto& [key, value] : j.items()) {
-    const std::string at = where + "/" + key;
+    const std::string at = JsonReader::Child(where, key);
     if (key == "kind") continue;
     if (key == "fill") {
-      s.fill = ColorAt(value, at);
+      s.fill = ColorAt(r, value, at);
     } else if (key == "outline") {
-      s.outline = ColorAt(value, at);
+      s.outline = ColorAt(r, value, at);
       if (s.outlineWidth == 0) s.outlineWidth = 0.04F;
     } else if (key == "outlineWidth") {
-      s.outlineWidth = Fraction(value, at);
+      s.outlineWidth = Fraction(r, value, at);
     } else if (key == "radius") {
-      s.radius = Fraction(value, at);
-      if (s.radius > 0.5F) throw Fault(at, "a corner radius is at most 0.5");
+      s.radius = Fraction(r, value, at);
+      if (s.radius > 0.5F) r.Fail(at, "a corner radius is at most 0.5");
     } else {
-      throw Fault(at, "unknown key");
+      r.Fail(at, "unknown key");
     }
   }
   return s;
 }
 
-SpriteDef SpriteAt(const std::string& name, const json& j, const std::string& where) {
-  if (!j.is_object()) throw Fault(where, "expected an object");
+SpriteDef SpriteAt(const JsonReader& r, const std::string& name, const Json& j, const std::string& where) {
+  r.Object(j, where);
   SpriteDef d;
   d.name = name;
   for (const auto& [key, value] : j.items()) {
-    const std::string at = where + "/" + key;
+    const std::string at = JsonReader::Child(where, key);
     if (key == "emoji") {
-      if (!value.is_string()) throw Fault(at, "expected code points such as \"1F9D9 200D 2640 FE0F\"");
+      if (!value.is_string()) r.Fail(at, "expected code points such as \"1F9D9 200D 2640 FE0F\"");
       try {
         d.emoji = CodePointsToUtf8(value.get<std::string>());
       } catch (const std::invalid_argument& e) {
-        throw Fault(at, e.what());
+        r.Fail(at, e.what());
       }
     } else if (key == "emojiScale") {
-      d.emojiScale = Fraction(value, at);
-      if (d.emojiScale == 0) throw Fault(at, "an emoji scale must be above 0");
+      d.emojiScale = Fraction(r, value, at);
+      if (d.emojiScale == 0) r.Fail(at, "an emoji scale must be above 0");
     } else if (key == "shape") {
-      d.shape = ShapeAt(value, at);
+      d.shape = ShapeAt(r, value, at);
     } else if (key == "size") {
       if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
-        throw Fault(at, "expected [width, height]");
-      d.size = {value[0].get<float>(), value[1].get<float>()};
-      if (!(d.size.x > 0 && d.size.y > 0)) throw Fault(at, "a size must be above 0");
+        r.Fail(at, "expected [width, height]");
+      d.size = {r.Float(value[0], JsonReader::Child(at, 0U)), r.Float(value[1], JsonReader::Child(at, 1U))};
+      if (!(d.size.x > 0 && d.size.y > 0)) r.Fail(at, "a size must be above 0");
     } else if (key == "note") {
       // free text for the artists
     } else {
-      throw Fault(at, "unknown key");
+      r.Fail(at, "unknown key");
     }
   }
-  if (d.emoji.empty() && d.shape.kind == ShapeKind::None)
-    throw Fault(where, "needs an emoji, a shape or both");
+  if (d.emoji.empty() && d.shape.kind == ShapeKind::None) r.Fail(where, "needs an emoji, a shape or both");
   return d;
 }
 
@@ -143,35 +132,22 @@ Color ParseColor(const std::string& text) {
   return {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0F};
 }
 
-SpriteBook SpriteBook::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return Parse(s.str(), path);
-}
+SpriteBook SpriteBook::Load(const std::string& path) { return Read(JsonDocument::FromFile(path)); }
 
 SpriteBook SpriteBook::Parse(const std::string& jsonText, const std::string& fileLabel) {
-  json root;
-  try {
-    root = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    throw std::runtime_error(fileLabel + ": " + e.what());
+  return Read(JsonDocument::FromText(jsonText, fileLabel));
+}
+
+SpriteBook SpriteBook::Read(const JsonDocument& doc) {
+  const Json& root = doc.root();
+  const Json* sprites = doc.Find(root, "", "sprites");
+  if (sprites == nullptr || !sprites->is_object()) doc.Fail("/sprites", "expected an object of sprites");
+  SpriteBook book;
+  for (const auto& [name, value] : sprites->items()) {
+    if (name.empty()) doc.Fail("/sprites", "a sprite name is empty");
+    book.Add(SpriteAt(doc, name, value, JsonReader::Child("/sprites", name)));
   }
-  try {
-    if (!root.is_object()) throw Fault("", "expected an object");
-    const auto sprites = root.find("sprites");
-    if (sprites == root.end() || !sprites->is_object())
-      throw Fault("/sprites", "expected an object of sprites");
-    SpriteBook book;
-    for (const auto& [name, value] : sprites->items()) {
-      if (name.empty()) throw Fault("/sprites", "a sprite name is empty");
-      book.Add(SpriteAt(name, value, "/sprites/" + name));
-    }
-    return book;
-  } catch (const Fault& f) {
-    throw std::runtime_error(fileLabel + ": " + f.what());
-  }
+  return book;
 }
 
 const SpriteDef* SpriteBook::Find(const std::string& name) const {

@@ -17,6 +17,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class JsonDocument;
+}
+
 namespace engine::sdl {
 
 enum class ShapeKind { None, Rect, RoundRect, Circle, Ellipse };
@@ -49,6 +53,8 @@ class SpriteBook {
   void Add(SpriteDef def);
 
  private:
+  static SpriteBook Read(const JsonDocument& doc);
+
   std::map<std::string, SpriteDef, std::less<>> sprites_;
 };
 

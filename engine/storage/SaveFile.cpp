@@ -199,6 +199,11 @@ SaveFile::Json SaveFile::LoadJson(const std::string& key, const std::string& fil
   return std::move(*it);
 }
 
+void SaveFile::LoadJsonInto(const std::string& key, const std::string& file, const SaveFileSettings& settings,
+                            Json& out) {
+  out = LoadJson(key, file, settings);
+}
+
 SaveFile::Json SaveFile::ReadAll(const std::string& file, const SaveFileSettings& settings) {
   const std::string path = Resolve(file, settings);
   auto root = ReadRoot(path, settings);

@@ -64,7 +64,8 @@ class SaveFile {
   // Throws SaveFileError when the key is missing or the graph does not fit T.
   template <class T, class J = Json>
   static T Load(const std::string& key, const std::string& file, const SaveFileSettings& settings = {}) {
-    const J j = LoadJson(key, file, settings);
+    J j;
+    LoadJsonInto(key, file, settings, j);
     try {
       return j.template get<T>();
     } catch (const typename J::exception& e) {
@@ -81,6 +82,11 @@ class SaveFile {
   // Failures are logged, never thrown.
   static int RemoveStaleTemporaries(const std::string& file, const SaveFileSettings& settings = {});
   static void WriteAll(const Json& root, const std::string& file, const SaveFileSettings& settings = {});
+
+ private:
+  // LoadJson into out (a call that the typed Load leaves to its use, where the JSON type is complete).
+  static void LoadJsonInto(const std::string& key, const std::string& file, const SaveFileSettings& settings,
+                           Json& out);
 };
 
 }  // namespace engine

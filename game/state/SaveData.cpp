@@ -95,7 +95,8 @@ void Read(const JsonReader& r, const OrderedJson& j, const std::string& at, T& o
     Read(r, r.Member(j, at, field.name), JsonReader::Child(at, field.name), out.*field.member);
   });
   if (j.size() == FieldCount<T>()) return;
-  for (const auto& [key, value] : j.items()) {
+  for (const auto& member : j.items()) {
+    const std::string& key = member.key();
     bool known = false;
     ForEachField<T>([&](const auto& field) { known = known || field.name == key; });
     if (!known) r.Fail(JsonReader::Child(at, key), "unknown key");

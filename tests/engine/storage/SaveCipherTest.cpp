@@ -63,6 +63,19 @@ TEST(SaveCipher, AKnownKeyNeverOpensAFileUnderAnotherPassword) {
   EXPECT_EQ(OpenIndependently(b, "password-b"), "second");
 }
 
+// Sealing under A, then B, then A again derives a new key for A under a new salt; the first A file,
+// sealed under the old salt, must still open.
+TEST(SaveCipher, AKnownKeyIsTiedToItsSaltAsWellAsItsPassword) {
+  const std::string first = SaveCipher::Seal("first", "password-a");
+  const std::string other = SaveCipher::Seal("other", "password-b");
+  const std::string again = SaveCipher::Seal("again", "password-a");
+  ASSERT_NE(first.substr(8, 16), again.substr(8, 16));  // the salts differ
+  EXPECT_EQ(SaveCipher::Open(first, "password-a"), "first");
+  EXPECT_EQ(SaveCipher::Open(again, "password-a"), "again");
+  EXPECT_EQ(SaveCipher::Open(other, "password-b"), "other");
+  EXPECT_EQ(SaveCipher::Open(first, "password-a"), "first");
+}
+
 TEST(SaveCipher, RefusesAnEmptyPassword) {
   EXPECT_THROW(SaveCipher::Seal("x", ""), SaveFileError);
   EXPECT_THROW(SaveCipher::Open(SaveCipher::Seal("x", "pw"), ""), SaveFileError);

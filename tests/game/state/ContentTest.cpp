@@ -268,6 +268,11 @@ const std::vector<Mutation>& Mutations() {
          j[k]["potionName"] = "elixir99";
          return std::pair{Tok(k) + "/potionName", std::string("\"elixir99\" is not an item")};
        }},
+      {"fewer than three recipes", "recipes.json",
+       [](Json& j) {
+         while (j.size() > 2) j.erase(j.begin());
+         return std::pair{std::string("/"), std::string("at least three recipes")};
+       }},
       {"unknown catalog name in the order", "catalog.json",
        [](Json& j) {
          j["unlock"].push_back("ghost");
@@ -309,6 +314,13 @@ const std::vector<Mutation>& Mutations() {
              KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Decoration"; });
          j["catalog"][k].erase("item");
          return std::pair{"/catalog" + Tok(k) + "/item", std::string("needs an item")};
+       }},
+      {"placing entry without a spot", "catalog.json",
+       [](Json& j) {
+         const std::string k =
+             KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Decoration"; });
+         j["catalog"][k].erase("spotName");
+         return std::pair{"/catalog" + Tok(k) + "/spotName", std::string("needs a spot")};
        }},
       {"recipe unlock beyond the book", "catalog.json",
        [](Json& j) {

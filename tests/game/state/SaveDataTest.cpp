@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -207,6 +210,89 @@ TEST(SaveDataTest, StoredAndReadBackKeepsEverything) {
   EXPECT_EQ(OrderedJson(back).dump(), text);
 }
 
+std::string Golden(const char* name) {
+  // The tests run from the source tree; else from the build folder, where this file's name is relative.
+  std::filesystem::path file = std::filesystem::path("tests/game/state/golden") / name;
+  if (!std::filesystem::exists(file)) file = std::filesystem::path(__FILE__).parent_path() / "golden" / name;
+  std::ifstream in(file, std::ios::binary);
+  EXPECT_TRUE(in) << "cannot read " << file;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The save files already written and the checks made from outside rely on this exact form: the field
+// names, their order, the nesting and the number types (a float field is written as 0.0, not 0).
+TEST(SaveDataTest, TheRecordIsWrittenAndReadExactlyAsTheGoldenRecords) {
+  const struct {
+    const char* file;
+    SaveData record;
+  } cases[] = {{"full_record.json", FullRecord()}, {"new_game_record.json", SaveData::NewGame()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const OrderedJson golden = OrderedJson::parse(Golden(c.file));
+    EXPECT_EQ(OrderedJson(c.record).dump(), golden.dump());
+    EXPECT_TRUE(ReadSaveData(golden) == c.record);
+  }
+}
+
+// Equality sees every field, nested records included.
+TEST(SaveDataTest, AChangeToAnyOneFieldMakesTheRecordsDiffer) {
+  const std::vector<std::pair<const char*, std::function<void(SaveData&)>>> changes = {
+      {"saveDate", [](SaveData& d) { d.saveDate = "2024-03-05 071810"; }},
+      {"bgm", [](SaveData& d) { d.bgm = "normal"; }},
+      {"tut", [](SaveData& d) { d.tut = true; }},
+      {"upgradeBottle", [](SaveData& d) { d.upgradeBottle = false; }},
+      {"money", [](SaveData& d) { d.money += 1; }},
+      {"moneyTmp", [](SaveData& d) { d.moneyTmp += 1; }},
+      {"gem", [](SaveData& d) { d.gem += 1; }},
+      {"gemTmp", [](SaveData& d) { d.gemTmp += 1; }},
+      {"cashMoney", [](SaveData& d) { d.cashMoney += 1; }},
+      {"cashMoneyTmp", [](SaveData& d) { d.cashMoneyTmp += 1; }},
+      {"cashMaxLV", [](SaveData& d) { d.cashMaxLV += 1; }},
+      {"bottles", [](SaveData& d) { d.bottles += 1; }},
+      {"methLV", [](SaveData& d) { d.methLV += 1; }},
+      {"plantLV", [](SaveData& d) { d.plantLV += 1; }},
+      {"themeInd", [](SaveData& d) { d.themeInd += 1; }},
+      {"waitBottle", [](SaveData& d) { d.waitBottle += 0.5F; }},
+      {"unlockedSpot order",
+       [](SaveData& d) {
+         d.unlockedSpot.Remove("Spot8");
+         d.unlockedSpot.Set("Spot8", "web1");
+       }},
+      {"unlocked", [](SaveData& d) { d.unlocked.pop_back(); }},
+      {"unlockedCustomer", [](SaveData& d) { d.unlockedCustomer[0] = "c2"; }},
+      {"visibleCustomer", [](SaveData& d) { d.visibleCustomer.push_back("c3"); }},
+      {"itemTable", [](SaveData& d) { d.itemTable.At("TableSpot2") = "potion1"; }},
+      {"customer name", [](SaveData& d) { d.customers[0].customerName = "c2"; }},
+      {"customer good", [](SaveData& d) { d.customers[1].pickedItem = "potion1"; }},
+      {"customer position", [](SaveData& d) { d.customers[0].position.y = 0; }},
+      {"customer paid", [](SaveData& d) { d.customers[0].paid = false; }},
+      {"customer going out", [](SaveData& d) { d.customers[1].goingOut = false; }},
+      {"slot name", [](SaveData& d) { d.storage[0]->name = "herb1"; }},
+      {"slot count", [](SaveData& d) { d.storage[1]->num = 1; }},
+      {"plot growth time", [](SaveData& d) { d.plot.At("PlantSpot10").growthTime = 1; }},
+      {"plot time left", [](SaveData& d) { d.plot.At("PlantSpot10").timeleft = 1; }},
+      {"plot stage", [](SaveData& d) { d.plot.At("PlantSpot10").growStep = 3; }},
+      {"plot level", [](SaveData& d) { d.plot.At("PlantSpot2").level = 2; }},
+      {"plot plants", [](SaveData& d) { d.plot.At("PlantSpot10").tree[1] = "herb2"; }},
+      {"coin price", [](SaveData& d) { d.coins[1].price = 4; }},
+      {"coin position", [](SaveData& d) { d.coins[0].position.z = 0; }},
+      {"batch potion", [](SaveData& d) { d.meth[0].itemName = "potion2"; }},
+      {"batch time left", [](SaveData& d) { d.meth[0].timeLeft = 60; }},
+      {"batch time", [](SaveData& d) { d.meth[1].timeMax = 60; }},
+      {"potion place", [](SaveData& d) { d.potionTable.At("PotionTableSpot1")[3] = "potion1"; }},
+  };
+  const SaveData full = FullRecord();
+  for (const auto& [name, change] : changes) {
+    SaveData changed = full;
+    ASSERT_TRUE(changed == full) << name;
+    change(changed);
+    EXPECT_FALSE(changed == full) << name;
+    EXPECT_FALSE(ReadSaveData(OrderedJson(changed)) == full) << name;
+  }
+}
+
 TEST(SaveDataTest, FloatsSurviveExactly) {
   SaveData d;
   for (float f : {0.1F, 1.0F / 3.0F, 16777217.0F, -1e-30F, 3.4e38F}) {
@@ -269,6 +355,16 @@ TEST(SaveDataTest, ParseSaveDataOnText) {
 }
 
 TEST(SaveDataTest, CopiesShareNoEntry) {
+  const SaveData full = FullRecord();
+  SaveData assigned;
+  assigned = full;
+  const SaveData constructed(full);
+  for (const SaveData* copy : {static_cast<const SaveData*>(&assigned), &constructed}) {
+    EXPECT_TRUE(*copy == full);
+    EXPECT_EQ(OrderedJson(*copy).dump(), OrderedJson(full).dump());
+    for (std::size_t i = 0; i < full.storage.size(); ++i) EXPECT_NE(copy->storage[i], full.storage[i]);
+  }
+
   const SaveData d = SaveData::NewGame();
   SaveData copy = d;
   EXPECT_TRUE(copy == d);

@@ -463,6 +463,22 @@ TEST_F(SaveManagerTest, ASaveFileThatIsALinkIsWrittenThrough) {
   EXPECT_EQ(SaveManager::Ins->data->money, 1);
 }
 
+// An empty BREWHOLLOW_SAVE_PASSWORD is no setting: the next source holds, never an empty password.
+TEST_F(SaveManagerTest, AnEmptyPasswordInTheEnvironmentCountsAsUnset) {
+  const struct {
+    const char* config;
+    const char* expected;
+  } cases[] = {{nullptr, "grovemeadowpin"}, {R"({"savePassword":"fromconfigfile"})", "fromconfigfile"}};
+  ::setenv("BREWHOLLOW_SAVE_PASSWORD", "", 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.config != nullptr ? c.config : "no config.json");
+    std::filesystem::remove(dir / "config.json");
+    if (c.config != nullptr) WriteBytes(dir / "config.json", c.config);
+    EXPECT_EQ(SavePassword(), c.expected);
+    EXPECT_EQ(GameSaveSettings().encryptionPassword, c.expected);
+  }
+}
+
 TEST_F(SaveManagerTest, FileWrittenWithTheConfiguredPassword) {
   WriteBytes(dir / "config.json", R"({"savePassword":"fromconfigfile"})");
   StoreRecord(SaveData::NewGame());

@@ -311,5 +311,21 @@ TEST_F(HubSaveTest, AFailedWriteAfterTheSaveButtonGivesTheGameBack) {
   EXPECT_TRUE(SaveFileExists());
 }
 
+TEST_F(HubSaveTest, AFailedPauseSaveLeavesTheNextPauseFreeToWrite) {
+  Restart(PlayedRecord());
+  std::filesystem::create_directories(dir / kSaveFileName);  // the file cannot be replaced
+  engine::SceneManager::SendApplicationPause(true);
+  EXPECT_EQ(steps, kOrder);
+  EXPECT_EQ(log->IndexOf("Game Saved !!"), -1);
+  EXPECT_FALSE(gm().isSaving());
+  std::filesystem::remove_all(dir / kSaveFileName);
+  steps.clear();
+  engine::SceneManager::SendApplicationPause(true);
+  EXPECT_EQ(steps, kOrder);
+  ASSERT_TRUE(SaveFileExists());
+  EXPECT_GE(log->IndexOf("Game Saved !!"), 0);
+  EXPECT_FALSE(ReadRecord().saveDate.empty());
+}
+
 }  // namespace
 }  // namespace brew
