@@ -269,7 +269,7 @@ std::optional<Vector2> Input::ScreenPointOfWorld(Vector3 world) {
 
 std::optional<Vector2> Input::ScreenPointOf(const GameObject* object) {
   if (object == nullptr) return std::nullopt;
-  if (const auto* rect = dynamic_cast<const RectTransform*>(object->transform())) return ScreenCenterOf(rect);
+  if (const auto* rect = AsRect(object->transform())) return ScreenCenterOf(rect);
   if (const auto* collider = object->GetComponent<BoxCollider2D>())
     return ScreenPointOfWorld(collider->worldCenter());
   return ScreenPointOfWorld(object->transform()->position());

@@ -11,7 +11,7 @@
 
 namespace engine {
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Canvas::rectTransform() const { return AsRect(transform()); }
 
 bool Canvas::isRootCanvas() const {
   for (Transform* p = transform()->parent(); p != nullptr; p = p->parent())
@@ -21,11 +21,19 @@ bool Canvas::isRootCanvas() const {
 
 void Canvas::SetScaleFactor(float factor) {
   constantFactor_ = factor;
+  MarkDirty();
   Refresh();
 }
 
 void Canvas::Refresh() {
+  // A canvas under a parent follows the parent's placement too, so it is always recomputed.
+  if (!dirty_ && Screen::width == drivenWidth_ && Screen::height == drivenHeight_ &&
+      transform()->parent() == nullptr)
+    return;
   if (!isRootCanvas()) return;
+  dirty_ = false;
+  drivenWidth_ = Screen::width;
+  drivenHeight_ = Screen::height;
   const auto* scaler = GetComponent<CanvasScaler>();
   Drive(scaler != nullptr && scaler->enabled() ? scaler->ComputeScaleFactor() : constantFactor_);
 }
@@ -60,7 +68,7 @@ void Canvas::Drive(float factor) {
 
 void Canvas::LateUpdate() {
   Refresh();
-  if (RectTransform* rt = rectTransform()) rt->PlaceSubtree();
+  if (RectTransform* rt = rectTransform()) rt->PlaceStale();
 }
 
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {

@@ -27,15 +27,21 @@ class Canvas : public Component {
   [[nodiscard]] RectTransform* rectTransform() const;
   // No Canvas above it in the hierarchy (a nested canvas is laid out as a plain element).
   [[nodiscard]] bool isRootCanvas() const;
-  // Brings the driven rectangle up to date with the screen and the scaler.
+  // Brings the driven rectangle up to date with the screen and the scaler. At the root it does
+  // nothing while the screen keeps its size and neither the factor nor the scaler changed.
   void Refresh();
+  // The scaler's settings changed: the next Refresh recomputes.
+  void MarkDirty() { dirty_ = true; }
 
   // Root canvases of the scene that are active and enabled, in drawing order (bottom first).
   static std::vector<Canvas*> RootCanvases(const Scene& scene);
 
  protected:
   void Awake() override { Refresh(); }
-  void OnEnable() override { Refresh(); }
+  void OnEnable() override {
+    MarkDirty();
+    Refresh();
+  }
   void LateUpdate() override;
 
  private:
@@ -43,6 +49,9 @@ class Canvas : public Component {
   void Drive(float factor);
   float scaleFactor_ = 1;
   float constantFactor_ = 1;
+  bool dirty_ = true;
+  int drivenWidth_ = 0;  // the screen size of the last drive
+  int drivenHeight_ = 0;
 };
 
 }  // namespace engine

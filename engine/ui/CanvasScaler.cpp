@@ -54,6 +54,13 @@ float CanvasScaler::ComputeScaleFactor() const {
 }
 
 void CanvasScaler::Apply() {
+  if (auto* canvas = GetComponent<Canvas>()) {
+    canvas->MarkDirty();
+    canvas->Refresh();
+  }
+}
+
+void CanvasScaler::Update() {
   if (auto* canvas = GetComponent<Canvas>()) canvas->Refresh();
 }
 

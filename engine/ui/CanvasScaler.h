@@ -35,7 +35,7 @@ class CanvasScaler : public Component {
  protected:
   void Awake() override { Apply(); }
   void OnEnable() override { Apply(); }
-  void Update() override { Apply(); }
+  void Update() override;  // follows the screen
   void OnDisable() override;
 
  private:

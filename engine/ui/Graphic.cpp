@@ -10,7 +10,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
+RectTransform* Graphic::rectTransform() const { return AsRect(transform()); }
 
 Canvas* Graphic::canvas() const {
   Canvas* found = nullptr;
@@ -30,7 +30,7 @@ std::optional<Rect> Graphic::ClipRect() const {
   if (!maskable) return clip;
   for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
     const auto* mask = t->gameObject()->GetComponent<Mask>();
-    const auto* rt = dynamic_cast<RectTransform*>(t);
+    const auto* rt = AsRect(t);
     if (mask == nullptr || !mask->enabled() || rt == nullptr) continue;
     const Rect r = rt->WorldRect();
     if (!clip) {
@@ -49,7 +49,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
   if (rt == nullptr || !rt->ContainsWorldPoint(screenPoint)) return false;
   for (Transform* t = transform()->parent(); t != nullptr; t = t->parent()) {
     const auto* mask = t->gameObject()->GetComponent<Mask>();
-    const auto* mrt = dynamic_cast<RectTransform*>(t);
+    const auto* mrt = AsRect(t);
     if (mask != nullptr && mask->enabled() && mrt != nullptr && !mrt->ContainsWorldPoint(screenPoint))
       return false;
   }

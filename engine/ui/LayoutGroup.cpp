@@ -17,12 +17,12 @@ std::vector<RectTransform*> Children(const Transform* t) {
   std::vector<RectTransform*> out;
   out.reserve(t->children().size());
   for (Transform* c : t->children())
-    if (auto* r = dynamic_cast<RectTransform*>(c); r != nullptr && c->gameObject()->activeSelf())
-      out.push_back(r);
+    if (auto* r = AsRect(c); r != nullptr && c->gameObject()->activeSelf()) out.push_back(r);
   return out;
 }
 
 Vector2 SizeOf(const RectTransform* r) {
+  if (r->anchorMin() == r->anchorMax()) return r->sizeDelta();  // not stretched: no walk up
   const Rect rect = r->rect();
   return {rect.width, rect.height};
 }
@@ -54,7 +54,7 @@ Vector2 LayoutGroup::PreferredSize() const {
 }
 
 void LayoutGroup::Apply() {
-  auto* self = dynamic_cast<RectTransform*>(transform());
+  auto* self = AsRect(transform());
   if (self == nullptr) return;
   if (const auto* fitter = GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) {
     const bool fitX = fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize;

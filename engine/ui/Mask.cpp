@@ -5,7 +5,7 @@
 namespace engine {
 
 Rect Mask::ClipRect() const {
-  const auto* rt = dynamic_cast<const RectTransform*>(transform());
+  const auto* rt = AsRect(transform());
   return rt != nullptr ? rt->WorldRect() : Rect{};
 }
 

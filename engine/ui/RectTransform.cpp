@@ -1,7 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
-#include <vector>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -14,13 +14,27 @@ Vector2 Mul(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 
 template <class F>
 void VisitRects(Transform* t, const F& f) {
-  if (auto* r = dynamic_cast<RectTransform*>(t)) f(r);
+  if (auto* r = AsRect(t)) f(r);
   for (Transform* c : t->children()) VisitRects(c, f);
 }
 
 }  // namespace
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* AsRect(Transform* t) {
+  if (t == nullptr) return nullptr;
+  // The two usual types by the address of their type record (no name comparison); anything else,
+  // or a record duplicated across libraries, by the full cast.
+  const std::type_info* type = &typeid(*t);
+  if (type == &typeid(RectTransform)) return static_cast<RectTransform*>(t);
+  if (type == &typeid(Transform)) return nullptr;
+  return dynamic_cast<RectTransform*>(t);
+}
+
+const RectTransform* AsRect(const Transform* t) {
+  return AsRect(const_cast<Transform*>(t));  // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+RectTransform* RectTransform::parentRect() const { return AsRect(parent()); }
 
 Rect RectTransform::rect() const {
   Vector2 size = sizeDelta_;
@@ -63,6 +77,8 @@ void RectTransform::Place() {
   localPosition.x = p.x;
   localPosition.y = p.y;
   placed_ = p;
+  placedUnder_ = parent();
+  everPlaced_ = true;
 }
 
 void RectTransform::AbsorbSubtree() {
@@ -74,17 +90,32 @@ void RectTransform::PlaceSubtree() {
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
-  SyncChain();
-  PlaceSubtree();
+  if (!SyncChain()) PlaceSubtree();
 }
 
-void RectTransform::SyncChain() const {
+void RectTransform::PlaceStale() {
+  if (!gameObject()->activeSelf()) return;
+  if (Stale()) {
+    PlaceSubtree();
+    return;
+  }
+  for (Transform* c : children())
+    if (RectTransform* r = AsRect(c)) r->PlaceStale();
+}
+
+bool RectTransform::SyncChain() const {
   // The objects are never const themselves; a query only brings their cached placement up to date.
   auto* self = const_cast<RectTransform*>(this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-  std::vector<RectTransform*> chain{self};
-  while (RectTransform* p = chain.back()->parentRect()) chain.push_back(p);
-  if (auto* canvas = chain.back()->gameObject()->GetComponent<Canvas>()) canvas->Refresh();
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->Place();
+  RectTransform* p = parentRect();
+  if (p == nullptr) {
+    // The top: a canvas follows the screen (it does nothing when the screen has not changed).
+    if (auto* canvas = gameObject()->GetComponent<Canvas>()) canvas->Refresh();
+  } else if (p->SyncChain()) {
+    return true;  // the parent placed its whole subtree, this element included
+  }
+  if (!Stale()) return false;
+  self->PlaceSubtree();
+  return true;
 }
 
 void RectTransform::SetAnchorMin(Vector2 v) {

@@ -7,10 +7,11 @@
 // screen-space canvas, "world" space is screen pixels with the origin at the lower-left corner.
 //
 // The local position is kept in step with these values: every setter places the element (and its
-// descendants when its size changes), any geometry query first re-places the chain of ancestors,
-// and a canvas re-places its whole tree every frame. A local position written directly (a world
-// move through the plain Transform, for example a tween) is taken over as the new anchored
-// position.
+// descendants when its size changes). An element that is new or has a new parent is placed by the
+// first geometry query that reaches it (a query places what is stale on the chain of ancestors) or
+// by its canvas's late update, which visits the active elements only and places only those. A
+// local position written directly (a world move through the plain Transform, for example a tween)
+// is taken over as the new anchored position.
 #include <array>
 #include <string>
 
@@ -61,6 +62,8 @@ class RectTransform : public Transform {
   // Re-places this element from its anchors (after a reparent, a canvas resize, ...) and every
   // rectangle below it.
   void ForceUpdateRectTransforms();
+  // Places the new and moved elements of the active part of this tree (the canvas's late update).
+  void PlaceStale();
 
  private:
   friend class Canvas;
@@ -69,7 +72,11 @@ class RectTransform : public Transform {
   void Place();   // local position from the anchored position
   void AbsorbSubtree();
   void PlaceSubtree();
-  void SyncChain() const;  // places every rectangle from the top of the chain down to this one
+  // Not yet placed under its current parent.
+  [[nodiscard]] bool Stale() const { return !everPlaced_ || placedUnder_ != parent(); }
+  // Brings the chain of ancestors up to date: the screen's canvas at the top, and the subtree of
+  // the highest stale element on the way down. Returns true when it placed this element.
+  bool SyncChain() const;
   template <class F>
   void ChangeLayout(F&& change) {
     AbsorbSubtree();
@@ -82,8 +89,14 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5F, 0.5F};
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100, 100};
-  Vector2 placed_{};  // the local position (x, y) that the layout wrote last
+  Vector2 placed_{};                        // the local position (x, y) that the layout wrote last
+  const Transform* placedUnder_ = nullptr;  // the parent when last placed (compared, never used)
+  bool everPlaced_ = false;
 };
+
+// The transform as an interface rectangle, or nullptr: the cheap test that layout walks use.
+RectTransform* AsRect(Transform* t);
+const RectTransform* AsRect(const Transform* t);
 
 // Makes an interface object (with a RectTransform) at the root or under parent.
 RectTransform* CreateUiObject(Scene& scene, std::string name, Transform* parent = nullptr);

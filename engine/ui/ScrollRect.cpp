@@ -20,7 +20,7 @@ Vector2 PixelsPerUnit(const RectTransform& content) {
 
 RectTransform* ScrollRect::viewRect() const {
   if (RectTransform* v = viewport.get()) return v;
-  return dynamic_cast<RectTransform*>(transform());
+  return AsRect(transform());
 }
 
 ScrollRect::Travel ScrollRect::TravelOf(int axis) const {

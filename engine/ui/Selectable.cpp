@@ -5,19 +5,23 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }
+bool Selectable::IsInteractable() const { return interactable && groups_.InteractableAt(gameObject()); }
 
-SelectionState Selectable::currentSelectionState() const {
+SelectionState Selectable::currentSelectionState() const { return StateWhen(IsActive()); }
+
+SelectionState Selectable::StateWhen(bool active) const {
   if (!IsInteractable()) return SelectionState::Disabled;
-  if (!IsActive()) return SelectionState::Normal;
+  if (!active) return SelectionState::Normal;
   if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
   if (pointerInside_) return SelectionState::Highlighted;
   return SelectionState::Normal;
 }
 
-Color Selectable::StateColor() const {
+Color Selectable::StateColor() const { return ColorOf(currentSelectionState()); }
+
+Color Selectable::ColorOf(SelectionState state) const {
   Color c = colors.normalColor;
-  switch (currentSelectionState()) {
+  switch (state) {
     case SelectionState::Normal:
       break;
     case SelectionState::Highlighted:
@@ -39,10 +43,12 @@ Graphic* Selectable::Target() const {
   return GetComponent<Graphic>();
 }
 
-void Selectable::ApplyTransition() {
+void Selectable::ApplyTransition() { ApplyState(currentSelectionState()); }
+
+void Selectable::ApplyState(SelectionState state) {
   Graphic* g = Target();
   if (g == nullptr) return;
-  g->tint = transition == Transition::ColorTint ? StateColor() : Color{1, 1, 1, 1};
+  g->tint = transition == Transition::ColorTint ? ColorOf(state) : Color{1, 1, 1, 1};
 }
 
 void Selectable::Awake() {

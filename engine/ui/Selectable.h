@@ -5,6 +5,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -52,11 +53,15 @@ class Selectable : public Component, public PointerHandler {
  protected:
   void Awake() override;
   void OnEnable() override { ApplyTransition(); }
-  void LateUpdate() override { ApplyTransition(); }
+  void LateUpdate() override { ApplyState(StateWhen(true)); }  // only active ones update
   void OnDisable() override;
   [[nodiscard]] Graphic* Target() const;
 
  private:
+  [[nodiscard]] SelectionState StateWhen(bool active) const;
+  [[nodiscard]] Color ColorOf(SelectionState state) const;
+  void ApplyState(SelectionState state);
+  mutable CanvasGroupChain groups_;
   bool pointerInside_ = false;
   bool pointerDown_ = false;
 };

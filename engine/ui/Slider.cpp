@@ -99,7 +99,7 @@ RectTransform* Slider::ClickRect() const {
     if (RectTransform* p = h->parentRect()) return p;
   if (RectTransform* f = fillRect.get())
     if (RectTransform* p = f->parentRect()) return p;
-  return dynamic_cast<RectTransform*>(transform());
+  return AsRect(transform());
 }
 
 void Slider::UpdateDrag(Vector2 screenPoint) {

@@ -15,7 +15,7 @@ namespace {
 bool OutsideMask(const GameObject* g, Vector2 p) {
   const auto* mask = g->GetComponent<Mask>();
   if (mask == nullptr || !mask->enabled()) return false;
-  const auto* rt = dynamic_cast<const RectTransform*>(g->transform());
+  const auto* rt = AsRect(g->transform());
   return rt != nullptr && !rt->ContainsWorldPoint(p);
 }
 

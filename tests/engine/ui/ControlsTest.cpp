@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/ui/Button.h"
@@ -167,6 +168,47 @@ TEST_F(ControlsTest, AButtonThatIsNotInteractableOrDisabledIgnoresClicks) {
   group->interactable = true;
   button->OnPointerClick({});
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ControlsTest, AControlFollowsTheCanvasGroupsAboveItAsTheyComeChangeAndGo) {
+  engine::RectTransform* panel = MakeImage("panel", canvas->transform(), {0, 0}, {400, 400})->rectTransform();
+  engine::RectTransform* other = MakeImage("other", canvas->transform(), {0, 0}, {400, 400})->rectTransform();
+  engine::Image* image = MakeImage("button", panel, {0, 0}, {200, 40});
+  auto* button = image->gameObject()->AddComponent<engine::Button>();
+  button->colors.disabledColor = {1, 1, 1, 0.25F};
+  auto* closed = other->gameObject()->AddComponent<engine::CanvasGroup>();
+  closed->interactable = false;
+  engine::CanvasGroup* group = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool interactable;
+  };
+  const Step steps[] = {
+      {"no group", [] {}, true},
+      {"a closed group added above",
+       [&] {
+         group = panel->gameObject()->AddComponent<engine::CanvasGroup>();
+         group->interactable = false;
+       },
+       false},
+      {"the group opened", [&] { group->interactable = true; }, true},
+      {"the group closed again", [&] { group->interactable = false; }, false},
+      {"the group disabled", [&] { group->SetEnabled(false); }, true},
+      {"the group enabled", [&] { group->SetEnabled(true); }, false},
+      {"the group destroyed", [&] { scene().Destroy(group); }, true},
+      {"moved under a closed panel", [&] { button->transform()->SetParent(other, false); }, false},
+      {"moved back", [&] { button->transform()->SetParent(panel, false); }, true},
+      {"a closed group on the button itself",
+       [&] { image->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false; }, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Frames(2);  // a destroyed group goes at the end of its frame; the look follows in the next
+    EXPECT_EQ(button->IsInteractable(), step.interactable);
+    EXPECT_FLOAT_EQ(image->tint.a, step.interactable ? 1 : 0.25F);
+  }
 }
 
 TEST_F(ControlsTest, TheVisualStateReachesTheTargetGraphicsTint) {

@@ -203,6 +203,38 @@ TEST_F(UiTest, AnElementMadeAtTheRootKeepsItsAnchoredPositionWhenPutUnderAParent
   ExpectRect(item->WorldRect(), -180, -120, -160, -100);
 }
 
+TEST_F(UiTest, AMovedElementIsPlacedUnderItsNewParentByTheFirstQueryOrTheCanvasFrame) {
+  SetScreen(1000, 1000);
+  engine::Canvas* canvas = MakeCanvas("Canvas");  // factor 1: the canvas's centre is (500, 500)
+  RectTransform* small = MakeImage("small", canvas->transform(), {0, 0}, {400, 300})->rectTransform();
+  RectTransform* big = MakeImage("big", canvas->transform(), {0, 0}, {800, 600})->rectTransform();
+  // A stretched frame with a badge in its upper-right corner.
+  RectTransform* frame = engine::CreateUiObject(scene(), "frame", small);
+  frame->SetAnchors({0, 0}, {1, 1});
+  frame->SetSizeDelta({-20, -20});
+  RectTransform* badge = engine::CreateUiObject(scene(), "badge", frame);
+  badge->SetAnchors({1, 1}, {1, 1});
+  badge->SetPivot({1, 1});
+  badge->SetSizeDelta({10, 10});
+  ExpectRect(badge->WorldRect(), 680, 630, 690, 640);
+
+  // A query of the badge places the frame, whose parent changed, and the badge with it.
+  frame->SetParent(big, false);
+  ExpectRect(badge->WorldRect(), 880, 780, 890, 790);
+  // Without a query the canvas places what moved by the end of the frame.
+  frame->SetParent(small, false);
+  Frames(1);
+  EXPECT_EQ(badge->localPosition.xy(), (Vector2{190, 140}));
+  // Moved into a hidden panel, it is placed once the panel shows.
+  big->gameObject()->SetActive(false);
+  frame->SetParent(big, false);
+  Frames(1);
+  big->gameObject()->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(badge->localPosition.xy(), (Vector2{390, 290}));
+  ExpectRect(badge->WorldRect(), 880, 780, 890, 790);
+}
+
 TEST_F(UiTest, ScaleAndRotationOfAncestorsReachTheCornersAndTheHitTest) {
   RectTransform* parent = engine::CreateUiObject(scene(), "parent");
   parent->SetSizeDelta({100, 100});
