@@ -9,6 +9,8 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/interface/language/LanguageSelector.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
 #include "game/scene/MainAssembly.h"
@@ -67,6 +69,13 @@ void AssembleIntro(MainAssembly& a) {
   GameObject* start = a.Require("Intro/Home/StartButton", "intro");
   gm->startBtn = start->transform();
   a.Need<engine::Button>(start, "button", "intro")->onClick.AddListener(gm, [gm] { gm->StartGame(); });
+  // The notice that the save file cannot be read, in the player's language.
+  gm->saveErrorBox = a.Require("Intro/Home/SaveError", "intro");
+  GameObject* saveErrorText = a.Require("Intro/Home/SaveError/Text", "intro");
+  a.Need<engine::Text>(saveErrorText, "text", "intro");
+  auto* selector = saveErrorText->AddComponent<LanguageSelector>();
+  selector->lang_style = a.textStyles;
+  gm->saveErrorText = selector;
 }
 
 }  // namespace brew

@@ -14,6 +14,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "game/interface/language/LanguageSelector.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
@@ -82,6 +83,7 @@ void GameManager::Awake() {
   greenhouseManager = FoundAt<GreenhouseManager>(s, "Scene/Greenhouse");
   productManager = GetComponent<ProductManager>();
   if (engine::Transform* button = startBtn.get()) button->gameObject()->SetActive(false);
+  if (engine::GameObject* box = saveErrorBox.get()) box->SetActive(false);
 }
 
 void GameManager::Start() {
@@ -91,6 +93,19 @@ void GameManager::Start() {
   manager->onLoaded.Set(this, [this] { onLoaded(); });
   manager->onSaved.Set(this, [this] { onSaved(); });
   manager->Load();
+  if (!manager->loadError.empty()) ShowUnreadableSave();
+}
+
+void GameManager::ShowUnreadableSave() {
+  engine::GameObject* box = saveErrorBox.get();
+  const Database* db = database.get();
+  const ConversationScript* notice = db != nullptr ? db->messages.Find("SaveUnreadable") : nullptr;
+  if (box == nullptr || notice == nullptr) return;
+  const SaveManager* manager = save.get();
+  const std::string lang = manager != nullptr ? manager->lang : std::string();
+  const std::string* words = ByLanguage(*notice, lang);
+  box->SetActive(true);  // first, so that the text takes the language's font style
+  if (LanguageSelector* text = saveErrorText.get()) text->SetText(words != nullptr ? *words : notice->EN);
 }
 
 void GameManager::onLoaded() {

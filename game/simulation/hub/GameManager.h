@@ -22,6 +22,7 @@ class CameraSizeScaler;
 class Cat;
 class Database;
 class GreenhouseManager;
+class LanguageSelector;
 class Mole;
 class PanScreen;
 class ParticlesManager;
@@ -47,6 +48,9 @@ class GameManager : public engine::Component {
   engine::Ref<engine::Image> blackScreen;
   engine::Ref<engine::Image> title;
   engine::Ref<engine::Transform> startBtn;
+  // The intro's notice that the save file cannot be read, and its text; hidden until a load fails.
+  engine::Ref<engine::GameObject> saveErrorBox;
+  engine::Ref<LanguageSelector> saveErrorText;
   // Found by the creation step.
   engine::Ref<Database> database;
   engine::Ref<Witch> witch;
@@ -74,6 +78,9 @@ class GameManager : public engine::Component {
   void InitGame();
   void Begin();
   void ShowStartButton();
+  // Shows the intro's notice, in the player's language, that the save file cannot be read and is
+  // kept untouched. The intro stays as it is.
+  void ShowUnreadableSave();
   // The start button's tap on a first play; called by Begin on a later start.
   void StartGame();
   // The tutorial's last step.

@@ -63,7 +63,8 @@ std::map<std::string, Json> MinimalContent() {
     "TableFull": {"TH": "t", "EN": "Tables are full", "ES": "e", "FR": "f"},
     "ChestFull": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
     "NoPotion": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
-    "NoRecipe": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"}
+    "NoRecipe": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
+    "SaveUnreadable": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"}
   })");
   c["remarks.json"] = Json::parse(R"({
     "messageLow": {"TH": ["a"], "EN": ["cheap", "nice"], "ES": ["a"], "FR": ["a"]},
@@ -350,6 +351,11 @@ const std::vector<Mutation>& Mutations() {
        [](Json& j) {
          j.erase("NoRecipe");
          return std::pair{std::string("/"), std::string("missing message \"NoRecipe\"")};
+       }},
+      {"unreadable save notice missing", "messages.json",
+       [](Json& j) {
+         j.erase("SaveUnreadable");
+         return std::pair{std::string("/"), std::string("missing message \"SaveUnreadable\"")};
        }},
       {"alert text not a string", "messages.json",
        [](Json& j) {

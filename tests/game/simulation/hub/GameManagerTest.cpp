@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,18 +11,27 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/interface/language/LanguageSelector.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/screen/PanScreen.h"
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/services/SoundManager.h"
 #include "game/simulation/spots/UpgradeManager.h"
 #include "game/simulation/spots/UpgradedSpot.h"
+#include "game/state/Database.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace brew {
 namespace {
 
 using testing::GameSceneFixture;
+
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
 
 class HubStartTest : public GameSceneFixture {
  protected:
@@ -178,6 +188,43 @@ TEST_F(HubStartTest, AFailedLoadStaysOnTheIntro) {
   EXPECT_TRUE(Shown("Intro/Home"));
   EXPECT_FALSE(Shown("Intro/Home/StartButton"));
   EXPECT_FALSE(gm().started());
+  EXPECT_TRUE(Shown("Intro/Home/SaveError"));
+  EXPECT_EQ(ReadBytes(dir / kSaveFileName), "not a save file");
+}
+
+// The intro says, in the player's language and font, that the save cannot be read and is kept.
+TEST_F(HubStartTest, AnUnreadableSaveIsSaidOnTheIntroInThePlayersLanguage) {
+  {
+    std::ofstream out(dir / kSaveFileName, std::ios::binary);
+    out << "not a save file";
+  }
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"TH", "TH"}, {"EN", "EN"}, {"ES", "ES"}, {"FR", "FR"}, {"JA", "EN"}};
+  for (const auto& [lang, shown] : cases) {
+    SCOPED_TRACE(lang);
+    engine::PlayerPrefs::SetString("Lang", lang);
+    StartGame();
+    Seconds(2);
+    const ConversationScript& notice = Deref(gm().database).messages.At("SaveUnreadable");
+    const auto& text = Get<engine::Text>("Intro/Home/SaveError/Text");
+    EXPECT_TRUE(Shown("Intro/Home/SaveError/Text"));
+    EXPECT_EQ(text.text, *ByLanguage(notice, shown));
+    const auto& styles = Get<LanguageSelector>("Intro/Home/SaveError/Text").lang_style;
+    if (styles.count(lang) != 0) {
+      EXPECT_EQ(text.font, styles.at(lang).font);
+    }
+  }
+  EXPECT_EQ(ReadBytes(dir / kSaveFileName), "not a save file");
+}
+
+TEST_F(HubStartTest, AReadableSaveOrNoSaveShowsNoNotice) {
+  StartGame();
+  Seconds(2);
+  EXPECT_FALSE(Shown("Intro/Home/SaveError"));
+  WriteRecord(PlayedRecord());
+  StartGame();
+  Seconds(0.5);
+  EXPECT_FALSE(Shown("Intro/Home/SaveError"));
 }
 
 class HubSaveTest : public HubStartTest {
