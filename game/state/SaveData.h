@@ -184,6 +184,7 @@ class SaveData {
   static SaveData NewGame();
 };
 
+// Defined after the class: inside it, a body written above Fields() cannot use Fields() yet.
 inline SaveData::SaveData(const SaveData& o) { CopyFields(*this, o); }
 inline SaveData& SaveData::operator=(const SaveData& o) {
   if (this != &o) CopyFields(*this, o);

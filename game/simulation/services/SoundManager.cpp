@@ -18,20 +18,17 @@ AudioTable LoadAudioTable(const std::string& folder) {
   const ContentFile f(folder, "audio.json");
   f.Keys(f.root, "", {"audios", "bgms"});
   AudioTable t;
-  if (!f.root.contains("audios")) f.Fail("/audios", "missing required key");
-  for (const auto& [name, value] : f.Object(f.root["audios"], "/audios").items()) {
+  for (const auto& [name, value] : f.Object(f.Member(f.root, "", "audios"), "/audios").items()) {
     const std::string path = ContentFile::Child("/audios", name);
     const float factor = f.Number(value, path);
     if (factor < 0 || factor > 1) f.Fail(path, "a volume factor goes from 0 to 1");
     t.audios.Set(name, factor);
   }
-  if (!f.root.contains("bgms")) f.Fail("/bgms", "missing required key");
-  for (const auto& [name, value] : f.Object(f.root["bgms"], "/bgms").items()) {
+  for (const auto& [name, value] : f.Object(f.Member(f.root, "", "bgms"), "/bgms").items()) {
     const std::string path = ContentFile::Child("/bgms", name);
     f.Keys(value, path, {"clip", "volume"});
     BGMTrack track;
-    if (!value.contains("clip")) f.Fail(ContentFile::Child(path, "clip"), "missing required key");
-    track.clip = f.String(value["clip"], ContentFile::Child(path, "clip"));
+    track.clip = f.String(f.Member(value, path, "clip"), ContentFile::Child(path, "clip"));
     if (track.clip.empty()) f.Fail(ContentFile::Child(path, "clip"), "a track needs a clip");
     if (value.contains("volume")) {
       track.volume = f.Number(value["volume"], ContentFile::Child(path, "volume"));

@@ -28,8 +28,7 @@ ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) 
   f.Keys(j, path, {"size", "sortingOrder", "lights", "decorations"});
   ItemLook look;
   auto at = [&](const char* key) { return ContentFile::Child(path, key); };
-  if (!j.contains("size")) f.Fail(at("size"), "missing required key");
-  look.size = PositiveSize(f, j["size"], at("size"));
+  look.size = PositiveSize(f, f.Member(j, path, "size"), at("size"));
   if (j.contains("sortingOrder")) look.sortingOrder = f.Int(j["sortingOrder"], at("sortingOrder"));
   if (j.contains("lights")) {
     if (!j["lights"].is_array()) f.Fail(at("lights"), "expected an array");
@@ -58,8 +57,7 @@ ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) 
       const Json& d = j["decorations"][i];
       f.Keys(d, p, {"sprite", "size", "position"});
       ItemDecoration deco;
-      if (!d.contains("sprite")) f.Fail(ContentFile::Child(p, "sprite"), "missing required key");
-      deco.sprite = f.String(d["sprite"], ContentFile::Child(p, "sprite"));
+      deco.sprite = f.String(f.Member(d, p, "sprite"), ContentFile::Child(p, "sprite"));
       if (d.contains("size")) deco.size = PositiveSize(f, d["size"], ContentFile::Child(p, "size"));
       if (d.contains("position")) deco.position = f.Vec2(d["position"], ContentFile::Child(p, "position"));
       look.decorations.push_back(deco);
