@@ -9,7 +9,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
@@ -71,11 +70,7 @@ void AssembleIntro(MainAssembly& a) {
   a.Need<engine::Button>(start, "button", "intro")->onClick.AddListener(gm, [gm] { gm->StartGame(); });
   // The notice that the save file cannot be read, in the player's language.
   gm->saveErrorBox = a.Require("Intro/Home/SaveError", "intro");
-  GameObject* saveErrorText = a.Require("Intro/Home/SaveError/Text", "intro");
-  a.Need<engine::Text>(saveErrorText, "text", "intro");
-  auto* selector = saveErrorText->AddComponent<LanguageSelector>();
-  selector->lang_style = a.textStyles;
-  gm->saveErrorText = selector;
+  gm->saveErrorText = a.LanguageText("Intro/Home/SaveError/Text", "intro");
 }
 
 }  // namespace brew

@@ -32,6 +32,14 @@ engine::RectTransform* MakeCanvas(engine::Scene& s, const std::string& name, eng
 
 }  // namespace
 
+LanguageSelector* MainAssembly::LanguageText(const std::string& path, const std::string& section) const {
+  GameObject* o = Require(path, section);
+  Need<engine::Text>(o, "text", section);
+  auto* selector = o->AddComponent<LanguageSelector>();
+  selector->lang_style = textStyles;
+  return selector;
+}
+
 void AssembleCanvases(MainAssembly& a) {
   a.canvas = MakeCanvas(a.scene, "Canvas", a.gm->transform(), 0);
   a.ui = a.canvas->gameObject()->AddComponent<UIManager>();
@@ -47,11 +55,7 @@ void AssembleHud(MainAssembly& a) {
   ui->panelObj = a.Require("Main/Canvas/Panel", "hud");
   ui->panel = ui->panelObj;
   ui->saveBox = a.Require("Main/Canvas/SaveBox", "hud");
-  GameObject* saveText = a.Require("Main/Canvas/SaveBox/Text", "hud");
-  a.Need<engine::Text>(saveText, "text", "hud");
-  auto* selector = saveText->AddComponent<LanguageSelector>();
-  selector->lang_style = a.textStyles;
-  ui->saveText = selector;
+  ui->saveText = a.LanguageText("Main/Canvas/SaveBox/Text", "hud");
   ui->alertPlant = a.Require("Main/Canvas/Panel/Buttons/ButtonPlant/AlertPlant", "hud");
   a.Need<engine::Button>("Main/Canvas/Panel/Top/ButtonSave", "button", "hud")->onClick.AddListener(gm, [gm] {
     gm->ForceSave();

@@ -23,6 +23,7 @@ namespace brew {
 
 class BrochureUI;
 class GameManager;
+class LanguageSelector;
 class PanScreen;
 class PeopleManager;
 class ThemeBox;
@@ -66,6 +67,9 @@ struct MainAssembly {
   T* Need(const std::string& path, const std::string& what, const std::string& section) const {
     return Need<T>(Require(path, section), what, section);
   }
+  // The text at a scene path, given a language selector with the authored font styles: a text whose
+  // words follow the player's language.
+  [[nodiscard]] LanguageSelector* LanguageText(const std::string& path, const std::string& section) const;
 };
 
 // The hub object "Main" with its services, and the authored tables handed to it.
