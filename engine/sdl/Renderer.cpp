@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "engine/sdl/Painter.h"
 #include "engine/text/FontStyles.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +29,14 @@ namespace engine::sdl {
 namespace {
 
 constexpr float kDegrees = 180.0F / std::numbers::pi_v<float>;
+
+// The part of a rectangle inside the clip so far (all of it when there is none).
+Rect Intersect(const std::optional<Rect>& clip, const Rect& r) {
+  if (!clip) return r;
+  const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
+  const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
+  return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+}
 
 template <class T>
 std::vector<T*> AllOf(const Scene& scene) {
@@ -156,10 +166,12 @@ void Renderer::DrawInterface(const Scene& scene) {
     return PixelRect{r.x * sx_, (screenH - r.y - r.height) * sy_, r.width * sx_, r.height * sy_};
   };
 
-  auto drawGraphic = [&](const Graphic& g) {
+  // groupAlpha and clip come down the tree: the canvas groups' alpha at the graphic and the
+  // masks above it, so that no graphic walks its ancestors.
+  auto drawGraphic = [&](const Graphic& g, float groupAlpha, const std::optional<Rect>& masks) {
     const RectTransform* rt = g.rectTransform();
     if (rt == nullptr) return;
-    const Color color = g.EffectiveColor();
+    const Color color = g.EffectiveColor(groupAlpha);
     if (color.a <= 0) return;
     const auto corners = rt->GetWorldCorners();  // lower-left, upper-left, upper-right, lower-right
     const Vector3 across = corners[3] - corners[0];
@@ -173,7 +185,7 @@ void Renderer::DrawInterface(const Scene& scene) {
     const float cy = (screenH - (corners[0].y + corners[2].y) / 2) * sy_;
     const PixelRect box{cx - width * sx_ / 2, cy - height * sy_ / 2, width * sx_, height * sy_};
 
-    const auto clip = g.ClipRect();
+    const std::optional<Rect> clip = g.maskable ? masks : std::nullopt;
     if (clip) painter_.PushClip(toPixelRect(*clip));
     if (const auto* image = dynamic_cast<const ::engine::Image*>(&g)) {
       if (image->type == ::engine::Image::Type::Filled && image->fillAmount() < 1) {
@@ -222,17 +234,32 @@ void Renderer::DrawInterface(const Scene& scene) {
     if (clip) painter_.PopClip();
   };
 
-  std::function<void(const Transform*)> visit = [&](const Transform* t) {
-    const GameObject* go = t->gameObject();
-    if (!go->activeSelf()) return;
-    const Mask* mask = go->GetComponent<Mask>();
-    const bool hideOwn = mask != nullptr && mask->enabled() && !mask->showMaskGraphic;
-    if (!hideOwn)
-      for (const Graphic* g : go->GetComponents<Graphic>())
-        if (g->enabled()) drawGraphic(*g);
-    for (const Transform* child : t->children()) visit(child);
-  };
-  for (const Canvas* canvas : Canvas::RootCanvases(scene)) visit(canvas->transform());
+  std::function<void(const Transform*, float, const std::optional<Rect>&)> visit =
+      [&](const Transform* t, float alpha, const std::optional<Rect>& masks) {
+        const GameObject* go = t->gameObject();
+        if (!go->activeSelf()) return;
+        const Mask* mask = nullptr;
+        for (const auto& c : go->components()) {
+          if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get());
+              group != nullptr && group->enabled())
+            alpha *= group->alpha;
+          else if (const auto* m = dynamic_cast<const Mask*>(c.get());
+                   m != nullptr && m->enabled() && mask == nullptr)
+            mask = m;
+        }
+        if (alpha <= 0) return;  // a faded-out group hides everything below it
+        if (mask == nullptr || mask->showMaskGraphic)
+          for (const auto& c : go->components())
+            if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g != nullptr && g->enabled())
+              drawGraphic(*g, alpha, masks);
+        std::optional<Rect> inner = masks;
+        if (mask != nullptr) {
+          inner = Intersect(masks, mask->ClipRect());
+          if (inner->width <= 0 || inner->height <= 0) return;  // nothing below can show
+        }
+        for (const Transform* child : t->children()) visit(child, alpha, inner);
+      };
+  for (const Canvas* canvas : Canvas::RootCanvases(scene)) visit(canvas->transform(), 1, std::nullopt);
 }
 
 }  // namespace engine::sdl

@@ -19,9 +19,11 @@ Canvas* Graphic::canvas() const {
   return found;
 }
 
-Color Graphic::EffectiveColor() const {
+Color Graphic::EffectiveColor() const { return EffectiveColor(CanvasGroup::AlphaOf(gameObject())); }
+
+Color Graphic::EffectiveColor(float groupAlpha) const {
   Color c{color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
-  c.a *= crossFadeAlpha * CanvasGroup::AlphaOf(gameObject());
+  c.a *= crossFadeAlpha * groupAlpha;
   return c;
 }
 

@@ -30,6 +30,8 @@ class Graphic : public Component {
   [[nodiscard]] Canvas* canvas() const;
   // color x tint, with the alpha also multiplied by crossFadeAlpha and the CanvasGroups above.
   [[nodiscard]] Color EffectiveColor() const;
+  // The same with the CanvasGroups' combined alpha given (a renderer that walks down the tree).
+  [[nodiscard]] Color EffectiveColor(float groupAlpha) const;
   // The screen rectangle of the enabled Masks above this graphic (intersected), if any; none
   // when it is not maskable.
   [[nodiscard]] std::optional<Rect> ClipRect() const;
