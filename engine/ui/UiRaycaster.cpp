@@ -12,31 +12,33 @@
 namespace engine {
 namespace {
 
-bool OutsideMask(const GameObject* g, Vector2 p) {
-  const auto* mask = g->GetComponent<Mask>();
-  if (mask == nullptr || !mask->enabled()) return false;
-  const auto* rt = AsRect(g->transform());
-  return rt != nullptr && !rt->ContainsWorldPoint(p);
-}
-
-bool BlocksNothing(const GameObject* g) {
-  for (const CanvasGroup* group : g->GetComponents<CanvasGroup>())
-    if (group->enabled() && !group->blocksRaycasts) return true;
-  return false;
+// Whether the pointer can reach into the object: an enabled Mask it lies outside of, or an
+// enabled CanvasGroup that blocks no raycasts, closes the whole subtree (one look at each component).
+bool Reachable(const GameObject* g, Vector2 p) {
+  for (const auto& c : g->components()) {
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+      if (group->enabled() && !group->blocksRaycasts) return false;
+    } else if (const auto* mask = dynamic_cast<const Mask*>(c.get()); mask != nullptr && mask->enabled()) {
+      const auto* rt = AsRect(g->transform());
+      if (rt != nullptr && !rt->ContainsWorldPoint(p)) return false;
+    }
+  }
+  return true;
 }
 
 // Reverse drawing order: last child's subtree first, the object itself last.
 void Collect(const GameObject* g, Vector2 p, std::vector<Graphic*>& out, bool firstOnly) {
-  if (!g->activeSelf() || g->pendingDestroy() || OutsideMask(g, p) || BlocksNothing(g)) return;
+  if (!g->activeSelf() || g->pendingDestroy() || !Reachable(g, p)) return;
   const auto& kids = g->transform()->children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
     Collect((*it)->gameObject(), p, out, firstOnly);
     if (firstOnly && !out.empty()) return;
   }
-  const auto graphics = g->GetComponents<Graphic>();
-  for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-    Graphic* graphic = *it;
-    if (!graphic->enabled() || !graphic->raycastTarget || !graphic->Raycast(p)) continue;
+  const auto& comps = g->components();
+  for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
+    auto* graphic = dynamic_cast<Graphic*>(it->get());
+    if (graphic == nullptr || !graphic->enabled() || !graphic->raycastTarget || !graphic->Raycast(p))
+      continue;
     out.push_back(graphic);
     if (firstOnly) return;
   }
