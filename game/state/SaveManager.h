@@ -57,4 +57,10 @@ class SaveManager : public engine::Component {
   void Awake() override;
 };
 
+// The record held by the save manager behind a handle; nullptr when either is missing.
+inline SaveData* RecordOf(const engine::Ref<SaveManager>& manager) {
+  const SaveManager* m = manager.get();
+  return m != nullptr ? m->data.get() : nullptr;
+}
+
 }  // namespace brew

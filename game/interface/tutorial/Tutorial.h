@@ -33,6 +33,9 @@ class Tutorial : public engine::Component {
 
   // Starts the tutorial at step 1; the hub calls it right after making the object.
   void StartTutorial() {}  // the tutorial's steps are not built yet
+  // The steps that gameplay moves on (the witch at the counter; the third customer attracted).
+  void Step12() {}
+  void Step18() {}
 };
 
 }  // namespace brew

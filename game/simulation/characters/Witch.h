@@ -19,6 +19,12 @@ class Witch : public engine::Component {
   engine::Ref<PotSpot> selectedPot;
   engine::Ref<PotionTableSpot> selectedPotionTable;
   bool _action = false;
+
+  // She has reached her target and it is the counter point. Until her walking comes she stands at
+  // the counter all the time.
+  [[nodiscard]] bool IsAtCounter() const { return true; }
+  // Walks to a work place and does its work there (comes with her walking).
+  void GoToTarget(PointTarget* /*target*/) {}
 };
 
 }  // namespace brew

@@ -176,6 +176,8 @@ void GameManager::RemoveTutorial() {
 }
 
 void GameManager::StartPlay() {
+  // A kind earned by a gem that had not landed when the game was saved joins now.
+  if (PeopleManager* people = peopleManager.get()) people->CheckNewCustomer();
   UIManager* ui = uiManager.get();
   if (BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr) brochure->Init();
   if (Mole* m = mole.get()) m->StartWork();

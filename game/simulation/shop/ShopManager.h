@@ -1,10 +1,13 @@
 #pragma once
-// ShopManager: the shop floor (tables, goods, buy points and queue) and the table coins.
+// ShopManager: the shop floor. It registers the shop tables, puts goods on them and takes them off,
+// lets customers book a stocked table, hands out wander and waiting points and the buy points at the
+// counter, with a first-come-first-served queue when none is free; and it keeps the table coins.
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -19,6 +22,7 @@ class CoinTable;
 class Counter;
 class Database;
 class GameManager;
+class ItemSell;
 class PointTarget;
 class SaveManager;
 class SoundManager;
@@ -31,27 +35,87 @@ class ShopManager : public engine::Component {
   engine::Ref<engine::Transform> LB2;
   engine::Ref<engine::Transform> RT2;
   engine::Ref<PointTarget> EnterPoint;
+  // The buy points that are free now; a point leaves the list while a customer holds it.
   std::vector<engine::Ref<PointTarget>> buyPoints;
   engine::Ref<Counter> counter;
   engine::Ref<engine::Transform> cashier;
   engine::Ref<engine::ObjectPool> coinPool;
+  // Registered tables by object name, in registration order, and those without a good.
   std::map<std::string, engine::Ref<TablePlace>> tables;
   std::vector<engine::Ref<TablePlace>> available;
   std::vector<engine::Ref<TablePlace>> free;
+  // Customers waiting for a buy point, first come first served.
   std::vector<engine::Ref<Character>> queue;
+  // Customers at a buy point whose payment is held back.
   std::vector<engine::Ref<Character>> waiting;
   std::vector<engine::Ref<CoinTable>> coins;
   engine::Ref<GameManager> gm;
   engine::Ref<Database> db;
   engine::Ref<SaveManager> save;
   engine::Ref<SoundManager> sound;
+  // Goods standing on tables.
   int numItems = 0;
+  // Index of the table last offered to a tutorial customer.
   int iTut = -1;
 
+  // Registers a table once; a good that the record keeps for it stands there again, without the drop-in.
+  void AddTable(TablePlace* table);
+  // Puts a good on the table named key, with the drop-in when anim; nothing when no table of that name
+  // is registered, it holds a good already, or the content has no such item.
+  void AddItemTotable(const std::string& key, const std::string& itemName, bool anim);
+  // A good, with the drop-in, on the first empty table in registration order.
+  void AddItemRespective(const std::string& itemName);
+  // A good, without the drop-in, on the first table of `free`.
+  void AddItemToFreeTable(const std::string& itemName);
+  // Debug: a random herb, mushroom or potion on the first free table.
+  void TestAddItem();
+  // An instance of the item's object under parent, its ItemSell pointing at the item; nullptr (logged)
+  // when the content has no such item or its object has no ItemSell.
+  ItemSell* CreateItem(const std::string& itemName, engine::Transform* parent);
+  // Takes the good off the table named key; the good object stays with whoever holds it.
+  void RemoveItemSellFromTable(const std::string& key);
+
+  // Books a stocked, unbooked table for a customer: one random draw, none when it misses.
+  TablePlace* GetItemTable();
+  // The same while the tutorial runs: the tables in registration order, one per call.
+  TablePlace* GetItemTableTutorial();
+
+  // A random point of the wander rectangle (LB, RT) and of the waiting rectangle (LB2, RT2).
+  [[nodiscard]] engine::Vector2 RandomPosition() const;
+  [[nodiscard]] engine::Vector2 RandomPosition2() const;
+  // A random free buy point, taken out of `buyPoints`; none when none is free or someone queues.
+  PointTarget* RandomBuyPoint();
+  // A paying customer's point goes to the head of the queue, else back to `buyPoints`.
+  void ReturnBuyPoint(PointTarget* target);
+  void AddCustomerQueue(Character* customer);
+  void AddWaitingCustomer(Character* customer);
+
+  [[nodiscard]] bool HasFreeTable() const { return !free.empty(); }
+  [[nodiscard]] bool HasItem() const { return numItems > 0; }
+  [[nodiscard]] int NumPotions() const { return numItems; }
+
+  // ---- Table coins and the cash register's side of the shop (ShopManagerCoins.cpp) ----
   // Brings the saved table coins back.
   void Init() {}  // the table coins are not built yet
   // Writes the table coins into the save record.
   void SaveData() {}  // no table coin exists yet, so there is nothing to write
+  // More than 20 table coins lie on the counter or fly to the register: payments wait.
+  [[nodiscard]] bool IsLimitedCoin() const { return coins.size() > 20; }
+  // A sale's price laid on the counter by the buy point as two coins.
+  void CreateCoins(PointTarget* /*target*/, int /*price*/) {}  // the table coins are not built yet
+  // The held-back customers pay, in arrival order.
+  void CheckWaitingCustomer() {}  // nothing holds payments back until the table coins come
+                                  // ---- end of the table coins ----
+
+ protected:
+  void Start() override;
+
+ private:
+  // Fills the service fields still empty.
+  void Services();
+  [[nodiscard]] TablePlace* Registered(const std::string& key) const;
+  // The drop-in of a good that has just been put on a table.
+  void DropIn(ItemSell* item);
 };
 
 }  // namespace brew

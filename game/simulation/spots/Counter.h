@@ -13,7 +13,12 @@ class Counter : public UpgradedSpot {
   engine::Ref<PointTarget> target;
   // The counter's hint finger.
   engine::Ref<engine::GameObject> finger;
-  // The counter's own steps (hiding the finger, the tap) come with the shop floor.
+
+  // The player taps the counter: the witch walks there unless she stands there already.
+  void SelectCounter();
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace brew

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/simulation/shop/ItemSell.h"
 #include "game/state/ContentFile.h"
 #include "game/state/ContentLoader.h"
 
@@ -24,8 +25,29 @@ engine::Vector2 PositiveSize(const ContentFile& f, const Json& j, const std::str
   return v;
 }
 
+// A sprite child: its sprite, size and local position.
+ItemDecoration ReadDecoration(const ContentFile& f, const Json& d, const std::string& p) {
+  f.Keys(d, p, {"sprite", "size", "position"});
+  ItemDecoration deco;
+  deco.sprite = f.String(f.Member(d, p, "sprite"), ContentFile::Child(p, "sprite"));
+  if (d.contains("size")) deco.size = PositiveSize(f, d["size"], ContentFile::Child(p, "size"));
+  if (d.contains("position")) deco.position = f.Vec2(d["position"], ContentFile::Child(p, "position"));
+  return deco;
+}
+
+// A child object showing a sprite under the item's object.
+void AddSpriteChild(engine::Scene& scene, engine::GameObject* o, const char* name, const ItemDecoration& d,
+                    int order) {
+  engine::GameObject* child = scene.CreateGameObject(name, o->transform());
+  child->transform()->localPosition = d.position;
+  auto* sprite = child->AddComponent<engine::SpriteRenderer>();
+  sprite->sprite = d.sprite;
+  sprite->size = d.size;
+  sprite->sortingOrder = order;
+}
+
 ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) {
-  f.Keys(j, path, {"size", "sortingOrder", "lights", "decorations"});
+  f.Keys(j, path, {"size", "sortingOrder", "lights", "decorations", "shadow"});
   ItemLook look;
   auto at = [&](const char* key) { return ContentFile::Child(path, key); };
   look.size = PositiveSize(f, f.Member(j, path, "size"), at("size"));
@@ -52,17 +74,11 @@ ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) 
   }
   if (j.contains("decorations")) {
     if (!j["decorations"].is_array()) f.Fail(at("decorations"), "expected an array");
-    for (std::size_t i = 0; i < j["decorations"].size(); ++i) {
-      const std::string p = ContentFile::Child(at("decorations"), std::to_string(i));
-      const Json& d = j["decorations"][i];
-      f.Keys(d, p, {"sprite", "size", "position"});
-      ItemDecoration deco;
-      deco.sprite = f.String(f.Member(d, p, "sprite"), ContentFile::Child(p, "sprite"));
-      if (d.contains("size")) deco.size = PositiveSize(f, d["size"], ContentFile::Child(p, "size"));
-      if (d.contains("position")) deco.position = f.Vec2(d["position"], ContentFile::Child(p, "position"));
-      look.decorations.push_back(deco);
-    }
+    for (std::size_t i = 0; i < j["decorations"].size(); ++i)
+      look.decorations.push_back(
+          ReadDecoration(f, j["decorations"][i], ContentFile::Child(at("decorations"), std::to_string(i))));
   }
+  if (j.contains("shadow")) look.shadow = ReadDecoration(f, j["shadow"], at("shadow"));
   return look;
 }
 
@@ -121,8 +137,9 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
   std::set<std::string> done;
   for (const auto& [name, item] : db.items) {
     if (item.obj.empty() || !done.insert(item.obj).second) continue;
+    const bool good = item.type == NameList::ItemType::Product || item.type == NameList::ItemType::Ingredient;
     engine::Resources::Register(item.obj, [templateName = item.obj, sprite = item.image,
-                                           look = looks.For(item)](engine::Scene& scene) {
+                                           look = looks.For(item), good](engine::Scene& scene) {
       engine::GameObject* o = scene.CreateGameObject(templateName);
       auto* renderer = o->AddComponent<engine::SpriteRenderer>();
       renderer->sprite = sprite;
@@ -136,14 +153,10 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
         light->intensity = l.intensity;
         light->radius = l.radius;
       }
-      for (const ItemDecoration& d : look.decorations) {
-        engine::GameObject* child = scene.CreateGameObject("decoration", o->transform());
-        child->transform()->localPosition = d.position;
-        auto* deco = child->AddComponent<engine::SpriteRenderer>();
-        deco->sprite = d.sprite;
-        deco->size = d.size;
-        deco->sortingOrder = look.sortingOrder + 1;
-      }
+      for (const ItemDecoration& d : look.decorations)
+        AddSpriteChild(scene, o, "decoration", d, look.sortingOrder + 1);
+      if (look.shadow) AddSpriteChild(scene, o, "shadow", *look.shadow, look.sortingOrder - 1);
+      if (good) o->AddComponent<ItemSell>();
       return o;
     });
   }

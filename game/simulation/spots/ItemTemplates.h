@@ -2,6 +2,7 @@
 // The object templates of the items (ItemData.obj): an object showing the item's picture at the size
 // of its kind of look (content/item_looks.json). Floors carry a light and walls a decoration, which
 // their spots switch off while a new look fades in.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ struct ItemLook {
   int sortingOrder = 0;
   std::vector<ItemLight> lights;            // children named "light"
   std::vector<ItemDecoration> decorations;  // children named "decoration"
+  // The shadow under a good, a child named "shadow" (a good in a hand hides it); none when absent.
+  std::optional<ItemDecoration> shadow;
 };
 
 struct ItemLooks {
@@ -51,7 +54,8 @@ bool NameHasPrefix(const std::string& name, const std::string& prefix);
 ItemLooks LoadItemLooks(const std::string& folder);
 
 // Registers with engine::Resources one template per distinct `obj` name of the items (the first item
-// naming it gives its picture). Items without `obj` get none.
+// naming it gives its picture). Items without `obj` get none. Goods (products and ingredients) carry
+// an ItemSell, so that they can stand on a shop table and go into a customer's hand.
 void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks);
 // The same with the looks of the content folder.
 void RegisterItemTemplates(const ContentTables& db);

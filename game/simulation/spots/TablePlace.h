@@ -4,7 +4,7 @@
 #include "game/simulation/spots/UpgradedSpot.h"
 
 namespace engine {
-class Text;
+class WorldText;
 }
 
 namespace brew {
@@ -19,13 +19,20 @@ class TablePlace : public UpgradedSpot {
   // Parent of the good, apart from the table's own object so that restyling keeps the good.
   engine::Ref<engine::Transform> place;
   engine::Ref<engine::GameObject> priceObj;
-  engine::Ref<engine::Text> priceText;
+  engine::Ref<engine::WorldText> priceText;
   // The good on the table; empty when the table is free.
   engine::Ref<ItemSell> item;
   // A customer has chosen this table and is on the way to its good.
   bool booked = false;
 
+  // Places the table's object, then registers the table with the shop floor (once).
   void AddObject(ItemPtr data) override;
+  // Shows the price tag with the price in plain digits.
+  void SetPrice(int price);
+  void HidePrice();
+
+ protected:
+  void Awake() override;
 };
 
 }  // namespace brew
