@@ -1,6 +1,8 @@
 #include "game/scene/LayoutBuilder.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
@@ -10,10 +12,12 @@
 #include "engine/nav/NavArea.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/customers/PointTarget.h"
 
 namespace brew {
 
@@ -23,6 +27,16 @@ using engine::Vector3;
 namespace {
 
 constexpr const char* kFile = "layout.json";
+
+std::optional<engine::Image::FillMethod> FillMethodNamed(const std::string& name) {
+  using M = engine::Image::FillMethod;
+  for (const auto& [key, method] :
+       {std::pair{"Horizontal", M::Horizontal}, std::pair{"Vertical", M::Vertical},
+        std::pair{"Radial90", M::Radial90}, std::pair{"Radial180", M::Radial180},
+        std::pair{"Radial360", M::Radial360}})
+    if (name == key) return method;
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -51,7 +65,9 @@ void LayoutBuilder::BuildWorld(const engine::ComponentRegistry& spotTypes) {
 void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
                               const engine::ComponentRegistry& spotTypes) {
   file_.Object(j, path);
-  file_.Keys(j, path, {"name", "position", "z", "scale", "sprite", "spot", "tag", "walk", "children"});
+  file_.Keys(
+      j, path,
+      {"name", "position", "z", "scale", "sprite", "text", "point", "spot", "tag", "walk", "children"});
   if (!j.contains("name")) file_.Fail(path, "missing \"name\"");
   const std::string name = file_.String(j["name"], path + "/name");
   if (name.empty() || name.find('/') != std::string::npos)
@@ -79,6 +95,22 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
     if (s.contains("order")) r->sortingOrder = file_.Int(s["order"], sp + "/order");
     if (s.contains("color")) r->color = file_.Colour(s["color"], sp + "/color");
     if (s.contains("pivot")) r->pivot = file_.Vec2(s["pivot"], sp + "/pivot");
+  }
+  if (j.contains("text")) WorldTextOf(j["text"], path + "/text", o);
+  if (j.contains("point")) {
+    const std::string pp = path + "/point";
+    const Json& p = file_.Object(j["point"], pp);
+    file_.Keys(p, pp, {"type", "randomRange"});
+    auto* marker = o->AddComponent<PointTarget>();
+    if (!p.contains("type")) file_.Fail(pp, "missing \"type\"");
+    const std::string type = file_.String(p["type"], pp + "/type");
+    const auto kind = ParsePointTargetType(type);
+    if (!kind) file_.Fail(pp + "/type", "unknown PointTargetType \"" + type + "\"");
+    marker->type = *kind;
+    if (p.contains("randomRange")) {
+      marker->randomRange = file_.Number(p["randomRange"], pp + "/randomRange");
+      if (marker->randomRange < 0) file_.Fail(pp + "/randomRange", "must not be negative");
+    }
   }
   if (j.contains("walk")) {
     const std::string wp = path + "/walk";
@@ -109,6 +141,20 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
   }
 }
 
+void LayoutBuilder::WorldTextOf(const Json& j, const std::string& path, engine::GameObject* o) const {
+  const Json& tx = file_.Object(j, path);
+  file_.Keys(tx, path, {"value", "size", "color", "order", "font"});
+  auto* text = o->AddComponent<engine::WorldText>();
+  if (tx.contains("value")) text->text = file_.String(tx["value"], path + "/value");
+  if (tx.contains("size")) {
+    text->fontSize = file_.Number(tx["size"], path + "/size");
+    if (text->fontSize <= 0) file_.Fail(path + "/size", "must be positive");
+  }
+  if (tx.contains("color")) text->color = file_.Colour(tx["color"], path + "/color");
+  if (tx.contains("order")) text->sortingOrder = file_.Int(tx["order"], path + "/order");
+  if (tx.contains("font")) text->font = file_.String(tx["font"], path + "/font");
+}
+
 void LayoutBuilder::BuildUi(const std::string& section, engine::Transform* parent) {
   const Json& nodes = Section(section);
   if (!nodes.is_array()) file_.Fail("/" + section, "expected an array");
@@ -135,13 +181,20 @@ void LayoutBuilder::UiNode(const Json& j, const std::string& path, engine::Trans
   if (j.contains("image")) {
     const std::string ip = path + "/image";
     const Json& im = file_.Object(j["image"], ip);
-    file_.Keys(im, ip, {"sprite", "color", "raycast", "preserveAspect"});
+    file_.Keys(im, ip, {"sprite", "color", "raycast", "preserveAspect", "fill"});
     auto* image = o->AddComponent<engine::Image>();
     if (im.contains("sprite")) image->sprite = file_.String(im["sprite"], ip + "/sprite");
     if (im.contains("color")) image->color = file_.Colour(im["color"], ip + "/color");
     if (im.contains("raycast")) image->raycastTarget = file_.Bool(im["raycast"], ip + "/raycast");
     if (im.contains("preserveAspect"))
       image->preserveAspect = file_.Bool(im["preserveAspect"], ip + "/preserveAspect");
+    if (im.contains("fill")) {
+      const std::string method = file_.String(im["fill"], ip + "/fill");
+      const auto parsed = FillMethodNamed(method);
+      if (!parsed) file_.Fail(ip + "/fill", "unknown fill method \"" + method + "\"");
+      image->type = engine::Image::Type::Filled;
+      image->fillMethod = *parsed;
+    }
   }
   if (j.contains("text")) {
     const std::string tp = path + "/text";

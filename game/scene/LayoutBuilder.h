@@ -42,6 +42,8 @@ class LayoutBuilder {
   void WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
                  const engine::ComponentRegistry& spotTypes);
   void UiNode(const Json& j, const std::string& path, engine::Transform* parent);
+  // A world text on o from a "text" entry.
+  void WorldTextOf(const Json& j, const std::string& path, engine::GameObject* o) const;
   const Json& Section(const std::string& key) const;
 
   engine::Scene& scene_;

@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/cloud/ClearData.h"
 #include "game/interface/tutorial/Tutorial.h"
+#include "game/scene/CustomerTemplate.h"
 #include "game/scene/LayoutBuilder.h"
 #include "game/scene/MainAssembly.h"
 #include "game/scene/Scenes.h"
@@ -31,6 +32,7 @@ void BuildMainScene(engine::Scene& s) {
   const OrderedMap<std::string, std::string> effects = RegisterEffectTemplates(LoadEffectLooks(folder));
   RegisterItemTemplates(tables, LoadItemLooks(folder));
   RegisterTemplates();
+  RegisterCustomerTemplates(LoadCustomerLook(folder));
   LayoutBuilder layout(s, folder);
 
   MainAssembly a{s, layout};

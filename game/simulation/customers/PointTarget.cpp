@@ -38,4 +38,12 @@ const char* PointTargetTypeName(PointTarget::PointTargetType type) {
   return "Enter";
 }
 
+std::optional<PointTarget::PointTargetType> ParsePointTargetType(std::string_view name) {
+  for (int i = 0; i <= static_cast<int>(PointTarget::PointTargetType::Potion); ++i) {
+    const auto type = static_cast<PointTarget::PointTargetType>(i);
+    if (name == PointTargetTypeName(type)) return type;
+  }
+  return std::nullopt;
+}
+
 }  // namespace brew

@@ -1,6 +1,9 @@
 #pragma once
 // PointTarget: a marker in the scene that a walk aims at: the shop entrance, a table, a buy point at
 // the counter, or one of the witch's and the mole's work places.
+#include <optional>
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -30,7 +33,8 @@ class PointTarget : public engine::Component {
   void PointerTypeChange();
 };
 
-// The value name of a kind ("Enter", "Buy", ...).
+// The value name of a kind ("Enter", "Buy", ...), and the kind of a value name.
 const char* PointTargetTypeName(PointTarget::PointTargetType type);
+std::optional<PointTarget::PointTargetType> ParsePointTargetType(std::string_view name);
 
 }  // namespace brew

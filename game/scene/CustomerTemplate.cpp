@@ -1,0 +1,157 @@
+#include "game/scene/CustomerTemplate.h"
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "game/simulation/customers/Character.h"
+#include "game/simulation/customers/CharacterMovement.h"
+#include "game/state/ContentFile.h"
+
+namespace brew {
+
+namespace {
+
+using Json = ContentFile::Json;
+
+void Require(const ContentFile& f, const Json& j, const std::string& path, std::string_view key) {
+  if (!j.contains(key)) f.Fail(path, "missing \"" + std::string(key) + "\"");
+}
+
+engine::Vector2 Positive(const ContentFile& f, const Json& j, const std::string& path) {
+  const engine::Vector2 v = f.Vec2(j, path);
+  if (v.x <= 0 || v.y <= 0) f.Fail(path, "must be positive");
+  return v;
+}
+
+// {"sprite", "position", "size", "order"}, plus the extra keys the caller reads itself.
+CustomerSprite ReadSprite(const ContentFile& f, const Json& j, const std::string& path, bool needsSprite,
+                          std::initializer_list<std::string_view> keys) {
+  f.Object(j, path);
+  f.Keys(j, path, keys);
+  CustomerSprite out;
+  if (needsSprite) {
+    Require(f, j, path, "sprite");
+    out.sprite = f.String(j["sprite"], path + "/sprite");
+  }
+  if (j.contains("position")) out.position = f.Vec2(j["position"], path + "/position");
+  if (j.contains("size")) out.size = Positive(f, j["size"], path + "/size");
+  if (j.contains("order")) out.order = f.Int(j["order"], path + "/order");
+  return out;
+}
+
+engine::SpriteRenderer* AddSprite(engine::GameObject* o, const CustomerSprite& s) {
+  o->transform()->localPosition = {s.position.x, s.position.y, 0};
+  auto* r = o->AddComponent<engine::SpriteRenderer>();
+  r->sprite = s.sprite;
+  r->size = s.size;
+  r->sortingOrder = s.order;
+  return r;
+}
+
+}  // namespace
+
+CustomerLook LoadCustomerLook(const std::string& folder) {
+  const ContentFile f(folder, "customer.json");
+  const Json& root = f.Object(f.root, "");
+  f.Keys(root, "", {"moveSpeed", "body", "shadow", "hand", "message", "badge", "poses", "clips"});
+  for (const char* key : {"moveSpeed", "body", "shadow", "hand", "message", "badge", "poses", "clips"})
+    Require(f, root, "", key);
+  CustomerLook look;
+  look.moveSpeed = Positive(f, root["moveSpeed"], "/moveSpeed");
+  if (look.moveSpeed.y < look.moveSpeed.x) f.Fail("/moveSpeed", "the maximum must not be below the minimum");
+  look.body = ReadSprite(f, root["body"], "/body", false, {"position", "size", "order"});
+  look.shadow = ReadSprite(f, root["shadow"], "/shadow", true, {"sprite", "position", "size", "order"});
+  look.hand = f.Vec2(root["hand"], "/hand");
+  look.message =
+      ReadSprite(f, root["message"], "/message", true, {"sprite", "position", "size", "order", "text"});
+  Require(f, root["message"], "/message", "text");
+  const Json& text = f.Object(root["message"]["text"], "/message/text");
+  f.Keys(text, "/message/text", {"size", "color", "order"});
+  if (text.contains("size")) {
+    look.textSize = f.Number(text["size"], "/message/text/size");
+    if (look.textSize <= 0) f.Fail("/message/text/size", "must be positive");
+  }
+  if (text.contains("color")) look.textColor = f.Colour(text["color"], "/message/text/color");
+  if (text.contains("order")) look.textOrder = f.Int(text["order"], "/message/text/order");
+  look.badge = ReadSprite(f, root["badge"], "/badge", true, {"sprite", "position", "size", "order"});
+
+  for (const auto& [name, pose] : f.Object(root["poses"], "/poses").items()) {
+    const std::string p = ContentFile::Child("/poses", name);
+    f.Object(pose, p);
+    f.Keys(pose, p, {"y", "rotation"});
+    CustomerPose out;
+    if (pose.contains("y")) out.y = f.Number(pose["y"], p + "/y");
+    if (pose.contains("rotation")) out.rotation = f.Number(pose["rotation"], p + "/rotation");
+    look.poses.Set(name, out);
+  }
+  const Json& clips = f.Array(root["clips"], "/clips");
+  if (clips.size() != 2) f.Fail("/clips", "needs exactly two clips: idle, then walk");
+  for (std::size_t i = 0; i < clips.size(); ++i) {
+    const std::string p = "/clips/" + std::to_string(i);
+    const Json& c = f.Object(clips[i], p);
+    f.Keys(c, p, {"name", "length", "frames"});
+    for (const char* key : {"name", "length", "frames"}) Require(f, c, p, key);
+    engine::AnimationClip clip;
+    clip.name = f.String(c["name"], p + "/name");
+    clip.length = f.Number(c["length"], p + "/length");
+    if (clip.length <= 0) f.Fail(p + "/length", "must be positive");
+    const Json& frames = f.Array(c["frames"], p + "/frames");
+    if (frames.empty()) f.Fail(p + "/frames", "needs at least one pose");
+    for (std::size_t k = 0; k < frames.size(); ++k) {
+      const std::string fp = p + "/frames/" + std::to_string(k);
+      std::string pose = f.String(frames[k], fp);
+      if (!look.poses.ContainsKey(pose)) f.Fail(fp, "unknown pose \"" + pose + "\"");
+      clip.frames.push_back(std::move(pose));
+    }
+    look.clips.push_back(std::move(clip));
+  }
+  if (look.clips[0].name == look.clips[1].name) f.Fail("/clips/1/name", "the two clips need different names");
+  return look;
+}
+
+void RegisterCustomerTemplates(const CustomerLook& look) {
+  engine::Resources::Register(kCustomerTemplate, [look](engine::Scene& scene) {
+    engine::GameObject* root = scene.CreateGameObject(kCustomerTemplate);
+    engine::GameObject* body = scene.CreateGameObject("body", root->transform());
+    engine::SpriteRenderer* picture = AddSprite(body, look.body);
+    engine::GameObject* hand = scene.CreateGameObject("hand", body->transform());
+    hand->transform()->localPosition = {look.hand.x, look.hand.y, 0};
+    AddSprite(scene.CreateGameObject("shadow", root->transform()), look.shadow);
+    engine::GameObject* message = scene.CreateGameObject("message", root->transform());
+    AddSprite(message, look.message);
+    auto* words = message->AddComponent<engine::WorldText>();
+    words->fontSize = look.textSize;
+    words->color = look.textColor;
+    words->sortingOrder = look.textOrder;
+
+    auto* anim = root->AddComponent<engine::Animation>();
+    anim->frameChanged = [bodyRef = engine::Ref<engine::Transform>(body->transform()),
+                          base = look.body.position, poses = look.poses](const std::string& frame) {
+      engine::Transform* t = bodyRef.get();
+      const CustomerPose* pose = poses.Find(frame);
+      if (t == nullptr || pose == nullptr) return;
+      t->localPosition = {base.x, base.y + pose->y, 0};
+      t->localRotation = pose->rotation;
+    };
+    root->AddComponent<CharacterMovement>();
+    auto* c = root->AddComponent<Character>();
+    c->moveSpeed = look.moveSpeed;
+    c->body = body->transform();
+    c->sprite = picture;
+    c->anim = anim;
+    c->animClips = look.clips;
+    c->itemTrf = hand->transform();
+    return root;
+  });
+  engine::Resources::Register(kNewBadgeTemplate, [badge = look.badge](engine::Scene& scene) {
+    engine::GameObject* o = scene.CreateGameObject(kNewBadgeTemplate);
+    AddSprite(o, badge);
+    return o;
+  });
+}
+
+}  // namespace brew

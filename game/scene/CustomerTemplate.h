@@ -1,0 +1,48 @@
+#pragma once
+// The customer template "customer" and the new-customer badge "new", built from content/customer.json:
+// a walking body with its shadow, the hand that carries a good, the remark bubble, and the idle and walk
+// clips, whose frames are poses of the body (a lift and a tilt).
+#include <string>
+#include <vector>
+
+#include "engine/anim/AnimationClip.h"
+#include "engine/core/Math.h"
+#include "game/state/OrderedMap.h"
+
+namespace brew {
+
+struct CustomerSprite {
+  std::string sprite;
+  engine::Vector2 position;
+  engine::Vector2 size{1, 1};
+  int order = 0;
+};
+
+struct CustomerPose {
+  float y = 0;
+  float rotation = 0;
+};
+
+struct CustomerLook {
+  engine::Vector2 moveSpeed{1, 1};
+  CustomerSprite body;  // its sprite is the customer kind's picture
+  CustomerSprite shadow;
+  engine::Vector2 hand;
+  CustomerSprite message;
+  float textSize = 2;
+  engine::Color textColor;
+  int textOrder = 0;
+  CustomerSprite badge;
+  OrderedMap<std::string, CustomerPose> poses;
+  std::vector<engine::AnimationClip> clips;  // [0] idle, [1] walk
+};
+
+inline constexpr const char* kCustomerTemplate = "customer";
+inline constexpr const char* kNewBadgeTemplate = "new";
+
+// Reads and checks folder/customer.json; a fault throws ContentError naming the file and the path.
+CustomerLook LoadCustomerLook(const std::string& folder);
+// Registers the templates "customer" and "new".
+void RegisterCustomerTemplates(const CustomerLook& look);
+
+}  // namespace brew
