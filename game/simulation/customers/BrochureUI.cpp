@@ -76,8 +76,7 @@ void BrochureUI::Init() {
 }
 
 void BrochureUI::CallCustomer() {
-  engine::Tweens::DelayedCall(
-      engine::Random::Range(kCallMin, kCallMax), [this] { CatClick(); }, this);
+  engine::Tweens::DelayedCall(this, engine::Random::Range(kCallMin, kCallMax), [this] { CatClick(); });
 }
 
 void BrochureUI::CatClick() {

@@ -81,7 +81,7 @@ PeopleManager* Character::People() const {
 }
 
 void Character::After(float seconds, std::function<void()> callback) {
-  engine::Tweens::DelayedCall(seconds, std::move(callback), this);
+  engine::Tweens::DelayedCall(this, seconds, std::move(callback));
 }
 
 void Character::PlayClip(std::size_t index) {
