@@ -88,6 +88,8 @@ class Character : public engine::Component {
   // Pays the good's price as two coins on the counter, hands back the buy point and leaves.
   void PayForItem();
   void GoOut();
+  // A remark on a good of that price, in the player's language, shown in the bubble.
+  void RandomMessage(int price);
   // A walk to a point (z 0) at a speed drawn from moveSpeed.
   void GoToTarget(engine::Vector3 point);
   // A walk to a marker's exact position.
@@ -110,7 +112,6 @@ class Character : public engine::Component {
   void ArriveAtTable();
   void ArriveAtBuyPoint();
   void Exit();
-  void RandomMessage(int price);
   void Deciding();
   void PickItem();
   [[nodiscard]] bool BubbleShown() const;

@@ -1,0 +1,276 @@
+// One customer's visit in the running game: remarks by price and language, the glides and waits at the
+// table, leaving after the fifth failed search, the new-customer badge, the exit, and the pool's
+// bookkeeping (kinds in and out, the gem table, restored records the content no longer knows).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/WorldText.h"
+#include "engine/ui/Button.h"
+#include "game/interface/tutorial/Tutorial.h"
+#include "game/simulation/customers/CharacterMovement.h"
+#include "game/simulation/customers/PointTarget.h"
+#include "game/state/Database.h"
+#include "tests/game/simulation/customers/ShopLoopFixture.h"
+
+namespace brew::testing {
+namespace {
+
+using CustomerVisitTest = ShopLoopFixture;
+
+bool Holds(const std::vector<std::string>& list, const std::string& what) {
+  return std::find(list.begin(), list.end(), what) != list.end();
+}
+
+// ---- Remarks ----
+
+TEST_F(CustomerVisitTest, RemarksComeFromThePriceTierInThePlayersLanguage) {
+  Play(ShopRecord(1, {"herb1"}));
+  Character& c = Attract();
+  const Database& db = Deref(gm().database);
+  struct Case {
+    int price;
+    const CustomerMessageScript* tier;
+  };
+  const std::vector<Case> prices = {{1, &db.messageLow},   {60, &db.messageLow},   {61, &db.messageMid},
+                                    {150, &db.messageMid}, {151, &db.messageHigh}, {900, &db.messageHigh}};
+  struct Lang {
+    const char* code;
+    std::vector<std::string> CustomerMessageScript::*lines;
+  };
+  const std::vector<Lang> langs = {{"TH", &CustomerMessageScript::TH}, {"EN", &CustomerMessageScript::EN},
+                                   {"ES", &CustomerMessageScript::ES}, {"FR", &CustomerMessageScript::FR},
+                                   {"DE", &CustomerMessageScript::EN}, {"", &CustomerMessageScript::EN}};
+  engine::WorldText& bubble = Deref(c.text);
+  for (const Case& p : prices)
+    for (const Lang& l : langs) {
+      SCOPED_TRACE(std::to_string(p.price) + " " + l.code);
+      save().lang = l.code;
+      bubble.gameObject()->SetActive(false);
+      c.RandomMessage(p.price);
+      EXPECT_TRUE(bubble.gameObject()->activeSelf());
+      EXPECT_TRUE(Holds(p.tier->*l.lines, bubble.text)) << bubble.text;
+    }
+}
+
+// ---- At the table ----
+
+// From the arrival at the table to the pick: 4 s with a remark (2 s glide, 2 s wait), 1.6 to 2.0 s without.
+TEST_F(CustomerVisitTest, TheGlideAndTheWaitAtTheTableLastLongerWithARemark) {
+  bool sawRemark = false;
+  bool sawSilent = false;
+  for (unsigned seed = 1; seed < 40 && !(sawRemark && sawSilent); ++seed) {
+    SCOPED_TRACE(seed);
+    Play(ShopRecord(1, {"potion_red_1"}), false, seed);
+    Character& c = Attract();
+    const TablePlace& table = Deref(shop().tables.at("TableSpot1"));
+    RunUntil(30, [&] { return c.selectedTable && c._reached; });
+    ASSERT_TRUE(c.selectedTable);
+    EXPECT_FALSE(Deref(c.movement).canMove);
+    int frames = 0;
+    bool remark = false;
+    RunUntil(
+        10, [&] { return !c.PickedItemName().empty(); },
+        [&] {
+          ++frames;
+          remark = remark || Deref(c.text).gameObject()->activeSelf();
+        });
+    const double seconds = frames / 60.0;
+    if (remark) {
+      sawRemark = true;
+      EXPECT_NEAR(seconds, 4.0, 0.05);
+    } else {
+      sawSilent = true;
+      EXPECT_GE(seconds, 1.6 - 0.05);
+      EXPECT_LE(seconds, 2.0 + 0.05);
+    }
+    // At the pick the customer stands on the table's marker; the bubble is gone and the good is in hand.
+    const engine::Vector2 marker = Deref(table.target).Position();
+    EXPECT_NEAR(c.transform()->position().x, marker.x, 1e-3F);
+    EXPECT_NEAR(c.transform()->position().y, marker.y, 1e-3F);
+    EXPECT_FALSE(Deref(c.text).gameObject()->activeSelf());
+    EXPECT_EQ(Deref(c.pickedItem).transform()->parent(), c.itemTrf.get());
+    EXPECT_FALSE(Deref(c.pickedItem).transform()->Find("shadow")->gameObject()->activeSelf());
+    EXPECT_FALSE(table.item);
+    engine::SceneManager::Shutdown();
+  }
+  EXPECT_TRUE(sawRemark);
+  EXPECT_TRUE(sawSilent);
+}
+
+TEST_F(CustomerVisitTest, ACustomerWhoFindsNothingLeavesAfterItsFifthFailedSearch) {
+  Play(ShopRecord(2, {"herb1"}));
+  Character& c = Attract();
+  Deref(shop().tables.at("TableSpot1")).booked = true;  // taken by somebody else: nothing to book
+  int lastCount = c.c;
+  RunUntil(
+      60, [&] { return c.GoingOut(); },
+      [&] {
+        EXPECT_FALSE(c.selectedTable);
+        EXPECT_GE(c.c, lastCount);
+        lastCount = c.c;
+      });
+  EXPECT_TRUE(c.GoingOut());
+  EXPECT_EQ(c.c, 5);
+  EXPECT_FALSE(c.Paid());
+  EXPECT_EQ(c.PickedItemName(), "");
+}
+
+// ---- The exit ----
+
+TEST_F(CustomerVisitTest, AtTheEntranceTheCustomerHidesLeavesThePoolAndGoesOneSecondLater) {
+  Play(ShopRecord(2, {"herb1"}));
+  Character& c = Attract();
+  const std::string kind = c.Name();
+  EXPECT_FALSE(Holds(people().customer_available, kind));
+  c.GoOut();
+  engine::GameObject* o = c.gameObject();
+  engine::Ref<engine::GameObject> alive(o);
+  RunUntil(20, [&] { return people().numCustomer == 0; });
+  ASSERT_EQ(people().numCustomer, 0);
+  EXPECT_TRUE(Holds(people().customer_available, kind));
+  EXPECT_FALSE(o->transform()->Find("body")->gameObject()->activeSelf());
+  EXPECT_FALSE(o->transform()->Find("shadow")->gameObject()->activeSelf());
+  Seconds(0.9);
+  EXPECT_TRUE(alive);
+  Seconds(0.2);
+  EXPECT_FALSE(alive);
+}
+
+// ---- The new-customer badge ----
+
+TEST_F(CustomerVisitTest, TheBadgeComesOffAtTheBuyPointOnlyWhileTheCustomerIsOnScreen) {
+  for (const bool onScreen : {true, false}) {
+    SCOPED_TRACE(onScreen ? "on screen" : "off screen");
+    SaveData d = ShopRecord(1, {"herb1"});
+    d.unlockedCustomer = {"c1"};
+    d.visibleCustomer = {};
+    Play(d);
+    audio->calls.clear();
+    Character& c = Attract();
+    ASSERT_TRUE(c._new);
+    EXPECT_EQ(audio->SfxNames(), std::vector<std::string>{"noti"});
+    engine::GameObject* badge = c._new.get();
+    engine::Ref<engine::GameObject> alive(badge);
+    EXPECT_EQ(badge->transform()->parent(), c.body.get());
+    if (!onScreen) {
+      // The camera looks at the greenhouse.
+      scene().FindWithTag("MainCamera")->transform()->localPosition = {0, -33, -10};
+    }
+    RunUntil(40, [&] { return c.Paid(); });
+    ASSERT_TRUE(c.Paid());
+    Frames(1);
+    EXPECT_EQ(static_cast<bool>(alive), !onScreen);
+    EXPECT_EQ(Holds(record().visibleCustomer, "c1"), onScreen);
+    engine::SceneManager::Shutdown();
+  }
+}
+
+// ---- The pool ----
+
+TEST_F(CustomerVisitTest, AFullGaugeWithAnEmptyPoolBringsNobodyAndTurnsTheButtonOff) {
+  SaveData d = ShopRecord(3, {"herb1", "herb2"});
+  d.unlockedCustomer = {"c1", "c2"};
+  for (const char* kind : {"c1", "c2"}) {
+    PersonSaveData p(kind);
+    p.position = {0, -3};
+    d.customers.push_back(p);
+  }
+  Play(d);
+  EXPECT_TRUE(people().customer_available.empty());
+  EXPECT_TRUE(Deref(brochure().btn).interactable);
+  for (int i = 0; i < 5; ++i) brochure().Click(false);
+  EXPECT_EQ(people().numCustomer, 2);
+  EXPECT_EQ(brochure().n, 0);
+  EXPECT_FALSE(Deref(brochure().btn).interactable);
+  // The first customer to leave gives its kind back, and the button comes on again.
+  Character& first = *Customers().front();
+  first.GoOut();
+  RunUntil(30, [] { return people().numCustomer < 2; });
+  EXPECT_TRUE(Deref(brochure().btn).interactable);
+  EXPECT_EQ(people().customer_available.size(), 1U);
+}
+
+TEST_F(CustomerVisitTest, GemsReleaseTheKindsOfTheGemTableInOrderAlsoWhenPlayBegins) {
+  SaveData d = ShopRecord(1, {"herb1"});
+  // The record's gems already reach the first two rows, earned by a gem that had not landed at the save.
+  const std::vector<CustomerUnlock> rows = {{"c6", 30}, {"c7", 50}, {"c8", 70}};
+  d.gem = 55;
+  WriteRecord(d);
+  StartGame();
+  people().unlock = rows;
+  brochure()._init = true;
+  Seconds(1.05);
+  ASSERT_TRUE(gm().started());
+  EXPECT_EQ(record().unlockedCustomer, (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5", "c6", "c7"}));
+  EXPECT_TRUE(Holds(people().customer_available, "c6"));
+  EXPECT_TRUE(Holds(people().customer_available, "c7"));
+  EXPECT_EQ(people().curentI, 2);
+  // Two rows met at once release both, in table order.
+  people().unlock.push_back({"c9", 80});
+  record().gem = 90;
+  people().CheckNewCustomer();
+  EXPECT_EQ(record().unlockedCustomer,
+            (std::vector<std::string>{"c1", "c2", "c3", "c4", "c5", "c6", "c7", "c8", "c9"}));
+  EXPECT_EQ(people().curentI, 4);
+  // A scan from the first row again (as after a restart) passes over the kinds already unlocked.
+  people().curentI = 0;
+  people().CheckNewCustomer();
+  EXPECT_EQ(record().unlockedCustomer.size(), 9U);
+  EXPECT_EQ(people().customer_available.size(), 9U);
+  EXPECT_EQ(people().curentI, 0);
+}
+
+TEST_F(CustomerVisitTest, SavedCustomersAndGoodsTheContentNoLongerHasAreSkippedWithOneLogLineEach) {
+  SaveData d = ShopRecord(2, {"herb1"});
+  d.unlockedCustomer.push_back("c99");
+  PersonSaveData ghost("c99");
+  PersonSaveData holder("c2", "elixir_gone");
+  holder.position = {1, -2};
+  PersonSaveData fine("c3", "herb2");
+  fine.position = {-1, -2};
+  d.customers = {ghost, holder, fine};
+  Play(d);
+  int c99 = 0;
+  int elixir = 0;
+  for (const std::string& line : log->lines) {
+    c99 += line.find("\"c99\"") != std::string::npos ? 1 : 0;
+    elixir += line.find("elixir_gone") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(c99, 2);  // once as an unlocked kind, once as a saved customer
+  EXPECT_EQ(elixir, 1);
+  ASSERT_EQ(Customers().size(), 2U);
+  EXPECT_EQ(Customers()[0]->Name(), "c2");
+  EXPECT_EQ(Customers()[0]->PickedItemName(), "");  // browses again with an empty hand
+  EXPECT_FALSE(Customers()[0]->GoingOut());
+  EXPECT_EQ(Customers()[1]->PickedItemName(), "herb2");
+  EXPECT_FALSE(Holds(people().customer_available, "c99"));
+}
+
+TEST_F(CustomerVisitTest, OnlyCustomersAttractedAtTutorialStep17AreCounted) {
+  Play(ShopRecord(4, {"herb1", "herb2", "herb3", "herb4"}));
+  engine::GameObject* o = scene().CreateGameObject("TutorialStandIn");
+  auto* tut = o->AddComponent<Tutorial>();
+  gm().tut = tut;
+  tut->nStep = 16;
+  Attract();
+  EXPECT_EQ(people().tutN, 0);
+  tut->nStep = 17;
+  Attract();
+  Attract();
+  EXPECT_EQ(people().tutN, 2);
+  // While the tutorial runs, customers take the tables in registration order.
+  RunUntil(10, [] {
+    for (const Character* c : Customers())
+      if (c->selectedTable) return true;
+    return false;
+  });
+  EXPECT_GE(shop().iTut, 0);
+}
+
+}  // namespace
+}  // namespace brew::testing
