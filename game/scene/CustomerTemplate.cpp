@@ -1,5 +1,7 @@
 #include "game/scene/CustomerTemplate.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
