@@ -4,9 +4,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/pool/Poolable.h"
+#include "engine/tween/Tween.h"
 
 namespace engine {
 namespace {
+
+// The object and everything under it, the object first.
+std::vector<GameObject*> Subtree(GameObject* top) {
+  std::vector<GameObject*> out;
+  std::vector<GameObject*> stack{top};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    out.push_back(g);
+    const auto& kids = g->transform()->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
+  }
+  return out;
+}
 
 bool Gone(const Ref<GameObject>& ref) {
   const GameObject* object = ref.get();
@@ -25,28 +41,63 @@ void ObjectPool::Prune() const {
   std::erase_if(inactive_, gone);
 }
 
+std::vector<ObjectPool::Made> ObjectPool::Record(GameObject* top) {
+  std::vector<Made> made;
+  for (GameObject* g : Subtree(top)) {
+    const Transform* t = g->transform();
+    made.push_back({g, t->localPosition, t->localScale, t->localRotation, g->activeSelf()});
+  }
+  return made;
+}
+
+void ObjectPool::Restore(const std::vector<Made>& made) {
+  // While the top object is still off, so that its switch-on wakes the tree as the fresh copy's was.
+  for (std::size_t i = 0; i < made.size(); ++i) {
+    GameObject* g = made[i].object.get();
+    if (g == nullptr || g->pendingDestroy()) continue;
+    Transform* t = g->transform();
+    t->localPosition = made[i].position;
+    t->localScale = made[i].scale;
+    t->localRotation = made[i].rotation;
+    if (i > 0) g->SetActive(made[i].active);
+  }
+}
+
+void ObjectPool::SendSpawn(GameObject* top, bool spawned) {
+  // Handles: a hook may destroy what comes after it.
+  std::vector<Ref<Component>> hooks;
+  for (Component* c : top->GetComponentsInChildren<Component>(true))
+    if (dynamic_cast<Poolable*>(c) != nullptr) hooks.emplace_back(c);
+  for (const auto& ref : hooks) {
+    Component* c = ref.get();
+    if (c == nullptr) continue;
+    auto* hook = dynamic_cast<Poolable*>(c);
+    if (spawned)
+      hook->OnSpawn();
+    else
+      hook->OnDespawn();
+  }
+}
+
 GameObject* ObjectPool::Spawn(Transform* parent) {
   Prune();
+  GameObject* object = nullptr;
   if (!inactive_.empty()) {
     Entry entry = std::move(inactive_.back());
     inactive_.pop_back();
-    GameObject* object = entry.object.get();
-    Transform* t = object->transform();
-    t->SetParent(parent, false);
-    t->localPosition = entry.placement.position;
-    t->localScale = entry.placement.scale;
-    t->localRotation = entry.placement.rotation;
+    object = entry.object.get();
+    object->transform()->SetParent(parent, false);
+    Restore(entry.made);
     active_.push_back(std::move(entry));
-    object->SetActive(true);
-    return object;
+  } else {
+    object = source_ ? scene().Instantiate(*source_, parent) : scene().Instantiate(templateName_, parent);
+    if (object == nullptr) return nullptr;
+    active_.push_back({object, Record(object)});
   }
-  GameObject* object =
-      source_ ? scene().Instantiate(*source_, parent) : scene().Instantiate(templateName_, parent);
-  if (object == nullptr) return nullptr;
-  const Transform* t = object->transform();
-  active_.push_back({object, {t->localPosition, t->localScale, t->localRotation}});
+  Ref<GameObject> handed(object);
   object->SetActive(true);
-  return object;
+  if (handed) SendSpawn(object, true);
+  return handed.get();
 }
 
 bool ObjectPool::Despawn(GameObject* object) {
@@ -56,6 +107,14 @@ bool ObjectPool::Despawn(GameObject* object) {
   if (it == active_.end()) return false;
   Entry entry = std::move(*it);
   active_.erase(it);
+  SendSpawn(object, false);
+  if (!entry.object || object->pendingDestroy()) return true;  // a hook destroyed it
+  // Nothing that was bound to this use may reach the next one.
+  for (GameObject* g : Subtree(object)) {
+    g->ForgetCallbacks();
+    for (const auto& c : g->components()) c->ForgetCallbacks();
+    Tweens::Kill(g);  // frees them now; forgotten, they could not run anyway
+  }
   object->SetActive(false);
   object->transform()->SetParent(transform(), false);
   inactive_.push_back(std::move(entry));

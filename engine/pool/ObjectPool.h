@@ -2,9 +2,12 @@
 // ObjectPool: reuses the objects of one template. It lives on a scene object (the holder), so it and
 // every object it keeps go away with the scene; it only holds weak references to what it handed out.
 //
-// Spawn hands out an object under a parent, active: the most recently returned one when there is one
-// (its local placement reset to the template's), otherwise a fresh copy of the template. Despawn
-// deactivates an object and keeps it under the holder for the next Spawn.
+// Spawn hands out an object under a parent, active: the most recently returned one when there is one,
+// otherwise a fresh copy of the template. A returned object comes back clean: the local placement and
+// the on/off state of it and of every child it was made with are those of the fresh copy, and nothing
+// of its previous use reaches it (Despawn drops every tween, delayed call and listener owned by the
+// object, its children or their components). Components that keep more state implement Poolable.
+// Despawn deactivates an object and keeps it under the holder for the next Spawn.
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,16 +39,22 @@ class ObjectPool : public Component {
   [[nodiscard]] int CountInactive() const;
 
  private:
-  struct Placement {
+  // The state of one object of a fresh copy that a spawn relies on.
+  struct Made {
+    Ref<GameObject> object;
     Vector3 position;
     Vector3 scale{1, 1, 1};
     float rotation = 0;
+    bool active = true;
   };
   struct Entry {
     Ref<GameObject> object;
-    Placement placement;  // the template's local placement
+    std::vector<Made> made;  // the top object first, then its children as made
   };
   void Prune() const;
+  static std::vector<Made> Record(GameObject* top);
+  static void Restore(const std::vector<Made>& made);
+  static void SendSpawn(GameObject* top, bool spawned);
 
   std::optional<Template> source_;
   std::string templateName_;

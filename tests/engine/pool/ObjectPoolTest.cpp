@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
 #include "engine/pool/ObjectPool.h"
+#include "engine/pool/Poolable.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
@@ -29,6 +34,19 @@ class Counter : public engine::Component {
   void OnDisable() override { ++disables; }
 };
 
+// Keeps a value across uses and takes the pool's hooks to clear it.
+class Flight : public engine::Component, public engine::Poolable {
+ public:
+  std::vector<std::string> calls;
+  int coins = 0;
+
+  void OnSpawn() override { calls.push_back(std::string("spawn ") + (isActiveAndEnabled() ? "on" : "off")); }
+  void OnDespawn() override {
+    calls.push_back(std::string("despawn ") + (isActiveAndEnabled() ? "on" : "off"));
+    coins = 0;
+  }
+};
+
 int built = 0;
 
 GameObject* BuildCoin(engine::Scene& s) {
@@ -37,7 +55,10 @@ GameObject* BuildCoin(engine::Scene& s) {
   coin->transform()->localPosition = {0, 0.5F, 0};
   coin->transform()->localScale = {0.5F, 0.5F, 1};
   coin->AddComponent<Counter>();
-  s.CreateGameObject("shine", coin->transform());
+  GameObject* shine = s.CreateGameObject("shine", coin->transform());
+  shine->AddComponent<Flight>();
+  GameObject* glow = s.CreateGameObject("glow", shine->transform());
+  glow->SetActive(false);  // switched on by a landing
   return coin;
 }
 
@@ -93,6 +114,62 @@ TEST_F(ObjectPoolTest, DespawnKeepsTheObjectInactiveUnderTheHolderForReuse) {
   EXPECT_EQ(probe->enables, 2);
   EXPECT_EQ(pool->CountActive(), 1);
   EXPECT_EQ(pool->CountInactive(), 0);
+}
+
+// A coin is taken back in the middle of its flight and sent on a new one at once: nothing of the first
+// flight (its landing, its delayed sound, a listener of its shine) may reach the second.
+TEST_F(ObjectPoolTest, AnObjectReusedMidFlightGetsNothingOfItsPreviousUse) {
+  engine::Event<> registerRang;  // an event of something outside the pool
+  std::vector<std::string> seen;
+  auto fly = [&](GameObject* coin, const std::string& flight) {
+    GameObject* shine = coin->transform()->Find("shine")->gameObject();
+    engine::DOMoveX(coin->transform(), 10, 1).OnComplete([&seen, flight] {
+      seen.push_back(flight + " landed");
+    });
+    engine::Tweens::DelayedCall(coin->GetComponent<Counter>(), 0.5F,
+                                [&seen, flight] { seen.push_back(flight + " clinked"); });
+    registerRang.AddListener(shine, [&seen, flight] { seen.push_back(flight + " heard"); });
+  };
+  GameObject* coin = pool->Spawn(counter);
+  fly(coin, "first");
+  Frames(20);
+  ASSERT_TRUE(pool->Despawn(coin));
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U) << "the first flight is dropped at once";
+  GameObject* again = pool->Spawn(counter);
+  ASSERT_EQ(again, coin);
+  EXPECT_EQ(again->transform()->localPosition, Vector3(0, 0.5F, 0));
+  fly(again, "second");
+  registerRang.Invoke();
+  Frames(61);
+  registerRang.Invoke();
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"second heard", "second clinked", "second landed", "second heard"}));
+  EXPECT_EQ(registerRang.listenerCount(), 1U);
+}
+
+TEST_F(ObjectPoolTest, AReusedObjectComesBackAsTheFreshCopyWas) {
+  GameObject* coin = pool->Spawn(counter);
+  engine::Transform* shine = coin->transform()->Find("shine");
+  engine::Transform* glow = coin->transform()->Find("shine/glow");
+  auto* flight = shine->gameObject()->GetComponent<Flight>();
+  EXPECT_EQ(flight->calls, (std::vector<std::string>{"spawn on"})) << "a fresh copy gets the hook too";
+  // What a use does to the tree: a moved, shrunk shine, a lit glow, coins counted.
+  shine->localPosition = {3, 3, 0};
+  shine->localScale = {0, 0, 0};
+  shine->localRotation = 90;
+  glow->gameObject()->SetActive(true);
+  flight->coins = 5;
+  pool->Despawn(coin);
+  EXPECT_EQ(flight->coins, 0);
+  GameObject* again = pool->Spawn(counter);
+  ASSERT_EQ(again, coin);
+  EXPECT_EQ(shine->localPosition, Vector3(0, 0, 0));
+  EXPECT_EQ(shine->localScale, Vector3(1, 1, 1));
+  EXPECT_EQ(shine->localRotation, 0);
+  EXPECT_FALSE(glow->gameObject()->activeSelf());
+  EXPECT_TRUE(shine->gameObject()->activeInHierarchy());
+  // The despawn hook sees the object still on, the spawn hook already on.
+  EXPECT_EQ(flight->calls, (std::vector<std::string>{"spawn on", "despawn on", "spawn on"}));
 }
 
 TEST_F(ObjectPoolTest, TheLastReturnedObjectIsReusedFirst) {
