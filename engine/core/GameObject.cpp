@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 
+#include <utility>
+
 #include "engine/core/Scene.h"
 
 namespace engine {
@@ -50,6 +52,19 @@ void GameObject::PropagateActive(bool wasActive) {
       else
         scene_->Deactivate(c);
     }
+  }
+}
+
+void GameObject::RefreshPendingDestroy() {
+  const Transform* p = transform_->parent();
+  const bool above = p != nullptr && p->gameObject()->pendingDestroy_;
+  if ((destroyRequested_ || above) == pendingDestroy_) return;
+  std::vector<std::pair<GameObject*, bool>> stack{{this, above}};
+  while (!stack.empty()) {
+    auto [g, parentGoing] = stack.back();
+    stack.pop_back();
+    g->pendingDestroy_ = g->destroyRequested_ || parentGoing;
+    for (Transform* c : g->transform_->children()) stack.emplace_back(c->gameObject(), g->pendingDestroy_);
   }
 }
 

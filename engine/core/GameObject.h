@@ -25,7 +25,9 @@ class GameObject : public Object {
   [[nodiscard]] bool activeInHierarchy() const;
   void SetActive(bool on);
   [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
-  // Destroy was called; the object goes away at the end of the frame.
+  // Destroy was called on it or on an object above it: it goes away at the end of the frame, and until
+  // then counts as gone for input, the world and callbacks. An object moved under such a parent goes
+  // too; one moved out from under it stays, unless Destroy was called on it.
   [[nodiscard]] bool pendingDestroy() const override { return pendingDestroy_; }
 
   template <class T, class... Args>
@@ -89,6 +91,8 @@ class GameObject : public Object {
   void Attach(std::unique_ptr<Component> component);
   void SwapTransform(std::unique_ptr<Transform> replacement);
   void PropagateActive(bool wasActive);
+  // Marks this subtree pending destroy as its own requests and its parent's mark say.
+  void RefreshPendingDestroy();
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
@@ -103,6 +107,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
   bool activeSelf_ = true;
   bool pendingDestroy_ = false;
+  bool destroyRequested_ = false;  // Destroy was called on this object itself
 };
 
 template <class T>

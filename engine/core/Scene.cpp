@@ -19,6 +19,7 @@ GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
   if (parent != nullptr) {
     raw->transform_->parent_ = parent;
     parent->children_.push_back(raw->transform_);
+    raw->pendingDestroy_ = parent->gameObject()->pendingDestroy_;
   }
   Register(raw->transform_);
   return raw;
@@ -82,14 +83,9 @@ void Scene::Deactivate(Component* c) {
 }
 
 void Scene::Destroy(GameObject* object) {
-  if (object == nullptr || object->pendingDestroy_) return;
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    g->pendingDestroy_ = true;
-    for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
-  }
+  if (object == nullptr || object->destroyRequested_) return;
+  object->destroyRequested_ = true;
+  object->RefreshPendingDestroy();
   pendingDestroy_.emplace_back(object);
 }
 

@@ -82,6 +82,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(worldRot);
     SetPosition(worldPos);
   }
+  gameObject()->RefreshPendingDestroy();
   gameObject()->PropagateActive(wasActive);
 }
 

@@ -36,7 +36,7 @@ void BoxCollider2D::Tap() {
     if (dynamic_cast<TapHandler*>(c.get()) != nullptr) handlers.emplace_back(c.get());
   for (const auto& ref : handlers) {
     Component* c = ref.get();
-    if (c == nullptr || !c->isActiveAndEnabled()) continue;
+    if (c == nullptr || !c->isActiveAndEnabled() || c->pendingDestroy()) continue;
     dynamic_cast<TapHandler*>(c)->OnTap();
   }
 }

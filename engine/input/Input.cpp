@@ -183,7 +183,7 @@ template <class F>
 void ForEachCollider(const Scene& scene, const F& f) {
   for (GameObject* root : scene.rootObjects())
     for (BoxCollider2D* c : root->GetComponentsInChildren<BoxCollider2D>())
-      if (c->isActiveAndEnabled() && !c->gameObject()->pendingDestroy()) f(c);
+      if (c->isActiveAndEnabled() && !c->pendingDestroy()) f(c);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ template <class Box>
 void CollectBoxes(const Scene& scene, std::vector<Rect>& out) {
   for (GameObject* root : scene.rootObjects())
     for (Box* box : root->GetComponentsInChildren<Box>())
-      if (box->enabled() && !box->gameObject()->pendingDestroy()) out.push_back(box->WorldRect());
+      if (box->enabled() && !box->pendingDestroy()) out.push_back(box->WorldRect());
 }
 
 // Min-heap order: lowest f, then lowest h (closest to the goal), then lowest index.

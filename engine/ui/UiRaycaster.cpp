@@ -37,7 +37,8 @@ void Collect(const GameObject* g, Vector2 p, std::vector<Graphic*>& out, bool fi
   const auto& comps = g->components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
     auto* graphic = dynamic_cast<Graphic*>(it->get());
-    if (graphic == nullptr || !graphic->enabled() || !graphic->raycastTarget || !graphic->Raycast(p))
+    if (graphic == nullptr || !graphic->enabled() || graphic->pendingDestroy() || !graphic->raycastTarget ||
+        !graphic->Raycast(p))
       continue;
     out.push_back(graphic);
     if (firstOnly) return;
@@ -69,7 +70,7 @@ Component* UiRaycaster::FindHandler(const GameObject* from, Role role) {
   for (const Transform* t = from != nullptr ? from->transform() : nullptr; t != nullptr; t = t->parent()) {
     for (const auto& c : t->gameObject()->components()) {
       auto* handler = dynamic_cast<PointerHandler*>(c.get());
-      if (handler == nullptr || !c->isActiveAndEnabled()) continue;
+      if (handler == nullptr || !c->isActiveAndEnabled() || c->pendingDestroy()) continue;
       if (role == Role::Drag && !handler->HandlesDrag()) continue;
       if (role == Role::Scroll && !handler->HandlesScroll()) continue;
       return c.get();

@@ -249,6 +249,58 @@ TEST_F(InputTest, TheTopmostColliderUnderTheTapGetsIt) {
   EXPECT_EQ(counter->taps, 1);
 }
 
+// A tap in the frame of a destroy reaches nothing that goes: the collider below takes it.
+TEST_F(InputTest, ATapMissesWhatGoesThisFrame) {
+  enum class Going { Object, Parent, Collider, Handler };
+  struct Case {
+    Going going;
+    const char* label;
+  };
+  const std::vector<Case> cases{{Going::Object, "the object destroyed"},
+                                {Going::Parent, "its parent destroyed"},
+                                {Going::Collider, "its collider destroyed"},
+                                {Going::Handler, "its tap handler destroyed"}};
+  int floorTaps = 0;
+  MakeTarget("floor", {0, 0, 0}, {4, 4}, &floorTaps);
+  for (const Case& c : cases) {
+    engine::GameObject* stand = scene().CreateGameObject("stand");
+    int taps = 0;
+    engine::BoxCollider2D* crate = MakeTarget("crate", {0, 0, -1}, {1, 1}, &taps);
+    crate->transform()->SetParent(stand->transform());
+    auto* handler = crate->gameObject()->AddComponent<Counter>();
+    Tap({500, 500});
+    ASSERT_EQ(taps, 1) << c.label;
+    ASSERT_EQ(handler->taps, 1) << c.label;
+    floorTaps = 0;
+    switch (c.going) {
+      case Going::Object:
+        scene().Destroy(crate->gameObject());
+        break;
+      case Going::Parent:
+        scene().Destroy(stand);
+        break;
+      case Going::Collider:
+        scene().Destroy(crate);
+        break;
+      case Going::Handler:
+        scene().Destroy(handler);
+        break;
+    }
+    // Queued now, dispatched in the next frame before the destroy ends it.
+    engine::Input::PointerDown({500, 500});
+    engine::Input::PointerUp({500, 500});
+    Frames(1);
+    const bool colliderStays = c.going == Going::Handler;
+    EXPECT_EQ(taps, colliderStays ? 2 : 1) << c.label;
+    EXPECT_EQ(floorTaps, colliderStays ? 0 : 1) << c.label;
+    if (colliderStays) {
+      EXPECT_EQ(crate->gameObject()->GetComponent<Counter>(), nullptr) << c.label;
+    }
+    scene().Destroy(stand);
+    Frames(1);
+  }
+}
+
 TEST_F(InputTest, ARotatedOrScaledColliderFollowsItsObject) {
   int taps = 0;
   engine::BoxCollider2D* c = MakeTarget("sign", {1, 1, 0}, {2, 0.5F}, &taps);

@@ -324,6 +324,60 @@ TEST_F(WalkGridScene, RescanPicksUpNewAndDeactivatedObstacles) {
   EXPECT_TRUE(grid.IsWalkable(spot)) << "an object being destroyed no longer blocks";
 }
 
+// A scan in the frame of a destroy sees the scene as it will be: boxes going with their object, a parent,
+// or on their own count no more; one moved out from under a parent that goes still counts.
+TEST_F(WalkGridScene, AScanMissesBoxesGoingThisFrame) {
+  enum class Going { Parent, Object, Component, MovedUnderParent, MovedOut };
+  struct Case {
+    Going going;
+    bool blocksAfter;
+    const char* label;
+  };
+  const std::vector<Case> cases{{Going::Parent, false, "its parent destroyed"},
+                                {Going::Object, false, "its object destroyed"},
+                                {Going::Component, false, "the obstacle destroyed"},
+                                {Going::MovedUnderParent, false, "moved under a parent being destroyed"},
+                                {Going::MovedOut, true, "moved out from under a parent being destroyed"}};
+  LoadScene("s", [](engine::Scene& s) { Box(s, "floor", {5, 5, 0}, {10, 10}, false); });
+  const Vector2 spot{5.1F, 5.1F};
+  for (const Case& c : cases) {
+    engine::GameObject* shelf = scene().CreateGameObject("shelf");
+    engine::GameObject* crate = Box(scene(), "crate", {5, 5, 0}, {1, 1}, true);
+    if (c.going != Going::MovedUnderParent) crate->transform()->SetParent(shelf->transform());
+    engine::Pathfinding::Scan();
+    ASSERT_FALSE(engine::Pathfinding::active().IsWalkable(spot)) << c.label;
+    switch (c.going) {
+      case Going::Parent:
+        scene().Destroy(shelf);
+        break;
+      case Going::Object:
+        scene().Destroy(crate);
+        break;
+      case Going::Component:
+        scene().Destroy(crate->GetComponent<engine::NavObstacle>());
+        break;
+      case Going::MovedUnderParent:
+        scene().Destroy(shelf);
+        crate->transform()->SetParent(shelf->transform());
+        break;
+      case Going::MovedOut:
+        scene().Destroy(shelf);
+        crate->transform()->SetParent(nullptr);
+        break;
+    }
+    engine::Pathfinding::Scan();
+    EXPECT_EQ(engine::Pathfinding::active().IsWalkable(spot), !c.blocksAfter) << c.label;
+    const engine::Ref<engine::GameObject> left(crate);
+    Frames(1);
+    engine::Pathfinding::Scan();
+    EXPECT_EQ(engine::Pathfinding::active().IsWalkable(spot), !c.blocksAfter)
+        << c.label << ", after the frame";
+    scene().Destroy(scene().Find("shelf"));
+    scene().Destroy(left.get());
+    Frames(1);
+  }
+}
+
 TEST_F(WalkGridScene, ObstaclesUnderAnInactiveParentDoNotCount) {
   LoadScene("s", [](engine::Scene& s) {
     Box(s, "floor", {5, 5, 0}, {10, 10}, false);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
@@ -77,6 +80,81 @@ TEST_F(RaycastTest, InactiveDisabledAndNonTargetGraphicsAreSkipped) {
   EXPECT_EQ(Hit(p), kid);
   top->gameObject()->SetActive(false);
   EXPECT_EQ(Hit(p), below);
+}
+
+// Destroy takes effect at the end of the frame, but what goes this frame is already out of the pointer's
+// reach, with everything under it, however it came to be there.
+TEST_F(RaycastTest, WhatGoesThisFrameIsMissedWithItsSubtree) {
+  struct Tree {
+    engine::RectTransform* panel;  // covers nothing itself
+    engine::Image* top;            // under the panel
+    engine::Image* loose;          // beside the panel
+  };
+  struct Case {
+    const char* name;
+    std::function<engine::Image*(Tree&)> go;  // the image that would be on top
+    bool hit;
+  };
+  const std::vector<Case> cases{
+      {"the object destroyed",
+       [this](Tree& tree) {
+         scene().Destroy(tree.top->gameObject());
+         return tree.top;
+       },
+       false},
+      {"its parent destroyed",
+       [this](Tree& tree) {
+         scene().Destroy(tree.panel->gameObject());
+         return tree.top;
+       },
+       false},
+      {"its graphic destroyed",
+       [this](Tree& tree) {
+         scene().Destroy(tree.top);
+         return tree.top;
+       },
+       false},
+      {"made under the parent after the parent's destroy",
+       [this](Tree& tree) {
+         scene().Destroy(tree.panel->gameObject());
+         return MakeImage("late", tree.panel, {0, 0}, {50, 50});
+       },
+       false},
+      {"moved under the parent after the parent's destroy",
+       [this](Tree& tree) {
+         scene().Destroy(tree.panel->gameObject());
+         tree.loose->transform()->SetParent(tree.panel, false);
+         return tree.loose;
+       },
+       false},
+      {"moved out from under the parent before it goes",
+       [this](Tree& tree) {
+         scene().Destroy(tree.panel->gameObject());
+         tree.top->transform()->SetParent(canvas->transform(), false);
+         return tree.top;
+       },
+       true},
+  };
+  const Vector2 p{500, 500};
+  engine::Image* below = MakeImage("below", canvas->transform(), {0, 0}, {300, 300});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tree tree{engine::CreateUiObject(scene(), "panel", canvas->transform()), nullptr, nullptr};
+    tree.panel->SetSizeDelta({300, 300});
+    tree.top = MakeImage("top", tree.panel, {0, 0}, {100, 100});
+    tree.loose = MakeImage("loose", canvas->transform(), {0, 0}, {100, 100});
+    tree.loose->transform()->SetSiblingIndex(0);  // under the rest until it moves
+    ASSERT_EQ(Hit(p), tree.top);
+    engine::Image* image = c.go(tree);
+    EXPECT_EQ(Hit(p), c.hit ? image : below);
+    const engine::Ref<engine::Image> left(image);
+    Frames(1);
+    EXPECT_EQ(left.get() != nullptr, c.hit) << "what was missed is gone, what was hit stays";
+    for (const char* name : {"panel", "top", "loose"})
+      if (engine::Transform* t = canvas->transform()->Find(name)) scene().Destroy(t->gameObject());
+    Frames(1);
+    ASSERT_EQ(Hit(p), below);
+  }
 }
 
 TEST_F(RaycastTest, HigherSortingOrderCanvasesTakeThePointerFirst) {
