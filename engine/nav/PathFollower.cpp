@@ -15,6 +15,7 @@ void PathFollower::SearchPath() {
   walking_ = true;
   reached_ = false;
   velocity_ = {};
+  startFrame_ = Time::frameCount;
 }
 
 void PathFollower::Teleport(Vector3 position, bool clearPath) {
@@ -53,6 +54,7 @@ void PathFollower::Update() {
     return;
   }
   velocity_ = {};
+  if (Time::frameCount == startFrame_) return;  // it ends on the next frame
   walking_ = false;
   reached_ = true;
   OnTargetReached();

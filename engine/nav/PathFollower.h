@@ -4,8 +4,9 @@
 // A walk starts with SearchPath (or Teleport) and ends when the follower stands on the last point of
 // its path, which may lie near rather than exactly at the destination. Every walk ends with exactly one
 // end-of-path call (OnTargetReached, then onTargetReached), also a walk to where the follower already
-// stands; the call comes from the follower's Update, never from inside SearchPath or Teleport. A walk
-// replaced by a new SearchPath or Teleport ends without the call.
+// stands; the call comes from the follower's Update on a later frame than the one the walk started in,
+// so never from inside SearchPath or Teleport, nor in the frame of a start-up that set the walk going.
+// A walk replaced by a new SearchPath or Teleport ends without the call.
 //
 // Movement uses game time (Time::deltaTime), so walking follows the time scale; world z is kept 0.
 // While `canMove` is off the follower neither moves nor reports arrival; the walk resumes when it is on.
@@ -52,6 +53,7 @@ class PathFollower : public Component {
   Vector3 velocity_;
   bool walking_ = false;
   bool reached_ = false;
+  long long startFrame_ = -1;  // the frame the walk started in
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -97,6 +98,65 @@ TEST_F(PathFollowerTest, AWalkToTheCurrentPositionStillEndsWithOneArrival) {
   WalkTo({2, 2, 0});
   Frames(3);
   EXPECT_EQ(walker->reached, 2);
+}
+
+// Sets the walker going from its own Start or Update, as a manager restoring its customers at start-up
+// does; made before the walker, it runs first in every frame.
+class Dispatcher : public engine::Component {
+ public:
+  CountingFollower* walker = nullptr;
+  Vector3 to;
+  bool inStart = false;
+  long long startedIn = -1;
+
+ protected:
+  void Start() override {
+    if (inStart) Send();
+  }
+  void Update() override {
+    if (!inStart && startedIn < 0) Send();
+  }
+
+ private:
+  void Send() {
+    startedIn = engine::Time::frameCount;
+    walker->destination = to;
+    walker->SearchPath();
+  }
+};
+
+TEST_F(PathFollowerTest, AWalkSetGoingInAFrameEndsOnALaterOne) {
+  struct Case {
+    const char* label;
+    bool inStart;
+    Vector3 to;  // from (2, 2)
+  };
+  const std::vector<Case> cases{{"to where it stands, from a start-up", true, {2, 2, 0}},
+                                {"to where it stands, from an update", false, {2, 2, 0}},
+                                {"shorter than a frame's step, from an update", false, {2.01F, 2, 0}}};
+  for (const Case& c : cases) {
+    LoadScene("walk-" + std::string(c.label), [](engine::Scene& s) {
+      s.CreateGameObject("floor")->AddComponent<engine::NavArea>()->size = {20, 20};
+    });
+    engine::Pathfinding::Scan();
+    auto* dispatcher = scene().CreateGameObject("people")->AddComponent<Dispatcher>();
+    auto* follower = scene().CreateGameObject("customer")->AddComponent<CountingFollower>();
+    follower->transform()->SetPosition({2, 2, 0});
+    follower->maxSpeed = 2;
+    dispatcher->walker = follower;
+    dispatcher->to = c.to;
+    dispatcher->inStart = c.inStart;
+    std::vector<long long> endedIn;
+    follower->onTargetReached = [&endedIn] { endedIn.push_back(engine::Time::frameCount); };
+    Frames(1);
+    ASSERT_GE(dispatcher->startedIn, 0) << c.label;
+    EXPECT_TRUE(endedIn.empty()) << c.label << ": not in the frame that started it";
+    Frames(1);
+    EXPECT_EQ(endedIn, std::vector<long long>{dispatcher->startedIn + 1}) << c.label;
+    Frames(5);
+    EXPECT_EQ(endedIn.size(), 1U) << c.label;
+    EXPECT_EQ(follower->reached, 1) << c.label;
+  }
 }
 
 TEST_F(PathFollowerTest, AReplacedWalkNeverReportsItsArrival) {
