@@ -264,6 +264,7 @@ TEST_F(InputTest, ATapMissesWhatGoesThisFrame) {
   MakeTarget("floor", {0, 0, 0}, {4, 4}, &floorTaps);
   for (const Case& c : cases) {
     engine::GameObject* stand = scene().CreateGameObject("stand");
+    const engine::Ref<engine::GameObject> standLeft(stand);
     int taps = 0;
     engine::BoxCollider2D* crate = MakeTarget("crate", {0, 0, -1}, {1, 1}, &taps);
     crate->transform()->SetParent(stand->transform());
@@ -296,7 +297,7 @@ TEST_F(InputTest, ATapMissesWhatGoesThisFrame) {
     if (colliderStays) {
       EXPECT_EQ(crate->gameObject()->GetComponent<Counter>(), nullptr) << c.label;
     }
-    scene().Destroy(stand);
+    scene().Destroy(standLeft.get());
     Frames(1);
   }
 }
