@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/nav/NavArea.h"
 #include "engine/render/Camera.h"
@@ -65,9 +66,9 @@ void LayoutBuilder::BuildWorld(const engine::ComponentRegistry& spotTypes) {
 void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
                               const engine::ComponentRegistry& spotTypes) {
   file_.Object(j, path);
-  file_.Keys(
-      j, path,
-      {"name", "position", "z", "scale", "sprite", "text", "point", "spot", "tag", "walk", "children"});
+  file_.Keys(j, path,
+             {"name", "position", "z", "scale", "sprite", "text", "point", "tap", "spot", "tag", "walk",
+              "children"});
   if (!j.contains("name")) file_.Fail(path, "missing \"name\"");
   const std::string name = file_.String(j["name"], path + "/name");
   if (name.empty() || name.find('/') != std::string::npos)
@@ -111,6 +112,16 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
       marker->randomRange = file_.Number(p["randomRange"], pp + "/randomRange");
       if (marker->randomRange < 0) file_.Fail(pp + "/randomRange", "must not be negative");
     }
+  }
+  if (j.contains("tap")) {
+    const std::string tp = path + "/tap";
+    const Json& box = file_.Object(j["tap"], tp);
+    file_.Keys(box, tp, {"offset", "size"});
+    auto* collider = o->AddComponent<engine::BoxCollider2D>();
+    if (box.contains("offset")) collider->offset = file_.Vec2(box["offset"], tp + "/offset");
+    if (!box.contains("size")) file_.Fail(tp, "missing \"size\"");
+    collider->size = file_.Vec2(box["size"], tp + "/size");
+    if (collider->size.x <= 0 || collider->size.y <= 0) file_.Fail(tp + "/size", "must be positive");
   }
   if (j.contains("walk")) {
     const std::string wp = path + "/walk";

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/nav/NavArea.h"
 #include "engine/render/Light2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/simulation/shop/ItemSell.h"
@@ -47,7 +48,7 @@ void AddSpriteChild(engine::Scene& scene, engine::GameObject* o, const char* nam
 }
 
 ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) {
-  f.Keys(j, path, {"size", "sortingOrder", "lights", "decorations", "shadow"});
+  f.Keys(j, path, {"size", "sortingOrder", "lights", "decorations", "shadow", "obstacle"});
   ItemLook look;
   auto at = [&](const char* key) { return ContentFile::Child(path, key); };
   look.size = PositiveSize(f, f.Member(j, path, "size"), at("size"));
@@ -79,6 +80,7 @@ ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) 
           ReadDecoration(f, j["decorations"][i], ContentFile::Child(at("decorations"), std::to_string(i))));
   }
   if (j.contains("shadow")) look.shadow = ReadDecoration(f, j["shadow"], at("shadow"));
+  if (j.contains("obstacle")) look.obstacle = f.Bool(j["obstacle"], at("obstacle"));
   return look;
 }
 
@@ -157,6 +159,7 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
         AddSpriteChild(scene, o, "decoration", d, look.sortingOrder + 1);
       if (look.shadow) AddSpriteChild(scene, o, "shadow", *look.shadow, look.sortingOrder - 1);
       if (good) o->AddComponent<ItemSell>();
+      if (look.obstacle) o->AddComponent<engine::NavObstacle>()->size = look.size;
       return o;
     });
   }

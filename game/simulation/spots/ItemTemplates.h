@@ -32,6 +32,8 @@ struct ItemLook {
   std::vector<ItemDecoration> decorations;  // children named "decoration"
   // The shadow under a good, a child named "shadow" (a good in a hand hides it); none when absent.
   std::optional<ItemDecoration> shadow;
+  // Walkers go around the placed object: a walk-grid obstacle of the look's size.
+  bool obstacle = false;
 };
 
 struct ItemLooks {

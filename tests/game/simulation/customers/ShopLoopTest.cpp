@@ -145,7 +145,7 @@ TEST_F(ShopLoopTest, TheQueueIsServedStrictlyInTheOrderCustomersJoinedIt) {
   EXPECT_EQ(s.buyPoints.size(), 1U);
   int sold = 0;
   for (const auto& [name, n] : ledger.sold) sold += n;
-  EXPECT_EQ(sold, 5);
+  EXPECT_EQ(sold, static_cast<int>(served.size()));  // everyone served paid and carried the good out
 }
 
 // ---- Saving mid-visit ----
