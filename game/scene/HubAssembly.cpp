@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/TouchCamera.h"
 #include "engine/nav/Pathfinding.h"
+#include "engine/text/FontStyles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -36,7 +37,16 @@ void AssembleHub(MainAssembly& a, ContentTables tables, const OrderedMap<std::st
   main->AddComponent<SaveManager>();
   main->AddComponent<SoundManager>();
 
-  for (const auto& [code, style] : tables.fonts) a.textStyles[code] = TextStyle{style.font, style.size, ""};
+  for (const auto& [code, style] : tables.fonts) {
+    a.textStyles[code] = TextStyle{style.font, style.size, ""};
+    // World texts (the customers' remarks) name the language's style.
+    engine::FontStyleRecord world;
+    world.name = std::string(engine::FontStyles::kPrefix) + code;
+    world.fontFile = style.font;
+    world.size = style.size;
+    world.script = code == "TH" ? "Thai" : "Latn";
+    engine::FontStyles::Register(std::move(world));
+  }
   a.gemTable = tables.customerUnlock;
   a.themes = tables.themes;
   db->Assign(std::move(tables));

@@ -13,6 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/text/FontStyles.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -210,13 +211,19 @@ void Character::RandomMessage(int price) {
   const SaveManager* manager = save.get();
   const std::string lang = manager != nullptr ? manager->lang : std::string();
   const std::vector<std::string>* lines = &list.EN;
-  if (lang == "TH")
+  std::string code = "EN";
+  if (lang == "TH") {
     lines = &list.TH;
-  else if (lang == "ES")
+    code = lang;
+  } else if (lang == "ES") {
     lines = &list.ES;
-  else if (lang == "FR")
+    code = lang;
+  } else if (lang == "FR") {
     lines = &list.FR;
+    code = lang;
+  }
   if (lines->empty()) return;
+  bubble->font = std::string(engine::FontStyles::kPrefix) + code;
   bubble->text =
       (*lines)[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(lines->size())))];
   bubble->gameObject()->SetActive(true);
