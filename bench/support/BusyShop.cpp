@@ -7,8 +7,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/nav/PathFollower.h"
-#include "engine/nav/Pathfinding.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
@@ -16,6 +14,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/simulation/customers/PeopleManager.h"
+#include "game/simulation/hub/GameManager.h"
+#include "game/simulation/shop/ShopManager.h"
 
 namespace brew::bench {
 namespace {
@@ -26,33 +27,21 @@ engine::GameObject& Need(const engine::Scene& scene, const char* path) {
   return *o;
 }
 
-// A random walkable node's centre (the grid's origin when it has none).
-engine::Vector3 RandomWalkable() {
-  const engine::WalkGrid& grid = engine::Pathfinding::active();
-  for (int tries = 0; tries < 1000 && !grid.empty(); ++tries) {
-    const int x = engine::Random::Range(0, grid.width());
-    const int y = engine::Random::Range(0, grid.height());
-    if (grid.IsWalkable(x, y)) {
-      const engine::Vector2 c = grid.NodeCenter(x, y);
-      return {c.x, c.y, 0};
-    }
-  }
-  return {grid.origin().x, grid.origin().y, 0};
-}
+// Keeps the shop floor full: every free table stocked again, and customers brought in by the pool
+// until `customers` are present, so that as many customers walk, browse, queue and pay at every frame.
+class KeepShopBusy : public engine::Component {
+ public:
+  int customers = 20;
 
-// Walks to a random walkable node, then to the next, for ever.
-class Walker : public engine::PathFollower {
  protected:
-  void Start() override {
-    Teleport(RandomWalkable(), false);
-    Next();
-  }
-  void OnTargetReached() override { Next(); }
-
- private:
-  void Next() {
-    destination = RandomWalkable();
-    SearchPath();
+  void Update() override {
+    const GameManager* gm = GameManager::Ins.get();
+    ShopManager* shop = gm != nullptr ? gm->shopManager.get() : nullptr;
+    PeopleManager* people = gm != nullptr ? gm->peopleManager.get() : nullptr;
+    if (shop == nullptr || people == nullptr) return;
+    while (shop->HasFreeTable()) shop->AddItemToFreeTable("potion_red_1");
+    while (people->numCustomer < customers && people->AttractCustomer()) {
+    }
   }
 };
 
@@ -76,15 +65,7 @@ BusyShop::BusyShop(engine::Scene& scene, BusyShopCounts counts) : counts_(counts
 }
 
 void BusyShop::Walkers(engine::Scene& scene) {
-  engine::Transform* people = Need(scene, "People").transform();
-  for (int i = 0; i < counts_.walkers; ++i) {
-    engine::GameObject* o = scene.CreateGameObject("walker" + std::to_string(i), people);
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "c" + std::to_string(i % 5 + 1);
-    sprite->sortingOrder = 20;
-    auto* walker = o->AddComponent<Walker>();
-    walker->maxSpeed = engine::Random::Range(1.0F, 2.0F);
-  }
+  Need(scene, "People").AddComponent<KeepShopBusy>()->customers = counts_.walkers;
 }
 
 void BusyShop::Coins(engine::Scene& scene) {

@@ -1,12 +1,11 @@
 #pragma once
-// BusyShop: the load of a full shop on top of a started scene, made of engine objects until the
-// game's own customers and coins exist: walkers that cross the walk grid from one random walkable
-// node to the next, coins that fly from the counter to random tables and back without a pause,
-// and hidden interface panels (rows of image, button and text) under the HUD canvas.
+// BusyShop: the load of a full shop on top of a started scene: the game's own customers, kept at
+// `walkers` by the customer pool while every table is stocked again as soon as it is free; coins that
+// fly from the counter to random tables and back without a pause (engine objects until the table
+// coins exist), and hidden interface panels (rows of image, button and text) under the HUD canvas.
 //
-// When the shop loop lands, swap Walkers() for the customer manager's spawning and Coins() for the
-// coin pool's flights; the benchmarks that use BusyShop keep their names and their figures stay
-// comparable.
+// When the table coins land, swap Coins() for the coin pool's flights; the benchmarks that use
+// BusyShop keep their names and their figures stay comparable.
 #include <string>
 
 namespace engine {
@@ -16,7 +15,7 @@ class Scene;
 namespace brew::bench {
 
 struct BusyShopCounts {
-  int walkers = 20;
+  int walkers = 20;  // customers in the shop
   int coins = 40;
   int hiddenPanels = 6;
   int rowsPerPanel = 12;
