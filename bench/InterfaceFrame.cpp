@@ -15,7 +15,6 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -45,22 +44,11 @@ void Row(engine::Scene& s, engine::Transform* parent, int i) {
 engine::ScrollRect* List(engine::Scene& s, engine::Transform* parent, int rows) {
   engine::RectTransform* view = Element(s, "list", parent, {0, 0}, {640, 800});
   view->gameObject()->AddComponent<engine::Image>()->sprite = "panel_dark";
-  view->gameObject()->AddComponent<engine::Mask>();
-  engine::RectTransform* content = engine::CreateUiObject(s, "content", view);
-  content->SetAnchors({0, 1}, {1, 1});
-  content->SetPivot({0.5F, 1});
-  content->SetSizeDelta({0, 0});
-  content->SetAnchoredPosition({0, 0});
-  auto* group = content->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  group->spacing = 10;
-  group->padding = {20, 20, 20, 20};
-  content->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-      engine::ContentSizeFitter::FitMode::PreferredSize;
-  for (int i = 0; i < rows; ++i) Row(s, content, i);
-  auto* list = view->gameObject()->AddComponent<engine::ScrollRect>();
-  list->content = content;
-  list->horizontal = false;
-  return list;
+  const engine::ScrollList list = engine::MakeScrollList(view, true);
+  list.layout->spacing = 10;
+  list.layout->padding = {20, 20, 20, 20};
+  for (int i = 0; i < rows; ++i) Row(s, list.content, i);
+  return list.scroll;
 }
 
 engine::ScrollRect* shownList = nullptr;

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
 
 namespace engine {
 namespace {
@@ -114,6 +115,34 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
     MoveBy({0, -units * k.y});
   else if (horizontal)
     MoveBy({units * k.x, 0});
+}
+
+ScrollList MakeScrollList(RectTransform* view, bool column) {
+  ScrollList list;
+  if (view == nullptr) return list;
+  GameObject* g = view->gameObject();
+  if (g->GetComponent<Mask>() == nullptr) g->AddComponent<Mask>();
+  RectTransform* content = CreateUiObject(view->scene(), "content", view);
+  if (column) {
+    content->SetAnchors({0, 1}, {1, 1});
+    content->SetPivot({0.5F, 1});
+  } else {
+    content->SetAnchors({0, 0}, {0, 1});
+    content->SetPivot({0, 0.5F});
+  }
+  content->SetSizeDelta({0, 0});
+  content->SetAnchoredPosition({0, 0});
+  GameObject* c = content->gameObject();
+  list.layout = column ? static_cast<LayoutGroup*>(c->AddComponent<VerticalLayoutGroup>())
+                       : c->AddComponent<HorizontalLayoutGroup>();
+  auto* fitter = c->AddComponent<ContentSizeFitter>();
+  (column ? fitter->verticalFit : fitter->horizontalFit) = ContentSizeFitter::FitMode::PreferredSize;
+  list.scroll = g->AddComponent<ScrollRect>();
+  list.scroll->content = content;
+  list.scroll->horizontal = !column;
+  list.scroll->vertical = column;
+  list.content = content;
+  return list;
 }
 
 }  // namespace engine

@@ -17,6 +17,8 @@
 
 namespace engine {
 
+class LayoutGroup;
+
 class ScrollRect : public Component, public PointerHandler {
  public:
   Ref<RectTransform> content;
@@ -65,5 +67,16 @@ class ScrollRect : public Component, public PointerHandler {
   Vector2 dragStartContent_{};  // the content's anchored position when the drag began
   Vector2 dragStartPointer_{};  // where the press began
 };
+
+// The usual list, made on an existing rectangle `view`: a Mask and a ScrollRect that scrolls one
+// way on it, and a child "content" along the view's start (its top for a column, its left for a
+// row) whose layout group lays out the rows put under it and whose size fitter lengthens it
+// with them. Set the group's padding and spacing as the list wants.
+struct ScrollList {
+  ScrollRect* scroll = nullptr;
+  RectTransform* content = nullptr;
+  LayoutGroup* layout = nullptr;
+};
+ScrollList MakeScrollList(RectTransform* view, bool column);
 
 }  // namespace engine

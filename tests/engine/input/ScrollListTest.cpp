@@ -25,38 +25,18 @@ class ScrollListTest : public InputTest {
  protected:
   engine::ScrollRect* MakeList(bool column, int rows) {
     engine::Image* view = MakeImage("view", canvas->transform(), {0, 0}, {400, 300});
-    view->gameObject()->AddComponent<engine::Mask>();
-    auto* list = view->gameObject()->AddComponent<engine::ScrollRect>();
-    list->horizontal = !column;
-    list->vertical = column;
-    engine::RectTransform* content = engine::CreateUiObject(scene(), "content", view->transform());
-    if (column) {
-      content->SetAnchors({0, 1}, {1, 1});
-      content->SetPivot({0.5F, 1});
-    } else {
-      content->SetAnchors({0, 0}, {0, 1});
-      content->SetPivot({0, 0.5F});
-    }
-    content->SetSizeDelta({0, 0});
-    content->SetAnchoredPosition({0, 0});
-    engine::LayoutGroup* group = column
-                                     ? static_cast<engine::LayoutGroup*>(
-                                           content->gameObject()->AddComponent<engine::VerticalLayoutGroup>())
-                                     : content->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-    group->spacing = 10;
-    group->fillAcross = true;
-    auto* fitter = content->gameObject()->AddComponent<engine::ContentSizeFitter>();
-    (column ? fitter->verticalFit : fitter->horizontalFit) =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
+    const engine::ScrollList list = engine::MakeScrollList(view->rectTransform(), column);
+    list.layout->spacing = 10;
+    list.layout->fillAcross = true;
+    engine::RectTransform* content = list.content;
     for (int i = 0; i < rows; ++i) {
       engine::Image* row = MakeImage("row" + std::to_string(i), content, {0, 0}, {90, 90});
       auto* button = row->gameObject()->AddComponent<engine::Button>();
       button->onClick.AddListener(button, [this, i] { clicked.push_back(i); });
       buttons.push_back(button);
     }
-    list->content = content;
     Frames(1);
-    return list;
+    return list.scroll;
   }
   // How far the content has moved from its start, in pixels.
   [[nodiscard]] static float Scrolled(const engine::ScrollRect* list, bool column) {

@@ -184,41 +184,23 @@ void BuildDemoScene(engine::Scene& s) {
   // A strip of icons that scrolls across in a masked window: the last ones are cut at its edge.
   engine::RectTransform* strip = Ui(s, "strip", root, {0.5F, 0}, {0, 120}, {900, 150});
   ImageOn(strip, "panel_dark");
-  strip->gameObject()->AddComponent<engine::Mask>();
-  engine::RectTransform* icons = engine::CreateUiObject(s, "content", strip);
-  icons->SetAnchors({0, 0}, {0, 1});
-  icons->SetPivot({0, 0.5F});
-  icons->SetSizeDelta({0, 0});
-  icons->SetAnchoredPosition({0, 0});
-  auto* row = icons->gameObject()->AddComponent<engine::HorizontalLayoutGroup>();
-  row->padding = {25, 25, 0, 0};
-  row->spacing = 20;
-  row->childAlignment = engine::TextAnchor::MiddleLeft;
-  icons->gameObject()->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-      engine::ContentSizeFitter::FitMode::PreferredSize;
+  const engine::ScrollList icons = engine::MakeScrollList(strip, false);
+  icons.layout->padding = {25, 25, 0, 0};
+  icons.layout->spacing = 20;
+  icons.layout->childAlignment = engine::TextAnchor::MiddleLeft;
   const char* iconNames[] = {"icon_settings", "icon_save",  "icon_book", "icon_shop",
                              "icon_camera",   "icon_cloud", "icon_star", "icon_lock"};
-  for (const char* name : iconNames) ImageOn(Ui(s, name, icons, {0, 0.5F}, {0, 0}, {110, 110}), name);
-  auto* stripScroll = strip->gameObject()->AddComponent<engine::ScrollRect>();
-  stripScroll->content = icons;
-  stripScroll->vertical = false;
+  for (const char* name : iconNames) ImageOn(Ui(s, name, icons.content, {0, 0.5F}, {0, 0}, {110, 110}), name);
 
   // A recipe list that scrolls up and down: rows of a picture and a name, each a button that turns
   // green when tapped.
   engine::RectTransform* list = Ui(s, "list", root, {0.5F, 1}, {300, -860}, {400, 340});
   ImageOn(list, "panel_dark");
-  list->gameObject()->AddComponent<engine::Mask>();
-  engine::RectTransform* rows = engine::CreateUiObject(s, "content", list);
-  rows->SetAnchors({0, 1}, {1, 1});
-  rows->SetPivot({0.5F, 1});
-  rows->SetSizeDelta({0, 0});
-  rows->SetAnchoredPosition({0, 0});
-  auto* column = rows->gameObject()->AddComponent<engine::VerticalLayoutGroup>();
-  column->padding = {10, 10, 10, 10};
-  column->spacing = 10;
-  column->fillAcross = true;
-  rows->gameObject()->AddComponent<engine::ContentSizeFitter>()->verticalFit =
-      engine::ContentSizeFitter::FitMode::PreferredSize;
+  const engine::ScrollList recipeList = engine::MakeScrollList(list, true);
+  recipeList.layout->padding = {10, 10, 10, 10};
+  recipeList.layout->spacing = 10;
+  recipeList.layout->fillAcross = true;
+  engine::RectTransform* rows = recipeList.content;
   const char* recipes[][2] = {{"herb", "Herb tea"},  {"moon", "Moon tonic"},    {"mushroom", "Sleep syrup"},
                               {"fire", "Fire brew"}, {"heart", "Love philtre"}, {"leaf", "Leaf elixir"},
                               {"star", "Star dust"}, {"cat", "Cat nap"}};
@@ -233,9 +215,6 @@ void BuildDemoScene(engine::Scene& s) {
     TextOn(Ui(s, "name", r, {0, 0.5F}, {235, 0}, {250, 90}), words, 40, {0.29F, 0.18F, 0.1F, 1},
            engine::TextAnchor::MiddleLeft);
   }
-  auto* listScroll = list->gameObject()->AddComponent<engine::ScrollRect>();
-  listScroll->content = rows;
-  listScroll->horizontal = false;
 }
 
 }  // namespace brew::testing
