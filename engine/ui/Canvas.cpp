@@ -25,15 +25,25 @@ void Canvas::SetScaleFactor(float factor) {
   Refresh();
 }
 
+Canvas::Driven Canvas::CurrentInputs() const {
+  Driven d;
+  d.width = Screen::width;
+  d.height = Screen::height;
+  if (const Transform* p = transform()->parent()) {
+    d.parent = p;
+    d.parentPosition = p->position();
+    d.parentScale = p->lossyScale();
+    d.parentRotation = p->rotation();
+  }
+  return d;
+}
+
 void Canvas::Refresh() {
-  // A canvas under a parent follows the parent's placement too, so it is always recomputed.
-  if (!dirty_ && Screen::width == drivenWidth_ && Screen::height == drivenHeight_ &&
-      transform()->parent() == nullptr)
-    return;
-  if (!isRootCanvas()) return;
+  const Driven now = CurrentInputs();
+  if (!dirty_ && now == driven_) return;
   dirty_ = false;
-  drivenWidth_ = Screen::width;
-  drivenHeight_ = Screen::height;
+  driven_ = now;
+  if (!isRootCanvas()) return;
   const auto* scaler = GetComponent<CanvasScaler>();
   Drive(scaler != nullptr && scaler->enabled() ? scaler->ComputeScaleFactor() : constantFactor_);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
@@ -27,8 +28,9 @@ class Canvas : public Component {
   [[nodiscard]] RectTransform* rectTransform() const;
   // No Canvas above it in the hierarchy (a nested canvas is laid out as a plain element).
   [[nodiscard]] bool isRootCanvas() const;
-  // Brings the driven rectangle up to date with the screen and the scaler. At the root it does
-  // nothing while the screen keeps its size and neither the factor nor the scaler changed.
+  // Brings the driven rectangle up to date with the screen and the scaler. It does nothing while
+  // the screen keeps its size, the parent its placement, and neither the factor nor the scaler
+  // changed.
   void Refresh();
   // The scaler's settings changed: the next Refresh recomputes.
   void MarkDirty() { dirty_ = true; }
@@ -49,9 +51,19 @@ class Canvas : public Component {
   void Drive(float factor);
   float scaleFactor_ = 1;
   float constantFactor_ = 1;
+  // What the last drive depended on: the screen's size and the parent's placement.
+  struct Driven {
+    int width = 0;
+    int height = 0;
+    const void* parent = nullptr;  // compared, never followed
+    Vector3 parentPosition;
+    Vector3 parentScale;
+    float parentRotation = 0;
+    bool operator==(const Driven&) const = default;
+  };
+  [[nodiscard]] Driven CurrentInputs() const;
   bool dirty_ = true;
-  int drivenWidth_ = 0;  // the screen size of the last drive
-  int drivenHeight_ = 0;
+  Driven driven_;
 };
 
 }  // namespace engine

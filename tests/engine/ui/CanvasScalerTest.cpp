@@ -100,6 +100,24 @@ TEST_F(UiTest, ACanvasFollowsAScreenResize) {
   EXPECT_NEAR(p.y, 960 - 25, 1e-3F);
 }
 
+TEST_F(UiTest, ACanvasUnderAParentCoversTheScreenWhereverTheParentGoes) {
+  SetScreen(1080, 1920);
+  engine::GameObject* main = scene().CreateGameObject("Main");
+  engine::Canvas* canvas = MakeCanvas("Canvas");
+  canvas->transform()->SetParent(main->transform(), false);
+  canvas->gameObject()->AddComponent<CanvasScaler>();
+  Frames(1);
+  for (const engine::Vector3 at : {engine::Vector3{300, -40, 0}, engine::Vector3{-120, 500, 0}}) {
+    main->transform()->localPosition = at;
+    Frames(1);
+    const engine::Rect r = canvas->rectTransform()->WorldRect();
+    EXPECT_NEAR(r.x, 0, 1e-2F);
+    EXPECT_NEAR(r.y, 0, 1e-2F);
+    EXPECT_NEAR(r.width, 1080, 1e-2F);
+    EXPECT_NEAR(r.height, 1920, 1e-2F);
+  }
+}
+
 TEST_F(UiTest, WithoutAScalerTheCanvasKeepsItsConstantFactor) {
   SetScreen(800, 600);
   engine::Canvas* canvas = MakeCanvas("Canvas");
