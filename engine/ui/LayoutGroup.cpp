@@ -12,12 +12,14 @@ namespace {
 float& Slot(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
 
-// The laid-out children: active rectangles, in sibling order.
+// The laid-out children: active rectangles not being destroyed, in sibling order.
 std::vector<RectTransform*> Children(const Transform* t) {
   std::vector<RectTransform*> out;
   out.reserve(t->children().size());
   for (Transform* c : t->children())
-    if (auto* r = AsRect(c); r != nullptr && c->gameObject()->activeSelf()) out.push_back(r);
+    if (auto* r = AsRect(c);
+        r != nullptr && c->gameObject()->activeSelf() && !c->gameObject()->pendingDestroy())
+      out.push_back(r);
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Layout groups: place the active children of an element one after another, in sibling order,
+// Layout groups: place the active children of an element one after another, in sibling order
+// (a child destroyed this frame already gives up its place),
 // inside the element's rectangle less its padding, `spacing` apart: HorizontalLayoutGroup left to
 // right, VerticalLayoutGroup top to bottom. Each child keeps its size and pivot; its anchors
 // become the upper-left corner of the group. `childAlignment` places the row (or column) within

@@ -140,6 +140,10 @@ TEST_F(LayoutTest, TheLayoutFollowsShownChildrenNewSizesAndANewSiblingOrder) {
   EXPECT_FLOAT_EQ(Offset(c).x, 0);
   EXPECT_FLOAT_EQ(Offset(a).x, 110);
   EXPECT_FLOAT_EQ(Offset(b).x, 160);
+  // A bought catalog entry is destroyed: the ones after it close up in the same frame.
+  scene().Destroy(a->gameObject());
+  group->Apply();
+  EXPECT_FLOAT_EQ(Offset(b).x, 110);
 }
 
 TEST_F(LayoutTest, AFitterSizesTheElementToItsChildrenOnTheFittedAxesOnly) {
