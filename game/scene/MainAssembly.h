@@ -89,6 +89,8 @@ void AssemblePeople(MainAssembly& a);
 // "Scene" and "Scene/Shop": the spots' manager with the theme chooser, the shop floor, the counter
 // and the cat.
 void AssembleShop(MainAssembly& a);
+// The wallet, the register's panel, the table coins, the flying rewards and the storage chest.
+void AssembleMoney(MainAssembly& a);
 // "Scene/Apothecary": the pot, the bottle rack and the potion tables.
 void AssembleApothecary(MainAssembly& a);
 // "Scene/Greenhouse": the plots.

@@ -44,6 +44,7 @@ void BuildMainScene(engine::Scene& s) {
   AssembleHud(a);
   AssemblePeople(a);
   AssembleShop(a);
+  AssembleMoney(a);
   AssembleApothecary(a);
   AssembleGreenhouse(a);
 }

@@ -334,6 +334,38 @@ void LoadFonts(const std::string& folder, ContentTables& t) {
   }
 }
 
+// The register's caps. A register at 0 takes a coin only while the coin stays below its cap, so a good
+// whose larger coin reaches the smallest cap could never be paid into it: such content is refused.
+void LoadCashier(const std::string& folder, ContentTables& t) {
+  const Doc doc(folder, "cashier.json");
+  const Rec top(doc, doc.root, "", {"levelCoinMax"});
+  const std::string path = top.At("levelCoinMax");
+  const Json& caps = doc.Array(top.Required("levelCoinMax"), path);
+  if (caps.empty()) doc.Fail(path, "needs the cap of register level 0");
+  for (std::size_t i = 0; i < caps.size(); ++i) {
+    const int cap = doc.Int(caps[i], ContentFile::Child(path, i));
+    if (cap <= 0) doc.Fail(ContentFile::Child(path, i), "a cap must be positive");
+    t.levelCoinMax.push_back(cap);
+  }
+  int top_level = 0;
+  for (const auto& [name, unlock] : t.catalog)
+    if (unlock.upgradeType == NameList::UnlockType::Cashier)
+      top_level = std::max(top_level, unlock.levelReward);
+  if (top_level >= static_cast<int>(t.levelCoinMax.size()))
+    doc.Fail(path, "no cap for register level " + std::to_string(top_level) + ", which the catalog sells");
+  const auto smallest = std::min_element(t.levelCoinMax.begin(), t.levelCoinMax.end());
+  const std::string smallestPath =
+      ContentFile::Child(path, static_cast<std::size_t>(smallest - t.levelCoinMax.begin()));
+  for (const auto& [name, item] : t.items) {
+    if (item.type != NameList::ItemType::Product && item.type != NameList::ItemType::Ingredient) continue;
+    const int larger = item.price - item.price / 2;
+    if (larger >= *smallest)
+      doc.Fail(smallestPath, "the cap " + std::to_string(*smallest) + " cannot take a coin of " +
+                                 std::to_string(larger) + " from \"" + name + "\" (price " +
+                                 std::to_string(item.price) + "): its customers would wait forever");
+  }
+}
+
 }  // namespace
 
 ContentTables LoadContent(const std::string& folder) {
@@ -348,6 +380,7 @@ ContentTables LoadContent(const std::string& folder) {
   LoadRemarks(folder, t);
   LoadThemes(folder, t);
   LoadFonts(folder, t);
+  LoadCashier(folder, t);
   return t;
 }
 

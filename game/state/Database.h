@@ -36,8 +36,10 @@ struct ContentTables {
   std::vector<CustomerUnlock> customerUnlock;
   // the themes' objects (ThemeBox.themes): spot name -> one item per theme (null: leave the spot),
   OrderedMap<std::string, std::vector<std::shared_ptr<const ItemData>>> themes;
-  // and the font style of each language code.
+  // the font style of each language code,
   OrderedMap<std::string, FontStyleDatabase> fonts;
+  // and the cash register's cap per register level (CashierUI.levelCoinMax).
+  std::vector<int> levelCoinMax;
 };
 
 class Database : public engine::Component, public ContentTables {

@@ -5,8 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/interface/language/LanguageSelector.h"
+#include "game/simulation/characters/Witch.h"
 #include "game/simulation/customers/BrochureUI.h"
 #include "game/simulation/hub/GameManager.h"
+#include "game/simulation/money/CashierUI.h"
+#include "game/simulation/money/MoneyUI.h"
+#include "game/simulation/shop/ShopManager.h"
+#include "game/simulation/storage/StorageManager.h"
 #include "game/state/SaveManager.h"
 
 namespace brew {
@@ -40,16 +45,29 @@ void UIManager::Start() {
 }
 
 void UIManager::Init() {
-  // The wallet, the storage strip, the alert box, the register panel and the catalog start here
-  // once they are built.
+  if (MoneyUI* wallet = moneyUI.get()) wallet->Init();
+  if (StorageManager* chest = storage.get()) chest->Init();
+  // The alert box starts here once it is built.
+  if (CashierUI* cashier = cashierUI.get()) cashier->Init();
+  // The catalog starts here once it is built.
   if (BrochureUI* b = brochure.get()) b->Start();
   // The recipe book and the customer album start here once they are built.
   SetShown(panelObj, false);
+  _init = true;
 }
 
 void UIManager::HideAll() {
-  // The plot, register and bottle panels, the alert box, the table coins at the counter, the storage
-  // strip and the catalog close here once they are built.
+  // The plot panel closes here once it is built.
+  if (CashierUI* cashier = cashierUI.get()) cashier->Hide();
+  // The bottle panel and the alert box close here once they are built.
+  const GameManager* hub = gm.get();
+  if (_init && hub != nullptr && !hub->tut) {
+    const Witch* witch = hub->witch.get();
+    ShopManager* shop = hub->shopManager.get();
+    if (witch != nullptr && shop != nullptr && witch->IsAtCounter()) shop->CheckCoinsOnTable();
+  }
+  if (StorageManager* chest = storage.get()) chest->Show(false);
+  // The catalog closes here once it is built.
 }
 
 void UIManager::SavedGame() {

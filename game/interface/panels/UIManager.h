@@ -59,6 +59,9 @@ class UIManager : public engine::Component {
  protected:
   void Awake() override;
   void Start() override;
+
+ private:
+  bool _init = false;  // Init has run
 };
 
 }  // namespace brew

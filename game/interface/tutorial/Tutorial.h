@@ -36,6 +36,15 @@ class Tutorial : public engine::Component {
   // The steps that gameplay moves on (the witch at the counter; the third customer attracted).
   void Step12() {}
   void Step18() {}
+  // The steps the storage chest and the register move on.
+  void HideFinger() {}
+  void Step13() {}
+  void Step14() {}
+  void Step15() {}
+  void Step16() {}
+  void Step17() {}
+  void Step19() {}
+  void Step22() {}
 };
 
 }  // namespace brew

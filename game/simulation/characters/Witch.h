@@ -19,12 +19,19 @@ class Witch : public engine::Component {
   engine::Ref<PotSpot> selectedPot;
   engine::Ref<PotionTableSpot> selectedPotionTable;
   bool _action = false;
+  // She has arrived where she was going.
+  bool _reached = true;
 
-  // She has reached her target and it is the counter point. Until her walking comes she stands at
-  // the counter all the time.
-  [[nodiscard]] bool IsAtCounter() const { return true; }
+  // She has arrived and her errand is the counter. She starts there, wherever the scene puts her, and
+  // stays there until her walking comes.
+  [[nodiscard]] bool IsAtCounter() const;
+  // Her errand is the counter.
+  [[nodiscard]] bool IsGoingToCounter() const;
   // Walks to a work place and does its work there (comes with her walking).
   void GoToTarget(PointTarget* /*target*/) {}
+
+ protected:
+  void Start() override;
 };
 
 }  // namespace brew

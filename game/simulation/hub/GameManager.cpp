@@ -211,6 +211,8 @@ void GameManager::SaveAll() {
   const auto report = [this](const char* step) {
     if (saveProbe) saveProbe(step);
   };
+  // Goods flying to the storage chest land first, so that the record holds each where it was going.
+  if (ProductManager* rewards = productManager.get()) rewards->LandGoods();
   if (PeopleManager* people = peopleManager.get()) people->SaveData();
   report("customers");
   if (GreenhouseManager* greenhouse = greenhouseManager.get()) greenhouse->SaveData();

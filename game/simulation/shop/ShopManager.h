@@ -94,18 +94,28 @@ class ShopManager : public engine::Component {
   [[nodiscard]] bool HasItem() const { return numItems > 0; }
   [[nodiscard]] int NumPotions() const { return numItems; }
 
-  // ---- Table coins and the cash register's side of the shop (ShopManagerCoins.cpp) ----
+  // ---- Table coins and the cash register (ShopManagerCoins.cpp) ----
   // Brings the saved table coins back.
-  void Init() {}  // the table coins are not built yet
+  void Init();
+  // A sale's two coins, laid on the counter by the buy point.
+  void CreateCoins(PointTarget* target, int price);
+  // The same by a point (x, y) of the counter.
+  void CreateCoinsAt(engine::Vector2 buyPoint, int price);
+  // One restored coin at its rest position; it tries to fly at once.
+  void CreateCoin(engine::Vector3 position, int price);
+  // A landed coin leaves the counter.
+  void RemoveCoin(CoinTable* coin);
+  // The customers whose payment was held back pay, in arrival order.
+  void CheckWaitingCustomer();
+  // Every coin on the counter tries to fly into the register.
+  void CheckCoinsOnTable();
+  // More than 20 coins are on the counter or flying to the register: payments wait.
+  [[nodiscard]] bool IsLimitedCoin() const;
+  // The register's bounce.
+  void CashierGetFX();
   // Writes the table coins into the save record.
-  void SaveData() {}  // no table coin exists yet, so there is nothing to write
-  // More than 20 table coins lie on the counter or fly to the register: payments wait.
-  [[nodiscard]] bool IsLimitedCoin() const { return coins.size() > 20; }
-  // A sale's price laid on the counter by the buy point as two coins.
-  void CreateCoins(PointTarget* /*target*/, int /*price*/) {}  // the table coins are not built yet
-  // The held-back customers pay, in arrival order.
-  void CheckWaitingCustomer() {}  // nothing holds payments back until the table coins come
-                                  // ---- end of the table coins ----
+  void SaveData();
+  // ---- end of the table coins ----
 
  protected:
   void Start() override;
@@ -116,6 +126,8 @@ class ShopManager : public engine::Component {
   [[nodiscard]] TablePlace* Registered(const std::string& key) const;
   // The drop-in of a good that has just been put on a table.
   void DropIn(ItemSell* item);
+  // Takes a coin from the pool under the counter, with its value, listed in `coins`.
+  CoinTable* SpawnCoin(int price);
 };
 
 }  // namespace brew

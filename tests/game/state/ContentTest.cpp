@@ -19,8 +19,9 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const char* const kFiles[] = {"items.json", "trees.json",    "recipes.json", "catalog.json", "customers.json",
-                              "gems.json",  "messages.json", "remarks.json", "themes.json",  "fonts.json"};
+const char* const kFiles[] = {"items.json",     "trees.json", "recipes.json",  "catalog.json",
+                              "customers.json", "gems.json",  "messages.json", "remarks.json",
+                              "themes.json",    "fonts.json", "cashier.json"};
 
 // A small content set that passes validation.
 std::map<std::string, Json> MinimalContent() {
@@ -79,6 +80,7 @@ std::map<std::string, Json> MinimalContent() {
     "TH": {"font": "Loma", "size": 28}, "EN": {"font": "NotoSans"}, "ES": {"font": "NotoSans"},
     "FR": {"font": "NotoSans", "size": 30}
   })");
+  c["cashier.json"] = Json::parse(R"({"levelCoinMax": [300, 600]})");
   return c;
 }
 
@@ -405,6 +407,27 @@ const std::vector<Mutation>& Mutations() {
          j["TH"]["size"] = 0;
          return std::pair{std::string("/TH/size"), std::string("positive")};
        }},
+      {"no register cap", "cashier.json",
+       [](Json& j) {
+         j["levelCoinMax"] = Json::array();
+         return std::pair{std::string("/levelCoinMax"), std::string("level 0")};
+       }},
+      {"register cap not positive", "cashier.json",
+       [](Json& j) {
+         j["levelCoinMax"][1] = -5;
+         return std::pair{std::string("/levelCoinMax/1"), std::string("positive")};
+       }},
+      {"register level the catalog sells without a cap", "cashier.json",
+       [](Json& j) {
+         j["levelCoinMax"] = Json::array({j["levelCoinMax"][0]});
+         return std::pair{std::string("/levelCoinMax"), std::string("no cap for register level")};
+       }},
+      {"a good's coin the smallest cap never takes", "cashier.json",
+       [](Json& j) {
+         // A register at 0 takes a coin only below its cap: a good paying 1 or more could never be paid.
+         j["levelCoinMax"][0] = 1;
+         return std::pair{std::string("/levelCoinMax/0"), std::string("wait forever")};
+       }},
   };
   return m;
 }
@@ -436,6 +459,31 @@ void RunMutations(const fs::path& source, const fs::path& work) {
 
 TEST_F(ContentTest, BrokenCopyNamesFileAndPath) {
   RunMutations(WriteContent(MinimalContent()), dir / "broken");
+}
+
+// A register at 0 takes a coin only while the coin stays below the cap: the smallest cap must lie above
+// the larger coin of every good (an odd price gives the extra unit to the second coin).
+TEST_F(ContentTest, SmallestRegisterCapMustTakeTheLargestCoin) {
+  struct Case {
+    int price;
+    int cap;
+    bool accepted;
+  };
+  for (const Case& c :
+       {Case{201, 101, false}, Case{201, 102, true}, Case{200, 100, false}, Case{200, 101, true}}) {
+    std::map<std::string, Json> content = MinimalContent();
+    content["items.json"]["brew3"]["price"] = c.price;
+    // The smallest cap decides, wherever it stands in the table.
+    content["cashier.json"]["levelCoinMax"] = Json::array({5000, c.cap});
+    const fs::path folder = WriteContent(content);
+    if (c.accepted) {
+      EXPECT_NO_THROW((void)LoadContent(folder.string())) << c.price << " / " << c.cap;
+    } else {
+      ExpectFault(folder, "cashier.json", "/levelCoinMax/1", "brew3", std::to_string(c.price));
+    }
+  }
+  ContentTables t = LoadContent(WriteContent(MinimalContent()).string());
+  EXPECT_EQ(t.levelCoinMax, (std::vector<int>{300, 600}));
 }
 
 TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {

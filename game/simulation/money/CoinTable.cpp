@@ -1,0 +1,93 @@
+#include "game/simulation/money/CoinTable.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/interface/tutorial/Tutorial.h"
+#include "game/simulation/characters/Cat.h"
+#include "game/simulation/characters/Witch.h"
+#include "game/simulation/hub/GameManager.h"
+#include "game/simulation/money/CashierUI.h"
+#include "game/simulation/services/SoundManager.h"
+#include "game/simulation/shop/ShopManager.h"
+#include "game/state/SaveData.h"
+#include "game/state/SaveManager.h"
+
+namespace brew {
+
+GameManager* CoinTable::Hub() {
+  if (!gm) gm = GameManager::Ins;
+  GameManager* hub = gm.get();
+  if (!sound && hub != nullptr) sound = hub->sound;
+  return hub;
+}
+
+ShopManager* CoinTable::Shop() {
+  const GameManager* hub = Hub();
+  return hub != nullptr ? hub->shopManager.get() : nullptr;
+}
+
+CashierUI* CoinTable::Register() {
+  const GameManager* hub = Hub();
+  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+  return ui != nullptr ? ui->cashierUI.get() : nullptr;
+}
+
+void CoinTable::AngryCat() {
+  const GameManager* hub = Hub();
+  if (hub == nullptr) return;
+  const Witch* witch = hub->witch.get();
+  if (witch != nullptr && witch->IsAtCounter()) return;
+  if (Cat* cat = hub->cat.get()) cat->Angry(true);
+}
+
+void CoinTable::MoveToTable(bool collect) {
+  auto drop = engine::DOMoveY(transform(), pos.y, 0.3F).SetEase(engine::Ease::InBack);
+  if (collect) drop.OnComplete([this] { Collect(); });
+}
+
+void CoinTable::Collect() {
+  if (collected) return;
+  CashierUI* cashier = Register();
+  if (cashier == nullptr || cashier->CheckIsFull(price)) {
+    AngryCat();
+    if (ShopManager* shop = Shop()) shop->CashierGetFX();
+    return;
+  }
+  collected = true;
+  delay_ = engine::Tweens::DelayedCall(this, engine::Random::Range(0.1F, 0.5F), [this] { OnCollect(); });
+}
+
+void CoinTable::OnCollect() {
+  const ShopManager* shop = Shop();
+  const engine::Transform* target = shop != nullptr ? shop->cashier.get() : nullptr;
+  const engine::Vector3 r = target != nullptr ? target->position() : engine::Vector3{};
+  const float y = transform()->position().y;
+  tx = engine::DOMoveX(transform(), r.x, time).SetEase(easeX);
+  ty1 = engine::DOMoveY(transform(), y + 1.5F, 0.4F * time).SetEase(easeY1);
+  ty2 = engine::DOMoveY(transform(), r.y + 0.5F, 0.6F * time)
+            .SetDelay(0.4F * time)
+            .SetEase(easeY2)
+            .OnComplete([this] { MoveToCashier(); });
+  if (SoundManager* s = sound.get()) s->PlaySFX("coin_collect", 1);
+}
+
+void CoinTable::MoveToCashier() {
+  // Taken first: leaving the counter can pay the held-back customers, whose coins may reuse this one.
+  const int value = price;
+  collected = false;
+  GameManager* hub = Hub();
+  if (ShopManager* shop = Shop()) shop->RemoveCoin(this);
+  CashierUI* cashier = Register();
+  if (cashier != nullptr && cashier->CheckIsFull(value)) AngryCat();
+  if (ShopManager* shop = Shop()) shop->CashierGetFX();
+  if (cashier == nullptr) return;
+  cashier->AddCoin(value);
+  Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+  const SaveManager* manager = SaveManager::Ins.get();
+  const SaveData* d = manager != nullptr ? manager->data.get() : nullptr;
+  if (tut != nullptr && tut->nStep == 18 && d != nullptr && d->cashMoney >= 30) tut->Step19();
+}
+
+}  // namespace brew

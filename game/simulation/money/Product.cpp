@@ -1,0 +1,60 @@
+#include "game/simulation/money/Product.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/simulation/hub/GameManager.h"
+#include "game/simulation/money/ScreenPlacement.h"
+#include "game/simulation/storage/StorageManager.h"
+
+namespace brew {
+
+namespace {
+
+StorageManager* Chest(const GameManager* gm) {
+  const UIManager* ui = gm != nullptr ? gm->uiManager.get() : nullptr;
+  return ui != nullptr ? ui->storage.get() : nullptr;
+}
+
+}  // namespace
+
+void Product::SetProduct(const std::string& name, const std::string& sprite, engine::Vector2 world) {
+  gm = GameManager::Ins;
+  itemName = name;
+  if (engine::Image* picture = image.get()) picture->sprite = sprite;
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(transform()))
+    rect->SetAnchoredPosition(CanvasPointOver(world));
+}
+
+void Product::OnCollectToStorage() {
+  // The target is read once, at launch: a button that moves later does not change the landing.
+  const StorageManager* chest = Chest(gm.get());
+  const engine::GameObject* button = chest != nullptr ? chest->storageBtn.get() : nullptr;
+  const engine::Vector3 target = WorldPositionOf(button != nullptr ? button->transform() : nullptr);
+  const float startY = WorldPositionOf(transform()).y;
+  tx = engine::DOMoveX(transform(), target.x, time).SetEase(easeX);
+  ty1 = engine::DOMoveY(transform(), startY + 150, 0.4F * time).SetEase(easeY1);
+  ty2 = engine::DOMoveY(transform(), target.y, 0.6F * time)
+            .SetDelay(0.4F * time)
+            .SetEase(easeY2)
+            .OnComplete([this] { MoveToStorage(); });
+}
+
+void Product::MoveToStorage() {
+  if (landed_) return;
+  landed_ = true;
+  tx.Kill();
+  ty1.Kill();
+  ty2.Kill();
+  if (StorageManager* chest = Chest(gm.get())) {
+    chest->AddItem(itemName, 1);
+    chest->StorageGetFX();
+  }
+  scene().Destroy(gameObject());
+}
+
+}  // namespace brew

@@ -1,0 +1,204 @@
+#include "game/simulation/storage/ItemSlot.h"
+
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/interface/tutorial/Tutorial.h"
+#include "game/simulation/customers/BrochureUI.h"
+#include "game/simulation/customers/PeopleManager.h"
+#include "game/simulation/hub/GameManager.h"
+#include "game/simulation/services/SoundManager.h"
+#include "game/simulation/shop/ShopManager.h"
+#include "game/simulation/storage/AStorage.h"
+#include "game/state/Database.h"
+#include "game/state/SaveData.h"
+
+namespace brew {
+
+namespace {
+
+// Where the flying copy rests over the icon.
+constexpr engine::Vector2 kFlyRest{0, 4};
+// The height the copy rises by before it goes to the shop.
+constexpr float kFlyRise = 150;
+
+}  // namespace
+
+void ItemSlot::Awake() {
+  rt = dynamic_cast<engine::RectTransform*>(transform());
+  if (engine::GameObject* badge = full.get()) badge->SetActive(false);
+}
+
+void ItemSlot::Start() { Services(); }
+
+void ItemSlot::Services() {
+  if (!gm) gm = GameManager::Ins;
+  if (!sound) sound = SoundManager::Ins;
+  if (!db)
+    if (const GameManager* hub = gm.get()) db = hub->database;
+}
+
+void ItemSlot::SetShown(const engine::Ref<engine::Image>& picture, bool shown) const {
+  if (engine::Image* p = picture.get()) p->gameObject()->SetActive(shown);
+}
+
+void ItemSlot::SetCountShown(bool shown) const {
+  if (engine::Text* t = numTxt.get()) t->gameObject()->SetActive(shown);
+}
+
+int ItemSlot::count() const { return data ? data->num : 0; }
+
+void ItemSlot::Load(std::shared_ptr<ItemSlotData> record) {
+  data = std::move(record);
+  Services();
+  const Database* d = db.get();
+  const std::string name = data ? data->name : std::string();
+  std::shared_ptr<const ItemData> item = d != nullptr && !name.empty() ? d->items.Share(name) : nullptr;
+  if (item != nullptr) {
+    itemData = item;
+    if (engine::Image* p = image.get()) p->sprite = item->image;
+    if (engine::Image* p = imagefly.get()) p->sprite = item->image;
+    itemName = tmpItemName = item->name;
+    price = item->price;
+    type = item->type;
+    SetShown(imagefly, false);
+    SetShown(image, true);
+    SetCountShown(true);
+    tmpItemNumber = data->num;
+    UpdateAmount();
+    return;
+  }
+  SetShown(imagefly, false);
+  SetShown(image, false);
+  SetCountShown(false);
+  if (engine::GameObject* badge = full.get()) badge->SetActive(false);
+}
+
+void ItemSlot::AddData(std::shared_ptr<const ItemData> item, int num) {
+  if (item == nullptr || !data) return;
+  itemData = item;
+  if (engine::Image* p = image.get()) p->sprite = item->image;
+  if (engine::Image* p = imagefly.get()) p->sprite = item->image;
+  itemName = tmpItemName = item->name;
+  price = item->price;
+  data->name = item->name;
+  type = item->type;
+  if (data->num == 0) {
+    if (engine::Image* p = image.get()) {
+      p->transform()->localScale = {0, 0, 0};
+      p->gameObject()->SetActive(true);
+      engine::DOScale(p->transform(), 1, 0.35F).SetEase(engine::Ease::OutBack);
+    }
+  }
+  data->num = num == -1 ? kFullAbove + 1 : num;
+  UpdateAmount();
+  SetShown(imagefly, false);
+  SetShown(image, true);
+  SetCountShown(true);
+}
+
+void ItemSlot::UpdateAmount() {
+  const int n = count();
+  if (engine::Text* t = numTxt.get()) t->text = std::to_string(n);
+  if (engine::GameObject* badge = full.get()) badge->SetActive(n > kFullAbove);
+}
+
+void ItemSlot::RemoveNum(int num) {
+  if (!data) return;
+  const int before = data->num;
+  const int taken = num == -1 ? before : num;
+  data->num = before - taken;
+  // Goods still flying to the slot keep their claim.
+  tmpItemNumber = data->num + inFlight_;
+  UpdateAmount();
+  if (before > kFullAbove && data->num <= kFullAbove)
+    if (AStorage* owner = storage.get()) owner->CheckSlotFull();
+  if (data->num <= 0) Clear();
+}
+
+void ItemSlot::Clear() {
+  data->name = "";
+  if (engine::Image* p = image.get()) p->sprite.clear();
+  if (engine::Image* p = imagefly.get()) p->sprite.clear();
+  itemName = "";
+  // A slot that goods are flying to stays claimed for them, so that no other item takes it.
+  if (inFlight_ == 0) tmpItemName = "";
+  itemData = nullptr;
+  price = kEmptyPrice;
+  SetShown(imagefly, false);
+  SetShown(image, false);
+  SetCountShown(false);
+  type = NameList::ItemType::None;
+}
+
+void ItemSlot::Reserve(const std::string& name) {
+  tmpItemName = name;
+  tmpItemNumber += 1;
+  inFlight_ += 1;
+}
+
+void ItemSlot::Landed() {
+  if (inFlight_ > 0) inFlight_ -= 1;
+}
+
+void ItemSlot::OnSelect() {
+  if (tw.IsActive()) return;
+  Services();
+  const GameManager* hub = gm.get();
+  ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
+  const bool freeTable = shop != nullptr && shop->HasFreeTable();
+  const bool holds = !itemName.empty();
+  if (holds && freeTable) {
+    if (count() == 1) {
+      SetShown(image, false);
+      SetCountShown(false);
+    }
+    engine::Image* copy = imagefly.get();
+    if (copy == nullptr) return;
+    copy->gameObject()->SetActive(true);
+    copy->maskable = false;
+    const float y = copy->rectTransform()->position().y;
+    tw = engine::DOMoveY(copy->transform(), y + kFlyRise, 0.3F)
+             .SetEase(engine::Ease::OutBack)
+             .OnComplete([this] { MoveToShop(); });
+    if (SoundManager* s = sound.get()) s->PlaySFX("pop1", 1);
+    return;
+  }
+  if (!holds && (hub == nullptr || hub->tut || freeTable)) return;
+  if (AStorage* owner = storage.get()) owner->Show(false);
+  const PeopleManager* people = hub != nullptr ? hub->peopleManager.get() : nullptr;
+  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+  if (people != nullptr && people->IsZeroCustomer())
+    if (BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr) brochure->ShowFinger();
+}
+
+void ItemSlot::MoveToShop() {
+  if (engine::Image* copy = imagefly.get()) {
+    copy->maskable = true;
+    copy->rectTransform()->SetAnchoredPosition(kFlyRest);
+  }
+  tw = engine::Tween();
+  const GameManager* hub = gm.get();
+  ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
+  if (!itemName.empty() && shop != nullptr && shop->HasFreeTable()) {
+    shop->AddItemRespective(itemName);
+    RemoveNum(1);
+  } else if (!itemName.empty()) {
+    // Every table was taken while the good flew: it stays in the slot.
+    SetShown(image, true);
+    SetCountShown(true);
+  } else {
+    // The slot was emptied while its good flew: there is nothing to place.
+    SetShown(imagefly, false);
+  }
+  Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+  if (tut != nullptr && tut->nStep == 14 && count() == 0) tut->Step15();
+}
+
+}  // namespace brew
