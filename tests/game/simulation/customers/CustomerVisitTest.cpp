@@ -199,7 +199,9 @@ TEST_F(CustomerVisitTest, GemsReleaseTheKindsOfTheGemTableInOrderAlsoWhenPlayBeg
   SaveData d = ShopRecord(1, {"herb1"});
   // The record's gems already reach the first two rows, earned by a gem that had not landed at the save.
   const std::vector<CustomerUnlock> rows = {{"c6", 30}, {"c7", 50}, {"c8", 70}};
-  d.gem = 55;
+  // The wallet shows the committed gems from the start: the one still flying at the save counts.
+  d.gem = 45;
+  d.gemTmp = 55;
   WriteRecord(d);
   StartGame();
   people().unlock = rows;
