@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "engine/audio/RecordingAudioBackend.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/customers/PointTarget.h"
+#include "game/simulation/spots/Counter.h"
 #include "tests/game/simulation/customers/ShopLoopFixture.h"
 
 namespace brew::testing {
@@ -146,6 +149,29 @@ TEST_F(ShopLoopTest, TheQueueIsServedStrictlyInTheOrderCustomersJoinedIt) {
   int sold = 0;
   for (const auto& [name, n] : ledger.sold) sold += n;
   EXPECT_EQ(sold, static_cast<int>(served.size()));  // everyone served paid and carried the good out
+}
+
+// ---- The counter ----
+
+TEST_F(ShopLoopTest, TappingTheCounterWhileTheWitchStandsThereDoesNothing) {
+  Play(ShopRecord(1, {"herb1"}));
+  engine::GameObject* tutObj = scene().CreateGameObject("TutorialStandIn");
+  auto* tut = tutObj->AddComponent<Tutorial>();
+  gm().tut = tut;
+  tut->nStep = 11;
+  Counter& counter = Deref(shop().counter);
+  engine::GameObject& finger = Deref(counter.finger);
+  finger.SetActive(true);
+  // A tap between the cat and the register, on the counter's own box.
+  const auto at =
+      engine::Input::ScreenPointOfWorld(counter.transform()->position() + engine::Vector3{0.2F, -0.3F, 0});
+  ASSERT_TRUE(at.has_value());
+  engine::Input::PointerDown(*at);
+  engine::Input::PointerUp(*at);
+  Frames(1);
+  EXPECT_TRUE(finger.activeSelf());
+  EXPECT_EQ(tut->nStep, 11);
+  gm().tut.reset();
 }
 
 // ---- Saving mid-visit ----
