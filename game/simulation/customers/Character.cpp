@@ -1,6 +1,7 @@
 #include "game/simulation/customers/Character.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/text/FontStyles.h"
@@ -43,6 +45,7 @@ constexpr float kPaySeconds = 1;
 constexpr float kDestroySeconds = 1;
 constexpr int kHighPrice = 150;
 constexpr int kMidPrice = 60;
+constexpr float kBubbleMargin = 0.1F;  // between a remark bubble and the edge of the view
 
 void PlaySound(const char* name) {
   if (SoundManager* s = SoundManager::Ins.get()) s->PlaySFX(name, 1);
