@@ -53,13 +53,16 @@ struct Front {
 void BM_WindowFirstFrame(benchmark::State& state) {
   NoDisplay();
   for (auto _ : state) {
-    brew::bench::LateGame game;
+    state.PauseTiming();
+    auto game = std::make_unique<brew::bench::LateGame>();  // the save file the start reads
+    state.ResumeTiming();
     auto front = std::make_unique<Front>();
     brew::RegisterScenes();
     engine::SceneManager::LoadSceneNow(brew::kMainScene);
     front->app->Step();
     state.PauseTiming();
     front.reset();
+    game.reset();
     state.ResumeTiming();
   }
 }

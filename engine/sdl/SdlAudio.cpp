@@ -13,7 +13,6 @@
 namespace engine::sdl {
 namespace {
 
-const std::vector<std::int16_t> kNoSamples;
 const std::string kNothing;
 
 int MixVolume(float v) {
@@ -22,10 +21,9 @@ int MixVolume(float v) {
 
 }  // namespace
 
-SdlAudio::SdlAudio(SoundBook book) : book_(std::move(book)) {
+SdlAudio::SdlAudio(SoundBook book) : book_(std::move(book)), clips_(book_, kSampleRate) {
   Open();
-  for (const auto& [name, recipe] : book_.sounds()) sounds_.emplace(name, Make(recipe));
-  for (const auto& [name, recipe] : book_.music()) music_.emplace(name, Make(recipe));
+  if (open_) clips_.Start();  // silent, clips are made only when someone asks for their samples
   SceneManager::AddService(this);
 }
 
@@ -58,13 +56,12 @@ void SdlAudio::Open() {
 
 void SdlAudio::Close() {
   if (open_) Mix_HaltChannel(-1);
-  auto release = [](Clip& c) {
+  for (auto& [key, chunk] : chunks_)
+    if (chunk != nullptr) Mix_FreeChunk(chunk);
+  chunks_.clear();
+  for (auto& [key, c] : pitched_)
     if (c.chunk != nullptr) Mix_FreeChunk(c.chunk);
-    c.chunk = nullptr;
-  };
-  for (auto& [n, c] : sounds_) release(c);
-  for (auto& [n, c] : music_) release(c);
-  for (auto& [n, c] : pitched_) release(c);
+  pitched_.clear();
   if (open_) {
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -72,25 +69,21 @@ void SdlAudio::Close() {
   open_ = false;
 }
 
-SdlAudio::Clip SdlAudio::Make(const SoundRecipe& recipe) const {
-  const std::vector<float> mono = Synthesize(recipe, kSampleRate);
-  Clip clip;
-  clip.samples.resize(mono.size() * 2);
-  for (std::size_t i = 0; i < mono.size(); ++i) {
-    const auto s = static_cast<std::int16_t>(std::lround(std::clamp(mono[i], -1.0F, 1.0F) * 32767.0F));
-    clip.samples[i * 2] = s;
-    clip.samples[i * 2 + 1] = s;
-  }
-  if (open_ && !clip.samples.empty())
-    clip.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(clip.samples.data()),  // NOLINT: SDL's byte view
-                                   static_cast<Uint32>(clip.samples.size() * sizeof(std::int16_t)));
-  return clip;
+Mix_Chunk* SdlAudio::Chunk(const std::string& name, bool music, const std::vector<std::int16_t>& samples) {
+  auto [it, made] = chunks_.try_emplace({music, name}, nullptr);
+  if (made && !samples.empty())
+    it->second = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(                        // NOLINT: SDL's byte view
+                                       const_cast<std::int16_t*>(samples.data())),  // read only
+                                   static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
+  return it->second;
 }
 
-const std::vector<std::int16_t>& SdlAudio::Samples(const std::string& name, bool music) const {
-  const auto& table = music ? music_ : sounds_;
-  const auto it = table.find(name);
-  return it == table.end() ? kNoSamples : it->second.samples;
+const std::vector<std::int16_t>& SdlAudio::Samples(const std::string& name, bool music) {
+  return clips_.Get(name, music);
+}
+
+bool SdlAudio::MusicWaiting(int channel) const {
+  return (channel == 0 || channel == 1) && musicWaiting_[channel];
 }
 
 const std::string& SdlAudio::MusicOn(int channel) const {
@@ -102,14 +95,12 @@ void SdlAudio::Unknown(const std::string& what, const std::string& name) {
 }
 
 Mix_Chunk* SdlAudio::PitchedChunk(const std::string& name, float pitch) {
-  const auto it = sounds_.find(name);
-  if (it == sounds_.end()) return nullptr;
+  const std::vector<std::int16_t>& src = clips_.Get(name, false);  // an effect is short: made now if need be
   const int key = static_cast<int>(std::lround(pitch * 100));
-  if (key == 100 || key <= 0) return it->second.chunk;
+  if (key == 100 || key <= 0) return Chunk(name, false, src);
   auto found = pitched_.find({name, key});
   if (found == pitched_.end()) {
     // Resampled: a higher pitch plays faster and shorter.
-    const auto& src = it->second.samples;
     const std::size_t frames = src.size() / 2;
     const float step = static_cast<float>(key) / 100.0F;
     Clip c;
@@ -132,7 +123,7 @@ Mix_Chunk* SdlAudio::PitchedChunk(const std::string& name, float pitch) {
 }
 
 void SdlAudio::PlaySfx(const std::string& name, const std::string& group, float volume, float pitch) {
-  if (!sounds_.contains(name)) {
+  if (!HasSound(name)) {
     Unknown("sound", name);
     return;
   }
@@ -147,17 +138,29 @@ void SdlAudio::PlaySfx(const std::string& name, const std::string& group, float 
 
 void SdlAudio::PlayMusic(int channel, const std::string& name, float volume) {
   if (channel != 0 && channel != 1) return;
-  const auto it = music_.find(name);
-  if (it == music_.end()) {
+  if (!HasMusic(name)) {
     Unknown("music", name);
     StopMusic(channel);
     return;
   }
+  if (open_) Mix_HaltChannel(channel);
   musicOn_[channel] = name;
   channels_[channel] = {"BGM", volume};
-  if (!open_ || it->second.chunk == nullptr) return;
+  musicWaiting_[channel] = false;
+  if (!open_) return;
+  if (const auto* samples = clips_.Ready(name, true)) {
+    StartMusic(channel, Chunk(name, true, *samples));
+  } else {
+    // A track takes a while to make: it starts when the worker has it, the game goes on meanwhile.
+    clips_.Hurry(name, true);
+    musicWaiting_[channel] = true;
+  }
+}
+
+void SdlAudio::StartMusic(int channel, Mix_Chunk* chunk) {
+  if (chunk == nullptr) return;
   Mix_Volume(channel, 0);
-  Mix_PlayChannel(channel, it->second.chunk, -1);
+  Mix_PlayChannel(channel, chunk, -1);
   ApplyVolume(channel);
 }
 
@@ -172,6 +175,7 @@ void SdlAudio::SetMusicVolume(int channel, float volume) {
 void SdlAudio::StopMusic(int channel) {
   if (channel != 0 && channel != 1) return;
   musicOn_[channel].clear();
+  musicWaiting_[channel] = false;
   channels_.erase(channel);
   if (open_) Mix_HaltChannel(channel);
 }
@@ -184,6 +188,13 @@ void SdlAudio::ApplyVolume(int channel) {
 }
 
 void SdlAudio::Tick() {
+  for (int channel = 0; channel < 2; ++channel) {
+    if (!musicWaiting_[channel]) continue;
+    const auto* samples = clips_.Ready(musicOn_[channel], true);
+    if (samples == nullptr) continue;
+    musicWaiting_[channel] = false;
+    StartMusic(channel, Chunk(musicOn_[channel], true, *samples));
+  }
   for (auto it = channels_.begin(); it != channels_.end();) {
     if (open_ && it->first >= 2 && Mix_Playing(it->first) == 0) {
       it = channels_.erase(it);

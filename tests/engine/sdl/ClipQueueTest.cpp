@@ -1,0 +1,94 @@
+// The sound clips made on a worker thread: the same samples whoever makes them, and a track asked
+// for before it is made starts once it is.
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/sdl/ClipQueue.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SoundBook.h"
+
+namespace {
+
+using engine::sdl::ClipQueue;
+using engine::sdl::SdlAudio;
+using engine::sdl::SoundBook;
+
+// Two effects and two tracks, one of them a minute long (the worker takes a while over it).
+SoundBook Book() {
+  return SoundBook::Parse(
+      R"({"sounds": {"tick": {"voices": [{"wave": "square", "notes": [{"note": "C6", "len": 0.05}]}]},
+                     "hiss": {"voices": [{"wave": "noise", "notes": [{"freq": 1, "len": 0.2}]}]}},
+          "music": {"long": {"bpm": 60, "length": 60, "voices": [
+                       {"wave": "sine", "vibrato": 0.01, "step": 4, "seq": "A3 C4 E4 A3 C4 E4 A3 C4 E4 A3 C4 E4"}]},
+                    "short": {"bpm": 120, "voices": [{"wave": "triangle", "step": 1, "seq": "C4 E4 G4 C5"}]}}})");
+}
+
+TEST(ClipQueue, EveryClipIsTheRecipesSynthesisWhoeverMakesIt) {
+  const SoundBook book = Book();
+  ClipQueue byCaller(book, SdlAudio::kSampleRate);  // never started: each Get makes its clip
+  ClipQueue byWorker(book, SdlAudio::kSampleRate);
+  byWorker.Start();
+  struct Case {
+    const char* name;
+    bool music;
+  };
+  for (const Case& c : {Case{"tick", false}, Case{"hiss", false}, Case{"long", true}, Case{"short", true}}) {
+    SCOPED_TRACE(c.name);
+    const engine::sdl::SoundRecipe* recipe = c.music ? book.FindMusic(c.name) : book.FindSound(c.name);
+    ASSERT_NE(recipe, nullptr);
+    const ClipQueue::Samples expected = engine::sdl::StereoSamples(*recipe, SdlAudio::kSampleRate);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_EQ(byCaller.Ready(c.name, c.music), nullptr);
+    EXPECT_EQ(byCaller.Get(c.name, c.music), expected);
+    ASSERT_NE(byCaller.Ready(c.name, c.music), nullptr);
+    EXPECT_EQ(byWorker.Get(c.name, c.music), expected);
+    // An effect and a track may share a name: each is its own clip.
+    EXPECT_EQ(byCaller.Ready(c.name, !c.music), nullptr);
+  }
+  EXPECT_TRUE(byCaller.Get("no_such_clip", false).empty());
+  EXPECT_EQ(byCaller.Ready("no_such_clip", false), nullptr);
+}
+
+class EarlyMusic : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* d = std::getenv("SDL_AUDIODRIVER");
+    driver_ = d != nullptr ? d : "";
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  void TearDown() override {
+    if (driver_.empty()) {
+      unsetenv("SDL_AUDIODRIVER");
+    } else {
+      setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
+    }
+  }
+  std::string driver_;
+};
+
+// Whether or not the worker had the track when it was asked for, it plays once made; a track
+// stopped before it was made never starts.
+TEST_F(EarlyMusic, ATrackAskedForBeforeItIsMadeStartsOnceMadeUnlessStopped) {
+  SdlAudio audio(Book());
+  ASSERT_TRUE(audio.isOpen());
+  audio.PlayMusic(0, "long", 1);
+  audio.PlayMusic(1, "long", 1);
+  audio.StopMusic(1);
+  EXPECT_EQ(audio.MusicOn(0), "long");
+  EXPECT_FALSE(audio.MusicWaiting(1));
+  EXPECT_FALSE(audio.Samples("long", true).empty());  // waits for the worker
+  audio.Tick();
+  EXPECT_FALSE(audio.MusicWaiting(0));
+  EXPECT_EQ(Mix_Playing(0), 1);
+  EXPECT_EQ(Mix_Playing(1), 0);
+  EXPECT_EQ(audio.MusicOn(1), "");
+  // A made track starts at once.
+  audio.PlayMusic(1, "long", 1);
+  EXPECT_FALSE(audio.MusicWaiting(1));
+  EXPECT_EQ(Mix_Playing(1), 1);
+}
+
+}  // namespace
