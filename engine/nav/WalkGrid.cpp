@@ -355,6 +355,12 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
   return found;
 }
 
+bool WalkGrid::FindNodePath(int sx, int sy, int gx, int gy, std::vector<int>& nodes) {
+  if (!IsWalkable(sx, sy) || !IsWalkable(gx, gy))
+    throw std::out_of_range("walk grid: a node path runs between walkable nodes");
+  return Search(Index(sx, sy), Index(gx, gy), nodes);
+}
+
 NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   from.z = 0;
   to.z = 0;

@@ -64,6 +64,10 @@ class WalkGrid {
   // A* from `from` to `to`. Start or goal on an unwalkable node is replaced by the nearest walkable node.
   // An empty grid gives the straight line {from, to}.
   NavPath FindPath(Vector3 from, Vector3 to);
+  // The A* search FindPath shortens: node indices (y * width + x) from node (sx, sy) to node (gx, gy),
+  // each a step to one of the 8 neighbours. Both nodes must be walkable (std::out_of_range otherwise).
+  // False when the goal cannot be reached; the nodes then lead to the explored node nearest to it.
+  bool FindNodePath(int sx, int sy, int gx, int gy, std::vector<int>& nodes);
 
  private:
   [[nodiscard]] int Index(int x, int y) const { return y * width_ + x; }
