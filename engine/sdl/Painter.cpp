@@ -32,6 +32,9 @@ PixelRect Fit(const PixelRect& box, float aspect) {
   return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
 }
 
+// The light glow's art, cached with the sprites under a name no sprite has.
+const std::string kGlow = "(glow)";
+
 template <class Cache>
 void Evict(Cache& cache, long long frame) {
   for (auto it = cache.begin(); it != cache.end();)
@@ -146,8 +149,24 @@ Picture TrimTransparent(const Picture& image) {
   return out;
 }
 
+namespace {
+
+// The window's own pixel layout with an alpha channel: art in it is copied to the window without
+// a conversion per pixel, which the software renderer's copies are much faster for. Surfaces drawn
+// offscreen are RGBA already.
+Uint32 TextureFormatFor(SDL_Renderer* renderer) {
+  SDL_Window* window = SDL_RenderGetWindow(renderer);
+  if (window == nullptr) return SDL_PIXELFORMAT_RGBA32;
+  const Uint32 format = SDL_GetWindowPixelFormat(window);
+  if (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) return SDL_PIXELFORMAT_ARGB8888;
+  if (format == SDL_PIXELFORMAT_BGR888 || format == SDL_PIXELFORMAT_ABGR8888) return SDL_PIXELFORMAT_ABGR8888;
+  return SDL_PIXELFORMAT_RGBA32;
+}
+
+}  // namespace
+
 Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts)
-    : renderer_(renderer), sprites_(sprites), fonts_(fonts) {
+    : renderer_(renderer), sprites_(sprites), fonts_(fonts), textureFormat_(TextureFormatFor(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   placeholder_ = Upload(PlaceholderChecker());
   if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
@@ -157,8 +176,6 @@ Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts
   ShapeDef dot;
   dot.kind = ShapeKind::Circle;
   dot_ = Upload(RasterizeShape(dot, 32, 32));
-  glow_ = Upload(RasterizeGlow(128));
-  if (glow_) SDL_SetTextureBlendMode(glow_.get(), SDL_BLENDMODE_ADD);
 }
 
 Painter::~Painter() = default;
@@ -186,13 +203,20 @@ int Painter::Bucket(float pixels) {
 
 TexturePtr Painter::Upload(const Picture& image) const {
   if (image.empty()) return nullptr;
-  TexturePtr t(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width,
-                                 image.height));
+  TexturePtr t(
+      SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
   if (!t) {
     Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(t.get(), nullptr, image.rgba.data(), image.width * 4);
+  if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
+    SDL_UpdateTexture(t.get(), nullptr, image.rgba.data(), image.width * 4);
+  } else {
+    std::vector<std::uint8_t> pixels(image.rgba.size());
+    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
+                      textureFormat_, pixels.data(), image.width * 4);
+    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), image.width * 4);
+  }
   SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
   return t;
@@ -231,8 +255,7 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
   } else if (preserveAspect) {
     dst = Fit(box, def->size.x / def->size.y);
   }
-  int w = Bucket(std::abs(dst.w));
-  int h = Bucket(std::abs(dst.h));
+  const auto [w, h] = ArtSize(name, std::abs(dst.w), std::abs(dst.h));
   const auto key = std::make_tuple(name, w, h);
   auto it = spriteCache_.find(key);
   if (it == spriteCache_.end()) {
@@ -258,7 +281,33 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
     it = spriteCache_.emplace(key, std::move(c)).first;
   }
   it->second.lastUsed = frame_;
-  return {it->second.texture ? it->second.texture.get() : placeholder_.get(), dst};
+  if (!it->second.texture) return {placeholder_.get(), dst};
+  return {it->second.texture.get(), Snapped(dst, w, h)};
+}
+
+std::pair<int, int> Painter::ArtSize(const std::string& name, float width, float height) {
+  const int exactW = std::max(1, static_cast<int>(std::lround(width)));
+  const int exactH = std::max(1, static_cast<int>(std::lround(height)));
+  const int w = Bucket(width);
+  const int h = Bucket(height);
+  if (w == exactW && h == exactH) return {w, h};
+  // Art of exactly the size asked: the software renderer copies unscaled art many times faster than
+  // it scales it. A sprite whose size keeps changing (growing in a tween) would need new art every
+  // frame: past a few new sizes a second it is drawn from the nearest bucket's art.
+  if (spriteCache_.contains(std::make_tuple(name, exactW, exactH))) return {exactW, exactH};
+  ExactBudget& budget = exactBudget_[name];
+  if (frame_ - budget.since >= kBudgetFrames) budget = {frame_, 0};
+  if (budget.made >= kExactPerBudget) return {w, h};
+  ++budget.made;
+  return {exactW, exactH};
+}
+
+PixelRect Painter::Snapped(const PixelRect& dst, int artWidth, int artHeight) {
+  if (artWidth != std::max(1, static_cast<int>(std::lround(dst.w))) ||
+      artHeight != std::max(1, static_cast<int>(std::lround(dst.h))))
+    return dst;
+  // Whole pixels, so that the copy is unscaled.
+  return {std::round(dst.x), std::round(dst.y), static_cast<float>(artWidth), static_cast<float>(artHeight)};
 }
 
 void Painter::Clear(Color color) {
@@ -283,6 +332,10 @@ void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color ti
     b.y += b.h;
     b.h = -b.h;
     flipY = !flipY;
+  }
+  if (name.empty() && degrees == 0) {
+    FillRect(b, tint);  // a plain rectangle: a fill, not a stretched texture
+    return;
   }
   const Sized s = SpriteTexture(name, b, preserveAspect);
   if (s.texture == nullptr) return;
@@ -367,11 +420,24 @@ void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Co
 }
 
 void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
-  if (!glow_ || radius <= 0 || color.a <= 0) return;
-  SDL_SetTextureColorMod(glow_.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(glow_.get(), ToByte(color.a));
-  const SDL_FRect dst{cx - radius, cy - radius, radius * 2, radius * 2};
-  SDL_RenderCopyF(renderer_, glow_.get(), nullptr, &dst);
+  if (radius <= 0 || color.a <= 0) return;
+  const float diameter = radius * 2;
+  const int size = ArtSize(kGlow, diameter, diameter).first;
+  auto it = spriteCache_.find({kGlow, size, size});
+  if (it == spriteCache_.end()) {
+    Cached c;
+    c.texture = Upload(RasterizeGlow(size));
+    if (c.texture) SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_ADD);
+    c.width = c.height = size;
+    it = spriteCache_.emplace(std::make_tuple(std::string(kGlow), size, size), std::move(c)).first;
+  }
+  it->second.lastUsed = frame_;
+  SDL_Texture* glow = it->second.texture.get();
+  if (glow == nullptr) return;
+  SDL_SetTextureColorMod(glow, ToByte(color.r), ToByte(color.g), ToByte(color.b));
+  SDL_SetTextureAlphaMod(glow, ToByte(color.a));
+  const SDL_FRect dst = ToSdl(Snapped({cx - radius, cy - radius, diameter, diameter}, size, size));
+  SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
 }
 
 void Painter::DrawDot(float cx, float cy, float radius, Color color) {
@@ -476,6 +542,8 @@ void Painter::EndFrame() {
   if (frame_ % 60 == 0) {
     Evict(spriteCache_, frame_);
     Evict(textCache_, frame_);
+    for (auto it = exactBudget_.begin(); it != exactBudget_.end();)
+      it = frame_ - it->second.since >= kBudgetFrames ? exactBudget_.erase(it) : std::next(it);
   }
 }
 

@@ -97,6 +97,10 @@ class Painter {
     PixelRect dst;  // where it lands for the box asked
   };
   Sized SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect);
+  // The size of the art a sprite is drawn from for a box of width x height pixels.
+  std::pair<int, int> ArtSize(const std::string& name, float width, float height);
+  // dst in whole pixels when the art is its size, else dst.
+  static PixelRect Snapped(const PixelRect& dst, int artWidth, int artHeight);
   TexturePtr Upload(const Picture& image) const;
   const std::vector<Picture>& EmojiMips(const SpriteDef& def);
   void ApplyClip();
@@ -104,12 +108,20 @@ class Painter {
   SDL_Renderer* renderer_;
   const SpriteBook& sprites_;
   Fonts& fonts_;
+  std::uint32_t textureFormat_;  // an SDL_PixelFormatEnum
   long long frame_ = 0;
   std::map<std::tuple<std::string, int, int>, Cached> spriteCache_;
+  // New exact-size art made for a sprite name in the frames since `since`.
+  struct ExactBudget {
+    long long since = 0;
+    int made = 0;
+  };
+  static constexpr long long kBudgetFrames = 60;
+  static constexpr int kExactPerBudget = 6;
+  std::map<std::string, ExactBudget, std::less<>> exactBudget_;
   std::map<std::string, std::vector<Picture>, std::less<>> emojiMips_;
   std::map<std::tuple<std::string, std::string, int, int, int, float, bool>, Cached> textCache_;
   TexturePtr placeholder_;
-  TexturePtr glow_;
   TexturePtr white_;
   TexturePtr dot_;  // the empty sprite name: a plain rectangle of the tint
   std::set<std::string, std::less<>> missing_;
