@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -24,16 +25,6 @@ void CollectBoxes(const Scene& scene, std::vector<Rect>& out) {
     for (Box* box : root->GetComponentsInChildren<Box>())
       if (box->enabled() && !box->pendingDestroy()) out.push_back(box->WorldRect());
 }
-
-// Min-heap order: lowest f, then lowest h (closest to the goal), then lowest index.
-struct Later {
-  template <class Entry>
-  bool operator()(const Entry& a, const Entry& b) const {
-    if (a.f != b.f) return a.f > b.f;
-    if (a.h != b.h) return a.h > b.h;
-    return a.index > b.index;
-  }
-};
 
 // Drops points that repeat the previous one and points in the middle of a straight run.
 void Simplify(std::vector<Vector3>& pts) {
@@ -84,6 +75,7 @@ void WalkGrid::Scan(const Scene* scene) {
   width_ = height_ = walkableCount_ = 0;
   origin_ = {};
   walkable_.clear();
+  padded_.clear();
   if (walk.empty()) return;
 
   float minX = walk[0].x, minY = walk[0].y, maxX = walk[0].xMax(), maxY = walk[0].yMax();
@@ -133,7 +125,12 @@ void WalkGrid::Scan(const Scene* scene) {
   }
 
   walkableCount_ = static_cast<int>(std::count(walkable_.begin(), walkable_.end(), std::uint8_t{1}));
-  state_.assign(count, NodeState{});
+  const auto paddedCount = static_cast<std::size_t>(width_ + 2) * static_cast<std::size_t>(height_ + 2);
+  padded_.assign(paddedCount, 0);
+  for (int y = 0; y < height_; ++y)
+    std::copy_n(walkable_.begin() + static_cast<std::ptrdiff_t>(Index(0, y)), width_,
+                padded_.begin() + static_cast<std::ptrdiff_t>((y + 1) * (width_ + 2) + 1));
+  state_.assign(paddedCount, NodeState{});
   searchStamp_ = 0;
   LabelRegions();
 }
@@ -293,64 +290,84 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
     searchStamp_ = 1;
   }
   const std::uint32_t now = searchStamp_;
+  // The search runs on the padded grid (a blocked border all round), so that a neighbour needs no
+  // bounds check; padded indices keep the order of the plain ones, and with it the tie-breaking.
+  const int pw = width_ + 2;
+  auto padded = [&](int idx) { return (idx / width_ + 1) * pw + idx % width_ + 1; };
+  const std::uint8_t* free = padded_.data();
   const int gx = goal % width_, gy = goal / width_;
-  auto heuristic = [&](int idx) {
-    const int dx = std::abs(idx % width_ - gx), dy = std::abs(idx / width_ - gy);
+  auto heuristic = [&](int x, int y) {
+    const int dx = std::abs(x - gx), dy = std::abs(y - gy);
     return kStraight * std::max(dx, dy) + (kDiagonal - kStraight) * std::min(dx, dy);
   };
   // The node's search state, fresh when this search has not met it yet.
-  auto at = [&](int idx) -> NodeState& {
-    NodeState& st = state_[static_cast<std::size_t>(idx)];
+  auto at = [&](int p) -> NodeState& {
+    NodeState& st = state_[static_cast<std::size_t>(p)];
     if (st.stamp != now) st = {now, INT32_MAX, -1, false};
     return st;
   };
 
-  std::vector<OpenEntry>& open = open_;
-  open.clear();
-  at(start).cost = 0;
-  const int h0 = heuristic(start);
-  open.push_back({h0, h0, start});
-  int best = start, bestH = h0, bestG = 0;
+  // The open nodes by lowest f, the node opened last first among equal f (which leads deep towards
+  // the goal). The heuristic is consistent, so the f of every node opened lies within two diagonal
+  // steps of the f being expanded: a ring of buckets by f, each a stack of (h, index).
+  for (auto& bucket : open_) bucket.clear();
+  std::size_t openCount = 0;
+  auto push = [&](std::int32_t f, std::int32_t h, int p) {
+    auto& bucket = open_[static_cast<std::size_t>(f) & (kOpenBuckets - 1)];
+    bucket.push_back((static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(p));
+    ++openCount;
+  };
+
+  const int ps = padded(start), pg = padded(goal);
+  at(ps).cost = 0;
+  const int h0 = heuristic(start % width_, start / width_);
+  std::int32_t f = h0;
+  push(f, h0, ps);
+  int best = ps, bestH = h0, bestG = 0;
 
   // Orthogonal steps first, then diagonals, each in a fixed order.
   static constexpr int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
   static constexpr int kDy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
+  const int step[8] = {1, -1, pw, -pw, pw + 1, pw - 1, -pw + 1, -pw - 1};
   bool found = false;
-  while (!open.empty()) {
-    std::pop_heap(open.begin(), open.end(), Later{});
-    const OpenEntry e = open.back();
-    open.pop_back();
-    NodeState& es = state_[static_cast<std::size_t>(e.index)];
+  while (openCount > 0) {
+    auto* bucket = &open_[static_cast<std::size_t>(f) & (kOpenBuckets - 1)];
+    while (bucket->empty()) bucket = &open_[static_cast<std::size_t>(++f) & (kOpenBuckets - 1)];
+    const std::uint64_t key = bucket->back();
+    bucket->pop_back();
+    --openCount;
+    const int p = static_cast<int>(key & 0xFFFFFFFFU);
+    const auto eh = static_cast<std::int32_t>(key >> 32);
+    NodeState& es = state_[static_cast<std::size_t>(p)];
     if (es.closed) continue;
     es.closed = true;
     const std::int32_t g = es.cost;
-    if (e.index == goal) {
+    if (p == pg) {
       found = true;
       break;
     }
-    if (e.h < bestH || (e.h == bestH && g < bestG)) {
-      best = e.index;
-      bestH = e.h;
+    if (eh < bestH || (eh == bestH && g < bestG)) {
+      best = p;
+      bestH = eh;
       bestG = g;
     }
-    const int x = e.index % width_, y = e.index / width_;
+    const int x = p % pw - 1, y = p / pw - 1;
     for (int d = 0; d < 8; ++d) {
-      const int nx = x + kDx[d], ny = y + kDy[d];
-      if (!IsWalkable(nx, ny)) continue;
-      if (d >= 4 && (!IsWalkable(nx, y) || !IsWalkable(x, ny))) continue;  // no corner cutting
-      const int n = Index(nx, ny);
+      const int n = p + step[d];
+      if (free[n] == 0) continue;
+      if (d >= 4 && (free[p + kDx[d]] == 0 || free[p + kDy[d] * pw] == 0)) continue;  // no corner cutting
       NodeState& ns = at(n);
       if (ns.closed) continue;
       const std::int32_t ng = g + (d >= 4 ? kDiagonal : kStraight);
       if (ng >= ns.cost) continue;
       ns.cost = ng;
-      ns.parent = e.index;
-      const int h = heuristic(n);
-      open.push_back({ng + h, h, n});
-      std::push_heap(open.begin(), open.end(), Later{});
+      ns.parent = p;
+      const int h = heuristic(x + kDx[d], y + kDy[d]);
+      push(ng + h, h, n);
     }
   }
-  for (int n = found ? goal : best; n != -1; n = state_[static_cast<std::size_t>(n)].parent) out.push_back(n);
+  for (int n = found ? pg : best; n != -1; n = state_[static_cast<std::size_t>(n)].parent)
+    out.push_back((n / pw - 1) * width_ + n % pw - 1);
   std::reverse(out.begin(), out.end());
   return found;
 }

@@ -8,6 +8,7 @@
 //
 // The search is 8-connected without corner cutting (a diagonal step needs both orthogonal neighbours
 // walkable), with an octile heuristic and fixed tie-breaking, so equal inputs give equal paths.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -94,13 +95,10 @@ class WalkGrid {
     std::int32_t parent = -1;
     bool closed = false;
   };
-  struct OpenEntry {
-    std::int32_t f;
-    std::int32_t h;
-    std::int32_t index;
-  };
-  std::vector<NodeState> state_;
-  std::vector<OpenEntry> open_;
+  static constexpr std::size_t kOpenBuckets = 32;              // a power of two above 2 x the diagonal cost
+  std::vector<std::uint8_t> padded_;                           // walkable_ with a blocked border all round
+  std::vector<NodeState> state_;                               // by padded index
+  std::array<std::vector<std::uint64_t>, kOpenBuckets> open_;  // (h << 32) | padded index
   std::uint32_t searchStamp_ = 0;
 };
 
