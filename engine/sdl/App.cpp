@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -74,6 +76,7 @@ void App::HandleEvent(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           window_.SyncScreen();
           break;
         case SDL_WINDOWEVENT_CLOSE:
@@ -153,32 +156,27 @@ bool App::Step() {
     }
   }
   SceneManager::EndFrame();
+  const Uint64 presentStart = SDL_GetPerformanceCounter();
   window_.Present();
+  const Uint64 presentEnd = SDL_GetPerformanceCounter();
   frameDrawn_ = false;
-  Pace();
+  Pace(static_cast<double>(presentEnd - presentStart) / static_cast<double>(SDL_GetPerformanceFrequency()));
   return !quitting_;
 }
 
-void App::Pace() {
-  const int fps = Time::targetFrameRate > 0 ? Time::targetFrameRate : framesPerSecond;
-  if (fps <= 0) return;
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const double period = 1.0 / fps;
-  // With vsync the present already waited for the display; wait only when it plainly did not
-  // (a faster display, or vsync refused).
-  if (window_.vsync() &&
-      static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency >= period * 0.75)
-    return;
-  for (;;) {
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) / frequency;
-    const double left = period - elapsed;
-    if (left <= 0) break;
-    if (left > 0.002) {
-      SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
-    } else {
-      SDL_Delay(0);
-    }
-  }
+double App::FrameRate() const {
+  if (framesPerSecond <= 0) return 0;
+  double rate = window_.refreshRate() > 0 ? window_.refreshRate() : framesPerSecond;
+  if (Time::targetFrameRate > 0) rate = std::min(rate, static_cast<double>(Time::targetFrameRate));
+  return rate;
+}
+
+void App::Pace(double presentSeconds) {
+  const double now =
+      static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  // Only a renderer with vsync can have waited for the display in its present.
+  const double wait = pacer_.Wait(now, window_.vsync() ? presentSeconds : 0, FrameRate());
+  if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 void App::RequestShot(std::string file, std::function<void(const std::string&)> done) {

@@ -4,13 +4,15 @@
 // engine::Input, sends SceneManager::SendApplicationPause(true) when the window loses focus, is
 // minimised or closes (close then quits) and false when focus comes back, steps the frame loop
 // with the real time passed, draws the active scene, writes requested shots from the frame before
-// it is shown, presents, and waits out the rest of the frame (60 per second, or
-// Time::targetFrameRate when set) when vsync does not.
+// it is shown, presents, and waits out the rest of the frame when vsync did not: frames come at the
+// display's refresh rate (framesPerSecond when it does not say), no faster than
+// Time::targetFrameRate when that is set.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/Picture.h"
 
 union SDL_Event;
@@ -52,6 +54,7 @@ class App {
 
   // Runs after the window's events are fed to engine::Input and dispatched, before Update.
   std::function<void()> onInput;
+  // The frame rate when the display does not give one; 0 turns the waiting off (tests, benchmarks).
   int framesPerSecond = 60;
   // Longest real step a frame takes, so that a stall does not jump the game.
   float maxStepSeconds = 0.1F;
@@ -66,7 +69,8 @@ class App {
     std::function<void(const std::string&)> done;
   };
   void PollEvents();
-  void Pace();
+  [[nodiscard]] double FrameRate() const;
+  void Pace(double presentSeconds);
 
   Window& window_;
   std::unique_ptr<Painter> painter_;
@@ -76,6 +80,7 @@ class App {
   bool paused_ = false;
   bool pointerDown_ = false;
   bool frameDrawn_ = false;  // between drawing and presenting
+  FramePacer pacer_;
   unsigned long long lastFrame_ = 0;
   unsigned long long frameStart_ = 0;
 };

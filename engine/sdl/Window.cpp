@@ -28,7 +28,27 @@ bool DriverNamed() {
   return named != nullptr && *named != 0;
 }
 
+// GL_RENDERER of the renderer's context ("" when it cannot be read).
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr) return "";
+  const std::string name = info.name;
+  if (name != "opengl" && name != "opengles2" && name != "opengles") return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto* getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));  // NOLINT: GL's entry
+  if (getString == nullptr) return "";
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* text = getString(kGlRenderer);
+  return text != nullptr ? reinterpret_cast<const char*>(text) : "";  // NOLINT: GL's bytes are text
+}
+
 }  // namespace
+
+bool IsSoftwareGl(const std::string& glRenderer) {
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"})
+    if (glRenderer.find(software) != std::string::npos) return true;
+  return false;
+}
 
 std::string DisplayDrivers(const std::vector<std::string>& available, const char* xdgRuntimeDir,
                            const char* waylandDisplay) {
@@ -80,6 +100,13 @@ Window::Window(const WindowOptions& options) {
     Uint32 rflags = SDL_RENDERER_ACCELERATED;
     if (options.vsync) rflags |= SDL_RENDERER_PRESENTVSYNC;
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    const std::string gl = renderer_ != nullptr ? GlRendererName(renderer_) : "";
+    if (IsSoftwareGl(gl)) {
+      Log::Info("OpenGL draws on the processor here (" + gl + "): the software renderer draws instead");
+      SDL_DestroyRenderer(renderer_);
+      renderer_ = nullptr;
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
   }
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
@@ -130,13 +157,16 @@ int Window::windowHeight() const {
   return h;
 }
 
-void Window::SyncScreen() const {
+void Window::SyncScreen() {
   const int w = pixelWidth();
   const int h = pixelHeight();
   if (w > 0 && h > 0) {
     Screen::width = w;
     Screen::height = h;
   }
+  SDL_DisplayMode mode{};
+  refreshRate_ =
+      SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 0;
   float ddpi = 0;
   const int display = SDL_GetWindowDisplayIndex(window_);
   if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 0)

@@ -30,6 +30,10 @@ struct WindowOptions {
 std::string DisplayDrivers(const std::vector<std::string>& available, const char* xdgRuntimeDir,
                            const char* waylandDisplay);
 
+// An OpenGL that draws on the processor (Mesa's llvmpipe, softpipe, swrast): SDL's own software
+// renderer draws the game's frames for a fraction of its cost. `glRenderer` is GL_RENDERER's text.
+bool IsSoftwareGl(const std::string& glRenderer);
+
 class Window {
  public:
   // Opens SDL video, the window and its renderer; throws std::runtime_error when it cannot.
@@ -41,6 +45,8 @@ class Window {
   [[nodiscard]] SDL_Window* handle() const { return window_; }
   [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
   [[nodiscard]] bool vsync() const { return vsync_; }
+  // The display's refresh rate in frames a second, 0 when it does not say.
+  [[nodiscard]] int refreshRate() const { return refreshRate_; }
   [[nodiscard]] const std::string& rendererName() const { return rendererName_; }
   // Drawable size in pixels (may differ from the window's size on high-density screens).
   [[nodiscard]] int pixelWidth() const;
@@ -48,8 +54,8 @@ class Window {
   // Window size in the system's window coordinates.
   [[nodiscard]] int windowWidth() const;
   [[nodiscard]] int windowHeight() const;
-  // engine::Screen::width and height = the drawable size.
-  void SyncScreen() const;
+  // engine::Screen::width and height = the drawable size; the refresh rate of the window's display.
+  void SyncScreen();
   void SetSize(int width, int height);
   void Present();
 
@@ -57,6 +63,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  int refreshRate_ = 0;
   std::string rendererName_;
 };
 

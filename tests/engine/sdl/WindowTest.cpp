@@ -229,6 +229,21 @@ TEST(WindowDrivers, OnlyDriversThatShowAWindowAreTriedUnlessOneIsNamed) {
   EXPECT_EQ(engine::sdl::DisplayDrivers({"offscreen", "dummy"}, "/run/user/1000", nullptr), "");
 }
 
+TEST(WindowDrivers, AnOpenGlOnTheProcessorGivesWayToTheSoftwareRenderer) {
+  struct Case {
+    const char* glRenderer;
+    bool software;
+  };
+  for (const Case& c :
+       {Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true}, Case{"softpipe", true}, Case{"Mesa X11 swrast", true},
+        Case{"Software Rasterizer", true}, Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false}, Case{"AMD Radeon RX 6600 (radeonsi)", false},
+        Case{"", false}}) {
+    SCOPED_TRACE(c.glRenderer);
+    EXPECT_EQ(engine::sdl::IsSoftwareGl(c.glRenderer), c.software);
+  }
+}
+
 TEST(WindowDrivers, WithoutADisplayTheWindowFailsWithAClearMessage) {
   if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may open here";
   ScopedEnv env;
