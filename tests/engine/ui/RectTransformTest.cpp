@@ -155,16 +155,27 @@ TEST_F(UiTest, OffsetsMoveOneCornerAndKeepTheOther) {
   ExpectRect(child->WorldRect(), -200, -150, 200, 150);
 }
 
+// A frame stretched over the parent less 10 on every side, and a 10 x 10 badge in its upper-right
+// corner.
+struct FrameWithBadge {
+  RectTransform* frame;
+  RectTransform* badge;
+};
+FrameWithBadge MakeFrameWithBadge(engine::Scene& scene, engine::Transform* parent) {
+  RectTransform* frame = engine::CreateUiObject(scene, "frame", parent);
+  frame->SetAnchors({0, 0}, {1, 1});
+  frame->SetSizeDelta({-20, -20});
+  RectTransform* badge = engine::CreateUiObject(scene, "badge", frame);
+  badge->SetAnchors({1, 1}, {1, 1});
+  badge->SetPivot({1, 1});
+  badge->SetSizeDelta({10, 10});
+  return {frame, badge};
+}
+
 TEST_F(UiTest, ResizingAParentCarriesStretchedAndAnchoredChildren) {
   RectTransform* parent = engine::CreateUiObject(scene(), "parent");
   parent->SetSizeDelta({400, 300});
-  RectTransform* fill = engine::CreateUiObject(scene(), "fill", parent);
-  fill->SetAnchors({0, 0}, {1, 1});
-  fill->SetSizeDelta({-20, -20});
-  RectTransform* corner = engine::CreateUiObject(scene(), "corner", fill);
-  corner->SetAnchors({1, 1}, {1, 1});
-  corner->SetPivot({1, 1});
-  corner->SetSizeDelta({10, 10});
+  const auto [fill, corner] = MakeFrameWithBadge(scene(), parent);
   parent->SetSizeDelta({600, 500});
   ExpectRect(fill->WorldRect(), -290, -240, 290, 240);
   ExpectRect(corner->WorldRect(), 280, 230, 290, 240);
@@ -208,14 +219,7 @@ TEST_F(UiTest, AMovedElementIsPlacedUnderItsNewParentByTheFirstQueryOrTheCanvasF
   engine::Canvas* canvas = MakeCanvas("Canvas");  // factor 1: the canvas's centre is (500, 500)
   RectTransform* small = MakeImage("small", canvas->transform(), {0, 0}, {400, 300})->rectTransform();
   RectTransform* big = MakeImage("big", canvas->transform(), {0, 0}, {800, 600})->rectTransform();
-  // A stretched frame with a badge in its upper-right corner.
-  RectTransform* frame = engine::CreateUiObject(scene(), "frame", small);
-  frame->SetAnchors({0, 0}, {1, 1});
-  frame->SetSizeDelta({-20, -20});
-  RectTransform* badge = engine::CreateUiObject(scene(), "badge", frame);
-  badge->SetAnchors({1, 1}, {1, 1});
-  badge->SetPivot({1, 1});
-  badge->SetSizeDelta({10, 10});
+  const auto [frame, badge] = MakeFrameWithBadge(scene(), small);
   ExpectRect(badge->WorldRect(), 680, 630, 690, 640);
 
   // A query of the badge places the frame, whose parent changed, and the badge with it.
