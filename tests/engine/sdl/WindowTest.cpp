@@ -26,6 +26,7 @@
 #include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/Window.h"
+#include "engine/ui/ScrollRect.h"
 #include "tests/engine/sdl/DemoScene.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -132,6 +133,41 @@ TEST_F(WindowLoop, TheMouseIsThePointerWithTheOriginAtTheLowerLeft) {
   app_->HandleEvent(up);
   app_->Step();
   EXPECT_FALSE(engine::Input::pointerPressed());
+}
+
+TEST_F(WindowLoop, TheMouseWheelScrollsTheListUnderTheMouse) {
+  LoadScene("demo", brew::testing::BuildDemoScene);
+  app_->Step();
+  engine::GameObject* listObject = engine::SceneManager::active()->Find("Canvas/list");
+  ASSERT_NE(listObject, nullptr);
+  auto* list = listObject->GetComponent<engine::ScrollRect>();
+  ASSERT_NE(list, nullptr);
+  // The middle of the list in window coordinates (from the top left, in window points).
+  const engine::Rect view = list->viewRect()->WorldRect();
+  const float k = static_cast<float>(window_->pixelWidth()) / static_cast<float>(window_->windowWidth());
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.x = static_cast<int>((view.x + view.width / 2) / k);
+  motion.motion.y =
+      static_cast<int>((static_cast<float>(engine::Screen::height) - view.y - view.height / 2) / k);
+  app_->HandleEvent(motion);
+  struct Turn {
+    float steps;
+    bool flipped;
+    float scrolled;  // canvas units from the top
+  };
+  // Turned towards the player, the list shows what lies below; a flipped wheel turns the other way.
+  for (const Turn& t : {Turn{-1, false, 60}, Turn{-2, false, 180}, Turn{-1, true, 120}}) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = static_cast<Sint32>(t.steps);
+    wheel.wheel.preciseY = t.steps;
+    wheel.wheel.direction = t.flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+    app_->HandleEvent(wheel);
+    app_->Step();
+    EXPECT_FLOAT_EQ(list->content->anchoredPosition().y, t.scrolled);
+  }
+  EXPECT_FLOAT_EQ(engine::Input::wheelDelta(), 0);  // the world never saw it
 }
 
 }  // namespace
