@@ -14,6 +14,8 @@
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/customers/CharacterMovement.h"
 #include "game/simulation/customers/PointTarget.h"
+#include "game/simulation/money/CashierUI.h"
+#include "game/simulation/money/CoinTable.h"
 #include "game/state/Database.h"
 #include "tests/game/simulation/customers/ShopLoopFixture.h"
 
@@ -168,6 +170,71 @@ TEST_F(CustomerVisitTest, TheBadgeComesOffAtTheBuyPointOnlyWhileTheCustomerIsOnS
     EXPECT_EQ(Holds(record().visibleCustomer, "c1"), onScreen);
     engine::SceneManager::Shutdown();
   }
+}
+
+// ---- The coin limit ----
+
+// The record with its register one short of its cap, with `coins` table coins of 1 lying refused on the
+// counter, and one kind that has never been seen.
+SaveData CrowdedCounter(SaveData d, int coins) {
+  d.cashMaxLV = 0;
+  d.cashMoney = d.cashMoneyTmp = 199;
+  for (int i = 0; i < coins; ++i) {
+    CoinData coin(1);
+    coin.position = {-1.5F + 0.1F * static_cast<float>(i % 10), 2.3F, 0};
+    d.coins.push_back(coin);
+  }
+  d.unlockedCustomer = {"c1", "c2"};
+  d.visibleCustomer = {};
+  return d;
+}
+
+TEST_F(CustomerVisitTest, WithTwentyCoinsOnTheCounterACustomerPaysOneSecondAfterArriving) {
+  Play(CrowdedCounter(ShopRecord(3, {"herb1", "herb2"}), 20));
+  ASSERT_EQ(shop().coins.size(), 20U);
+  Character& c = Attract();
+  RunUntil(40, [&] { return c.selectedBuyPoint && c._reached; });
+  ASSERT_TRUE(c.selectedBuyPoint);
+  EXPECT_TRUE(shop().waiting.empty());
+  Seconds(0.95);
+  EXPECT_FALSE(c.Paid());
+  Seconds(0.1);
+  EXPECT_TRUE(c.Paid());
+  EXPECT_EQ(shop().coins.size(), 22U);
+}
+
+TEST_F(CustomerVisitTest, BeyondTwentyCoinsCustomersWaitAndAllPayInOrderWhenTheLastCoinLands) {
+  Play(CrowdedCounter(ShopRecord(3, {"herb1", "herb2"}), 21));
+  ASSERT_TRUE(shop().IsLimitedCoin());
+  Character& first = Attract();
+  RunUntil(40, [&] { return !shop().waiting.empty(); });
+  Character& second = Attract();
+  RunUntil(40, [&] { return shop().waiting.size() == 2; });
+  ASSERT_EQ(shop().waiting.size(), 2U);
+  EXPECT_EQ(shop().waiting[0].get(), &first);
+  EXPECT_EQ(shop().waiting[1].get(), &second);
+  Seconds(3);  // held back, however long they stand
+  EXPECT_FALSE(first.Paid());
+  EXPECT_FALSE(second.Paid());
+  EXPECT_TRUE(first._new);
+
+  // The register is emptied into the wallet; then the coins on the counter fly, and when the last of
+  // them has landed both customers pay in the same frame, first come first.
+  Deref(Deref(gm().uiManager).cashierUI).Show();
+  const engine::Vector2 firstPoint = Deref(first.selectedBuyPoint).Position();
+  RunUntil(
+      20, [&] { return first.Paid(); }, [&] { EXPECT_EQ(second.Paid(), first.Paid()); });
+  ASSERT_TRUE(first.Paid());
+  EXPECT_TRUE(second.Paid());
+  EXPECT_TRUE(shop().waiting.empty());
+  ASSERT_EQ(shop().coins.size(), 4U);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_NEAR(Deref(shop().coins[i]).transform()->position().x, firstPoint.x, 0.55F);
+  // Paid without the badge step: their badges stay on and their kinds stay unseen.
+  Frames(1);
+  EXPECT_TRUE(first._new);
+  EXPECT_TRUE(second._new);
+  EXPECT_TRUE(record().visibleCustomer.empty());
 }
 
 // ---- The pool ----

@@ -1,7 +1,7 @@
 #pragma once
 // The game's scene from a record of a later start (no tutorial) with shop tables and goods: the shop
 // floor, the customer pool and the brochure reached through the hub, and a frame loop that checks the
-// shop's promises on every frame.
+// shop's promises (no good and no coin lost or counted twice) on every frame.
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -14,6 +14,7 @@
 #include "game/simulation/customers/BrochureUI.h"
 #include "game/simulation/customers/Character.h"
 #include "game/simulation/customers/PeopleManager.h"
+#include "game/simulation/money/CoinTable.h"
 #include "game/simulation/shop/ItemSell.h"
 #include "game/simulation/shop/ShopManager.h"
 #include "game/simulation/spots/TablePlace.h"
@@ -88,16 +89,33 @@ class ShopLoopFixture : public GameSceneFixture {
     }
   }
 
-  // Watches the goods from frame to frame: every good is on a table, in a hand, or was carried out by a
-  // customer who paid for it. Call Step after every frame.
+  // What the counter, the register and the wallet hold, committed: the table coins lying or flying, the
+  // register's committed cash and the wallet's committed money.
+  static long long Committed() {
+    long long sum = record().cashMoneyTmp + static_cast<long long>(record().moneyTmp);
+    for (const auto& ref : shop().coins)
+      if (const CoinTable* coin = ref.get()) sum += coin->price;
+    return sum;
+  }
+
+  // Watches the goods and the money from frame to frame: every good is on a table, in a hand, or was
+  // carried out by a customer who paid for it; every price paid is on the counter, in the register or
+  // in the wallet. Call Step after every frame.
   struct GoodsLedger {
     std::map<std::string, int> start;
     std::map<std::string, int> sold;
     std::map<const Character*, std::pair<std::string, bool>> seen;  // good in hand, paid
+    long long money = 0;  // committed at the start, plus every price paid since
 
     void Step() {
       std::map<const Character*, std::pair<std::string, bool>> now;
-      for (const Character* c : Customers()) now[c] = {c->PickedItemName(), c->Paid()};
+      for (const Character* c : Customers()) {
+        now[c] = {c->PickedItemName(), c->Paid()};
+        const auto before = seen.find(c);
+        const bool paidBefore = before != seen.end() ? before->second.second : c->Paid();
+        const ItemSell* good = c->pickedItem.get();
+        if (c->Paid() && !paidBefore && good != nullptr && good->itemData) money += good->itemData->price;
+      }
       for (const auto& [c, held] : seen)
         if (now.count(c) == 0 && !held.first.empty()) {
           EXPECT_TRUE(held.second) << "a customer left with an unpaid " << held.first;
@@ -108,10 +126,12 @@ class ShopLoopFixture : public GameSceneFixture {
       for (const auto& [name, n] : GoodsInHands()) total[name] += n;
       for (const auto& [name, n] : sold) total[name] += n;
       EXPECT_EQ(total, start);
+      EXPECT_EQ(Committed(), money);
     }
   };
   GoodsLedger Ledger() const {
     GoodsLedger l;
+    l.money = Committed();
     l.start = GoodsOnTables();
     for (const auto& [name, n] : GoodsInHands()) l.start[name] += n;
     l.Step();
