@@ -15,12 +15,6 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t != nullptr; t = t->parent())
-    if (!t->gameObject()->activeSelf_) return false;
-  return true;
-}
-
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   const bool was = activeInHierarchy();
@@ -29,15 +23,19 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::PropagateActive(bool wasActive) {
-  const bool now = activeInHierarchy();
+  const Transform* p = transform_->parent();
+  const bool now = activeSelf_ && (p == nullptr || p->gameObject()->activeInHierarchy_);
+  activeInHierarchy_ = now;
   if (now == wasActive) return;
-  // Visit the subtree; children whose own flag is off stay inactive either way.
+  // Visit the subtree; children whose own flag is off stay inactive either way. Every flag is set
+  // before the first callback runs, so that callbacks see the whole subtree as it now is.
   std::vector<GameObject*> stack{this};
   std::vector<GameObject*> order;
   while (!stack.empty()) {
     GameObject* g = stack.back();
     stack.pop_back();
     if (g != this && !g->activeSelf_) continue;
+    g->activeInHierarchy_ = now;
     order.push_back(g);
     const auto& kids = g->transform_->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());

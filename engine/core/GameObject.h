@@ -22,7 +22,8 @@ class GameObject : public Object {
   [[nodiscard]] Scene& scene() const { return *scene_; }
   [[nodiscard]] Transform* transform() const { return transform_; }
   [[nodiscard]] bool activeSelf() const { return activeSelf_; }
-  [[nodiscard]] bool activeInHierarchy() const;
+  // On, and every object above it on (kept up to date as switches and parents change).
+  [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool on);
   [[nodiscard]] bool CompareTag(const std::string& t) const { return tag == t; }
   // Destroy was called on it or on an object above it: it goes away at the end of the frame, and until
@@ -106,8 +107,10 @@ class GameObject : public Object {
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;  // [0] is the transform
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   bool destroyRequested_ = false;  // Destroy was called on this object itself
+  std::size_t sceneSlot_ = 0;      // its place in the scene's list of objects
 };
 
 template <class T>

@@ -15,11 +15,13 @@ Scene::~Scene() { Unload(); }
 GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
   auto owned = std::make_unique<GameObject>(*this, std::move(objectName));
   GameObject* raw = owned.get();
+  raw->sceneSlot_ = objects_.size();
   objects_.push_back(std::move(owned));
   if (parent != nullptr) {
     raw->transform_->parent_ = parent;
     parent->children_.push_back(raw->transform_);
     raw->pendingDestroy_ = parent->gameObject()->pendingDestroy_;
+    raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
   }
   Register(raw->transform_);
   return raw;
@@ -101,7 +103,7 @@ GameObject* Scene::Find(std::string_view path) const {
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
   for (const auto& o : objects_) {
-    if (o->transform_->parent_ != nullptr || o->name != head || o->pendingDestroy_ || !o->activeSelf_)
+    if (!o || o->transform_->parent_ != nullptr || o->name != head || o->pendingDestroy_ || !o->activeSelf_)
       continue;
     if (slash == std::string_view::npos) return o.get();
     Transform* t = o->transform_->Find(path.substr(slash + 1));
@@ -113,21 +115,21 @@ GameObject* Scene::Find(std::string_view path) const {
 
 GameObject* Scene::FindWithTag(std::string_view tag) const {
   for (const auto& o : objects_)
-    if (o->tag == tag && !o->pendingDestroy_ && o->activeInHierarchy()) return o.get();
+    if (o && o->tag == tag && !o->pendingDestroy_ && o->activeInHierarchy()) return o.get();
   return nullptr;
 }
 
 std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (o->tag == tag && !o->pendingDestroy_ && o->activeInHierarchy()) out.push_back(o.get());
+    if (o && o->tag == tag && !o->pendingDestroy_ && o->activeInHierarchy()) out.push_back(o.get());
   return out;
 }
 
 std::vector<GameObject*> Scene::rootObjects() const {
   std::vector<GameObject*> out;
   for (const auto& o : objects_)
-    if (o->transform_->parent_ == nullptr) out.push_back(o.get());
+    if (o && o->transform_->parent_ == nullptr) out.push_back(o.get());
   return out;
 }
 
@@ -196,9 +198,26 @@ void Scene::DestroyNow(GameObject* object) {
     sib.erase(std::find(sib.begin(), sib.end(), object->transform_));
     object->transform_->parent_ = nullptr;
   }
-  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
-    return std::find(order.begin(), order.end(), o.get()) != order.end();
-  });
+  // Freed together once the teardown is over, parents first as they were made.
+  std::vector<std::unique_ptr<GameObject>> freed;
+  freed.reserve(order.size());
+  for (GameObject* g : order) {
+    deadBehaviours_ += g->components_.size();
+    freed.push_back(std::move(objects_[g->sceneSlot_]));
+  }
+  deadObjects_ += order.size();
+}
+
+void Scene::CompactLists() {
+  if (deadObjects_ * 2 > objects_.size()) {
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o == nullptr; });
+    for (std::size_t i = 0; i < objects_.size(); ++i) objects_[i]->sceneSlot_ = i;
+    deadObjects_ = 0;
+  }
+  if (deadBehaviours_ * 2 > behaviours_.size()) {
+    std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+    deadBehaviours_ = 0;
+  }
 }
 
 void Scene::FlushDestroyed() {
@@ -213,6 +232,7 @@ void Scene::FlushDestroyed() {
       SceneManager::NotifyDestroyed(c);
       auto& comps = c->gameObject_->components_;
       std::erase_if(comps, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      ++deadBehaviours_;
     }
   }
   while (!pendingDestroy_.empty()) {
@@ -221,7 +241,7 @@ void Scene::FlushDestroyed() {
     for (auto& ref : list)
       if (GameObject* g = ref.get()) DestroyNow(g);
   }
-  std::erase_if(behaviours_, [](const Ref<Component>& r) { return !r; });
+  CompactLists();
 }
 
 void Scene::Unload() {
@@ -230,6 +250,7 @@ void Scene::Unload() {
   for (GameObject* root : rootObjects()) DestroyNow(root);
   objects_.clear();
   behaviours_.clear();
+  deadObjects_ = deadBehaviours_ = 0;
   pendingAwake_.clear();
   pendingDestroy_.clear();
   pendingComponentDestroy_.clear();

@@ -40,12 +40,12 @@ class Scene {
   template <class T>
   [[nodiscard]] T* FindObjectOfType(bool includeInactive = false) const {
     for (const auto& o : objects_)
-      if (!o->pendingDestroy_ && (includeInactive || o->activeInHierarchy()))
+      if (o && !o->pendingDestroy_ && (includeInactive || o->activeInHierarchy()))
         if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
   [[nodiscard]] std::vector<GameObject*> rootObjects() const;
-  [[nodiscard]] std::size_t objectCount() const { return objects_.size(); }
+  [[nodiscard]] std::size_t objectCount() const { return objects_.size() - deadObjects_; }
 
   // While a build runs, creation steps wait until the outermost build ends, so that a builder can
   // set fields before the components wake (the way authored objects arrive with their data).
@@ -71,8 +71,14 @@ class Scene {
   void DestroyNow(GameObject* object);
 
   std::string name_;
-  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order
+  // Compacts the lists once half of them are places of destroyed things, so that a destroy costs
+  // what it destroys and the lists stay at most twice what lives.
+  void CompactLists();
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where one was destroyed
   std::vector<Ref<Component>> behaviours_;            // creation order of components
+  std::size_t deadObjects_ = 0;                       // null places in objects_
+  std::size_t deadBehaviours_ = 0;                    // places in behaviours_ of destroyed components
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;

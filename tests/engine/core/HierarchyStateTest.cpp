@@ -1,0 +1,167 @@
+// What the scene keeps of its tree (whether each object is active in the hierarchy, whether it is
+// going, which objects live) stays what a walk of the tree says, through any run of switches, moves,
+// creations and destroys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+
+// Counts its switch-ons and switch-offs, and checks in each that its object's state is already the
+// new one all the way down (the rest of the tree is switched before any callback runs).
+class Watch : public engine::Component {
+ public:
+  int enables = 0;
+  int disables = 0;
+  bool sawStaleChild = false;
+
+ protected:
+  void OnEnable() override {
+    ++enables;
+    Check(true);
+  }
+  void OnDisable() override {
+    ++disables;
+    Check(false);
+  }
+
+ private:
+  void Check(bool on) {
+    for (Transform* c : transform()->children())
+      if (c->gameObject()->activeSelf() && c->gameObject()->activeInHierarchy() != on) sawStaleChild = true;
+  }
+};
+
+// The target of a handle or pointer that the test knows to be there.
+template <class T>
+T& Sure(T* t) {
+  if (t == nullptr) throw std::logic_error("expected an object");
+  return *t;
+}
+
+bool WalkedActive(const GameObject* g) {
+  for (const Transform* t = g->transform(); t != nullptr; t = t->parent())
+    if (!t->gameObject()->activeSelf()) return false;
+  return true;
+}
+
+class HierarchyState : public brew::testing::HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    LoadScene("tree", [](engine::Scene&) {});
+  }
+};
+
+TEST_F(HierarchyState, TheKeptStateMatchesAWalkOfTheTree) {
+  for (const unsigned seed : {1U, 2U, 3U, 4U, 5U}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    std::vector<Ref<GameObject>> live;
+    std::vector<bool> requested;  // Destroy was called on it this frame
+    int made = 0;
+    auto make = [&](Transform* parent) {
+      GameObject* g = scene().CreateGameObject("o" + std::to_string(made++), parent);
+      g->AddComponent<Watch>();
+      live.emplace_back(g);
+      requested.push_back(false);
+    };
+    for (int i = 0; i < 8; ++i) make(nullptr);
+    for (int step = 0; step < 600; ++step) {
+      const int n = static_cast<int>(live.size());
+      GameObject* a = &Sure(live[static_cast<std::size_t>(pick(n))].get());
+      GameObject* b = &Sure(live[static_cast<std::size_t>(pick(n))].get());
+      switch (pick(10)) {
+        case 0:
+        case 1:
+        case 2:
+          a->SetActive(!a->activeSelf());
+          break;
+        case 3:
+        case 4:
+          a->transform()->SetParent(pick(4) == 0 ? nullptr : b->transform(), pick(2) == 0);
+          break;
+        case 5:
+        case 6:
+          make(pick(3) == 0 ? nullptr : a->transform());
+          break;
+        case 7:
+          if (n > 4) {
+            scene().Destroy(a);
+            requested[static_cast<std::size_t>(std::find(live.begin(), live.end(), a) - live.begin())] = true;
+          }
+          break;
+        default:
+          Frames(1);
+          std::fill(requested.begin(), requested.end(), false);
+          break;
+      }
+      // Forget what the frame destroyed.
+      for (std::size_t i = 0; i < live.size();) {
+        if (!live[i]) {
+          live.erase(live.begin() + static_cast<std::ptrdiff_t>(i));
+          requested.erase(requested.begin() + static_cast<std::ptrdiff_t>(i));
+        } else {
+          ++i;
+        }
+      }
+      if (live.size() < 6) make(nullptr);
+      std::size_t roots = 0;
+      for (std::size_t i = 0; i < live.size(); ++i) {
+        const GameObject* g = &Sure(live[i].get());
+        ASSERT_EQ(g->activeInHierarchy(), WalkedActive(g)) << g->name << " at step " << step;
+        bool going = false;
+        for (const Transform* t = g->transform(); t != nullptr; t = t->parent()) {
+          const auto at = std::find(live.begin(), live.end(), t->gameObject());
+          going = going || requested[static_cast<std::size_t>(at - live.begin())];
+        }
+        ASSERT_EQ(g->pendingDestroy(), going) << g->name << " at step " << step;
+        const Watch& watch = Sure(g->GetComponent<Watch>());
+        ASSERT_FALSE(watch.sawStaleChild) << g->name;
+        ASSERT_EQ(watch.enables - watch.disables, g->activeInHierarchy() ? 1 : 0) << g->name;
+        if (g->transform()->parent() == nullptr) ++roots;
+      }
+      ASSERT_EQ(scene().objectCount(), live.size()) << "at step " << step;
+      ASSERT_EQ(scene().rootObjects().size(), roots) << "at step " << step;
+    }
+    for (const auto& ref : live)
+      if (GameObject* g = ref.get(); g != nullptr && g->transform()->parent() == nullptr) scene().Destroy(g);
+    Frames(1);
+    EXPECT_EQ(scene().objectCount(), 0U);
+  }
+}
+
+TEST_F(HierarchyState, FindSeesNoDestroyedObjectAfterManyDestroys) {
+  std::vector<GameObject*> kept;
+  for (int i = 0; i < 300; ++i) {
+    GameObject* g = scene().CreateGameObject("crate" + std::to_string(i));
+    if (i % 3 == 0)
+      kept.push_back(g);
+    else
+      scene().Destroy(g);
+    if (i % 50 == 49) Frames(1);
+  }
+  Frames(1);
+  EXPECT_EQ(scene().objectCount(), kept.size());
+  EXPECT_EQ(scene().rootObjects(), kept);  // in the order they were made
+  for (int i = 0; i < 300; ++i)
+    EXPECT_EQ(scene().Find("crate" + std::to_string(i)) != nullptr, i % 3 == 0) << i;
+  engine::GameObject* late = scene().CreateGameObject("late");
+  EXPECT_EQ(scene().rootObjects().back(), late);
+}
+
+}  // namespace
