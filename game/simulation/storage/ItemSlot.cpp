@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
@@ -73,6 +74,12 @@ void ItemSlot::Load(std::shared_ptr<ItemSlotData> record) {
     tmpItemNumber = data->num;
     UpdateAmount();
     return;
+  }
+  if (!name.empty()) {
+    // An older record, or another copy, names an item the content no longer has: the slot starts empty.
+    engine::Log::Warning("storage: the content has no item \"" + name + "\"; its slot starts empty");
+    data->name = "";
+    data->num = 0;
   }
   SetShown(imagefly, false);
   SetShown(image, false);

@@ -23,33 +23,20 @@
 #include "game/simulation/storage/ItemSlot.h"
 #include "game/simulation/storage/StorageManager.h"
 #include "game/state/Database.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/simulation/customers/ShopLoopFixture.h"
 
 namespace brew::testing {
 
-class MoneyFixture : public GameSceneFixture {
+class MoneyFixture : public ShopLoopFixture {
  protected:
-  // Starts "_Main" from the record and runs past the hub's one-second wait, so that play has begun.
-  void Play(const SaveData& record) {
-    WriteRecord(record);
-    StartGame();
-    Seconds(1.05);
-  }
   // Saves as a pause does, drops the scene and starts again from the written file.
   void PauseAndRestart() {
     engine::SceneManager::SendApplicationPause(true);
-    engine::SceneManager::Shutdown();
-    engine::Resources::Clear();
-    StartGame();
-    Seconds(1.05);
+    Restart();
   }
-
   // Runs frames until the condition holds (at most `seconds`); whether it came true.
-  bool RunUntil(const std::function<bool()>& condition, double seconds = 5) {
-    for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
-      if (condition()) return true;
-      Frames(1);
-    }
+  bool Until(const std::function<bool()>& condition, double seconds = 5) {
+    RunUntil(seconds, condition);
     return condition();
   }
   // Every table coin is on its way to the register.
@@ -59,13 +46,12 @@ class MoneyFixture : public GameSceneFixture {
     return !shop().coins.empty();
   }
 
-  static ShopManager& shop() { return Deref(gm().shopManager); }
   static UIManager& ui() { return Deref(gm().uiManager); }
   static CashierUI& cashier() { return Deref(ui().cashierUI); }
   static MoneyUI& wallet() { return Deref(ui().moneyUI); }
   static StorageManager& chest() { return Deref(ui().storage); }
   static ProductManager& maker() { return Deref(gm().productManager); }
-  static SaveData& data() { return Deref(save().data); }
+  static SaveData& data() { return record(); }
   static engine::Ref<Database> database() { return gm().database; }
 
   // The witch leaves the counter (her errand goes elsewhere), so that a full register angers the cat.

@@ -133,7 +133,7 @@ TEST_F(RegisterTest, TransfersSendAtMostTwentyOneCoinsThatAddUpToTheAmount) {
     // A second transfer does not start while coins fly.
     cashier().TransferMoney(100);
     EXPECT_EQ(data().moneyTmp, money + c.amount);
-    ASSERT_TRUE(RunUntil([&] { return cashier().numCoin == 0; }, 1.3)) << c.amount;
+    ASSERT_TRUE(Until([&] { return cashier().numCoin == 0; }, 1.3)) << c.amount;
     EXPECT_EQ(data().money, data().moneyTmp) << c.amount;
     EXPECT_EQ(data().cashMoney, 0) << c.amount;
     EXPECT_TRUE(FlyingWalletCoins().empty());
@@ -211,11 +211,11 @@ TEST_F(RegisterTest, ACoinLandingDuringATransferIsCountedOnce) {
     SCOPED_TRACE(c.name);
     Play(Record(100, 2000));
     Pay(20);
-    ASSERT_TRUE(RunUntil(AllTableCoinsFlying));
+    ASSERT_TRUE(Until(AllTableCoinsFlying));
     const long long before = Committed();
     cashier().TransferMoney(c.doubled ? 200 : 100);
     const long long bonus = c.doubled ? 100 : 0;
-    ASSERT_TRUE(RunUntil([] { return shop().coins.empty(); }, 1));
+    ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 1));
     ASSERT_GT(cashier().numCoin, 0) << "the table coins must land while the wallet coins fly";
     EXPECT_EQ(data().cashMoneyTmp, 20);
     EXPECT_EQ(Committed(), before + bonus);
@@ -223,7 +223,7 @@ TEST_F(RegisterTest, ACoinLandingDuringATransferIsCountedOnce) {
       PauseAndRestart();
       EXPECT_EQ(data().money, data().moneyTmp);
     } else {
-      ASSERT_TRUE(RunUntil([] { return cashier().numCoin == 0; }, 1.3));
+      ASSERT_TRUE(Until([] { return cashier().numCoin == 0; }, 1.3));
     }
     EXPECT_EQ(data().cashMoney, 20);
     EXPECT_EQ(data().cashMoneyTmp, 20);
@@ -251,9 +251,9 @@ TEST_F(RegisterTest, AFullRegisterRefusesCoinsWithTheSignAndTheAngryCat) {
   // The tap pays the register out; the last wallet coin sends the waiting coins on.
   cashier().Show();
   EXPECT_FALSE(SignShown());
-  ASSERT_TRUE(RunUntil([] { return cashier().numCoin == 0; }, 1.3));
+  ASSERT_TRUE(Until([] { return cashier().numCoin == 0; }, 1.3));
   EXPECT_EQ(Committed(), paid + 190);  // the doubling's bonus
-  ASSERT_TRUE(RunUntil([] { return shop().coins.empty(); }, 1.5));
+  ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 1.5));
   EXPECT_EQ(data().cashMoney, 20);
   EXPECT_FALSE(CatAngry());
   EXPECT_EQ(Committed(), paid + 190);
@@ -306,7 +306,7 @@ TEST_F(RegisterTest, ARegisterLevelWithoutACapTakesTheNearestOne) {
 TEST_F(RegisterTest, ACoinFlyingAtTheSaveLiesOnTheCounterAfterARestartAndFliesAgain) {
   Play(Record());
   Pay(30);
-  ASSERT_TRUE(RunUntil(AllTableCoinsFlying));
+  ASSERT_TRUE(Until(AllTableCoinsFlying));
   std::vector<engine::Vector3> rests;
   for (const auto& c : shop().coins) rests.push_back(Deref(c).pos);
   PauseAndRestart();
@@ -319,7 +319,7 @@ TEST_F(RegisterTest, ACoinFlyingAtTheSaveLiesOnTheCounterAfterARestartAndFliesAg
     EXPECT_TRUE(coin.collected);  // it tries at once, without the drop
   }
   EXPECT_EQ(TableCoinSum(), 30);
-  ASSERT_TRUE(RunUntil([] { return shop().coins.empty(); }, 1.5));
+  ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 1.5));
   EXPECT_EQ(data().cashMoney, 30);
 }
 
@@ -346,7 +346,7 @@ TEST_F(RegisterTest, MoreThanTwentyCoinsOnTheCounterHoldPaymentsBack) {
   Seconds(1);
   EXPECT_TRUE(shop().IsLimitedCoin());
   cashier().Show();
-  ASSERT_TRUE(RunUntil([] { return shop().coins.empty(); }, 4));
+  ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 4));
   EXPECT_FALSE(shop().IsLimitedCoin());
   EXPECT_EQ(data().cashMoney, 22);
 }

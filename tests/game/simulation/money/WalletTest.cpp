@@ -65,7 +65,7 @@ TEST_F(WalletTest, APurchaseDuringATransferLowersTheShownMoneyAtOnce) {
   EXPECT_EQ(data().money, -50);
   EXPECT_EQ(MoneyText(), "-50");
   data().moneyTmp -= 150;
-  ASSERT_TRUE(RunUntil([] { return cashier().numCoin == 0; }, 1.3));
+  ASSERT_TRUE(Until([] { return cashier().numCoin == 0; }, 1.3));
   EXPECT_EQ(data().money, 250);
   EXPECT_EQ(data().money, data().moneyTmp);
   EXPECT_EQ(MoneyText(), "250");

@@ -68,6 +68,16 @@ TEST_F(StorageTest, SlotsComeBackFromTheRecordClosedAndSharingIt) {
   EXPECT_EQ(data().storage[0]->num, 2);
 }
 
+TEST_F(StorageTest, ASlotNamingAnItemTheContentNoLongerHasStartsEmptyWithOneLogLine) {
+  PlayWith({ItemSlotData("elixir_gone", 4), ItemSlotData("herb1", 2)});
+  int lines = 0;
+  for (const std::string& l : log->lines) lines += l.find("elixir_gone") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(Records(), (Stored{{"", 0}, {"herb1", 2}}));
+  EXPECT_EQ(Slot(0).tmpItemName, "");
+  EXPECT_EQ(Reserve("herb2"), &Slot(0));
+}
+
 TEST_F(StorageTest, AReservationTakesTheNamesSlotWhileItHasRoomElseTheFirstUnclaimedOne) {
   PlayWith({ItemSlotData("herb1", 8), ItemSlotData("", 1), ItemSlotData("", 1)});
   EXPECT_EQ(Reserve("herb1"), &Slot(0));  // claimed 9
