@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/WorldText.h"
@@ -26,6 +28,42 @@ using CustomerVisitTest = ShopLoopFixture;
 
 bool Holds(const std::vector<std::string>& list, const std::string& what) {
   return std::find(list.begin(), list.end(), what) != list.end();
+}
+
+// ---- Walking ----
+
+std::string ClipName(const engine::Animation& anim) {
+  const engine::AnimationClip* clip = anim.currentClip();
+  return clip != nullptr ? clip->name : std::string();
+}
+
+TEST_F(CustomerVisitTest, EveryWalkDrawsItsSpeedAndPlaysTheWalkClipAndEveryStopTheIdleClip) {
+  Play(ShopRecord(2, {"herb1"}));
+  Character& c = Attract();
+  const engine::Animation& anim = Deref(c.anim);
+  const CharacterMovement& m = Deref(c.movement);
+  std::set<float> speeds;
+  int walks = c._reached ? 0 : 1;  // the first walk started with the visit
+  bool wasReached = c._reached;
+  RunUntil(
+      60, [&] { return people().numCustomer == 0; },
+      [&] {
+        if (wasReached && !c._reached) ++walks;
+        if (!c._reached) {
+          speeds.insert(m.maxSpeed);
+          EXPECT_GE(m.maxSpeed, c.moveSpeed.x);
+          EXPECT_LE(m.maxSpeed, c.moveSpeed.y);
+          EXPECT_EQ(ClipName(anim), c.animClips[1].name);
+        }
+        wasReached = c._reached;
+        if (people().numCustomer == 0) return;
+        // Standing at the buy point: the idle clip (at the table it comes after the glide).
+        if (c._reached && c.selectedBuyPoint) {
+          EXPECT_EQ(ClipName(anim), c.animClips[0].name);
+        }
+      });
+  EXPECT_GE(walks, 3);  // to the table, to the buy point, out
+  EXPECT_GE(speeds.size(), 2U);
 }
 
 // ---- Remarks ----
