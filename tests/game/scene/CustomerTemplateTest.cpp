@@ -1,0 +1,111 @@
+// The customer template from content/customer.json: what the shipped template builds, and the faults
+// of a broken file named with the file and the JSON path.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Template.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "game/scene/CustomerTemplate.h"
+#include "game/simulation/customers/Character.h"
+#include "game/simulation/customers/CharacterMovement.h"
+#include "game/state/ContentLoader.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace brew::testing {
+namespace {
+
+class CustomerTemplateTest : public HeadlessFixture {
+ protected:
+  template <class T>
+  static T& Deref(const engine::Ref<T>& ref) {
+    T* t = ref.get();
+    if (t == nullptr) throw std::runtime_error("empty handle");
+    return *t;
+  }
+};
+
+TEST_F(CustomerTemplateTest, TheShippedTemplateIsAWalkingCustomerWithHandBubbleAndShadow) {
+  RegisterCustomerTemplates(LoadCustomerLook(ContentFolder()));
+  Character* c = nullptr;
+  LoadScene("customer",
+            [&](engine::Scene& s) { c = s.Instantiate(kCustomerTemplate)->GetComponent<Character>(); });
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->movement.get(), c->GetComponent<CharacterMovement>());
+  EXPECT_EQ(Deref(c->movement).character.get(), c);
+  engine::Transform* root = c->transform();
+  for (const char* child : {"body", "shadow", "message", "body/hand"})
+    EXPECT_NE(root->Find(child), nullptr) << child;
+  EXPECT_EQ(c->body.get(), root->Find("body"));
+  EXPECT_EQ(c->itemTrf.get(), root->Find("body/hand"));
+  EXPECT_EQ(c->sprite.get(), root->Find("body")->gameObject()->GetComponent<engine::SpriteRenderer>());
+  ASSERT_NE(c->text.get(), nullptr);
+  EXPECT_FALSE(root->Find("message")->gameObject()->activeSelf());  // the bubble starts hidden
+  ASSERT_EQ(c->animClips.size(), 2U);
+  const engine::AnimationClip* clip = Deref(c->anim).currentClip();
+  ASSERT_NE(clip, nullptr);
+  EXPECT_EQ(clip->name, c->animClips[0].name);  // idling from the start
+  EXPECT_LE(Deref(c->anim).stateTime(), c->animClips[0].length);
+  EXPECT_LE(c->moveSpeed.x, c->moveSpeed.y);
+  // The badge template is registered beside it.
+  EXPECT_NE(engine::Resources::Load(kNewBadgeTemplate), nullptr);
+}
+
+TEST_F(CustomerTemplateTest, ABrokenTemplateNamesTheFileAndThePath) {
+  using Json = nlohmann::ordered_json;
+  std::ifstream in(std::filesystem::path(ContentFolder()) / "customer.json");
+  const Json original = Json::parse(in);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("brew-customer-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  struct Case {
+    const char* what;
+    std::function<void(Json&)> edit;
+    const char* message;
+  };
+  const std::vector<Case> cases = {
+      {"missing key", [](Json& j) { j.erase("hand"); }, "customer.json: /: missing \"hand\""},
+      {"unknown key", [](Json& j) { j["colour"] = 1; }, "customer.json: /colour: unknown key"},
+      {"slow above fast",
+       [](Json& j) {
+         j["moveSpeed"] = {2.0, 1.0};
+       },
+       "customer.json: /moveSpeed"},
+      {"unknown pose", [](Json& j) { j["clips"][1]["frames"][0] = "cartwheel"; },
+       "customer.json: /clips/1/frames/0: unknown pose \"cartwheel\""},
+      {"one clip", [](Json& j) { j["clips"].erase(1); }, "customer.json: /clips: needs exactly two clips"},
+      {"no bubble text", [](Json& j) { j["message"].erase("text"); },
+       "customer.json: /message: missing \"text\""},
+      {"zero size",
+       [](Json& j) {
+         j["body"]["size"] = {0, 1};
+       },
+       "customer.json: /body/size: must be positive"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Json j = original;
+    c.edit(j);
+    std::ofstream(folder / "customer.json") << j.dump(1);
+    try {
+      LoadCustomerLook(folder.string());
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace brew::testing
