@@ -14,6 +14,7 @@
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/hub/GameManager.h"
+#include "game/simulation/money/Balance.h"
 #include "game/simulation/money/Coin.h"
 #include "game/simulation/money/MoneyUI.h"
 #include "game/simulation/money/NumberFormat.h"
@@ -32,11 +33,6 @@ namespace {
 constexpr int kCoinValue = 50;
 constexpr int kMaxFullCoins = 20;
 
-int AddClamped(int a, long long b) {
-  return static_cast<int>(
-      std::clamp<long long>(a + b, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 void PlaySound(const char* name, float volume) {
   if (SoundManager* sound = SoundManager::Ins.get()) sound->PlaySFX(name, volume);
 }
@@ -45,8 +41,7 @@ void PlaySound(const char* name, float volume) {
 
 SaveData* CashierUI::Data() {
   if (!save) save = SaveManager::Ins;
-  const SaveManager* s = save.get();
-  return s != nullptr ? s->data.get() : nullptr;
+  return RecordOf(save);
 }
 
 void CashierUI::Init() {
@@ -95,12 +90,12 @@ void CashierUI::AddCoin(int price) {
   SaveData* d = Data();
   if (d == nullptr) return;
   if (price > 0) {
-    d->cashMoney = AddClamped(d->cashMoney, price);
-    d->cashMoneyTmp = AddClamped(d->cashMoneyTmp, price);
+    d->cashMoney = AddToBalance(d->cashMoney, price);
+    d->cashMoneyTmp = AddToBalance(d->cashMoneyTmp, price);
   } else if (price < 0) {
     const int taken = static_cast<int>(std::min<long long>(-static_cast<long long>(price), cashOut_));
     cashOut_ -= taken;
-    d->cashMoney = AddClamped(d->cashMoney, -static_cast<long long>(taken));
+    d->cashMoney = AddToBalance(d->cashMoney, -static_cast<long long>(taken));
   }
   if (d->cashMoney <= 0) d->cashMoney = 0;
   ShowCash();
@@ -182,7 +177,7 @@ void CashierUI::TransferMoney(int numMoney) {
   ProductManager* maker = product.get();
   // Each coin's value is committed to the wallet at once; the shown balance follows as it lands.
   const auto send = [&](int value) {
-    d->moneyTmp = AddClamped(d->moneyTmp, value);
+    d->moneyTmp = AddToBalance(d->moneyTmp, value);
     Coin* c = maker != nullptr ? maker->CreateCoin() : nullptr;
     if (c != nullptr) {
       c->OnCollect(value);

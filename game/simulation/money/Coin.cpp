@@ -97,8 +97,7 @@ void Coin::onMoveToMoney() {
 void Coin::CountForRating() const {
   const int r = engine::PlayerPrefs::GetInt("rate", 0);
   if (r == -1) return;
-  const SaveManager* manager = save.get();
-  const SaveData* d = manager != nullptr ? manager->data.get() : nullptr;
+  const SaveData* d = RecordOf(save);
   if (d == nullptr || d->gem < kRatingGems) return;
   if (r <= 1) {
     engine::PlayerPrefs::SetInt("rate", r + 1);

@@ -85,8 +85,7 @@ void CoinTable::MoveToCashier() {
   if (cashier == nullptr) return;
   cashier->AddCoin(value);
   Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
-  const SaveManager* manager = SaveManager::Ins.get();
-  const SaveData* d = manager != nullptr ? manager->data.get() : nullptr;
+  const SaveData* d = RecordOf(SaveManager::Ins);
   if (tut != nullptr && tut->nStep == 18 && d != nullptr && d->cashMoney >= 30) tut->Step19();
 }
 

@@ -1,32 +1,18 @@
 #include "game/simulation/money/MoneyUI.h"
 
-#include <algorithm>
-#include <limits>
-
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/simulation/hub/GameManager.h"
+#include "game/simulation/money/Balance.h"
 #include "game/simulation/money/NumberFormat.h"
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
 
 namespace brew {
 
-namespace {
-
-// a + b held in the 32-bit range of the record's balances.
-int AddClamped(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(
-      std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
-
 SaveData* MoneyUI::Data() {
   if (!save) save = SaveManager::Ins;
-  SaveManager* s = save.get();
-  return s != nullptr ? s->data.get() : nullptr;
+  return RecordOf(save);
 }
 
 void MoneyUI::Init() {
@@ -41,12 +27,12 @@ void MoneyUI::Init() {
 }
 
 void MoneyUI::AddMoney(int value) {
-  if (SaveData* d = Data()) d->money = AddClamped(d->money, value);
+  if (SaveData* d = Data()) d->money = AddToBalance(d->money, value);
   UpdateMoneyText();
 }
 
 void MoneyUI::AddGem(int value) {
-  if (SaveData* d = Data()) d->gem = AddClamped(d->gem, value);
+  if (SaveData* d = Data()) d->gem = AddToBalance(d->gem, value);
   UpdateGemText();
 }
 

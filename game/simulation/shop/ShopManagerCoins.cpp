@@ -27,11 +27,6 @@ namespace {
 // More coins than this on the counter hold payments back.
 constexpr std::size_t kCoinLimit = 20;
 
-SaveData* LoadedRecord() {
-  const SaveManager* s = SaveManager::Ins.get();
-  return s != nullptr ? s->data.get() : nullptr;
-}
-
 void CalmCat() {
   const GameManager* gm = GameManager::Ins.get();
   if (Cat* cat = gm != nullptr ? gm->cat.get() : nullptr) cat->Angry(false);
@@ -40,7 +35,7 @@ void CalmCat() {
 }  // namespace
 
 void ShopManager::Init() {
-  const class SaveData* d = LoadedRecord();
+  const class SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return;
   const std::vector<CoinData> saved = d->coins;
   for (const CoinData& c : saved) CreateCoin(c.position, c.price);
@@ -134,7 +129,7 @@ void ShopManager::CashierGetFX() {
 }
 
 void ShopManager::SaveData() {
-  class SaveData* d = LoadedRecord();
+  class SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return;
   d->coins.clear();
   for (const engine::Ref<CoinTable>& c : coins) {

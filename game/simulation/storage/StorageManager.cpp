@@ -24,17 +24,11 @@ engine::RectTransform* RectOf(const engine::Component* c) {
   return dynamic_cast<engine::RectTransform*>(c->transform());
 }
 
-SaveData* LoadedRecord(const engine::Ref<SaveManager>& save) {
-  const SaveManager* s = save.get();
-  if (s == nullptr) s = SaveManager::Ins.get();
-  return s != nullptr ? s->data.get() : nullptr;
-}
-
 }  // namespace
 
 void StorageManager::Init() {
   Services();
-  if (SaveData* d = LoadedRecord(save))
+  if (SaveData* d = RecordOf(save))
     for (const std::shared_ptr<ItemSlotData>& record : d->storage) MakeSlot(record);
   CheckSlotFull();
   if (engine::RectTransform* panel = RectOf(this))
@@ -73,7 +67,8 @@ void StorageManager::PlaceSlots() {
 }
 
 void StorageManager::AddStorageSlot(int num) {
-  SaveData* d = LoadedRecord(save);
+  Services();
+  SaveData* d = RecordOf(save);
   if (d == nullptr) return;
   for (int i = 0; i < num; ++i) {
     auto record = std::make_shared<ItemSlotData>("", 1);
