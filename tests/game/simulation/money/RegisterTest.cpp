@@ -259,6 +259,29 @@ TEST_F(RegisterTest, AFullRegisterRefusesCoinsWithTheSignAndTheAngryCat) {
   EXPECT_EQ(Committed(), paid + 190);
 }
 
+// A register upgrade raises the cap but does not retry the coins it refused; closing the floating panels
+// with the witch at the counter does.
+TEST_F(RegisterTest, RefusedCoinsWaitForTheNextTryAfterAnUpgrade) {
+  Play(Record(190, 2000));
+  Pay(20);
+  Seconds(0.35);
+  ASSERT_EQ(TableCoins(), (std::vector<int>{10, 10}));
+  data().cashMaxLV = 1;
+  cashier().SetMaxCoin();
+  EXPECT_GT(cashier().maxCoin, 220);
+  Seconds(2);
+  EXPECT_EQ(TableCoins(), (std::vector<int>{10, 10}));
+  EXPECT_TRUE(SignShown());  // the sign is not checked again either
+  cashier().Show();
+  chest().Show(true);
+  ui().HideAll();
+  EXPECT_FALSE(cashier().shown());
+  EXPECT_FALSE(chest()._show);
+  ASSERT_TRUE(Until([] { return shop().coins.empty() && cashier().numCoin == 0; }, 1.5));
+  EXPECT_EQ(data().cashMoney, 20);  // the tap paid the 190 out
+  EXPECT_EQ(data().cashMoneyTmp, 20);
+}
+
 TEST_F(RegisterTest, TheCatStaysCalmWhileTheWitchStandsAtTheCounter) {
   Play(Record(190, 2000));
   if (!Deref(gm().witch).IsAtCounter()) GTEST_SKIP() << "the counter has no serving point in this scene";

@@ -8,6 +8,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/simulation/money/Product.h"
 #include "tests/game/simulation/money/MoneyFixture.h"
@@ -235,6 +236,26 @@ TEST_F(StorageTest, AnUnlockAddsSlotsAtTheEndOfTheRow) {
   chest().AddStorageSlot(0);
   chest().AddStorageSlot(-1);
   EXPECT_EQ(chest().tmpSlot.size(), 4U);
+}
+
+TEST_F(StorageTest, ARowLongerThanTheStripScrolls) {
+  PlayWith({ItemSlotData("herb1", 1), ItemSlotData("", 1)});
+  auto& scroll = Get<engine::ScrollRect>("Main/Canvas/Storage/View");
+  chest().Toggle();
+  Seconds(0.3);
+  scroll.SetHorizontalNormalizedPosition(1);
+  EXPECT_FLOAT_EQ(Deref(chest().slots).anchoredPosition().x, 0);  // two slots fit: nothing moves
+  chest().AddStorageSlot(12);
+  scroll.Clamp();
+  scroll.SetHorizontalNormalizedPosition(1);
+  const float view = Deref(engine::Ref<engine::RectTransform>(scroll.viewRect())).rect().width;
+  EXPECT_GT(14 * StorageManager::kSlotWidth, view);
+  EXPECT_NEAR(Deref(chest().slots).anchoredPosition().x, view - 14 * StorageManager::kSlotWidth, 0.5);
+  // The last slot now lies inside the strip's window.
+  const engine::Rect window = Deref(engine::Ref<engine::RectTransform>(scroll.viewRect())).WorldRect();
+  const engine::Rect last = Deref(Slot(13).rt).WorldRect();
+  EXPECT_LE(last.xMax(), window.xMax() + 0.5F);
+  EXPECT_GE(last.x, window.x - 0.5F);
 }
 
 TEST_F(StorageTest, AFilledNeverUsedSlotShowsItsItemWithoutThePop) {
