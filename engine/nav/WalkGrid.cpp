@@ -285,45 +285,39 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
     out.push_back(start);
     return true;
   }
-  if (++searchStamp_ == 0) {
-    for (NodeState& st : state_) st.stamp = 0;
+  if (++searchStamp_ >= kStampLimit) {
+    for (NodeState& st : state_) st.mark = 0;
     searchStamp_ = 1;
   }
-  const std::uint32_t now = searchStamp_;
+  const std::uint32_t fresh = searchStamp_ << 4;  // this search's mark: open, no direction yet
   // The search runs on the padded grid (a blocked border all round), so that a neighbour needs no
-  // bounds check; padded indices keep the order of the plain ones, and with it the tie-breaking.
+  // bounds check; padded indices keep the order of the plain ones.
   const int pw = width_ + 2;
+  const double perRow = 1.0 / pw;
+  auto rowOf = [&](int p) {  // p / pw without a division
+    int y = static_cast<int>(p * perRow);
+    if (y * pw > p) --y;
+    if ((y + 1) * pw <= p) ++y;
+    return y;
+  };
   auto padded = [&](int idx) { return (idx / width_ + 1) * pw + idx % width_ + 1; };
   const std::uint8_t* free = padded_.data();
-  const int gx = goal % width_, gy = goal / width_;
+  const int gx = goal % width_ + 1, gy = goal / width_ + 1;  // padded coordinates
   auto heuristic = [&](int x, int y) {
     const int dx = std::abs(x - gx), dy = std::abs(y - gy);
     return kStraight * std::max(dx, dy) + (kDiagonal - kStraight) * std::min(dx, dy);
   };
-  // The node's search state, fresh when this search has not met it yet.
-  auto at = [&](int p) -> NodeState& {
-    NodeState& st = state_[static_cast<std::size_t>(p)];
-    if (st.stamp != now) st = {now, INT32_MAX, -1, false};
-    return st;
-  };
 
   // The open nodes by lowest f, the node opened last first among equal f (which leads deep towards
   // the goal). The heuristic is consistent, so the f of every node opened lies within two diagonal
-  // steps of the f being expanded: a ring of buckets by f, each a stack of (h, index).
+  // steps of the f being expanded: a ring of buckets by f, each a stack of padded indices.
   for (auto& bucket : open_) bucket.clear();
   std::size_t openCount = 0;
-  auto push = [&](std::int32_t f, std::int32_t h, int p) {
-    auto& bucket = open_[static_cast<std::size_t>(f) & (kOpenBuckets - 1)];
-    bucket.push_back((static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint32_t>(p));
-    ++openCount;
-  };
-
   const int ps = padded(start), pg = padded(goal);
-  at(ps).cost = 0;
-  const int h0 = heuristic(start % width_, start / width_);
-  std::int32_t f = h0;
-  push(f, h0, ps);
-  int best = ps, bestH = h0, bestG = 0;
+  state_[static_cast<std::size_t>(ps)] = {fresh, 0};
+  std::int32_t f = heuristic(ps % pw, ps / pw);
+  open_[static_cast<std::size_t>(f) & (kOpenBuckets - 1)].push_back(ps);
+  ++openCount;
 
   // Orthogonal steps first, then diagonals, each in a fixed order.
   static constexpr int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
@@ -333,41 +327,52 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
   while (openCount > 0) {
     auto* bucket = &open_[static_cast<std::size_t>(f) & (kOpenBuckets - 1)];
     while (bucket->empty()) bucket = &open_[static_cast<std::size_t>(++f) & (kOpenBuckets - 1)];
-    const std::uint64_t key = bucket->back();
+    const int p = static_cast<int>(bucket->back());
     bucket->pop_back();
     --openCount;
-    const int p = static_cast<int>(key & 0xFFFFFFFFU);
-    const auto eh = static_cast<std::int32_t>(key >> 32);
     NodeState& es = state_[static_cast<std::size_t>(p)];
-    if (es.closed) continue;
-    es.closed = true;
-    const std::int32_t g = es.cost;
+    if ((es.mark & kClosed) != 0) continue;
+    es.mark |= kClosed;
     if (p == pg) {
       found = true;
       break;
     }
-    if (eh < bestH || (eh == bestH && g < bestG)) {
-      best = p;
-      bestH = eh;
-      bestG = g;
-    }
-    const int x = p % pw - 1, y = p / pw - 1;
+    const std::int32_t g = es.cost;
+    const int y = rowOf(p), x = p - y * pw;
     for (int d = 0; d < 8; ++d) {
       const int n = p + step[d];
       if (free[n] == 0) continue;
       if (d >= 4 && (free[p + kDx[d]] == 0 || free[p + kDy[d] * pw] == 0)) continue;  // no corner cutting
-      NodeState& ns = at(n);
-      if (ns.closed) continue;
+      NodeState& ns = state_[static_cast<std::size_t>(n)];
       const std::int32_t ng = g + (d >= 4 ? kDiagonal : kStraight);
-      if (ng >= ns.cost) continue;
-      ns.cost = ng;
-      ns.parent = p;
-      const int h = heuristic(x + kDx[d], y + kDy[d]);
-      push(ng + h, h, n);
+      if ((ns.mark & ~kLowBits) == fresh) {
+        if ((ns.mark & kClosed) != 0 || ng >= ns.cost) continue;
+      }
+      ns = {fresh | static_cast<std::uint32_t>(d), ng};
+      const std::int32_t nf = ng + heuristic(x + kDx[d], y + kDy[d]);
+      open_[static_cast<std::size_t>(nf) & (kOpenBuckets - 1)].push_back(n);
+      ++openCount;
     }
   }
-  for (int n = found ? pg : best; n != -1; n = state_[static_cast<std::size_t>(n)].parent)
+  int end = pg;
+  if (!found) {
+    // The explored node nearest to the goal (then the cheapest to reach, then the lowest index).
+    std::int32_t bestH = INT32_MAX, bestG = INT32_MAX;
+    for (int p = 0; p < static_cast<int>(state_.size()); ++p) {
+      const NodeState& st = state_[static_cast<std::size_t>(p)];
+      if ((st.mark & ~kLowBits) != fresh || (st.mark & kClosed) == 0) continue;
+      const std::int32_t h = heuristic(p % pw, p / pw);
+      if (h < bestH || (h == bestH && st.cost < bestG)) {
+        end = p;
+        bestH = h;
+        bestG = st.cost;
+      }
+    }
+  }
+  for (int n = end;; n -= step[state_[static_cast<std::size_t>(n)].mark & kDirection]) {
     out.push_back((n / pw - 1) * width_ + n % pw - 1);
+    if (n == ps) break;
+  }
   std::reverse(out.begin(), out.end());
   return found;
 }

@@ -89,16 +89,20 @@ class WalkGrid {
   // Connected region of each node (-1: blocked), so that an unreachable goal is known before searching.
   std::vector<std::int32_t> region_;
   // Search scratch, kept between searches; a node's entry is valid when its stamp is the current one.
+  // A node's search state: the search that met it (stamp), closed or open, the step from its parent
+  // (an index into the eight directions) and the cost of reaching it.
   struct NodeState {
-    std::uint32_t stamp = 0;
+    std::uint32_t mark = 0;  // stamp << 4 | closed << 3 | direction
     std::int32_t cost = 0;
-    std::int32_t parent = -1;
-    bool closed = false;
   };
+  static constexpr std::uint32_t kDirection = 7;
+  static constexpr std::uint32_t kClosed = 8;
+  static constexpr std::uint32_t kLowBits = 15;
+  static constexpr std::uint32_t kStampLimit = 1U << 28;
   static constexpr std::size_t kOpenBuckets = 32;              // a power of two above 2 x the diagonal cost
   std::vector<std::uint8_t> padded_;                           // walkable_ with a blocked border all round
   std::vector<NodeState> state_;                               // by padded index
-  std::array<std::vector<std::uint64_t>, kOpenBuckets> open_;  // (h << 32) | padded index
+  std::array<std::vector<std::uint32_t>, kOpenBuckets> open_;  // padded indices
   std::uint32_t searchStamp_ = 0;
 };
 
