@@ -289,7 +289,7 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
     for (NodeState& st : state_) st.mark = 0;
     searchStamp_ = 1;
   }
-  const std::uint32_t fresh = searchStamp_ << 4;  // this search's mark: open, no direction yet
+  const std::uint32_t fresh = searchStamp_ << 1;  // this search's mark, open
   // The search runs on the padded grid (a blocked border all round), so that a neighbour needs no
   // bounds check; padded indices keep the order of the plain ones.
   const int pw = width_ + 2;
@@ -302,34 +302,60 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
   };
   auto padded = [&](int idx) { return (idx / width_ + 1) * pw + idx % width_ + 1; };
   const std::uint8_t* free = padded_.data();
-  const int gx = goal % width_ + 1, gy = goal / width_ + 1;  // padded coordinates
-  auto heuristic = [&](int x, int y) {
-    const int dx = std::abs(x - gx), dy = std::abs(y - gy);
+  const int ps = padded(start), pg = padded(goal);
+  const int gy = rowOf(pg), gx = pg - gy * pw;
+  // Octile distance in tenths of a node: the cost of a clear run as well as the heuristic.
+  auto octile = [](int dx, int dy) {
+    dx = std::abs(dx);
+    dy = std::abs(dy);
     return kStraight * std::max(dx, dy) + (kDiagonal - kStraight) * std::min(dx, dy);
   };
 
-  // The open nodes by lowest f, the node opened last first among equal f (which leads deep towards
-  // the goal). The heuristic is consistent, so the f of every node opened lies within two diagonal
-  // steps of the f being expanded: a ring of buckets by f, each a stack of padded indices.
-  for (auto& bucket : open_) bucket.clear();
-  std::size_t openCount = 0;
-  const int ps = padded(start), pg = padded(goal);
-  state_[static_cast<std::size_t>(ps)] = {fresh, 0};
-  std::int32_t f = heuristic(ps % pw, ps / pw);
-  open_[static_cast<std::size_t>(f) & (kOpenBuckets - 1)].push_back(ps);
-  ++openCount;
+  // Jump point search: runs along a straight or diagonal line go on without stopping until they
+  // meet the goal or a node where a shortest path may turn (a forced neighbour: a side node that
+  // the run's previous node cannot reach as cheaply, the corners being uncuttable). Only such nodes
+  // enter the open list, so the search expands a few nodes a wall instead of every node.
+  auto jumpStraight = [&](int p, int dx, int dy) {
+    const int d = dx + dy * pw;
+    const int side = dx != 0 ? pw : 1;
+    for (;;) {
+      p += d;
+      if (free[p] == 0) return -1;
+      if (p == pg) return p;
+      if ((free[p + side] != 0 && free[p + side - d] == 0) ||
+          (free[p - side] != 0 && free[p - side - d] == 0))
+        return p;
+    }
+  };
+  auto jumpDiagonal = [&](int p, int dx, int dy) {
+    for (;;) {
+      if (free[p + dx] == 0 || free[p + dy * pw] == 0) return -1;  // no corner cutting
+      p += dx + dy * pw;
+      if (free[p] == 0) return -1;
+      if (p == pg) return p;
+      if (jumpStraight(p, dx, 0) >= 0 || jumpStraight(p, 0, dy) >= 0) return p;
+    }
+  };
+
+  // The open jump points by lowest f, then lowest index.
+  auto& open = open_;
+  open.clear();
+  const auto later = std::greater<>{};
+  auto push = [&](std::int32_t f, int p) {
+    open.push_back((static_cast<std::uint64_t>(f) << 32) | static_cast<std::uint32_t>(p));
+    std::push_heap(open.begin(), open.end(), later);
+  };
+  state_[static_cast<std::size_t>(ps)] = {fresh, 0, -1};
+  push(octile(ps % pw - gx, rowOf(ps) - gy), ps);
 
   // Orthogonal steps first, then diagonals, each in a fixed order.
   static constexpr int kDx[8] = {1, -1, 0, 0, 1, -1, 1, -1};
   static constexpr int kDy[8] = {0, 0, 1, -1, 1, 1, -1, -1};
-  const int step[8] = {1, -1, pw, -pw, pw + 1, pw - 1, -pw + 1, -pw - 1};
   bool found = false;
-  while (openCount > 0) {
-    auto* bucket = &open_[static_cast<std::size_t>(f) & (kOpenBuckets - 1)];
-    while (bucket->empty()) bucket = &open_[static_cast<std::size_t>(++f) & (kOpenBuckets - 1)];
-    const int p = static_cast<int>(bucket->back());
-    bucket->pop_back();
-    --openCount;
+  while (!open.empty()) {
+    std::pop_heap(open.begin(), open.end(), later);
+    const int p = static_cast<int>(open.back() & 0xFFFFFFFFU);
+    open.pop_back();
     NodeState& es = state_[static_cast<std::size_t>(p)];
     if ((es.mark & kClosed) != 0) continue;
     es.mark |= kClosed;
@@ -339,19 +365,37 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
     }
     const std::int32_t g = es.cost;
     const int y = rowOf(p), x = p - y * pw;
-    for (int d = 0; d < 8; ++d) {
-      const int n = p + step[d];
-      if (free[n] == 0) continue;
-      if (d >= 4 && (free[p + kDx[d]] == 0 || free[p + kDy[d] * pw] == 0)) continue;  // no corner cutting
-      NodeState& ns = state_[static_cast<std::size_t>(n)];
-      const std::int32_t ng = g + (d >= 4 ? kDiagonal : kStraight);
-      if ((ns.mark & ~kLowBits) == fresh) {
-        if ((ns.mark & kClosed) != 0 || ng >= ns.cost) continue;
+    // The directions worth a run from here: all eight from the start; else onwards, and for a
+    // straight arrival also to both sides (ahead and square), where forced neighbours lie.
+    int dirs[8][2];
+    int count = 0;
+    if (es.parent < 0) {
+      for (int d = 0; d < 8; ++d) dirs[count][0] = kDx[d], dirs[count++][1] = kDy[d];
+    } else {
+      const int py = rowOf(es.parent), px = es.parent - py * pw;
+      const int dx = (x > px) - (x < px), dy = (y > py) - (y < py);
+      if (dx != 0 && dy != 0) {
+        dirs[count][0] = 0, dirs[count++][1] = dy;
+        dirs[count][0] = dx, dirs[count++][1] = 0;
+        dirs[count][0] = dx, dirs[count++][1] = dy;
+      } else if (dx != 0) {
+        for (const int sy : {0, 1, -1}) dirs[count][0] = dx, dirs[count++][1] = sy;
+        for (const int sy : {1, -1}) dirs[count][0] = 0, dirs[count++][1] = sy;
+      } else {
+        for (const int sx : {0, 1, -1}) dirs[count][0] = sx, dirs[count++][1] = dy;
+        for (const int sx : {1, -1}) dirs[count][0] = sx, dirs[count++][1] = 0;
       }
-      ns = {fresh | static_cast<std::uint32_t>(d), ng};
-      const std::int32_t nf = ng + heuristic(x + kDx[d], y + kDy[d]);
-      open_[static_cast<std::size_t>(nf) & (kOpenBuckets - 1)].push_back(n);
-      ++openCount;
+    }
+    for (int i = 0; i < count; ++i) {
+      const int dx = dirs[i][0], dy = dirs[i][1];
+      const int n = dx != 0 && dy != 0 ? jumpDiagonal(p, dx, dy) : jumpStraight(p, dx, dy);
+      if (n < 0) continue;
+      NodeState& ns = state_[static_cast<std::size_t>(n)];
+      const int ny = rowOf(n), nx = n - ny * pw;
+      const std::int32_t ng = g + octile(nx - x, ny - y);
+      if ((ns.mark & ~kClosed) == fresh && ((ns.mark & kClosed) != 0 || ng >= ns.cost)) continue;
+      ns = {fresh, ng, p};
+      push(ng + octile(nx - gx, ny - gy), n);
     }
   }
   int end = pg;
@@ -360,8 +404,9 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
     std::int32_t bestH = INT32_MAX, bestG = INT32_MAX;
     for (int p = 0; p < static_cast<int>(state_.size()); ++p) {
       const NodeState& st = state_[static_cast<std::size_t>(p)];
-      if ((st.mark & ~kLowBits) != fresh || (st.mark & kClosed) == 0) continue;
-      const std::int32_t h = heuristic(p % pw, p / pw);
+      if (st.mark != (fresh | kClosed)) continue;
+      const int y = rowOf(p);
+      const std::int32_t h = octile(p - y * pw - gx, y - gy);
       if (h < bestH || (h == bestH && st.cost < bestG)) {
         end = p;
         bestH = h;
@@ -369,10 +414,14 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
       }
     }
   }
-  for (int n = end;; n -= step[state_[static_cast<std::size_t>(n)].mark & kDirection]) {
-    out.push_back((n / pw - 1) * width_ + n % pw - 1);
-    if (n == ps) break;
+  // Node by node, from each jump point back along the run to the one before.
+  for (int n = end; n != ps;) {
+    const int parent = state_[static_cast<std::size_t>(n)].parent;
+    const int y = rowOf(n), x = n - y * pw, py = rowOf(parent), px = parent - py * pw;
+    const int back = ((px > x) - (px < x)) + ((py > y) - (py < y)) * pw;
+    for (; n != parent; n += back) out.push_back((rowOf(n) - 1) * width_ + n % pw - 1);
   }
+  out.push_back(start);
   std::reverse(out.begin(), out.end());
   return found;
 }

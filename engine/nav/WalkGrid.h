@@ -7,8 +7,9 @@
 // node of clearance from every obstacle. Changes take effect at the next Scan().
 //
 // The search is 8-connected without corner cutting (a diagonal step needs both orthogonal neighbours
-// walkable), with an octile heuristic and fixed tie-breaking, so equal inputs give equal paths.
-#include <array>
+// walkable), with an octile heuristic and fixed tie-breaking, so equal inputs give equal paths. It is
+// A* over jump points (runs along open lines are scanned, not expanded node by node), so a search
+// costs about the walls it meets rather than the nodes it crosses; its paths are shortest all the same.
 #include <cstdint>
 #include <vector>
 
@@ -67,7 +68,8 @@ class WalkGrid {
   NavPath FindPath(Vector3 from, Vector3 to);
   // The A* search FindPath shortens: node indices (y * width + x) from node (sx, sy) to node (gx, gy),
   // each a step to one of the 8 neighbours. Both nodes must be walkable (std::out_of_range otherwise).
-  // False when the goal cannot be reached; the nodes then lead to the explored node nearest to it.
+  // False when the goal cannot be reached; the nodes then lead to the node nearest to it among those
+  // the search stopped at.
   bool FindNodePath(int sx, int sy, int gx, int gy, std::vector<int>& nodes);
 
  private:
@@ -89,20 +91,18 @@ class WalkGrid {
   // Connected region of each node (-1: blocked), so that an unreachable goal is known before searching.
   std::vector<std::int32_t> region_;
   // Search scratch, kept between searches; a node's entry is valid when its stamp is the current one.
-  // A node's search state: the search that met it (stamp), closed or open, the step from its parent
-  // (an index into the eight directions) and the cost of reaching it.
+  // A node's search state: the search that met it (stamp), closed or open, the cost of reaching it
+  // and the jump point it was reached from.
   struct NodeState {
-    std::uint32_t mark = 0;  // stamp << 4 | closed << 3 | direction
+    std::uint32_t mark = 0;  // stamp << 1 | closed
     std::int32_t cost = 0;
+    std::int32_t parent = -1;  // padded index
   };
-  static constexpr std::uint32_t kDirection = 7;
-  static constexpr std::uint32_t kClosed = 8;
-  static constexpr std::uint32_t kLowBits = 15;
-  static constexpr std::uint32_t kStampLimit = 1U << 28;
-  static constexpr std::size_t kOpenBuckets = 32;              // a power of two above 2 x the diagonal cost
-  std::vector<std::uint8_t> padded_;                           // walkable_ with a blocked border all round
-  std::vector<NodeState> state_;                               // by padded index
-  std::array<std::vector<std::uint32_t>, kOpenBuckets> open_;  // padded indices
+  static constexpr std::uint32_t kClosed = 1;
+  static constexpr std::uint32_t kStampLimit = 1U << 30;
+  std::vector<std::uint8_t> padded_;  // walkable_ with a blocked border all round
+  std::vector<NodeState> state_;      // by padded index
+  std::vector<std::uint64_t> open_;   // (f << 32) | padded index, a min-heap
   std::uint32_t searchStamp_ = 0;
 };
 
