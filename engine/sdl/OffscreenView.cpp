@@ -31,6 +31,7 @@ void OffscreenView::Build() {
     throw std::runtime_error("cannot start the software renderer: " + error);
   }
   painter_ = std::make_unique<Painter>(sdlRenderer_, sprites_, fonts_);
+  painter_->DrawDirectlyOn(surface_);
   std::function<FontChoice(const std::string&)> resolve;
   if (renderer_) resolve = renderer_->resolveFont;
   renderer_ = std::make_unique<Renderer>(*painter_);

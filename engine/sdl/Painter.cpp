@@ -167,6 +167,8 @@ Uint32 TextureFormatFor(SDL_Renderer* renderer) {
 
 Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts)
     : renderer_(renderer), sprites_(sprites), fonts_(fonts), textureFormat_(TextureFormatFor(renderer)) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   placeholder_ = Upload(PlaceholderChecker());
   if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
@@ -423,6 +425,24 @@ void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
   if (radius <= 0 || color.a <= 0) return;
   const float diameter = radius * 2;
   const int size = ArtSize(kGlow, diameter, diameter).first;
+  if (SDL_Surface* target = DirectTarget()) {
+    const std::uint32_t rgba = (std::uint32_t{ToByte(color.r)} << 24) |
+                               (std::uint32_t{ToByte(color.g)} << 16) |
+                               (std::uint32_t{ToByte(color.b)} << 8) | ToByte(color.a);
+    auto it = lights_.find({size, rgba, target->format});
+    if (it == lights_.end())
+      it = lights_
+               .emplace(std::make_tuple(size, rgba, target->format),
+                        CachedLight{DirectPixels::MakeLight(RasterizeGlow(size), color, target), 0})
+               .first;
+    it->second.lastUsed = frame_;
+    int clip[4];
+    ClipBox(clip);
+    const auto half = static_cast<float>(size) / 2;
+    DirectPixels::Add(target, it->second.light, static_cast<int>(std::lround(cx - half)),
+                      static_cast<int>(std::lround(cy - half)), clip);
+    return;
+  }
   auto it = spriteCache_.find({kGlow, size, size});
   if (it == spriteCache_.end()) {
     Cached c;
@@ -449,6 +469,19 @@ void Painter::DrawDot(float cx, float cy, float radius, Color color) {
 }
 
 void Painter::FillRect(const PixelRect& box, Color color) {
+  if (color.a <= 0) return;
+  if (color.a < 1) {
+    if (SDL_Surface* target = DirectTarget()) {
+      const SDL_FRect f = ToSdl(box);
+      // Whole pixels as the software renderer's own fill takes them (each number cut to an integer).
+      const int rect[4] = {static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
+                           static_cast<int>(f.h)};
+      int clip[4];
+      ClipBox(clip);
+      DirectPixels::BlendFill(target, rect, color, clip);
+      return;
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
   const SDL_FRect r = ToSdl(box);
   SDL_RenderFillRectF(renderer_, &r);
@@ -512,6 +545,29 @@ void Painter::PopClip() {
   ApplyClip();
 }
 
+SDL_Surface* Painter::DirectTarget() {
+  if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+  SDL_Surface* target = directSurface_;
+  if (target == nullptr)
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) target = SDL_GetWindowSurface(window);
+  if (!DirectPixels::Handles(target)) return nullptr;
+  SDL_RenderFlush(renderer_);  // what is queued lands first
+  return target;
+}
+
+void Painter::ClipBox(int box[4]) const {
+  if (clips_.empty()) {
+    box[0] = box[1] = 0;
+    box[2] = box[3] = 1 << 30;
+    return;
+  }
+  const PixelRect& r = clips_.back();
+  box[0] = static_cast<int>(std::floor(r.x));
+  box[1] = static_cast<int>(std::floor(r.y));
+  box[2] = std::max(1, static_cast<int>(std::ceil(r.x + r.w)) - box[0]);
+  box[3] = std::max(1, static_cast<int>(std::ceil(r.y + r.h)) - box[1]);
+}
+
 void Painter::ApplyClip() {
   if (clips_.empty()) {
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -542,6 +598,7 @@ void Painter::EndFrame() {
   if (frame_ % 60 == 0) {
     Evict(spriteCache_, frame_);
     Evict(textCache_, frame_);
+    Evict(lights_, frame_);
     for (auto it = exactBudget_.begin(); it != exactBudget_.end();)
       it = frame_ - it->second.since >= kBudgetFrames ? exactBudget_.erase(it) : std::next(it);
   }

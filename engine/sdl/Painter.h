@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/DirectPixels.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Picture.h"
 #include "engine/sdl/SpriteBook.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_PixelFormat;
 struct SDL_Texture;
 
 namespace engine::sdl {
@@ -55,6 +58,11 @@ class Painter {
   [[nodiscard]] int outputHeight() const;
   [[nodiscard]] const SpriteBook& sprites() const { return sprites_; }
   [[nodiscard]] Fonts& fonts() const { return fonts_; }
+
+  // Draws glows and translucent fills straight into this surface, the software renderer's own
+  // target (a window's software renderer finds its window's surface itself): SDL's blitters are slow
+  // at them over large areas.
+  void DrawDirectlyOn(SDL_Surface* target) { directSurface_ = target; }
 
   void Clear(Color color);
   // The sprite stretched over box (an empty name is a plain rectangle) (emoji keep their proportions inside
@@ -104,11 +112,23 @@ class Painter {
   TexturePtr Upload(const Picture& image) const;
   const std::vector<Picture>& EmojiMips(const SpriteDef& def);
   void ApplyClip();
+  // The surface the software renderer draws into, when glows and fills can be drawn in it directly
+  // (queued drawing is flushed first), else nullptr.
+  SDL_Surface* DirectTarget();
+  // The current clip as x, y, w, h in whole pixels (everything when there is none).
+  void ClipBox(int box[4]) const;
 
   SDL_Renderer* renderer_;
   const SpriteBook& sprites_;
   Fonts& fonts_;
   std::uint32_t textureFormat_;  // an SDL_PixelFormatEnum
+  bool software_ = false;        // the renderer draws on the processor
+  SDL_Surface* directSurface_ = nullptr;
+  struct CachedLight {
+    Light light;
+    long long lastUsed = 0;
+  };
+  std::map<std::tuple<int, std::uint32_t, const SDL_PixelFormat*>, CachedLight> lights_;  // size, colour
   long long frame_ = 0;
   std::map<std::tuple<std::string, int, int>, Cached> spriteCache_;
   // New exact-size art made for a sprite name in the frames since `since`.

@@ -1,6 +1,8 @@
 // Drawing with the software renderer into memory: placeholders, fills, clips, glows, shapes, texts.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -131,6 +133,41 @@ TEST_F(Paint, GlowsAddLight) {
   EXPECT_GT(centre[1], 51 + 60);
   EXPECT_NEAR(centre[2], 51, 2);            // nothing added where the light has no blue
   EXPECT_NEAR(Rgb(f, 100, 160)[0], 51, 2);  // outside its radius
+}
+
+// Glows and translucent fills are drawn straight into a software renderer's surface: the same
+// picture as SDL's own blend modes make, clips and edges included.
+TEST_F(Paint, DirectGlowsAndFillsMatchSdlsBlending) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    Painter sdl(renderer, book_, fonts_);  // never told its surface: SDL's blending
+    for (Painter* p : {&painter(), &sdl}) {
+      p->Clear({0.2F, 0.3F, 0.4F, 1});
+      p->DrawSprite("ring", {10, 10, 120, 120}, {1, 1, 1, 1});
+      p->DrawGlow(100, 100, 70, {1, 0.6F, 0.2F, 0.7F});
+      p->DrawGlow(190, 10, 40, {0.3F, 1, 1, 1});  // over the corner: cut by the picture's edge
+      p->FillRect({20.4F, 50.6F, 150, 80}, {0, 0, 0.5F, 0.35F});
+      p->PushClip({60, 60, 50, 40});
+      p->DrawGlow(80, 80, 60, {1, 1, 1, 1});
+      p->FillRect({0, 0, 200, 200}, {1, 0, 0, 0.5F});
+      p->PopClip();
+    }
+    const Picture direct = Frame();
+    const Picture expected = sdl.ReadPixels();
+    ASSERT_EQ(direct.width, expected.width);
+    int worst = 0;
+    for (std::size_t i = 0; i < direct.rgba.size(); ++i)
+      worst = std::max(worst, std::abs(direct.rgba[i] - expected.rgba[i]));
+    EXPECT_LE(worst, 3);
+    // The clipped red stays inside its clip.
+    EXPECT_GT(Rgb(direct, 70, 70)[0], 150);
+    EXPECT_LT(Rgb(direct, 50, 70)[0], 120);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 TEST_F(Paint, ShapesHaveOutlineFillAndClearCorners) {

@@ -1,0 +1,138 @@
+#include "engine/sdl/DirectPixels.h"
+
+#include <SDL2/SDL.h>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/Picture.h"
+
+namespace engine::sdl {
+namespace {
+
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255)); }
+
+// Byte positions of red, green, blue and alpha in a pixel of the surface (alpha: 4 when none).
+struct Layout {
+  int r, g, b, a;
+};
+Layout LayoutOf(const SDL_PixelFormat* f) {
+  return {f->Rshift / 8, f->Gshift / 8, f->Bshift / 8, f->Amask != 0 ? f->Ashift / 8 : 4};
+}
+
+// The part of (x, y, w, h) inside both the clip and the surface, as x0, y0, x1, y1; false when empty.
+bool Intersect(const SDL_Surface* s, int x, int y, int w, int h, const int clip[4], int out[4]) {
+  out[0] = std::max({x, clip[0], 0});
+  out[1] = std::max({y, clip[1], 0});
+  out[2] = std::min({x + w, clip[0] + clip[2], s->w});
+  out[3] = std::min({y + h, clip[1] + clip[3], s->h});
+  return out[0] < out[2] && out[1] < out[3];
+}
+
+}  // namespace
+
+bool DirectPixels::Handles(const SDL_Surface* target) {
+  if (target == nullptr || target->format == nullptr || target->format->BytesPerPixel != 4) return false;
+  const SDL_PixelFormat* f = target->format;
+  for (const Uint32 mask : {f->Rmask, f->Gmask, f->Bmask})
+    if (mask != 0xFFU && mask != 0xFF00U && mask != 0xFF0000U && mask != 0xFF000000U) return false;
+  return f->Amask == 0 || f->Amask == 0xFFU || f->Amask == 0xFF00U || f->Amask == 0xFF0000U ||
+         f->Amask == 0xFF000000U;
+}
+
+Light DirectPixels::MakeLight(const Picture& alpha, Color color, const SDL_Surface* target) {
+  Light light;
+  light.width = alpha.width;
+  light.height = alpha.height;
+  light.bytes.assign(alpha.rgba.size(), 0);
+  const Layout at = LayoutOf(target->format);
+  const std::uint8_t r = Byte(color.r), g = Byte(color.g), b = Byte(color.b);
+  const int strength = Byte(color.a);
+  for (std::size_t i = 0; i < alpha.rgba.size(); i += 4) {
+    const int a = alpha.rgba[i + 3] * strength;  // 0 .. 255 * 255
+    std::uint8_t* p = &light.bytes[i];
+    p[at.r] = static_cast<std::uint8_t>((r * a + 32512) / 65025);
+    p[at.g] = static_cast<std::uint8_t>((g * a + 32512) / 65025);
+    p[at.b] = static_cast<std::uint8_t>((b * a + 32512) / 65025);
+  }
+  return light;
+}
+
+void DirectPixels::Add(SDL_Surface* target, const Light& light, int x, int y, const int clip[4]) {
+  int box[4];
+  if (!Intersect(target, x, y, light.width, light.height, clip, box)) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+  const auto count = static_cast<std::size_t>(box[2] - box[0]) * 4;
+  for (int row = box[1]; row < box[3]; ++row) {
+    std::uint8_t* d = pixels + static_cast<std::ptrdiff_t>(row) * target->pitch + box[0] * 4;
+    const std::uint8_t* s =
+        light.bytes.data() + (static_cast<std::size_t>(row - y) * light.width + (box[0] - x)) * 4;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 16 <= count; i += 16) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));  // NOLINT: SIMD load
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));  // NOLINT: SIMD load
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_adds_epu8(a, b));    // NOLINT: SIMD store
+    }
+#endif
+    for (; i < count; ++i) {
+      const unsigned sum = static_cast<unsigned>(d[i]) + s[i];
+      d[i] = static_cast<std::uint8_t>(sum > 255 ? 255 : sum);
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+void DirectPixels::BlendFill(SDL_Surface* target, const int rect[4], Color color, const int clip[4]) {
+  int box[4];
+  if (!Intersect(target, rect[0], rect[1], rect[2], rect[3], clip, box)) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  const Layout at = LayoutOf(target->format);
+  const unsigned a = Byte(color.a), keep = 255 - a;
+  // Per byte of a pixel: what the colour adds (premultiplied, scaled by 255) and what is kept.
+  unsigned add[4] = {255 * a, 255 * a, 255 * a, 255 * a};  // alpha (or the unused byte): towards opaque
+  add[at.r] = Byte(color.r) * a;
+  add[at.g] = Byte(color.g) * a;
+  add[at.b] = Byte(color.b) * a;
+  auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+  const int width = box[2] - box[0];
+#if defined(__SSE2__)
+  // Two pixels a step in 16-bit lanes: v = add + d * keep, then v / 255 as (v + 1 + (v >> 8)) >> 8.
+  const __m128i addLanes =
+      _mm_setr_epi16(static_cast<short>(add[0]), static_cast<short>(add[1]), static_cast<short>(add[2]),
+                     static_cast<short>(add[3]), static_cast<short>(add[0]), static_cast<short>(add[1]),
+                     static_cast<short>(add[2]), static_cast<short>(add[3]));
+  const __m128i keepLanes = _mm_set1_epi16(static_cast<short>(keep));
+  const __m128i one = _mm_set1_epi16(1);
+  const __m128i zero = _mm_setzero_si128();
+  auto blend = [&](__m128i d16) {
+    const __m128i v = _mm_add_epi16(_mm_mullo_epi16(d16, keepLanes), addLanes);
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+  };
+#endif
+  for (int row = box[1]; row < box[3]; ++row) {
+    std::uint8_t* d = pixels + static_cast<std::ptrdiff_t>(row) * target->pitch + box[0] * 4;
+    int px = 0;
+#if defined(__SSE2__)
+    for (; px + 4 <= width; px += 4, d += 16) {
+      const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));  // NOLINT: SIMD load
+      const __m128i lo = blend(_mm_unpacklo_epi8(four, zero));
+      const __m128i hi = blend(_mm_unpackhi_epi8(four, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_packus_epi16(lo, hi));  // NOLINT: SIMD store
+    }
+#endif
+    for (; px < width; ++px, d += 4)
+      for (int c = 0; c < 4; ++c) {
+        const unsigned v = add[c] + d[c] * keep;  // 0 .. 255 * 255
+        d[c] = static_cast<std::uint8_t>((v + 1 + (v >> 8)) >> 8);
+      }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
+}  // namespace engine::sdl
