@@ -32,8 +32,24 @@ PixelRect Fit(const PixelRect& box, float aspect) {
   return {box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
 }
 
-// The light glow's art, cached with the sprites under a name no sprite has.
+// The light glow's art and the missing sprite's checker, cached with the sprites under names no
+// sprite has.
 const std::string kGlow = "(glow)";
+const std::string kMissing = "(missing)";
+
+// The missing sprite's checker at a size: four cells across and four down, magenta and black.
+Picture Checker(int width, int height) {
+  Picture img(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool magenta = (x * 4 / width + y * 4 / height) % 2 == 0;
+      std::uint8_t* p = img.At(x, y);
+      p[0] = p[2] = magenta ? 255 : 0;
+      p[1] = 0;
+      p[3] = 255;
+    }
+  return img;
+}
 
 template <class Cache>
 void Evict(Cache& cache, long long frame) {
@@ -242,12 +258,12 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
   const SpriteDef* def = sprites_.Find(name);
   if (def == nullptr) {
     if (missing_.insert(name).second) Log::Warning("sprite \"" + name + "\" is not in sprites.json");
-    return {placeholder_.get(), box};
+    return Placeholder(box);
   }
   const bool hasShape = def->shape.kind != ShapeKind::None;
   const std::vector<Picture>* mips = def->emoji.empty() ? nullptr : &EmojiMips(*def);
   if (mips != nullptr && mips->empty()) mips = nullptr;
-  if (!hasShape && mips == nullptr) return {placeholder_.get(), box};
+  if (!hasShape && mips == nullptr) return Placeholder(box);
   const float emojiAspect =
       mips != nullptr ? static_cast<float>(mips->front().width) / static_cast<float>(mips->front().height)
                       : 1;
@@ -285,6 +301,24 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
   it->second.lastUsed = frame_;
   if (!it->second.texture) return {placeholder_.get(), dst};
   return {it->second.texture.get(), Snapped(dst, w, h)};
+}
+
+Painter::Sized Painter::Placeholder(const PixelRect& box) {
+  const auto [w, h] = ArtSize(kMissing, std::abs(box.w), std::abs(box.h));
+  if (w != std::max(1, static_cast<int>(std::lround(std::abs(box.w)))) ||
+      h != std::max(1, static_cast<int>(std::lround(std::abs(box.h)))))
+    return {placeholder_.get(), box};  // a size on the move: the small checker, stretched
+  const auto key = std::make_tuple(kMissing, w, h);
+  auto it = spriteCache_.find(key);
+  if (it == spriteCache_.end()) {
+    Cached c;
+    c.texture = Upload(Checker(w, h));
+    c.width = w;
+    c.height = h;
+    it = spriteCache_.emplace(key, std::move(c)).first;
+  }
+  it->second.lastUsed = frame_;
+  return {it->second.texture ? it->second.texture.get() : placeholder_.get(), Snapped(box, w, h)};
 }
 
 std::pair<int, int> Painter::ArtSize(const std::string& name, float width, float height) {

@@ -105,6 +105,8 @@ class Painter {
     PixelRect dst;  // where it lands for the box asked
   };
   Sized SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect);
+  // The checker drawn for a sprite that cannot be drawn.
+  Sized Placeholder(const PixelRect& box);
   // The size of the art a sprite is drawn from for a box of width x height pixels.
   std::pair<int, int> ArtSize(const std::string& name, float width, float height);
   // dst in whole pixels when the art is its size, else dst.
