@@ -1,5 +1,6 @@
 #include "bench/support/BusyShop.h"
 
+#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -7,16 +8,17 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "engine/render/SpriteRenderer.h"
-#include "engine/tween/Ease.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/interface/panels/UIManager.h"
 #include "game/simulation/customers/PeopleManager.h"
 #include "game/simulation/hub/GameManager.h"
+#include "game/simulation/money/CashierUI.h"
 #include "game/simulation/shop/ShopManager.h"
+#include "game/state/SaveData.h"
+#include "game/state/SaveManager.h"
 
 namespace brew::bench {
 namespace {
@@ -45,16 +47,28 @@ class KeepShopBusy : public engine::Component {
   }
 };
 
-// Counter to a table and back, for ever; each leg a new tween as a paid coin's flight is.
-void Fly(engine::Transform* coin, const std::vector<engine::Vector3>& tables, engine::Vector3 counter,
-         bool out) {
-  const engine::Vector3 to =
-      out ? tables[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(tables.size())))]
-          : counter;
-  engine::DOMove(coin, to, engine::Random::Range(0.4F, 0.9F))
-      .SetEase(engine::Ease::OutQuad)
-      .OnComplete([coin, tables, counter, out] { Fly(coin, tables, counter, !out); });
-}
+// Keeps `coins` table coins on the counter and on their way into the register, as a stream of sales
+// does, and pays the register out to the wallet whenever no transfer flies, so that wallet coins are in
+// the air too. The register never fills.
+class KeepCoinsFlying : public engine::Component {
+ public:
+  int coins = 40;
+
+ protected:
+  void Update() override {
+    const GameManager* gm = GameManager::Ins.get();
+    ShopManager* shop = gm != nullptr ? gm->shopManager.get() : nullptr;
+    const UIManager* ui = gm != nullptr ? gm->uiManager.get() : nullptr;
+    CashierUI* cashier = ui != nullptr ? ui->cashierUI.get() : nullptr;
+    if (shop == nullptr || cashier == nullptr) return;
+    cashier->maxCoin = std::numeric_limits<int>::max();
+    while (static_cast<int>(shop->coins.size()) + 2 <= coins)
+      shop->CreateCoinsAt({engine::Random::Range(-2.3F, -0.1F), 1.4F}, 30);
+    const SaveData* record = RecordOf(SaveManager::Ins);
+    if (cashier->numCoin == 0 && record != nullptr && record->cashMoney > 0)
+      cashier->TransferMoney(record->cashMoney);
+  }
+};
 
 }  // namespace
 
@@ -69,23 +83,7 @@ void BusyShop::Walkers(engine::Scene& scene) {
 }
 
 void BusyShop::Coins(engine::Scene& scene) {
-  engine::GameObject& shop = Need(scene, "Scene/Shop");
-  std::vector<engine::Vector3> tables;
-  for (int i = 1; i <= 12; ++i)
-    if (const engine::Transform* t = shop.transform()->Find("TableSpot" + std::to_string(i)))
-      tables.push_back(t->position());
-  if (tables.empty()) throw std::runtime_error("busy shop: no table in Scene/Shop");
-  const engine::Vector3 counter =
-      Need(scene, "Scene/Shop/Counter/group/cash_register").transform()->position();
-  for (int i = 0; i < counts_.coins; ++i) {
-    engine::GameObject* o = scene.CreateGameObject("coin" + std::to_string(i), shop.transform());
-    auto* sprite = o->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "coin";
-    sprite->sortingOrder = 30;
-    sprite->size = {0.4F, 0.4F};
-    o->transform()->SetPosition(tables[static_cast<std::size_t>(i) % tables.size()]);
-    Fly(o->transform(), tables, counter, i % 2 == 0);
-  }
+  Need(scene, "Scene/Shop").AddComponent<KeepCoinsFlying>()->coins = counts_.coins;
 }
 
 void BusyShop::Panels(engine::Scene& scene) {

@@ -1,11 +1,9 @@
 #pragma once
 // BusyShop: the load of a full shop on top of a started scene: the game's own customers, kept at
-// `walkers` by the customer pool while every table is stocked again as soon as it is free; coins that
-// fly from the counter to random tables and back without a pause (engine objects until the table
-// coins exist), and hidden interface panels (rows of image, button and text) under the HUD canvas.
-//
-// When the table coins land, swap Coins() for the coin pool's flights; the benchmarks that use
-// BusyShop keep their names and their figures stay comparable.
+// `walkers` by the customer pool while every table is stocked again as soon as it is free; `coins` table
+// coins dropping onto the counter and flying into the register without a pause, with the register paid
+// out to the wallet as flying coins whenever no transfer flies; and hidden interface panels (rows of
+// image, button and text) under the HUD canvas.
 #include <string>
 
 namespace engine {
