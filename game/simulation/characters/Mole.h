@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/simulation/customers/Character.h"
 
 namespace brew {
 
 class PlantSpot;
 class PointTarget;
 
-class Mole : public engine::Component {
+class Mole : public Character {
  public:
   std::vector<engine::Ref<PlantSpot>> plants;
   engine::Ref<PointTarget> restTarget;

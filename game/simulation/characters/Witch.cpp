@@ -18,7 +18,10 @@ engine::Ref<PointTarget> CounterPoint() {
 
 }  // namespace
 
-void Witch::Start() { targetPoint = CounterPoint(); }
+void Witch::Start() {
+  Character::Start();
+  targetPoint = CounterPoint();
+}
 
 bool Witch::IsGoingToCounter() const {
   const PointTarget* target = targetPoint.get();

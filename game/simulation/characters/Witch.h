@@ -1,8 +1,8 @@
 #pragma once
 // Witch: the player's avatar. She walks to the work place the player taps and does its work there;
-// for now she holds her errand fields and stands where the scene puts her.
-#include "engine/core/Component.h"
+// a Character, she holds her errand fields and, for now, stands where the scene puts her.
 #include "engine/core/Ref.h"
+#include "game/simulation/customers/Character.h"
 
 namespace brew {
 
@@ -11,7 +11,7 @@ class PointTarget;
 class PotSpot;
 class PotionTableSpot;
 
-class Witch : public engine::Component {
+class Witch : public Character {
  public:
   engine::Ref<PotSpot> potSpot;
   engine::Ref<PointTarget> targetPoint;
@@ -19,16 +19,15 @@ class Witch : public engine::Component {
   engine::Ref<PotSpot> selectedPot;
   engine::Ref<PotionTableSpot> selectedPotionTable;
   bool _action = false;
-  // She has arrived where she was going.
-  bool _reached = true;
 
   // She has arrived and her errand is the counter. She starts there, wherever the scene puts her, and
   // stays there until her walking comes.
   [[nodiscard]] bool IsAtCounter() const;
   // Her errand is the counter.
   [[nodiscard]] bool IsGoingToCounter() const;
+  using Character::GoToTarget;
   // Walks to a work place and does its work there (comes with her walking).
-  void GoToTarget(PointTarget* /*target*/) {}
+  void GoToTarget(PointTarget* /*target*/) override {}
 
  protected:
   void Start() override;
