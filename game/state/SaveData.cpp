@@ -132,17 +132,13 @@ void RaiseSaveDataError(const std::string& message) { throw SaveDataError(messag
 
 void to_json(OrderedJson& j, const SaveData& d) { Write(j, d); }
 
-void from_json(const OrderedJson& j, SaveData& d) {
-  const JsonReader reader("", RaiseSaveDataError);
+void from_json(const OrderedJson& j, SaveData& d) { d = ReadSaveData(j); }
+
+SaveData ReadSaveData(const OrderedJson& j, const std::string& file) {
+  const JsonReader reader(file, RaiseSaveDataError);
   SaveData out;
   Read(reader, j, "", out);
-  d = std::move(out);
-}
-
-SaveData ReadSaveData(const OrderedJson& j) {
-  SaveData d;
-  from_json(j, d);
-  return d;
+  return out;
 }
 
 bool ParseSaveData(const OrderedJson& j) {

@@ -206,8 +206,9 @@ void to_json(OrderedJson& j, const SaveData& d);
 // Every field must be present with its type, and no other key; otherwise throws SaveDataError.
 void from_json(const OrderedJson& j, SaveData& d);
 
-// Reads a stored record; throws SaveDataError naming the path and reason when it does not fit.
-SaveData ReadSaveData(const OrderedJson& j);
+// Reads a stored record; throws SaveDataError naming the path and reason when it does not fit, after
+// the name of the record's file when one is given: "FILE: /plot/PlantSpot4/level: expected ...".
+SaveData ReadSaveData(const OrderedJson& j, const std::string& file = "");
 // The same check without throwing (for the fuzzer): true when j fits SaveData.
 bool ParseSaveData(const OrderedJson& j);
 // Parses JSON text, then checks it fits SaveData; any failure returns false (never throws).

@@ -47,7 +47,7 @@ void SaveManager::Load() {
       SetNewData();
     } else if (const auto it = root->find(kSaveKey); it != root->end()) {
       Log::Info("PKF Loaded 2");
-      data = std::make_shared<SaveData>(ReadSaveData(*it));
+      data = std::make_shared<SaveData>(ReadSaveData(*it, engine::SaveFile::Resolve(kSaveFileName, setting)));
     } else {
       SetNewData();
     }

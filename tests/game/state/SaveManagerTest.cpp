@@ -352,6 +352,9 @@ TEST_F(SaveManagerTest, StoredGraphThatDoesNotFitFailsCleanly) {
   EXPECT_EQ(loaded, 0);
   EXPECT_EQ(m->data, nullptr);
   EXPECT_TRUE(log.Contains("/plot/PlantSpot4/level")) << (log.lines.empty() ? "" : log.lines.back());
+  EXPECT_EQ(m->loadError.rfind(SaveFilePath().string() + ": /plot/PlantSpot4/level: expected an integer", 0),
+            0U)
+      << m->loadError;
   EXPECT_EQ(ReadBytes(SaveFilePath()), bytes);
 }
 
