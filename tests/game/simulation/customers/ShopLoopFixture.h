@@ -106,6 +106,8 @@ class ShopLoopFixture : public GameSceneFixture {
     std::map<std::string, int> sold;
     std::map<const Character*, std::pair<std::string, bool>> seen;  // good in hand, paid
     long long money = 0;  // committed at the start, plus every price paid since
+    // Goods kept elsewhere that count with those on the tables and in hands (the storage chest).
+    std::function<std::map<std::string, int>()> stored;
 
     void Step() {
       std::map<const Character*, std::pair<std::string, bool>> now;
@@ -122,18 +124,26 @@ class ShopLoopFixture : public GameSceneFixture {
           ++sold[held.first];
         }
       seen = std::move(now);
-      std::map<std::string, int> total = GoodsOnTables();
-      for (const auto& [name, n] : GoodsInHands()) total[name] += n;
+      std::map<std::string, int> total = Everywhere();
       for (const auto& [name, n] : sold) total[name] += n;
+      std::erase_if(total, [](const auto& e) { return e.second == 0; });
+      std::erase_if(start, [](const auto& e) { return e.second == 0; });
       EXPECT_EQ(total, start);
       EXPECT_EQ(Committed(), money);
     }
+    [[nodiscard]] std::map<std::string, int> Everywhere() const {
+      std::map<std::string, int> out = GoodsOnTables();
+      for (const auto& [name, n] : GoodsInHands()) out[name] += n;
+      if (stored)
+        for (const auto& [name, n] : stored()) out[name] += n;
+      return out;
+    }
   };
-  GoodsLedger Ledger() const {
+  GoodsLedger Ledger(std::function<std::map<std::string, int>()> stored = {}) const {
     GoodsLedger l;
     l.money = Committed();
-    l.start = GoodsOnTables();
-    for (const auto& [name, n] : GoodsInHands()) l.start[name] += n;
+    l.stored = std::move(stored);
+    l.start = l.Everywhere();
     l.Step();
     return l;
   }

@@ -85,12 +85,6 @@ class MoneyFixture : public ShopLoopFixture {
   // Lays a sale's two coins by a point of the counter, as a paying customer does.
   static void Pay(int price, engine::Vector2 at = {-1.2F, 2.5F}) { shop().CreateCoinsAt(at, price); }
 
-  // Every coin paid is on the counter, flying to the register, in the register, or in the wallet:
-  // what the counter holds plus the register's and the wallet's committed cash stays the same.
-  static long long Committed() {
-    return static_cast<long long>(TableCoinSum()) + data().cashMoneyTmp + data().moneyTmp;
-  }
-
   // A record of a later start with the register's cash and the wallet's balance.
   static SaveData Record(int cash = 0, int money = 2000) {
     SaveData d = PlayedRecord();

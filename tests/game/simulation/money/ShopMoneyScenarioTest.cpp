@@ -38,10 +38,9 @@ class ShopMoneyScenarioTest : public MoneyFixture {
     return *slot;
   }
 
-  // Goods by name in the chest, on the tables and in the hands of the customers present.
-  static std::map<std::string, int> GoodsEverywhere() {
-    std::map<std::string, int> out = GoodsOnTables();
-    for (const auto& [name, n] : GoodsInHands()) out[name] += n;
+  // Goods by name in the chest.
+  static std::map<std::string, int> GoodsInChest() {
+    std::map<std::string, int> out;
     for (const auto& s : chest().tmpSlot)
       if (const ItemSlot* slot = s.get(); slot != nullptr && !slot->itemName.empty())
         out[slot->itemName] += slot->count();
@@ -58,33 +57,10 @@ class ShopMoneyScenarioTest : public MoneyFixture {
   // committed money.
   struct Books {
     ShopMoneyScenarioTest* test = nullptr;
-    std::map<std::string, int> goods;
-    std::map<std::string, int> sold;
-    std::map<const Character*, std::pair<std::string, bool>> seen;
-    long long committed = 0;
-    long long paid = 0;
-    long long bonus = 0;
+    GoodsLedger ledger;
 
     void Step() {
-      std::map<const Character*, std::pair<std::string, bool>> now;
-      for (const Character* c : Customers()) {
-        now[c] = {c->PickedItemName(), c->Paid()};
-        const auto before = seen.find(c);
-        const bool wasPaid = before != seen.end() && before->second.second;
-        if (c->Paid() && !wasPaid) paid += Deref(database()).items.At(c->PickedItemName()).price;
-      }
-      for (const auto& [c, held] : seen)
-        if (now.count(c) == 0 && !held.first.empty()) {
-          EXPECT_TRUE(held.second) << "a customer left with an unpaid " << held.first;
-          ++sold[held.first];
-        }
-      seen = std::move(now);
-      std::map<std::string, int> total = GoodsEverywhere();
-      for (const auto& [name, n] : sold) total[name] += n;
-      std::erase_if(total, [](const auto& e) { return e.second == 0; });
-      std::erase_if(goods, [](const auto& e) { return e.second == 0; });
-      EXPECT_EQ(total, goods);
-      EXPECT_EQ(Committed(), committed + paid + bonus);
+      ledger.Step();
       int flying = 0;
       for (int v : test->FlyingWalletCoins()) flying += v;
       EXPECT_EQ(data().money + flying, data().moneyTmp);
@@ -94,14 +70,11 @@ class ShopMoneyScenarioTest : public MoneyFixture {
       const int cash = data().cashMoney;
       const bool doubles = cashier().numCoin == 0 && cash > 0;
       cashier().Toggle();
-      if (doubles) bonus += cash;
+      if (doubles) ledger.money += cash;
     }
   };
   Books Open() {
-    Books b;
-    b.test = this;
-    b.goods = GoodsEverywhere();
-    b.committed = Committed();
+    Books b{this, Ledger(GoodsInChest)};
     b.Step();
     return b;
   }
@@ -161,13 +134,13 @@ TEST_F(ShopMoneyScenarioTest, AGoodThatFindsNoTableStaysInTheChest) {
   EXPECT_FALSE(Slot("herb3").tw.IsActive());
   // The pot takes the last good of a slot while it flies: no good is placed, the table stays free.
   shop().RemoveItemSellFromTable("TableSpot2");
-  books.goods["herb1"] -= 1;  // taken off by hand for the test
+  books.ledger.start["herb1"] -= 1;  // taken off by hand for the test
   ItemSlot& last = Deref(chest().tmpSlot[1]);
   ASSERT_EQ(last.itemName, "herb3");
   last.RemoveNum(1);
   last.OnSelect();
   last.RemoveNum(1);
-  books.goods["herb3"] -= 2;  // the pot's
+  books.ledger.start["herb3"] -= 2;  // the pot's
   Run(books, 0.4);
   EXPECT_EQ(TableGood("TableSpot2"), "");
   EXPECT_TRUE(shop().HasFreeTable());
@@ -274,14 +247,14 @@ TEST_F(ShopMoneyScenarioTest, ASaveInTheMiddleOfItAllRestoresCoinsRegisterAndChe
   maker().CreateProduct("herb2", {0, 0});
   Run(books, 0.1);
   const long long committed = Committed();
-  std::map<std::string, int> goods = GoodsEverywhere();
+  std::map<std::string, int> goods = books.ledger.Everywhere();
   goods["herb2"] += 1;  // still flying to the chest: the save lands it
   PauseAndRestart();
   EXPECT_EQ(data().money, data().moneyTmp);
   EXPECT_EQ(data().cashMoney, data().cashMoneyTmp);
   EXPECT_EQ(Committed(), committed);
   // The herb flying from the chest to a table was still in its slot at the save.
-  std::map<std::string, int> after = GoodsEverywhere();
+  std::map<std::string, int> after = books.ledger.Everywhere();
   EXPECT_EQ(after, goods);
   // The coins on the counter fly again and land.
   const int cash = data().cashMoneyTmp;
