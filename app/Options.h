@@ -1,5 +1,6 @@
 #pragma once
 // Command-line options of the brewhollow program.
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,11 @@ struct Options {
   std::string script;
   std::string exportSave;  // with --data-dir: write the save file as JSON here
   std::string importSave;  // with --data-dir: write this JSON as the save file
+  // The screen (headless) or the window's size in pixels; unset keeps 1080x1920 headless and
+  // 540x960 in a window.
+  std::optional<int> width, height;
+  // Pixels kept clear at the left, bottom, right and top edges (a phone's notch and corners).
+  std::optional<std::array<float, 4>> safeArea;
   bool help = false;
 };
 

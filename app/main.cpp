@@ -64,6 +64,10 @@ int RunHeadless(const Options& o) {
   runner.onInput = [] { engine::Input::Dispatch(); };
   std::vector<brew::app::ScriptCommand> script;
   if (!o.script.empty()) script = brew::app::ParseScript(ReadFile(o.script));
+  if (o.width && o.height) {
+    engine::Screen::width = *o.width;
+    engine::Screen::height = *o.height;
+  }
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
 
   std::unique_ptr<Looks> looks;
@@ -84,7 +88,12 @@ int RunHeadless(const Options& o) {
 // In a window: the real clock, sound, until the window closes (or --seconds have passed).
 int RunWindowed(const Options& o) {
   if (!o.script.empty()) throw std::invalid_argument("--script runs on the fixed clock: add --headless");
-  engine::sdl::Window window(engine::sdl::WindowOptions{});
+  engine::sdl::WindowOptions windowOptions;
+  if (o.width && o.height) {
+    windowOptions.width = *o.width;
+    windowOptions.height = *o.height;
+  }
+  engine::sdl::Window window(windowOptions);
   Looks looks;
   engine::AudioManager::Instance().SetBackend(std::make_unique<engine::sdl::SdlAudio>(
       engine::sdl::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
@@ -109,6 +118,10 @@ int Run(const Options& o) {
     return 0;
   }
   if (o.seed) engine::Random::InitState(*o.seed);
+  if (o.safeArea) {
+    const auto& [left, bottom, right, top] = *o.safeArea;
+    engine::Screen::safeAreaInsets = {left, bottom, right, top};
+  }
   brew::RegisterScenes();
   // The scene goes before the engine's services do, also when a run ends with an error.
   struct SceneGuard {

@@ -11,8 +11,7 @@ class Random {
   // Uniform in [min, max], both ends included.
   static float Range(float min, float max) {
     if (max < min) return min;
-    std::uniform_real_distribution<double> d(0.0, 1.0);
-    return static_cast<float>(min + (max - min) * Next01(d));
+    return static_cast<float>(min + (max - min) * Next01());
   }
   // Uniform in [min, max); min when the range is empty.
   static int Range(int min, int max) {
@@ -23,8 +22,8 @@ class Random {
   static float value() { return Range(0.0F, 1.0F); }
 
  private:
-  static double Next01(std::uniform_real_distribution<double>& /*unused*/) {
-    // 2^32 - 1 steps so that 1.0 itself can come out.
+  // Uniform in [0, 1] in 2^32 - 1 steps, so that 1.0 itself can come out.
+  static double Next01() {
     return static_cast<double>(Engine()()) / static_cast<double>(std::mt19937::max());
   }
   static std::mt19937& Engine() {

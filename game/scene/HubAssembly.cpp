@@ -10,9 +10,11 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/interface/language/FontStyleTable.h"
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
+#include "game/interface/screen/ScreenFitContent.h"
 #include "game/scene/MainAssembly.h"
 #include "game/scene/SpotTypes.h"
 #include "game/simulation/hub/GameManager.h"
@@ -37,8 +39,8 @@ void AssembleHub(MainAssembly& a, ContentTables tables, const OrderedMap<std::st
   main->AddComponent<SaveManager>();
   main->AddComponent<SoundManager>();
 
+  AddFontStyles(a.textStyles, tables.fonts);
   for (const auto& [code, style] : tables.fonts) {
-    a.textStyles[code] = TextStyle{style.font, style.size, ""};
     // World texts (the customers' remarks) name the language's style.
     engine::FontStyleRecord world;
     world.name = std::string(engine::FontStyles::kPrefix) + code;
@@ -61,11 +63,13 @@ void AssembleCamera(MainAssembly& a) {
   GameObject* camera = a.layout.BuildCamera();
   a.pan = camera->AddComponent<PanScreen>();
   a.pan->mTouchCamera = camera->GetComponent<engine::TouchCamera>();
+  a.pan->footer = a.Require("Main/Canvas/Panel/Footer", "hud")->transform();
   auto* camSize = camera->AddComponent<CameraSizeScaler>();
   camSize->mainCanvas = a.canvas->gameObject()->GetComponent<engine::Canvas>();
   camSize->canvasScaler = a.canvas->gameObject()->GetComponent<engine::CanvasScaler>();
   camSize->canvasScaler2 = a.intro->gameObject()->GetComponent<engine::CanvasScaler>();
   camSize->panScreen = a.pan;
+  LoadScreenFitting(*camSize, a.folder);
   a.gm->camSize = camSize;
   a.gm->panCamera = a.pan;
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/panels/UIManager.h"
+#include "game/interface/screen/UISafeArea.h"
 #include "game/scene/MainAssembly.h"
 #include "game/simulation/hub/GameManager.h"
 
@@ -52,18 +53,30 @@ void AssembleHud(MainAssembly& a) {
   UIManager* ui = a.ui;
   GameManager* gm = a.gm;
   ui->block = a.Require("Main/Canvas/Block", "hud");
-  ui->panelObj = a.Require("Main/Canvas/Panel", "hud");
-  ui->panel = ui->panelObj;
+  GameObject* panel = a.Require("Main/Canvas/Panel", "hud");
+  ui->panelObj = panel;
+  ui->panel = panel;
+  // The HUD keeps clear of notches and rounded corners.
+  panel->AddComponent<UISafeArea>();
   ui->saveBox = a.Require("Main/Canvas/SaveBox", "hud");
   ui->saveText = a.LanguageText("Main/Canvas/SaveBox/Text", "hud");
   ui->alertPlant = a.Require("Main/Canvas/Panel/Buttons/ButtonPlant/AlertPlant", "hud");
   a.Need<engine::Button>("Main/Canvas/Panel/Top/ButtonSave", "button", "hud")->onClick.AddListener(gm, [gm] {
     gm->ForceSave();
   });
+  const std::string buttons = "Main/Canvas/Panel/Buttons/";
+  a.Need<engine::Button>(buttons + "ButtonShop", "button", "hud")->onClick.AddListener(ui, [ui] {
+    ui->ChooseShop();
+  });
+  a.Need<engine::Button>(buttons + "ButtonPot", "button", "hud")->onClick.AddListener(ui, [ui] {
+    ui->ChoosePot();
+  });
+  a.Need<engine::Button>(buttons + "ButtonPlant", "button", "hud")->onClick.AddListener(ui, [ui] {
+    ui->ChoosePlant();
+  });
   for (const char* path :
-       {"Buttons/ButtonShop", "Buttons/ButtonPot", "Buttons/ButtonPlant", "Buttons/ButtonChest",
-        "Buttons/ButtonCatalog", "Footer/Brochure", "Footer/ButtonRecipe", "Top/ButtonSetting",
-        "Footer/ButtonCustomer", "Top/ButtonShare"})
+       {"Buttons/ButtonChest", "Buttons/ButtonCatalog", "Footer/Brochure", "Footer/ButtonRecipe",
+        "Top/ButtonSetting", "Footer/ButtonCustomer", "Top/ButtonShare"})
     a.Need<engine::Button>(std::string("Main/Canvas/Panel/") + path, "button", "hud");
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -31,10 +32,12 @@ class UIManager;
 class Witch;
 
 struct MainAssembly {
-  MainAssembly(engine::Scene& s, LayoutBuilder& l) : scene(s), layout(l) {}
+  MainAssembly(engine::Scene& s, LayoutBuilder& l, std::string contentFolder)
+      : scene(s), layout(l), folder(std::move(contentFolder)) {}
 
   engine::Scene& scene;
   LayoutBuilder& layout;
+  std::string folder;  // the content folder
 
   // Authored tables the scene's components keep beside the hub's Database.
   std::map<std::string, TextStyle> textStyles;

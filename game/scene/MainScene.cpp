@@ -35,7 +35,7 @@ void BuildMainScene(engine::Scene& s) {
   RegisterCustomerTemplates(LoadCustomerLook(folder));
   LayoutBuilder layout(s, folder);
 
-  MainAssembly a{s, layout};
+  MainAssembly a(s, layout, folder);
   AssembleHub(a, std::move(tables), effects);
   AssembleCanvases(a);
   AssembleWorld(a);

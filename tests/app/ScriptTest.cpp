@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -30,6 +31,15 @@ TEST(Options, ReadsEveryFlag) {
   EXPECT_EQ(*o.seed, 7U);
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.script, "s.txt");
+  EXPECT_FALSE(o.width || o.height || o.safeArea)
+      << "the screen and the safe area stay as the platform gives them";
+}
+
+TEST(Options, ReadsTheScreenSizeAndTheSafeAreaInsets) {
+  const auto o = ParseOptions({"--size", "1080x2400", "--safe-area", "0,60,0,120.5"});
+  EXPECT_EQ(*o.width, 1080);
+  EXPECT_EQ(*o.height, 2400);
+  EXPECT_EQ(*o.safeArea, (std::array<float, 4>{0, 60, 0, 120.5F}));
 }
 
 TEST(Options, RefusesBadInputWithTheReason) {
@@ -44,6 +54,14 @@ TEST(Options, RefusesBadInputWithTheReason) {
       {{"--seconds", "-inf"}, "not a number of seconds"},
       {{"--seconds", "nan"}, "not a number of seconds"},
       {{"--seconds", "1e300"}, "more seconds than the frame clock can count"},
+      {{"--size", "1080"}, "expected WIDTHxHEIGHT"},
+      {{"--size", "0x960"}, "expected WIDTHxHEIGHT"},
+      {{"--size", "540x960x2"}, "expected WIDTHxHEIGHT"},
+      {{"--size", "-540x960"}, "expected WIDTHxHEIGHT"},
+      {{"--safe-area", "0,0,80"}, "expected LEFT,BOTTOM,RIGHT,TOP"},
+      {{"--safe-area", "0,0,0,-80"}, "expected LEFT,BOTTOM,RIGHT,TOP"},
+      {{"--safe-area", "0,0,0,80,"}, "expected LEFT,BOTTOM,RIGHT,TOP"},
+      {{"--safe-area", "a,b,c,d"}, "expected LEFT,BOTTOM,RIGHT,TOP"},
   };
   for (const auto& [args, why] : cases) {
     try {

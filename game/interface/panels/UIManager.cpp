@@ -5,11 +5,13 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "game/interface/language/LanguageSelector.h"
+#include "game/interface/screen/PanScreen.h"
 #include "game/simulation/characters/Witch.h"
 #include "game/simulation/customers/BrochureUI.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/money/CashierUI.h"
 #include "game/simulation/money/MoneyUI.h"
+#include "game/simulation/services/SoundManager.h"
 #include "game/simulation/shop/ShopManager.h"
 #include "game/simulation/storage/StorageManager.h"
 #include "game/state/SaveManager.h"
@@ -80,6 +82,38 @@ void UIManager::SavedGame() {
     engine::Time::timeScale = 1;
     SetShown(saveBox, false);
   });
+}
+
+namespace {
+
+PanScreen* Rig(const GameManager* gm) { return gm != nullptr ? gm->panCamera.get() : nullptr; }
+
+void Click(const GameManager* gm) {
+  if (SoundManager* s = gm != nullptr ? gm->sound.get() : nullptr) s->PlaySFX("click", 1);
+}
+
+}  // namespace
+
+void UIManager::ChooseShop() {
+  const GameManager* hub = gm.get();
+  if (PanScreen* pan = Rig(hub)) {
+    if (hub->tut)
+      pan->SetZeroPosition();
+    else
+      pan->SetToShop();
+  }
+  // The tutorial's step 10 moves on here once its steps are built.
+  Click(hub);
+}
+
+void UIManager::ChoosePot() {
+  if (PanScreen* pan = Rig(gm.get())) pan->SetToPot();
+  Click(gm.get());
+}
+
+void UIManager::ChoosePlant() {
+  if (PanScreen* pan = Rig(gm.get())) pan->SetToPlant();
+  Click(gm.get());
 }
 
 }  // namespace brew

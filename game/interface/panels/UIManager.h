@@ -56,6 +56,12 @@ class UIManager : public engine::Component {
   // when the notice closes 1.5 s later.
   void SavedGame();
 
+  // The HUD's area buttons: the camera to the shop (to its zero position while the tutorial runs), to
+  // the pot or to the greenhouse, then a click.
+  void ChooseShop();
+  void ChoosePot();
+  void ChoosePlant();
+
  protected:
   void Awake() override;
   void Start() override;

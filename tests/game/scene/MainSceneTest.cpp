@@ -162,6 +162,7 @@ TEST_F(MainSceneTest, EachLayoutObjectGetsTheSpotClassItNames) {
 
 TEST_F(MainSceneTest, TheCameraRigLooksAtTheShopAndCoversTheThreeAreas) {
   StartGame();
+  Frames(1);  // the rig measures its boundary over the first two frames, then looks at the shop
   engine::Camera* cam = engine::Camera::main();
   ASSERT_NE(cam, nullptr);
   EXPECT_EQ(cam->gameObject()->tag, "MainCamera");
