@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -106,8 +107,8 @@ TEST(JsonDocument, ParsesTextAndFilesAndNamesThemInFaults) {
   EXPECT_EQ(FaultOf([] { (void)JsonDocument::FromText("{", "t.json"); }).rfind("t.json: not valid JSON: ", 0),
             0U);
 
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / "brewhollow_json_reader_test.json";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("brewhollow_json_reader_test-" + std::to_string(::getpid()) + ".json");
   std::ofstream(file) << R"({"sprites": {"a": 1}})";
   JsonDocument moved = JsonDocument::FromFile(file.string(), "content/sprites.json");
   const JsonDocument doc = std::move(moved);

@@ -2,6 +2,7 @@
 // its two lists have been scrolled by the pointer and the wheel and a row tapped.
 // BREWHOLLOW_UPDATE_GOLDEN=1 writes the reference anew (look at it before committing it).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -102,8 +103,9 @@ TEST_F(Screenshot, DemoSceneMatchesTheReference) {
   EXPECT_EQ(tapped, std::vector<std::string>{"row4"});
 
   const std::string golden = brew::testing::SdlTestDir() + "/demo_scene.png";
-  const std::string actualFile =
-      (std::filesystem::temp_directory_path() / "brewhollow_demo_scene.png").string();
+  const std::string actualFile = (std::filesystem::temp_directory_path() /
+                                  ("brewhollow_demo_scene-" + std::to_string(::getpid()) + ".png"))
+                                     .string();
   ASSERT_EQ(view.Shot(engine::SceneManager::active(), actualFile), "");
   const Picture actual = engine::sdl::ReadPng(actualFile);
   ASSERT_EQ(actual.width, 540);

@@ -1,5 +1,6 @@
 // The sound service, the effect service and the authored tables behind them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -222,7 +223,8 @@ class AuthoredTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = std::filesystem::temp_directory_path() /
-          ("brew-services-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("brew-services-" + std::to_string(::getpid()) + "-" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
