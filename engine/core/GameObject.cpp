@@ -15,6 +15,18 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
 
 GameObject::~GameObject() = default;
 
+std::vector<GameObject*> GameObject::Subtree() {
+  std::vector<GameObject*> out;
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* g = stack.back();
+    stack.pop_back();
+    out.push_back(g);
+    for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
+  }
+  return out;
+}
+
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   const bool was = activeInHierarchy();

@@ -74,6 +74,8 @@ class GameObject : public Object {
     return nullptr;
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // This object and every object under it, inactive ones included; each parent before its children.
+  [[nodiscard]] std::vector<GameObject*> Subtree();
 
   // Replaces the plain transform by a subclass (for example an interface rectangle), keeping
   // placement, parent and children. Call it before the object is used.

@@ -179,14 +179,7 @@ void Scene::DestroyNow(GameObject* object) {
   // The object and its subtree, parents before their children (a depth-first walk from the object):
   // a parent's OnDisable and OnDestroy run before those of its children, and every callback of the
   // subtree runs before any of it is freed.
-  std::vector<GameObject*> order;
-  std::vector<GameObject*> stack{object};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    order.push_back(g);
-    for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
-  }
+  const std::vector<GameObject*> order = object->Subtree();
   for (GameObject* g : order)
     for (auto& c : g->components_) TearDown(c.get());
   for (GameObject* g : order) {

@@ -10,20 +10,6 @@
 namespace engine {
 namespace {
 
-// The object and everything under it, the object first.
-std::vector<GameObject*> Subtree(GameObject* top) {
-  std::vector<GameObject*> out;
-  std::vector<GameObject*> stack{top};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    out.push_back(g);
-    const auto& kids = g->transform()->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
-  }
-  return out;
-}
-
 bool Gone(const Ref<GameObject>& ref) {
   const GameObject* object = ref.get();
   return object == nullptr || object->pendingDestroy();
@@ -43,7 +29,7 @@ void ObjectPool::Prune() const {
 
 std::vector<ObjectPool::Made> ObjectPool::Record(GameObject* top) {
   std::vector<Made> made;
-  for (GameObject* g : Subtree(top)) {
+  for (GameObject* g : top->Subtree()) {
     const Transform* t = g->transform();
     made.push_back({g, t->localPosition, t->localScale, t->localRotation, g->activeSelf()});
   }
@@ -110,7 +96,7 @@ bool ObjectPool::Despawn(GameObject* object) {
   SendSpawn(object, false);
   if (!entry.object || object->pendingDestroy()) return true;  // a hook destroyed it
   // Nothing that was bound to this use may reach the next one.
-  for (GameObject* g : Subtree(object)) {
+  for (GameObject* g : object->Subtree()) {
     g->ForgetCallbacks();
     for (const auto& c : g->components()) c->ForgetCallbacks();
     Tweens::Kill(g);  // frees them now; forgotten, they could not run anyway
