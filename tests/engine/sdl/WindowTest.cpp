@@ -1,8 +1,10 @@
 // The window and its frame loop on the offscreen video driver: real frames without a display.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -84,7 +86,9 @@ TEST_F(WindowLoop, OpensPortraitAndTheScreenFollowsTheDrawableSize) {
 TEST_F(WindowLoop, DrawsRealFramesThatAShotWritesBeforeTheyAreShown) {
   LoadScene("demo", brew::testing::BuildDemoScene);
   std::string error = "not called";
-  const std::string file = ::testing::TempDir() + "brewhollow_window_shot.png";
+  // One file per run: the default and sanitizer suites may run at the same time.
+  const std::string file =
+      ::testing::TempDir() + "brewhollow_window_shot_" + std::to_string(getpid()) + ".png";
   app_->RequestShot(file, [&](const std::string& e) { error = e; });
   ASSERT_TRUE(app_->Step());
   EXPECT_EQ(error, "");
@@ -99,6 +103,7 @@ TEST_F(WindowLoop, DrawsRealFramesThatAShotWritesBeforeTheyAreShown) {
   EXPECT_GT(distinct, 1000);
   // The frame stays readable until the next one is drawn.
   EXPECT_EQ(engine::sdl::Compare(app_->CaptureFrame(), shot).meanChannelDifference, 0);
+  std::remove(file.c_str());
 }
 
 TEST_F(WindowLoop, FocusMinimiseAndCloseReachTheScene) {
