@@ -44,52 +44,66 @@ void TapAt(engine::Vector2 point, engine::Runner& runner) {
 
 }  // namespace
 
+std::string CheckWorldObject(engine::GameObject* g, const std::string& what) {
+  const auto point = engine::Input::ScreenPointOf(g);
+  if (!point) return "no camera shows " + what;
+  if (engine::Scene* scene = engine::SceneManager::active();
+      engine::UiRaycaster::Raycast(*scene, *point) != nullptr)
+    return what + " is under the interface (" +
+           PathOf(engine::UiRaycaster::Raycast(*scene, *point)->gameObject()) + ")";
+  engine::BoxCollider2D* hit = engine::Input::ColliderAt(*point);
+  if (hit == nullptr) return what + " has no collider under its screen point";
+  if (!IsWithin(hit->gameObject(), g)) return what + " is covered by " + PathOf(hit->gameObject());
+  return {};
+}
+
+std::string CheckInterfaceObject(engine::GameObject* g, const std::string& what) {
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(g->transform());
+  if (rect == nullptr) return what + " is not an interface element";
+  const engine::Vector2 point = engine::Input::ScreenCenterOf(rect);
+  engine::Graphic* top = engine::UiRaycaster::Raycast(*engine::SceneManager::active(), point);
+  if (top == nullptr) return what + " takes no pointer (no raycast target under it)";
+  if (!IsWithin(top->gameObject(), g) && !IsWithin(g, top->gameObject()))
+    return what + " is covered by " + PathOf(top->gameObject());
+  return {};
+}
+
+std::string TapWorldObject(engine::GameObject* g, const std::string& what, engine::Runner& runner) {
+  std::string error = CheckWorldObject(g, what);
+  if (error.empty()) TapAt(*engine::Input::ScreenPointOf(g), runner);
+  return error;
+}
+
+std::string ClickInterfaceObject(engine::GameObject* g, const std::string& what, engine::Runner& runner) {
+  std::string error = CheckInterfaceObject(g, what);
+  if (error.empty())
+    TapAt(engine::Input::ScreenCenterOf(dynamic_cast<const engine::RectTransform*>(g->transform())), runner);
+  return error;
+}
+
 std::string CheckWorldTarget(const std::string& path) {
   std::string error;
   engine::GameObject* g = FindActive(path, error);
-  if (g == nullptr) return error;
-  const auto point = engine::Input::ScreenPointOf(g);
-  if (!point) return "no camera shows " + path;
-  if (engine::Scene* scene = engine::SceneManager::active();
-      engine::UiRaycaster::Raycast(*scene, *point) != nullptr)
-    return path + " is under the interface (" +
-           PathOf(engine::UiRaycaster::Raycast(*scene, *point)->gameObject()) + ")";
-  engine::BoxCollider2D* hit = engine::Input::ColliderAt(*point);
-  if (hit == nullptr) return path + " has no collider under its screen point";
-  if (!IsWithin(hit->gameObject(), g)) return path + " is covered by " + PathOf(hit->gameObject());
-  return {};
+  return g == nullptr ? error : CheckWorldObject(g, path);
 }
 
 std::string CheckInterfaceTarget(const std::string& path) {
   std::string error;
   engine::GameObject* g = FindActive(path, error);
-  if (g == nullptr) return error;
-  const auto* rect = dynamic_cast<const engine::RectTransform*>(g->transform());
-  if (rect == nullptr) return path + " is not an interface element";
-  const engine::Vector2 point = engine::Input::ScreenCenterOf(rect);
-  engine::Graphic* top = engine::UiRaycaster::Raycast(*engine::SceneManager::active(), point);
-  if (top == nullptr) return path + " takes no pointer (no raycast target under it)";
-  if (!IsWithin(top->gameObject(), g) && !IsWithin(g, top->gameObject()))
-    return path + " is covered by " + PathOf(top->gameObject());
-  return {};
+  return g == nullptr ? error : CheckInterfaceObject(g, path);
 }
 
 ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(const std::string&)> shot) {
   ScriptHooks hooks;
   hooks.tap = [&runner](const std::string& path) {
-    std::string error = CheckWorldTarget(path);
-    if (error.empty())
-      TapAt(*engine::Input::ScreenPointOf(engine::SceneManager::active()->Find(path)), runner);
-    return error;
+    std::string error;
+    engine::GameObject* g = FindActive(path, error);
+    return g == nullptr ? error : TapWorldObject(g, path, runner);
   };
   hooks.click = [&runner](const std::string& path) {
-    std::string error = CheckInterfaceTarget(path);
-    if (error.empty()) {
-      const auto* rect =
-          dynamic_cast<const engine::RectTransform*>(engine::SceneManager::active()->Find(path)->transform());
-      TapAt(engine::Input::ScreenCenterOf(rect), runner);
-    }
-    return error;
+    std::string error;
+    engine::GameObject* g = FindActive(path, error);
+    return g == nullptr ? error : ClickInterfaceObject(g, path, runner);
   };
   hooks.dump = [](std::string& json) -> std::string {
     const SaveManager* save = SaveManager::Ins.get();

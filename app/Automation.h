@@ -7,8 +7,9 @@
 #include "app/Script.h"
 
 namespace engine {
+class GameObject;
 class Runner;
-}
+}  // namespace engine
 
 namespace brew::app {
 
@@ -18,5 +19,12 @@ ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(cons
 // What a tap or click at `path` would reach; empty when it reaches the object, else the reason.
 std::string CheckWorldTarget(const std::string& path);
 std::string CheckInterfaceTarget(const std::string& path);
+
+// The same for an object in hand (a pooled or repeated one that has no path of its own), and the tap or
+// click itself through the pointer: empty when it was delivered, else the reason it was not.
+std::string CheckWorldObject(engine::GameObject* g, const std::string& what);
+std::string CheckInterfaceObject(engine::GameObject* g, const std::string& what);
+std::string TapWorldObject(engine::GameObject* g, const std::string& what, engine::Runner& runner);
+std::string ClickInterfaceObject(engine::GameObject* g, const std::string& what, engine::Runner& runner);
 
 }  // namespace brew::app

@@ -1,0 +1,129 @@
+#include "tools/soak/SaveKillTest.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <thread>
+
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/SaveFile.h"
+#include "game/state/SaveData.h"
+#include "game/state/SaveSettings.h"
+
+namespace brew::soak {
+namespace {
+
+void Say(int fd, char what, long long n) {
+  char line[32];
+  const int len = std::snprintf(line, sizeof line, "%c %lld\n", what, n);
+  if (::write(fd, line, static_cast<std::size_t>(len)) < 0) ::_exit(3);
+}
+
+// The child: from the file's record (or a new game), one save after another, each with one coin more.
+[[noreturn]] void SaveLoop(int fd) {
+  SaveData d = SaveData::NewGame();
+  try {
+    if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, GameSaveSettings()))
+      d = ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, GameSaveSettings()));
+  } catch (...) {
+    ::_exit(4);
+  }
+  for (long long n = d.money + 1;; ++n) {
+    d.money = d.moneyTmp = static_cast<int>(n);
+    Say(fd, 'S', n);
+    engine::SaveFile::Save(kSaveKey, d, kSaveFileName, GameSaveSettings());
+    Say(fd, 'D', n);
+  }
+}
+
+}  // namespace
+
+KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& folder) {
+  namespace fs = std::filesystem;
+  KillTestResult r;
+  std::string dir = folder;
+  bool own = false;
+  if (dir.empty()) {
+    dir = (fs::temp_directory_path() / "brewhollow-kill-XXXXXX").string();
+    if (::mkdtemp(dir.data()) == nullptr) return {false, 0, 0, "cannot make a folder"};
+    own = true;
+  }
+  fs::create_directories(dir);
+  engine::AppFolders::SetDataFolder(dir);
+  std::mt19937 rng(seed);
+  std::uniform_int_distribution<int> delayUs(0, 40000);
+  long long expectedAtLeast = 0;
+  for (int k = 0; k < kills && r.ok; ++k) {
+    int fds[2];
+    if (::pipe(fds) != 0) return {false, k, r.saves, "no pipe"};
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0) return {false, k, r.saves, "cannot fork"};
+    if (child == 0) {
+      ::close(fds[0]);
+      SaveLoop(fds[1]);
+    }
+    ::close(fds[1]);
+    // Let the child get going, then kill it at a random moment.
+    std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::string said;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    if (WIFEXITED(status)) {
+      r.ok = false;
+      r.broken = "the saving child ended by itself with code " + std::to_string(WEXITSTATUS(status)) +
+                 " (it could not read the file it left before)";
+      break;
+    }
+    long long started = -1, done = -1;
+    std::istringstream lines(said);
+    for (char what; lines >> what;) {
+      long long n = 0;
+      lines >> n;
+      (what == 'S' ? started : done) = n;
+      if (what == 'D') ++r.saves;
+    }
+    ++r.kills;
+    // What the file holds: a new game when no save had begun, else the last save begun or the one before.
+    long long onDisk = -1;
+    try {
+      if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, GameSaveSettings()))
+        onDisk = ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, GameSaveSettings())).money;
+    } catch (const std::exception& e) {
+      r.ok = false;
+      r.broken = "kill " + std::to_string(k + 1) + ": the file does not load: " + e.what();
+      break;
+    }
+    const long long floor = done >= 0 ? done : expectedAtLeast;
+    const long long ceiling = started >= 0 ? started : expectedAtLeast;
+    if (onDisk >= 0 && (onDisk < floor || onDisk > ceiling)) {
+      r.ok = false;
+      r.broken = "kill " + std::to_string(k + 1) + ": the file holds save " + std::to_string(onDisk) +
+                 ", but the last save begun was " + std::to_string(started) + " and the last finished " +
+                 std::to_string(done);
+    } else if (onDisk < 0 && done >= 0) {
+      r.ok = false;
+      r.broken = "kill " + std::to_string(k + 1) + ": a save finished, but the file is gone";
+    }
+    if (onDisk >= 0) expectedAtLeast = onDisk;
+  }
+  if (own) {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  return r;
+}
+
+}  // namespace brew::soak

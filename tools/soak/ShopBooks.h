@@ -1,0 +1,54 @@
+#pragma once
+// ShopBooks: the shop's promises, checked between frames of a running game. Every good is in a chest
+// slot, on a table, in a customer's hand, or was carried out by a customer who paid for it; every price
+// paid is on the counter, flying to the register, in the register or in the wallet (a register tap that
+// doubles adds the register's cash once more); every shown balance plus what flies to it is its
+// committed one; and the shop floor's registers hold what their rules say.
+//
+// New subsystems add their holders of goods to Goods() and their money to Committed().
+#include <map>
+#include <set>
+#include <string>
+
+namespace brew {
+class Character;
+class PointTarget;
+}  // namespace brew
+
+namespace brew::soak {
+
+class ShopBooks {
+ public:
+  // Takes the goods and the money as they stand now as the starting point.
+  void Open();
+  // After a restart: the same goods and money must be there; then watching starts afresh.
+  [[nodiscard]] std::string Reopen();
+  // Checks every promise; empty when all hold, else what broke.
+  [[nodiscard]] std::string Check();
+
+  // Before a tap on the register: remembers whether the tap would send the cash doubled.
+  void BeforeRegisterTap();
+  // After the frame of that tap.
+  void AfterRegisterTap();
+
+  // Goods by item name in the chest, on the tables and in hands.
+  [[nodiscard]] static std::map<std::string, int> Goods();
+  // The counter's coins, the register's committed cash and the wallet's committed money.
+  [[nodiscard]] static long long Committed();
+  [[nodiscard]] long long expectedMoney() const { return money_; }
+
+ private:
+  [[nodiscard]] std::string CheckGoodsAndMoney();
+  [[nodiscard]] static std::string CheckBalances();
+  [[nodiscard]] std::string CheckRegisters();
+
+  std::map<std::string, int> start_;  // every good there is: at the start, sold ones included
+  std::map<std::string, int> sold_;
+  std::map<const Character*, std::pair<std::string, bool>> seen_;  // good in hand, paid
+  long long money_ = 0;  // committed at the start, plus every price paid and every bonus since
+  std::set<const PointTarget*> buyPoints_;  // every buy point of the counter
+  bool tapDoubles_ = false;
+  long long tapCash_ = 0;
+};
+
+}  // namespace brew::soak

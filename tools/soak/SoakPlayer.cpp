@@ -1,0 +1,300 @@
+#include "tools/soak/SoakPlayer.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/Automation.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Template.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/storage/AppFolders.h"
+#include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/tween/TweenManager.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/scene/Scenes.h"
+#include "game/simulation/hub/GameManager.h"
+#include "game/simulation/storage/ItemSlot.h"
+#include "game/state/SaveData.h"
+#include "game/state/SaveManager.h"
+#include "game/state/SaveSettings.h"
+#include "game/state/SaveTool.h"
+
+namespace brew::soak {
+namespace {
+
+constexpr int kFps = 60;
+
+// A broken promise: stops the run at the step that broke it.
+struct SoakFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+GameManager* Hub() { return GameManager::Ins.get(); }
+// Play has begun: the hub started, or the tutorial runs.
+bool Started() {
+  const GameManager* hub = Hub();
+  if (hub == nullptr) return false;
+  return hub->started() || hub->tut;
+}
+
+std::string MakeFolder() {
+  const std::string pattern = (std::filesystem::temp_directory_path() / "brewhollow-soak-XXXXXX").string();
+  std::string folder = pattern;
+  if (::mkdtemp(folder.data()) == nullptr) throw std::runtime_error("cannot make a folder for the soak");
+  return folder;
+}
+
+}  // namespace
+
+std::string SoakResult::Describe(const SoakOptions& o) const {
+  std::ostringstream s;
+  s << "soak seed " << o.seed << " record " << o.record << ": ";
+  if (!ok)
+    s << "BROKEN at step " << step << " (" << action << ", game time " << gameTime << " s): " << broken;
+  else
+    s << "ok, " << gameTime << " s of game time, " << step << " steps (" << delivered
+      << " actions delivered, " << refused << " refused), " << pauses << " pauses, " << restarts
+      << " restarts";
+  return s.str();
+}
+
+SaveData StartRecord(const std::string& record) {
+  if (record == "new") return SaveData::NewGame();
+  if (record == "shop") {
+    SaveData d = SaveData::NewGame();
+    d.tut = false;
+    d.money = d.moneyTmp = 500;
+    d.cashMoney = d.cashMoneyTmp = 40;
+    const char* goods[] = {"herb1", "potion_red_1", "herb2", "potion_blue_1", "", "herb1"};
+    for (int i = 1; i <= 6; ++i) {
+      d.unlockedSpot.Set("TableSpot" + std::to_string(i), "table1");
+      d.itemTable.Set("TableSpot" + std::to_string(i), goods[i - 1]);
+    }
+    d.storage.clear();
+    for (const auto& [name, n] : std::initializer_list<std::pair<const char*, int>>{
+             {"herb1", 6}, {"herb2", 4}, {"potion_red_1", 3}, {"", 1}})
+      d.storage.push_back(std::make_shared<ItemSlotData>(name, n));
+    return d;
+  }
+  std::ifstream in(record, std::ios::binary);
+  if (!in)
+    throw std::invalid_argument("no record named \"" + record + "\" (new, shop or a file) can be read");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return ReadSaveData(OrderedJson::parse(text.str()), record);
+}
+
+SoakPlayer::SoakPlayer(SoakOptions options) : o_(std::move(options)), rng_(o_.seed) {
+  folder_ = o_.dataDir;
+  if (folder_.empty()) {
+    folder_ = MakeFolder();
+    ownFolder_ = true;
+  }
+  std::filesystem::create_directories(folder_);
+}
+
+SoakPlayer::~SoakPlayer() {
+  engine::SceneManager::Shutdown();
+  engine::Input::Reset();
+  if (ownFolder_) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+}
+
+void SoakPlayer::StartScene() {
+  RegisterScenes();
+  engine::SceneManager::LoadSceneNow(kMainScene);
+  // Until play begins: the start button, once the intro shows it.
+  for (int i = 0; i < 30 * kFps && !Started(); ++i) {
+    if (app::CheckInterfaceTarget("Intro/Home/StartButton").empty()) {
+      static_cast<void>(ClickPath("Intro/Home/StartButton"));
+      continue;
+    }
+    runner_.Frame();
+    ++frame_;
+  }
+  if (!Started()) throw SoakFailure("the game did not start within 30 s");
+}
+
+void SoakPlayer::CheckAll() {
+  if (const std::string e = books_.Check(); !e.empty()) throw SoakFailure(e);
+}
+
+void SoakPlayer::Frames(long long n) {
+  for (long long i = 0; i < n; ++i) {
+    runner_.Frame();
+    ++frame_;
+    CheckAll();
+  }
+}
+
+std::string SoakPlayer::TapPath(const std::string& path) {
+  const std::string e = app::CheckWorldTarget(path);
+  if (!e.empty()) return e;
+  const std::string r = app::TapWorldObject(engine::SceneManager::active()->Find(path), path, runner_);
+  ++frame_;
+  return r;
+}
+
+std::string SoakPlayer::ClickPath(const std::string& path) {
+  const std::string e = app::CheckInterfaceTarget(path);
+  if (!e.empty()) return e;
+  const std::string r = app::ClickInterfaceObject(engine::SceneManager::active()->Find(path), path, runner_);
+  ++frame_;
+  return r;
+}
+
+std::string SoakPlayer::TapRegister() {
+  books_.BeforeRegisterTap();
+  const std::string e = TapPath("Scene/Shop/Counter/group/cash_register");
+  if (e.empty()) books_.AfterRegisterTap();
+  return e;
+}
+
+std::string SoakPlayer::ClickChestSlot() {
+  engine::GameObject* row = engine::SceneManager::active()->Find("Main/Canvas/Storage/View/Slots");
+  if (row == nullptr) return "the chest is closed";
+  std::vector<ItemSlot*> slots = row->GetComponentsInChildren<ItemSlot>();
+  if (slots.empty()) return "the chest shows no slot";
+  ItemSlot* slot = slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(rng_)];
+  const std::string e = app::ClickInterfaceObject(slot->gameObject(), "a chest slot", runner_);
+  if (e.empty()) ++frame_;
+  return e;
+}
+
+// A pause saves; the file must read back as the record in memory. The game then resumes.
+std::string SoakPlayer::Pause() {
+  engine::SceneManager::SendApplicationPause(true);
+  ++result_.pauses;
+  const SaveManager* save = SaveManager::Ins.get();
+  if (save == nullptr || !save->data) throw SoakFailure("no record in memory at a pause");
+  // The game saves once play has begun: the tutorial's first start keeps the file as it was.
+  const GameManager* hub = Hub();
+  if (hub == nullptr || !hub->started() || !save->availableSaving) return "no save during the tutorial";
+  const std::string memory = DumpSaveData(*save->data);
+  std::string file;
+  try {
+    file =
+        DumpSaveData(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, GameSaveSettings())));
+  } catch (const std::exception& e) {
+    throw SoakFailure(std::string("the file saved at a pause does not read back: ") + e.what());
+  }
+  if (file != memory)
+    throw SoakFailure("the file saved at a pause differs from the record in memory:\n  memory " + memory +
+                      "\n  file   " + file);
+  return {};
+}
+
+// A pause that saves, the whole scene dropped, and the game started again from the file.
+std::string SoakPlayer::Restart() {
+  const bool saved = Pause().empty();
+  ++result_.restarts;
+  engine::SceneManager::SendApplicationPause(false);
+  const engine::Ref<GameManager> oldHub = GameManager::Ins;
+  std::vector<engine::Ref<engine::GameObject>> oldRoots;
+  for (engine::GameObject* g : engine::SceneManager::active()->rootObjects()) oldRoots.emplace_back(g);
+  engine::SceneManager::Shutdown();
+  engine::Input::Reset();
+  // Nothing of the old scene may outlive it: its objects, its tweens and delayed calls, the hub.
+  if (oldHub || GameManager::Ins || SaveManager::Ins) throw SoakFailure("the hub outlived its scene");
+  for (const auto& r : oldRoots)
+    if (const engine::GameObject* g = r.get()) throw SoakFailure("object " + g->name + " outlived its scene");
+  if (const std::size_t n = engine::TweenManager::Instance().ActiveCount(); n != 0)
+    throw SoakFailure(std::to_string(n) + " tweens or delayed calls outlived their scene");
+  runner_.onInput = [] { engine::Input::Dispatch(); };
+  StartScene();
+  if (!saved)
+    books_.Open();  // the tutorial starts again from the file
+  else if (const std::string e = books_.Reopen(); !e.empty())
+    throw SoakFailure(e);
+  CheckAll();
+  return {};
+}
+
+std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
+  std::vector<Action> a;
+  a.push_back({"tap the register", 6, [this] { return TapRegister(); }});
+  a.push_back({"click the brochure", 6, [this] { return ClickPath("Main/Canvas/Panel/Footer/Brochure"); }});
+  a.push_back(
+      {"click the chest button", 4, [this] { return ClickPath("Main/Canvas/Panel/Buttons/ButtonChest"); }});
+  a.push_back({"click a chest slot", 8, [this] { return ClickChestSlot(); }});
+  for (const char* area : {"ButtonShop", "ButtonPot", "ButtonPlant"})
+    a.push_back({std::string("click ") + area, 1,
+                 [this, area] { return ClickPath(std::string("Main/Canvas/Panel/Buttons/") + area); }});
+  a.push_back({"click the save button", 1, [this] { return ClickPath("Main/Canvas/Panel/Top/ButtonSave"); }});
+  a.push_back({"click OK on the save box", 1, [this] { return ClickPath("Main/Canvas/SaveBox"); }});
+  a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
+  a.push_back({"pause and resume", 2, [this] {
+                 const std::string e = Pause();
+                 engine::SceneManager::SendApplicationPause(false);
+                 return e;
+               }});
+  a.push_back({"restart from the saved file", 1, [this] { return Restart(); }});
+  a.push_back({"wait", 6, [] { return std::string(); }});
+  return a;
+}
+
+SoakResult SoakPlayer::Run() {
+  result_ = {};
+  engine::SceneManager::Shutdown();
+  engine::Resources::Clear();
+  engine::Time::Reset();
+  engine::Input::Reset();
+  engine::AppFolders::SetDataFolder(folder_);
+  engine::PlayerPrefs::Reload();
+  engine::PlayerPrefs::SetString("Lang", "EN");
+  engine::Random::InitState(o_.seed);
+  engine::SaveFile::Save(kSaveKey, StartRecord(o_.record), kSaveFileName, GameSaveSettings());
+  runner_.onInput = [] { engine::Input::Dispatch(); };
+  const long long total = static_cast<long long>(o_.gameSeconds * kFps);
+  std::string current = "start";
+  try {
+    StartScene();
+    books_.Open();
+    CheckAll();
+    const std::vector<Action> actions = Actions();
+    std::vector<int> weights;
+    for (const Action& x : actions) weights.push_back(x.weight);
+    std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+    std::uniform_int_distribution<int> wait(1, 4 * kFps);
+    while (frame_ < total) {
+      ++result_.step;
+      const Action& action = actions[pick(rng_)];
+      current = action.name;
+      const std::string refused = action.act();
+      if (refused.empty())
+        ++result_.delivered;
+      else
+        ++result_.refused;
+      if (o_.verbose && refused.empty())
+        std::fprintf(stderr, "[%.2f s] step %lld: %s\n", frame_ / double(kFps), result_.step,
+                     current.c_str());
+      CheckAll();
+      Frames(wait(rng_));
+    }
+  } catch (const SoakFailure& e) {
+    result_.ok = false;
+    result_.action = current;
+    result_.broken = e.what();
+  } catch (const std::exception& e) {
+    result_.ok = false;
+    result_.action = current;
+    result_.broken = std::string("the game threw: ") + e.what();
+  }
+  result_.gameTime = frame_ / double(kFps);
+  return result_;
+}
+
+}  // namespace brew::soak

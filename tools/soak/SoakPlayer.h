@@ -1,0 +1,93 @@
+#pragma once
+// SoakPlayer: plays the real game headless on the fixed clock from a seed and a start record, with
+// random legal actions delivered through the pointer as the automation scripts deliver them, pauses
+// that save, and restarts of the whole scene from the saved file. After every frame it checks the
+// game's promises and stops at the first broken one.
+//
+// Later subsystems add their actions to Actions() and their promises to ShopBooks (or a book of their
+// own called from CheckAll()).
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/Runner.h"
+#include "tools/soak/ShopBooks.h"
+
+namespace brew {
+class SaveData;
+}
+
+namespace brew::soak {
+
+struct SoakOptions {
+  std::uint32_t seed = 1;
+  // "new" (a first start, the tutorial on), "shop" (a later start with a stocked shop) or the path of a
+  // record as --export-save writes it.
+  std::string record = "shop";
+  double gameSeconds = 600;
+  // Where the save file goes; empty: a fresh temporary folder, removed afterwards.
+  std::string dataDir;
+  bool verbose = false;
+};
+
+struct SoakResult {
+  bool ok = true;
+  long long step = 0;       // the step that broke a promise (or the number of steps played)
+  std::string action;       // the action of that step
+  double gameTime = 0;      // game seconds played
+  std::string broken;       // what broke
+  long long delivered = 0;  // actions that reached the game
+  long long refused = 0;    // actions whose target was hidden or covered
+  long long pauses = 0;
+  long long restarts = 0;
+
+  // One line: the seed, the step, the action and what broke (or the summary of a clean run).
+  [[nodiscard]] std::string Describe(const SoakOptions& o) const;
+};
+
+// The built-in start records by name, or the file's record.
+SaveData StartRecord(const std::string& record);
+
+class SoakPlayer {
+ public:
+  explicit SoakPlayer(SoakOptions options);
+  SoakPlayer(const SoakPlayer&) = delete;
+  SoakPlayer& operator=(const SoakPlayer&) = delete;
+  ~SoakPlayer();
+
+  SoakResult Run();
+
+  // An action: its name, how often it is drawn, and what it does (empty when delivered, else the
+  // reason it was refused; a broken promise is thrown as SoakFailure).
+  struct Action {
+    std::string name;
+    int weight = 1;
+    std::function<std::string()> act;
+  };
+
+ private:
+  std::vector<Action> Actions();
+  // Runs frames, checking after each.
+  void Frames(long long n);
+  void CheckAll();
+  std::string Pause();
+  std::string Restart();
+  void StartScene();
+  std::string TapPath(const std::string& path);
+  std::string ClickPath(const std::string& path);
+  std::string ClickChestSlot();
+  std::string TapRegister();
+
+  SoakOptions o_;
+  engine::Runner runner_{60};
+  std::mt19937 rng_;
+  ShopBooks books_;
+  std::string folder_;
+  bool ownFolder_ = false;
+  long long frame_ = 0;
+  SoakResult result_;
+};
+
+}  // namespace brew::soak
