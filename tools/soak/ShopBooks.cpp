@@ -29,8 +29,14 @@ namespace brew::soak {
 namespace {
 
 GameManager* Hub() { return GameManager::Ins.get(); }
-ShopManager* Shop() { return Hub() != nullptr ? Hub()->shopManager.get() : nullptr; }
-UIManager* Ui() { return Hub() != nullptr ? Hub()->uiManager.get() : nullptr; }
+ShopManager* Shop() {
+  const GameManager* hub = Hub();
+  return hub != nullptr ? hub->shopManager.get() : nullptr;
+}
+UIManager* Ui() {
+  const GameManager* hub = Hub();
+  return hub != nullptr ? hub->uiManager.get() : nullptr;
+}
 SaveData* Record() {
   const SaveManager* save = SaveManager::Ins.get();
   return save != nullptr ? save->data.get() : nullptr;
@@ -38,7 +44,8 @@ SaveData* Record() {
 
 std::vector<Character*> Customers() {
   std::vector<Character*> out;
-  if (PeopleManager* people = Hub() != nullptr ? Hub()->peopleManager.get() : nullptr)
+  const GameManager* hub = Hub();
+  if (PeopleManager* people = hub != nullptr ? hub->peopleManager.get() : nullptr)
     for (const auto& ref : people->customers)
       if (Character* c = ref.get()) out.push_back(c);
   return out;
@@ -83,7 +90,8 @@ std::map<std::string, int> ShopBooks::Goods() {
     }
   for (const Character* c : Customers())
     if (!c->PickedItemName().empty()) ++out[c->PickedItemName()];
-  if (StorageManager* chest = Ui() != nullptr ? Ui()->storage.get() : nullptr)
+  const UIManager* ui = Ui();
+  if (StorageManager* chest = ui != nullptr ? ui->storage.get() : nullptr)
     for (const auto& s : chest->tmpSlot)
       if (const ItemSlot* slot = s.get(); slot != nullptr && !slot->itemName.empty())
         out[slot->itemName] += slot->count();
@@ -132,18 +140,20 @@ std::string ShopBooks::Reopen() {
 
 void ShopBooks::BeforeRegisterTap() {
   const SaveData* d = Record();
-  const CashierUI* cashier = Ui() != nullptr ? Ui()->cashierUI.get() : nullptr;
+  const UIManager* ui = Ui();
+  const CashierUI* cashier = ui != nullptr ? ui->cashierUI.get() : nullptr;
   tapDoubles_ = false;
   tapCash_ = 0;
   if (d == nullptr || cashier == nullptr || cashier->shown() || cashier->numCoin > 0 || d->cashMoney <= 0)
     return;
-  const CatalogBox* catalog = Ui()->catalog.get();
+  const CatalogBox* catalog = ui->catalog.get();
   tapDoubles_ = catalog == nullptr || catalog->ListsEntries();
   tapCash_ = d->cashMoney;
 }
 
 void ShopBooks::AfterRegisterTap() {
-  const CashierUI* cashier = Ui() != nullptr ? Ui()->cashierUI.get() : nullptr;
+  const UIManager* ui = Ui();
+  const CashierUI* cashier = ui != nullptr ? ui->cashierUI.get() : nullptr;
   // The register's panel opened with the tap: the transfer ran, doubled when it doubles.
   if (tapDoubles_ && cashier != nullptr && cashier->shown()) money_ += tapCash_;
   tapDoubles_ = false;
@@ -151,7 +161,8 @@ void ShopBooks::AfterRegisterTap() {
 
 std::string ShopBooks::CheckGoodsAndMoney() {
   std::map<const Character*, std::pair<std::string, bool>> now;
-  const Database* db = Hub() != nullptr ? Hub()->database.get() : nullptr;
+  const GameManager* hub = Hub();
+  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
   for (const Character* c : Customers()) {
     now[c] = {c->PickedItemName(), c->Paid()};
     const auto before = seen_.find(c);
@@ -191,7 +202,8 @@ std::string ShopBooks::CheckBalances() {
            " flying, but holds " + std::to_string(d->moneyTmp);
   if (d->money < 0 || d->moneyTmp < 0 || d->cashMoney < 0 || d->cashMoneyTmp < 0)
     return "a balance is negative";
-  const CashierUI* cashier = Ui() != nullptr ? Ui()->cashierUI.get() : nullptr;
+  const UIManager* ui = Ui();
+  const CashierUI* cashier = ui != nullptr ? ui->cashierUI.get() : nullptr;
   if (cashier != nullptr && cashier->numCoin == 0 && flying == 0 && d->cashMoney != d->cashMoneyTmp)
     return "no coin leaves the register, but it shows " + std::to_string(d->cashMoney) + " and holds " +
            std::to_string(d->cashMoneyTmp);
