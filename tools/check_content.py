@@ -230,7 +230,7 @@ def main():
                 check_thai(f"customers.json/{c}/TH", title + " " + body)
 
     # Texts.
-    for key in ("TableFull", "ChestFull", "NoPotion", "NoRecipe", "SaveUnreadable"):
+    for key in ("TableFull", "ChestFull", "NoPotion", "NoRecipe", "SaveUnreadable", "SaveFailed"):
         for lang in LANGS:
             if not messages.get(key, {}).get(lang):
                 fault(f"messages.json/{key}", f"no {lang} text")

@@ -87,6 +87,8 @@ void AssembleCamera(MainAssembly& a);
 void AssembleIntro(MainAssembly& a);
 // The panel manager's objects and the HUD's buttons.
 void AssembleHud(MainAssembly& a);
+// The message, question and celebration boxes.
+void AssemblePanels(MainAssembly& a);
 // "People": the customers, the brochure, the witch and the mole.
 void AssemblePeople(MainAssembly& a);
 // "Scene" and "Scene/Shop": the spots' manager with the theme chooser, the shop floor, the counter

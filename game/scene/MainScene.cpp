@@ -42,6 +42,7 @@ void BuildMainScene(engine::Scene& s) {
   AssembleCamera(a);
   AssembleIntro(a);
   AssembleHud(a);
+  AssemblePanels(a);
   AssemblePeople(a);
   AssembleShop(a);
   AssembleMoney(a);

@@ -270,7 +270,7 @@ void LoadMessages(const std::string& folder, ContentTables& t) {
     m.FR = r.ReqStr("FR");
     t.messages.Set(key, std::move(m));
   }
-  for (const char* required : {"TableFull", "ChestFull", "NoPotion", "NoRecipe", "SaveUnreadable"})
+  for (const char* required : {"TableFull", "ChestFull", "NoPotion", "NoRecipe", "SaveUnreadable", "SaveFailed"})
     if (!t.messages.ContainsKey(required)) doc.Fail("", std::string("missing message \"") + required + "\"");
 }
 

@@ -18,8 +18,11 @@ using engine::PlayerPrefs;
 
 void SaveManager::Awake() {
   Ins = this;
-  if (PlayerPrefs::HasKey("Lang"))
-    lang = PlayerPrefs::GetString("Lang");
+  // A stored language outside the game's four codes (an edited or older preferences file) counts as
+  // none: every text that is picked by the code's name must find its field.
+  const std::string stored = PlayerPrefs::HasKey("Lang") ? PlayerPrefs::GetString("Lang") : std::string();
+  if (IsLanguageCode(stored))
+    lang = stored;
   else
     lang = LangForSystemLanguage(SystemLanguageCode());
   if (!PlayerPrefs::HasKey("BGMVolume")) PlayerPrefs::SetFloat("BGMVolume", -1.0F);

@@ -25,4 +25,8 @@ std::string LangForSystemLanguage(std::string_view systemLanguage) {
   return "EN";
 }
 
+bool IsLanguageCode(std::string_view code) {
+  return code == "TH" || code == "EN" || code == "ES" || code == "FR";
+}
+
 }  // namespace brew

@@ -12,4 +12,7 @@ std::string SystemLanguageCode();
 // The game's code for a system language: Thai "TH", Spanish "ES", French "FR", any other "EN".
 std::string LangForSystemLanguage(std::string_view systemLanguage);
 
+// Whether code is one of the game's four language codes "TH", "EN", "ES" and "FR".
+bool IsLanguageCode(std::string_view code);
+
 }  // namespace brew

@@ -9,6 +9,8 @@ namespace brew {
 
 class CustomerBox : public engine::Component {
  public:
+  // Builds the album (after the save has loaded).
+  void Init() {}
   // A kind has been seen: its portrait is lit.
   void CheckAvailable(const std::string& /*customerName*/) {}  // the album's portraits come with the album
 };

@@ -8,6 +8,10 @@ namespace brew {
 
 class CatalogBox : public engine::Component {
  public:
+  // Fills the catalog list and sets its badge and buttons (after the save has loaded).
+  void Init() {}
+  // Closes the catalog with camera panning on; refused while the tutorial runs.
+  void Hide() {}
   // The badge, the buy buttons and the catalog and theme buttons follow the balances.
   void CheckAvailableBuying() {}
   // Whether at least one entry is listed (not everything has been bought).

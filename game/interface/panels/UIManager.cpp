@@ -4,10 +4,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "game/interface/books/CustomerBox.h"
+#include "game/interface/books/RecipeBox.h"
+#include "game/interface/catalog/CatalogBox.h"
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/screen/PanScreen.h"
 #include "game/simulation/characters/Witch.h"
+#include "game/interface/panels/AlertBox.h"
+#include "game/interface/panels/PanelTexts.h"
+#include "game/simulation/apothecary/BottleUI.h"
 #include "game/simulation/customers/BrochureUI.h"
+#include "game/simulation/greenhouse/PlantUI.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/money/CashierUI.h"
 #include "game/simulation/money/MoneyUI.h"
@@ -19,14 +26,6 @@
 namespace brew {
 
 namespace {
-
-// The saved-game notice in the player's language (English for any other code).
-std::string SavedNotice(const std::string& lang) {
-  if (lang == "TH") return "~ บันทึกเกมแล้ว ~";
-  if (lang == "ES") return "~ Juego guardado ~";
-  if (lang == "FR") return "~ Jeu sauvegardé ~";
-  return "~ Game Saved ~";
-}
 
 void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
   if (engine::GameObject* o = object.get()) o->SetActive(shown);
@@ -47,30 +46,46 @@ void UIManager::Start() {
 }
 
 void UIManager::Init() {
-  if (MoneyUI* wallet = moneyUI.get()) wallet->Init();
-  if (StorageManager* chest = storage.get()) chest->Init();
-  // The alert box starts here once it is built.
-  if (CashierUI* cashier = cashierUI.get()) cashier->Init();
-  // The catalog starts here once it is built.
-  if (BrochureUI* b = brochure.get()) b->Start();
-  // The recipe book and the customer album start here once they are built.
+  Step(moneyUI, "MoneyUI", [](MoneyUI& wallet) { wallet.Init(); });
+  Step(storage, "StorageManager", [](StorageManager& chest) { chest.Init(); });
+  Step(alert, "AlertBox", [](AlertBox& box) { box.Init(); });
+  Step(cashierUI, "CashierUI", [](CashierUI& cashier) { cashier.Init(); });
+  Step(catalog, "CatalogBox", [](CatalogBox& book) { book.Init(); });
+  // The brochure's first-frame step once more, whether or not it has had its first frame.
+  Step(brochure, "BrochureUI", [](BrochureUI& b) { b.Start(); });
+  Step(recipe, "RecipeBox", [](RecipeBox& book) { book.CheckAvailable(); });
+  Step(customer, "CustomerBox", [](CustomerBox& album) { album.Init(); });
   SetShown(panelObj, false);
+  Report("panelObj");
   _init = true;
 }
 
 void UIManager::HideAll() {
-  // The plot panel closes here once it is built.
-  if (CashierUI* cashier = cashierUI.get()) cashier->Hide();
-  // The bottle panel and the alert box close here once they are built.
+  Step(plantUI, "PlantUI", [](PlantUI& plot) { plot.Hide(); });
+  Step(cashierUI, "CashierUI", [](CashierUI& cashier) { cashier.Hide(); });
+  Step(bottleUI, "BottleUI", [](BottleUI& bottles) { bottles.Hide(); });
+  Step(alert, "AlertBox", [](AlertBox& box) { box.Hide(); });
+  // The table coins go to the register only after the start-up and outside the tutorial.
   const GameManager* hub = gm.get();
   if (_init && hub != nullptr && !hub->tut) {
     const Witch* witch = hub->witch.get();
     ShopManager* shop = hub->shopManager.get();
-    if (witch != nullptr && shop != nullptr && witch->IsAtCounter()) shop->CheckCoinsOnTable();
+    if (witch != nullptr && shop != nullptr && witch->IsAtCounter()) {
+      shop->CheckCoinsOnTable();
+      Report("coins");
+    }
   }
-  if (StorageManager* chest = storage.get()) chest->Show(false);
-  // The catalog closes here once it is built.
+  Step(storage, "StorageManager", [](StorageManager& chest) { chest.Show(false); });
+  Step(catalog, "CatalogBox", [](CatalogBox& book) { book.Hide(); });
 }
+
+void UIManager::Report(const char* step) const {
+  if (stepProbe) stepProbe(step);
+}
+
+void UIManager::AlertPlant(bool shown) { SetShown(alertPlant, shown); }
+
+void UIManager::ShowPanel(bool shown) { SetShown(panel, shown); }
 
 void UIManager::SavedGame() {
   SetShown(block, false);
@@ -78,7 +93,9 @@ void UIManager::SavedGame() {
   if (LanguageSelector* text = saveText.get())
     text->SetText(SavedNotice(manager != nullptr ? manager->lang : std::string()));
   SetShown(saveBox, true);
-  engine::Tweens::DelayedCall(this, 1.5F, [this] {
+  // A second save during the notice gives its own notice its whole time.
+  _noticeClose.Kill();
+  _noticeClose = engine::Tweens::DelayedCall(this, 1.5F, [this] {
     engine::Time::timeScale = 1;
     SetShown(saveBox, false);
   });

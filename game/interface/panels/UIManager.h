@@ -1,9 +1,13 @@
 #pragma once
 // UIManager: holds every panel and overlay of the on-screen interface and runs their start-up, their
 // mass hiding and the saved-game notice.
+#include <functional>
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
 
 namespace brew {
 
@@ -50,11 +54,22 @@ class UIManager : public engine::Component {
 
   // Panel start-up after the save has loaded.
   void Init();
-  // Hides the floating panels.
+  // Hides the floating panels (the plot, register and bottle panels, the alert box, the storage strip
+  // and the catalog); after Init and outside the tutorial it also sends the table coins to the
+  // register when the witch stands at the counter. The question box, the celebration box, the books,
+  // the settings and the theme chooser stay as they are.
   void HideAll();
+  // The greenhouse badge on or off.
+  void AlertPlant(bool shown);
   // The saved-game notice after the save button's save: the block lifts at once, game time comes back
   // when the notice closes 1.5 s later.
   void SavedGame();
+  // The on-screen controls shown or hidden (the screenshot share hides them while it captures).
+  void ShowPanel(bool shown);
+
+  // Test probe: told the name of each step of Init and HideAll as it runs (the class whose operation
+  // it calls, "coins" for the table coins, "panelObj" for hiding the in-play interface).
+  std::function<void(const std::string&)> stepProbe;
 
   // The HUD's area buttons: the camera to the shop (to its zero position while the tutorial runs), to
   // the pot or to the greenhouse, then a click.
@@ -67,7 +82,18 @@ class UIManager : public engine::Component {
   void Start() override;
 
  private:
-  bool _init = false;  // Init has run
+  void Report(const char* step) const;
+  // Runs one step on the panel a field holds, when it holds one, and reports it.
+  template <class T, class F>
+  void Step(const engine::Ref<T>& field, const char* name, F&& run) const {
+    if (T* t = field.get()) {
+      run(*t);
+      Report(name);
+    }
+  }
+
+  bool _init = false;          // Init has run
+  engine::Tween _noticeClose;  // the saved notice's pending close
 };
 
 }  // namespace brew

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "game/interface/language/LanguageSelector.h"
+#include "game/interface/panels/AlertBox.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
@@ -187,13 +188,17 @@ void GameManager::StartPlay() {
 void GameManager::ForceSave() {
   SetBlock(true);
   saving = true;
+  _buttonSave = true;
   engine::Time::timeScale = 0;
   SaveAll();
   if (saving) {
-    // The write failed and no notice will close the save: give the player the game back.
+    // The write failed and no notice will close the save: give the player the game back and say so.
     saving = false;
+    _buttonSave = false;
     SetBlock(false);
     engine::Time::timeScale = 1;
+    const UIManager* ui = uiManager.get();
+    if (AlertBox* alert = ui != nullptr ? ui->alert.get() : nullptr) alert->SaveFailed();
   }
 }
 
@@ -227,9 +232,11 @@ void GameManager::SaveAll() {
 void GameManager::onSaved() {
   engine::Log::Info("Game Saved !!");
   saving = false;
-  UIManager* ui = uiManager.get();
-  const engine::GameObject* block = ui != nullptr ? ui->block.get() : nullptr;
-  if (block != nullptr && block->activeSelf()) ui->SavedGame();
+  // Only the save button's own save shows the notice and lifts the block: a pause save while an
+  // unlock holds the block leaves it to the unlock.
+  if (!_buttonSave) return;
+  _buttonSave = false;
+  if (UIManager* ui = uiManager.get()) ui->SavedGame();
 }
 
 SaveData& GameManager::Data() const {

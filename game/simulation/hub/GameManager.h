@@ -111,6 +111,7 @@ class GameManager : public engine::Component {
 
   bool _started = false;
   bool saving = false;
+  bool _buttonSave = false;  // the running save was started by the save button
 };
 
 }  // namespace brew

@@ -95,13 +95,19 @@ TEST_F(SaveManagerTest, LanguageTable) {
     EXPECT_EQ(LangForSystemLanguage(other), "EN") << other;
 }
 
-TEST_F(SaveManagerTest, StoredLangIsTakenUnchecked) {
-  ::setenv("LANG", "th_TH.UTF-8", 1);
-  for (const char* stored : {"FR", "EN", "xx", "th", ""}) {
+TEST_F(SaveManagerTest, AStoredLangCountsOnlyWhenItIsOneOfTheFourCodes) {
+  // Anything else (an edited or older preferences file) takes the system language, so that every
+  // text picked by the code's name finds its field; the stored value itself is left alone.
+  const std::vector<std::pair<const char*, const char*>> table = {{"FR", "FR"}, {"EN", "EN"},  {"ES", "ES"},
+                                                                  {"TH", "TH"}, {"xx", "ES"},  {"th", "ES"},
+                                                                  {"", "ES"},   {"EN ", "ES"}, {"JP", "ES"}};
+  ::setenv("LANG", "es_ES.UTF-8", 1);
+  for (const auto& [stored, code] : table) {
     PlayerPrefs::SetString("Lang", stored);
-    EXPECT_EQ(Start()->lang, stored);
+    EXPECT_EQ(Start()->lang, code) << '"' << stored << '"';
     EXPECT_EQ(PlayerPrefs::GetString("Lang"), stored);
   }
+  for (const char* code : {"TH", "EN", "ES", "FR"}) EXPECT_TRUE(IsLanguageCode(code)) << code;
 }
 
 TEST_F(SaveManagerTest, FirstStartSeedsPreferences) {

@@ -1,0 +1,66 @@
+#include "game/interface/panels/AlertBox.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "game/interface/language/LanguageSelector.h"
+#include "game/interface/panels/PanelPopIn.h"
+#include "game/simulation/hub/GameManager.h"
+#include "game/state/AuthoredData.h"
+#include "game/state/Database.h"
+#include "game/state/SaveManager.h"
+
+namespace brew {
+
+void AlertBox::Awake() {
+  if (engine::Transform* box = transform()->Find("Box")) {
+    bg = box;
+    if (engine::Transform* msg = box->Find("Msg")) text = msg->gameObject()->GetComponent<LanguageSelector>();
+  }
+  gameObject()->SetActive(false);
+}
+
+void AlertBox::Init() {
+  gm = GameManager::Ins;
+  save = SaveManager::Ins;
+}
+
+void AlertBox::ShowAlertBox(const std::string& message) {
+  action.Reset();
+  Open(message);
+}
+
+void AlertBox::ShowAlertBox(const std::string& message, const engine::Object* owner,
+                            std::function<void()> callback) {
+  action.Set(owner, std::move(callback));
+  Open(message);
+}
+
+void AlertBox::Open(const std::string& message) {
+  if (LanguageSelector* t = text.get()) t->SetText(message);
+  const GameManager* hub = gm.get();
+  PopIn(gameObject(), bg.get(), hub != nullptr ? hub->sound.get() : nullptr);
+}
+
+void AlertBox::OnOK() {
+  if (!gameObject()->activeSelf()) return;
+  action();
+  action.Reset();
+  Hide();
+}
+
+void AlertBox::Hide() { gameObject()->SetActive(false); }
+
+void AlertBox::ShowMessage(const std::string& key) {
+  const GameManager* hub = gm.get();
+  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  const ConversationScript* record = db != nullptr ? db->messages.Find(key) : nullptr;
+  if (record == nullptr) {
+    engine::Log::Error("AlertBox: no message \"" + key + "\"");
+    return;
+  }
+  const SaveManager* manager = save.get();
+  const std::string* words = ByLanguage(*record, manager != nullptr ? manager->lang : std::string("EN"));
+  ShowAlertBox(words != nullptr ? *words : record->EN);
+}
+
+}  // namespace brew

@@ -1,0 +1,34 @@
+#include "game/interface/panels/ConfirmBox.h"
+
+#include "engine/core/GameObject.h"
+#include "game/interface/language/LanguageSelector.h"
+#include "game/interface/panels/PanelPopIn.h"
+#include "game/simulation/hub/GameManager.h"
+
+namespace brew {
+
+void ConfirmBox::Awake() {
+  if (engine::Transform* box = transform()->Find("Box")) {
+    bg = box;
+    if (engine::Transform* msg = box->Find("Msg")) text = msg->gameObject()->GetComponent<LanguageSelector>();
+  }
+  gameObject()->SetActive(false);
+}
+
+void ConfirmBox::Show(const std::string& message, const engine::Object* owner,
+                      std::function<void()> callback) {
+  action.Set(owner, std::move(callback));
+  if (LanguageSelector* t = text.get()) t->SetText(message);
+  const GameManager* hub = GameManager::Ins.get();
+  PopIn(gameObject(), bg.get(), hub != nullptr ? hub->sound.get() : nullptr);
+}
+
+void ConfirmBox::OnConfirm() {
+  if (!gameObject()->activeSelf()) return;
+  Hide();
+  action();
+}
+
+void ConfirmBox::Hide() { gameObject()->SetActive(false); }
+
+}  // namespace brew

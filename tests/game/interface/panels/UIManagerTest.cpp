@@ -1,0 +1,175 @@
+// The panel manager in the game's scene: its start-up and mass hiding in their orders, the greenhouse
+// badge, the saved-game notice and what only the save button's save may do.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "game/interface/books/CustomerBox.h"
+#include "game/interface/books/RecipeBox.h"
+#include "game/interface/catalog/CatalogBox.h"
+#include "game/interface/panels/AlertBox.h"
+#include "game/interface/panels/ConfirmBox.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/interface/panels/UnlockBox.h"
+#include "game/simulation/apothecary/BottleUI.h"
+#include "game/simulation/greenhouse/PlantUI.h"
+#include "game/state/AuthoredData.h"
+#include "game/state/Database.h"
+#include "tests/game/scene/GameSceneFixture.h"
+
+namespace brew {
+namespace {
+
+using testing::GameSceneFixture;
+
+class UIManagerTest : public GameSceneFixture {
+ protected:
+  static UIManager& ui() { return Deref(gm().uiManager); }
+  [[nodiscard]] bool Shown(const std::string& path) const { return Obj(path).activeInHierarchy(); }
+  // A box's buttons take taps once its frame has grown in.
+  void PopInDone() { Seconds(0.35); }
+  // The panels whose own Parts are not in the scene yet, on an object of their own, so that every
+  // step of the start-up and of the hiding has something to call.
+  void AttachLaterPanels() {
+    engine::GameObject* o = scene().CreateGameObject("LaterPanels");
+    ui().plantUI = o->AddComponent<PlantUI>();
+    ui().bottleUI = o->AddComponent<BottleUI>();
+    ui().catalog = o->AddComponent<CatalogBox>();
+    ui().recipe = o->AddComponent<RecipeBox>();
+    ui().customer = o->AddComponent<CustomerBox>();
+  }
+  void Record() {
+    steps.clear();
+    ui().stepProbe = [this](const std::string& step) { steps.push_back(step); };
+  }
+  // A start from the record, played until the intro is gone; the file is removed so a save shows.
+  void Play() {
+    WriteRecord(PlayedRecord());
+    StartGame();
+    Seconds(4);
+    std::filesystem::remove(dir / kSaveFileName);
+  }
+  std::vector<std::string> steps;
+};
+
+TEST_F(UIManagerTest, InitStartsThePanelsInOrderAndHidesTheInPlayInterface) {
+  WriteRecord(PlayedRecord());
+  StartGame();  // the first frame: the record is loaded, Begin comes one second later
+  AttachLaterPanels();
+  Record();
+  Seconds(1.1);
+  const std::vector<std::string> order = {"AlertBox",  "CatalogBox",  "BrochureUI",
+                                          "RecipeBox", "CustomerBox", "panelObj"};
+  ASSERT_GE(steps.size(), order.size());
+  EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + static_cast<long>(order.size())), order);
+  // The alert box plays through the hub from now on.
+  EXPECT_EQ(Deref(ui().alert).gm.get(), &gm());
+  EXPECT_EQ(Deref(ui().alert).save.get(), &save());
+  // Play started right after Init on a later start, which shows the interface again.
+  EXPECT_TRUE(Shown("Main/Canvas/Panel"));
+}
+
+TEST_F(UIManagerTest, ANewGameKeepsTheInPlayInterfaceHiddenUntilTheStartButton) {
+  StartGame();
+  Seconds(3.5);
+  EXPECT_FALSE(Obj("Main/Canvas/Panel").activeSelf());
+  Click("Intro/Home/StartButton");
+  EXPECT_TRUE(Obj("Main/Canvas/Panel").activeSelf());
+}
+
+TEST_F(UIManagerTest, HideAllClosesTheFloatingPanelsInOrderAndLeavesTheOthers) {
+  Play();
+  AttachLaterPanels();
+  Record();
+  Deref(ui().alert).ShowAlertBox("open");
+  Deref(ui().confirm).Show("open?", &ui(), [] {});
+  Deref(ui().unlockBox).Show("herb1", &ui(), [] {});
+  ui().HideAll();
+  EXPECT_EQ(steps, (std::vector<std::string>{"PlantUI", "BottleUI", "AlertBox", "CatalogBox"}));
+  EXPECT_FALSE(Shown("Main/Canvas/AlertBox"));
+  EXPECT_TRUE(Shown("Main/Canvas/ConfirmBox"));
+  EXPECT_TRUE(Shown("Main/Canvas/UnlockBox"));
+}
+
+TEST_F(UIManagerTest, TheGreenhouseBadgeAndTheControlsSwitch) {
+  Play();
+  EXPECT_FALSE(Obj("Main/Canvas/Panel/Buttons/ButtonPlant/AlertPlant").activeSelf());
+  ui().AlertPlant(true);
+  EXPECT_TRUE(Shown("Main/Canvas/Panel/Buttons/ButtonPlant/AlertPlant"));
+  ui().AlertPlant(false);
+  EXPECT_FALSE(Shown("Main/Canvas/Panel/Buttons/ButtonPlant/AlertPlant"));
+  ui().ShowPanel(false);
+  EXPECT_FALSE(Shown("Main/Canvas/Panel"));
+  ui().ShowPanel(true);
+  EXPECT_TRUE(Shown("Main/Canvas/Panel"));
+}
+
+TEST_F(UIManagerTest, TheSavedNoticeKeepsGameTimeStoppedWhileTapsReachTheControls) {
+  Play();
+  int saves = 0;
+  gm().saveProbe = [&](const std::string& step) { saves += step == "customers" ? 1 : 0; };
+  Click("Main/Canvas/Panel/Top/ButtonSave");
+  ASSERT_TRUE(SaveFileExists());
+  EXPECT_EQ(saves, 1);
+  EXPECT_TRUE(Shown("Main/Canvas/SaveBox"));
+  EXPECT_FALSE(Shown("Main/Canvas/Block"));
+  EXPECT_EQ(engine::Time::timeScale, 0.0F);
+  Seconds(1);
+  // The block is down: a tap reaches the save button again, and that save's notice gets its own time.
+  Click("Main/Canvas/Panel/Top/ButtonSave");
+  EXPECT_EQ(saves, 2);
+  Seconds(1.4);
+  EXPECT_EQ(engine::Time::timeScale, 0.0F);
+  EXPECT_TRUE(Shown("Main/Canvas/SaveBox"));
+  Seconds(0.2);
+  EXPECT_EQ(engine::Time::timeScale, 1.0F);
+  EXPECT_FALSE(Shown("Main/Canvas/SaveBox"));
+}
+
+TEST_F(UIManagerTest, APauseSaveDuringAnUnlockLeavesTheBlockAndShowsNoNotice) {
+  Play();
+  // An unlock sequence holds the block (and, during the theme thank-you, for more than ten seconds).
+  Obj("Main/Canvas/Block").SetActive(true);
+  engine::SceneManager::SendApplicationPause(true);
+  ASSERT_TRUE(SaveFileExists());
+  EXPECT_GE(log->IndexOf("Game Saved !!"), 0);
+  EXPECT_TRUE(Shown("Main/Canvas/Block"));
+  EXPECT_FALSE(Shown("Main/Canvas/SaveBox"));
+  Seconds(2);
+  EXPECT_TRUE(Shown("Main/Canvas/Block"));
+  EXPECT_EQ(engine::Time::timeScale, 1.0F);
+  // Once the unlock is over, the save button's save still shows its notice.
+  Obj("Main/Canvas/Block").SetActive(false);
+  Click("Main/Canvas/Panel/Top/ButtonSave");
+  EXPECT_TRUE(Shown("Main/Canvas/SaveBox"));
+  EXPECT_FALSE(Shown("Main/Canvas/Block"));
+}
+
+TEST_F(UIManagerTest, ASaveButtonSaveThatCannotBeWrittenIsToldInThePlayersLanguage) {
+  Play();
+  std::filesystem::create_directories(dir / kSaveFileName);  // the file cannot be replaced
+  const ConversationScript* failed = Deref(gm().database).messages.Find("SaveFailed");
+  ASSERT_NE(failed, nullptr);
+  for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    SCOPED_TRACE(lang);
+    save().lang = lang;
+    Click("Main/Canvas/Panel/Top/ButtonSave");
+    EXPECT_EQ(log->IndexOf("Game Saved !!"), -1);
+    EXPECT_FALSE(Shown("Main/Canvas/SaveBox"));
+    EXPECT_FALSE(Shown("Main/Canvas/Block"));
+    EXPECT_EQ(engine::Time::timeScale, 1.0F);
+    ASSERT_TRUE(Shown("Main/Canvas/AlertBox"));
+    EXPECT_EQ(Get<engine::Text>("Main/Canvas/AlertBox/Box/Msg").text, *ByLanguage(*failed, lang));
+    PopInDone();
+    Click("Main/Canvas/AlertBox/Box/ButtonOK");
+    EXPECT_FALSE(Shown("Main/Canvas/AlertBox"));
+  }
+}
+
+}  // namespace
+}  // namespace brew
