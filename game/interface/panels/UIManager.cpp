@@ -13,6 +13,7 @@
 #include "game/interface/panels/AlertBox.h"
 #include "game/interface/panels/PanelTexts.h"
 #include "game/simulation/apothecary/BottleUI.h"
+#include "game/simulation/characters/Witch.h"
 #include "game/simulation/customers/BrochureUI.h"
 #include "game/simulation/greenhouse/PlantUI.h"
 #include "game/simulation/hub/GameManager.h"

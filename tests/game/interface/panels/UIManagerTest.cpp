@@ -2,6 +2,7 @@
 // badge, the saved-game notice and what only the save button's save may do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,8 +17,12 @@
 #include "game/interface/panels/ConfirmBox.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/panels/UnlockBox.h"
+#include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/apothecary/BottleUI.h"
+#include "game/simulation/characters/Witch.h"
 #include "game/simulation/greenhouse/PlantUI.h"
+#include "game/simulation/money/CoinTable.h"
+#include "game/simulation/shop/ShopManager.h"
 #include "game/state/AuthoredData.h"
 #include "game/state/Database.h"
 #include "tests/game/scene/GameSceneFixture.h"
@@ -63,8 +68,9 @@ TEST_F(UIManagerTest, InitStartsThePanelsInOrderAndHidesTheInPlayInterface) {
   AttachLaterPanels();
   Record();
   Seconds(1.1);
-  const std::vector<std::string> order = {"AlertBox",  "CatalogBox",  "BrochureUI",
-                                          "RecipeBox", "CustomerBox", "panelObj"};
+  const std::vector<std::string> order = {"MoneyUI",   "StorageManager", "AlertBox",
+                                          "CashierUI", "CatalogBox",     "BrochureUI",
+                                          "RecipeBox", "CustomerBox",    "panelObj"};
   ASSERT_GE(steps.size(), order.size());
   EXPECT_EQ(std::vector<std::string>(steps.begin(), steps.begin() + static_cast<long>(order.size())), order);
   // The alert box plays through the hub from now on.
@@ -89,11 +95,66 @@ TEST_F(UIManagerTest, HideAllClosesTheFloatingPanelsInOrderAndLeavesTheOthers) {
   Deref(ui().alert).ShowAlertBox("open");
   Deref(ui().confirm).Show("open?", &ui(), [] {});
   Deref(ui().unlockBox).Show("herb1", &ui(), [] {});
+  Deref(gm().witch)._reached = false;  // away from the counter: no coins step
   ui().HideAll();
-  EXPECT_EQ(steps, (std::vector<std::string>{"PlantUI", "BottleUI", "AlertBox", "CatalogBox"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"PlantUI", "CashierUI", "BottleUI", "AlertBox", "StorageManager",
+                                             "CatalogBox"}));
   EXPECT_FALSE(Shown("Main/Canvas/AlertBox"));
   EXPECT_TRUE(Shown("Main/Canvas/ConfirmBox"));
   EXPECT_TRUE(Shown("Main/Canvas/UnlockBox"));
+}
+
+TEST_F(UIManagerTest, HideAllSendsTheTableCoinsOnlyAfterStartUpOutsideTheTutorialWithTheWitchAtTheCounter) {
+  // The first frame's HideAll comes before Init: no coins, although the witch stands at the counter.
+  // The register is full, so the saved coins stay on the counter when they come back.
+  SaveData d = PlayedRecord();
+  d.cashMoney = d.cashMoneyTmp = 195;
+  for (int i = 0; i < 3; ++i) d.coins.emplace_back(10);
+  WriteRecord(d);
+  RegisterScenes();
+  engine::SceneManager::LoadSceneNow(kMainScene);
+  Record();
+  Frames(1);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "coins"), 0);
+  Seconds(4);
+  ShopManager& shop = Deref(gm().shopManager);
+  ASSERT_EQ(shop.coins.size(), 3U);
+  const auto lying = [&] {
+    int n = 0;
+    for (const auto& c : shop.coins)
+      if (const CoinTable* coin = c.get()) n += coin->collected ? 0 : 1;
+    return n;
+  };
+  ASSERT_EQ(lying(), 3);
+  // Room in the register again; nothing retries on its own.
+  save().data->cashMoney = save().data->cashMoneyTmp = 0;
+  Seconds(1);
+  ASSERT_EQ(lying(), 3);
+  struct Case {
+    const char* name;
+    bool atCounter;
+    bool tutorial;
+    bool collects;
+  };
+  for (const Case& c :
+       {Case{"witch elsewhere", false, false, false}, Case{"in the tutorial", true, true, false},
+        Case{"witch at the counter", true, false, true}}) {
+    SCOPED_TRACE(c.name);
+    Deref(gm().witch)._reached = c.atCounter;
+    engine::GameObject* tutorial = nullptr;
+    if (c.tutorial) {
+      tutorial = scene().CreateGameObject("TutorialProbe");
+      gm().tut = tutorial->AddComponent<Tutorial>();
+    }
+    Record();
+    ui().HideAll();
+    EXPECT_EQ(std::count(steps.begin(), steps.end(), "coins"), c.collects ? 1 : 0);
+    EXPECT_EQ(lying(), c.collects ? 0 : 3);
+    if (tutorial != nullptr) {
+      gm().tut.reset();
+      scene().Destroy(tutorial);
+    }
+  }
 }
 
 TEST_F(UIManagerTest, TheGreenhouseBadgeAndTheControlsSwitch) {
