@@ -65,7 +65,8 @@ std::map<std::string, Json> MinimalContent() {
     "ChestFull": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
     "NoPotion": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
     "NoRecipe": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
-    "SaveUnreadable": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"}
+    "SaveUnreadable": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
+    "SaveFailed": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"}
   })");
   c["remarks.json"] = Json::parse(R"({
     "messageLow": {"TH": ["a"], "EN": ["cheap", "nice"], "ES": ["a"], "FR": ["a"]},
@@ -358,6 +359,11 @@ const std::vector<Mutation>& Mutations() {
        [](Json& j) {
          j.erase("SaveUnreadable");
          return std::pair{std::string("/"), std::string("missing message \"SaveUnreadable\"")};
+       }},
+      {"failed save message missing", "messages.json",
+       [](Json& j) {
+         j.erase("SaveFailed");
+         return std::pair{std::string("/"), std::string("missing message \"SaveFailed\"")};
        }},
       {"alert text not a string", "messages.json",
        [](Json& j) {
