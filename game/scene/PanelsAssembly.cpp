@@ -1,4 +1,5 @@
-// The message, question and celebration boxes on the HUD canvas, wired to the panel manager.
+// The message, question and celebration boxes on the HUD canvas, wired to the panel manager, and the
+// share button.
 #include <string>
 
 #include "engine/ui/Button.h"
@@ -36,6 +37,10 @@ void AssemblePanels(MainAssembly& a) {
       ->onClick.AddListener(confirm, [confirm] { confirm->OnConfirm(); });
   a.Need<engine::Button>(root + "ConfirmBox/Box/ButtonCancel", "button", "hud")
       ->onClick.AddListener(confirm, [confirm] { confirm->Hide(); });
+
+  a.Need<engine::Button>(root + "Panel/Top/ButtonShare", "button", "hud")->onClick.AddListener(ui, [ui] {
+    ui->SnapAndShare();
+  });
 
   const std::string unlock = root + "UnlockBox/";
   auto* box = a.Require(root + "UnlockBox", "hud")->AddComponent<UnlockBox>();

@@ -12,10 +12,7 @@
 namespace brew {
 
 void AlertBox::Awake() {
-  if (engine::Transform* box = transform()->Find("Box")) {
-    bg = box;
-    if (engine::Transform* msg = box->Find("Msg")) text = msg->gameObject()->GetComponent<LanguageSelector>();
-  }
+  FindFrame(transform(), bg, text);
   gameObject()->SetActive(false);
 }
 

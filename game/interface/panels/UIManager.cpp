@@ -8,10 +8,10 @@
 #include "game/interface/books/RecipeBox.h"
 #include "game/interface/catalog/CatalogBox.h"
 #include "game/interface/language/LanguageSelector.h"
-#include "game/interface/screen/PanScreen.h"
-#include "game/simulation/characters/Witch.h"
 #include "game/interface/panels/AlertBox.h"
 #include "game/interface/panels/PanelTexts.h"
+#include "game/interface/screen/PanScreen.h"
+#include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/apothecary/BottleUI.h"
 #include "game/simulation/characters/Witch.h"
 #include "game/simulation/customers/BrochureUI.h"
@@ -88,6 +88,11 @@ void UIManager::AlertPlant(bool shown) { SetShown(alertPlant, shown); }
 
 void UIManager::ShowPanel(bool shown) { SetShown(panel, shown); }
 
+void UIManager::SnapAndShare() {
+  SetShown(panel, false);
+  if (GameManager* hub = GameManager::Ins.get()) hub->SnapShot();
+}
+
 void UIManager::SavedGame() {
   SetShown(block, false);
   const SaveManager* manager = save.get();
@@ -120,7 +125,8 @@ void UIManager::ChooseShop() {
     else
       pan->SetToShop();
   }
-  // The tutorial's step 10 moves on here once its steps are built.
+  if (Tutorial* t = hub != nullptr ? hub->tut.get() : nullptr)
+    if (t->nStep == 10) t->Step11();
   Click(hub);
 }
 

@@ -64,7 +64,10 @@ class UIManager : public engine::Component {
   // The saved-game notice after the save button's save: the block lifts at once, game time comes back
   // when the notice closes 1.5 s later.
   void SavedGame();
-  // The on-screen controls shown or hidden (the screenshot share hides them while it captures).
+  // The share button: the on-screen controls are hidden, then the hub takes the screenshot and
+  // shares it.
+  void SnapAndShare();
+  // The on-screen controls shown or hidden (the screenshot share shows them again after the capture).
   void ShowPanel(bool shown);
 
   // Test probe: told the name of each step of Init and HideAll as it runs (the class whose operation

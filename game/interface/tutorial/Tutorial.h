@@ -34,6 +34,7 @@ class Tutorial : public engine::Component {
   // Starts the tutorial at step 1; the hub calls it right after making the object.
   void StartTutorial() {}  // the tutorial's steps are not built yet
   // The steps that gameplay moves on (the witch at the counter; the third customer attracted).
+  void Step11() {}  // the shop button at step 10
   void Step12() {}
   void Step18() {}
   // The steps the storage chest and the register move on.

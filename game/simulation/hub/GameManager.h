@@ -3,6 +3,7 @@
 // characters of the scene and keeps them in public fields through which every other class reaches
 // them, drives the start-up from the loaded record to the first playable frame, starts the first-play
 // tutorial or normal play, and copies the live state into the record before each save.
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -87,6 +88,14 @@ class GameManager : public engine::Component {
   void RemoveTutorial();
   // The HUD's save button.
   void ForceSave();
+  // The screenshot share, after the controls have been hidden: the shutter sound, then the capture at
+  // the end of the frame.
+  void SnapShot();
+  // Waits for the end of the frame, then captures the screen, writes it into the cache folder, hands
+  // it to the share sheet and shows the controls again.
+  void TakeScreenshotAndShare();
+  // The screenshot's file name: "witch" + the local date and time as "dd-MMMM-yyyy HHmmss" + ".png".
+  [[nodiscard]] static std::string ScreenshotName(std::time_t when);
 
   [[nodiscard]] bool started() const { return _started; }
   [[nodiscard]] bool isSaving() const { return saving; }
@@ -106,6 +115,8 @@ class GameManager : public engine::Component {
   void StartPlay();
   // The loaded record.
   [[nodiscard]] SaveData& Data() const;
+  // The capture, the file and the share sheet (the end of the frame's part of the share).
+  void ShareScreen();
   // Shows or hides the panel manager's input block.
   void SetBlock(bool shown) const;
 
