@@ -38,8 +38,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The engine's own do-nothing steps mark the component, so that the frame loop stops calling them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -54,6 +55,8 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool destroyRequested_ = false;  // Scene::Destroy(this) waits for the end of the frame
+  bool noUpdate_ = false;          // Update is the do-nothing one
+  bool noLateUpdate_ = false;      // LateUpdate is the do-nothing one
 };
 
 }  // namespace engine

@@ -43,6 +43,9 @@ GameObject* Scene::Instantiate(const std::string& templateName, Transform* paren
 
 void Scene::Register(Component* component) {
   behaviours_.emplace_back(component);
+  starting_.emplace_back(component);
+  updating_.emplace_back(component);
+  lateUpdating_.emplace_back(component);
   if (buildDepth_ > 0) {
     pendingAwake_.emplace_back(component);
     return;
@@ -135,29 +138,55 @@ std::vector<GameObject*> Scene::rootObjects() const {
 
 void Scene::RunStarts() {
   // Index loop: a Start may add components; those start next frame.
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i].get();
-    if (c == nullptr || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+  const std::size_t n = starting_.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = starting_[i].get();
+    if (c == nullptr || c->started_) continue;
+    if (!c->awoken_ || !c->isActiveAndEnabled()) {
+      starting_[kept++] = starting_[i];  // waits until it is active
+      continue;
+    }
     c->started_ = true;
     c->Start();
   }
+  starting_.erase(starting_.begin() + static_cast<std::ptrdiff_t>(kept),
+                  starting_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void Scene::RunUpdates() {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i].get();
-    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) c->Update();
+namespace {
+
+// One frame step over `list` (kept in order): drops what is gone or marked as not needing the step,
+// runs it on the started, active and enabled rest. Components added meanwhile wait for the next frame.
+template <class Skip, class Step>
+void RunStep(std::vector<Ref<Component>>& list, Skip skip, Step step) {
+  const std::size_t n = list.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = list[i].get();
+    if (c == nullptr || skip(*c)) continue;
+    list[kept++] = list[i];
+    step(*c);
   }
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+}  // namespace
+
+void Scene::RunUpdates() {
+  RunStep(
+      updating_, [](const Component& c) { return c.noUpdate_; },
+      [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.Update();
+      });
 }
 
 void Scene::RunLateUpdates() {
-  const std::size_t n = behaviours_.size();
-  for (std::size_t i = 0; i < n && i < behaviours_.size(); ++i) {
-    Component* c = behaviours_[i].get();
-    if (c != nullptr && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
-  }
+  RunStep(
+      lateUpdating_, [](const Component& c) { return c.noLateUpdate_; },
+      [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
+      });
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -243,6 +272,9 @@ void Scene::Unload() {
   for (GameObject* root : rootObjects()) DestroyNow(root);
   objects_.clear();
   behaviours_.clear();
+  starting_.clear();
+  updating_.clear();
+  lateUpdating_.clear();
   deadObjects_ = deadBehaviours_ = 0;
   pendingAwake_.clear();
   pendingDestroy_.clear();

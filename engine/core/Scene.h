@@ -77,8 +77,13 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where one was destroyed
   std::vector<Ref<Component>> behaviours_;            // creation order of components
-  std::size_t deadObjects_ = 0;                       // null places in objects_
-  std::size_t deadBehaviours_ = 0;                    // places in behaviours_ of destroyed components
+  // The same order, less those the frame loop need not visit again: started ones, and ones whose
+  // Update (LateUpdate) is the do-nothing one. Each frame visits only what is left.
+  std::vector<Ref<Component>> starting_;
+  std::vector<Ref<Component>> updating_;
+  std::vector<Ref<Component>> lateUpdating_;
+  std::size_t deadObjects_ = 0;     // null places in objects_
+  std::size_t deadBehaviours_ = 0;  // places in behaviours_ of destroyed components
   std::vector<Ref<Component>> pendingAwake_;
   std::vector<Ref<GameObject>> pendingDestroy_;
   std::vector<Ref<Component>> pendingComponentDestroy_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,56 @@ TEST_F(Lifecycle, StartRunsBeforeTheFirstUpdateAndOnlyOnce) {
   Frames(2);
   const std::vector<std::string> expected{"a.Start", "a.Update", "a.Update"};
   EXPECT_EQ(calls, expected);
+}
+
+// Steps of its own in any mix: the frame loop stops visiting a component only for the steps it
+// leaves to the engine, and keeps each order.
+class LateOnly : public Component {
+ public:
+  explicit LateOnly(std::string label) : label_(std::move(label)) {}
+  void LateUpdate() override { calls.push_back(label_ + ".LateUpdate"); }
+
+ private:
+  std::string label_;
+};
+
+class Adds : public Component {
+ public:
+  void Update() override {
+    calls.push_back("adds.Update");
+    if (!added_) gameObject()->AddComponent<Probe>("added");
+    added_ = true;
+  }
+
+ private:
+  bool added_ = false;
+};
+
+TEST_F(Lifecycle, EveryStepAComponentHasRunsEachFrameWhateverElseItLeavesOut) {
+  Component* probe = nullptr;
+  LoadScene("s", [&](Scene& s) {
+    s.CreateGameObject("quiet")->AddComponent<HidesSelf>()->gameObject()->SetActive(true);
+    s.CreateGameObject("late")->AddComponent<LateOnly>("late");
+    probe = s.CreateGameObject("a")->AddComponent<Probe>("a");
+    s.CreateGameObject("adds")->AddComponent<Adds>();
+  });
+  calls.clear();
+  Frames(3);
+  // The component made in an Update wakes at once and starts at the head of the next frame.
+  const std::vector<std::string> expected{
+      "a.Start",         "a.Update",    "adds.Update", "added.Awake",  "added.OnEnable",
+      "late.LateUpdate", "added.Start", "a.Update",    "adds.Update",  "added.Update",
+      "late.LateUpdate", "a.Update",    "adds.Update", "added.Update", "late.LateUpdate"};
+  EXPECT_EQ(calls, expected);
+  // Switched off and on again, a component with steps of its own gets them again.
+  calls.clear();
+  probe->SetEnabled(false);
+  Frames(2);
+  probe->SetEnabled(true);
+  Frames(1);
+  const auto updates = std::count(calls.begin(), calls.end(), std::string("a.Update"));
+  EXPECT_EQ(updates, 1);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("late.LateUpdate")), 3);
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenShown) {
