@@ -18,6 +18,9 @@ class SaveManager;
 
 class ApothecaryManager : public engine::Component {
  public:
+  static constexpr const char* kTable1 = "PotionTableSpot1";
+  static constexpr const char* kTable2 = "PotionTableSpot2";
+
   engine::Ref<PotSpot> pot;
   engine::Ref<BottleSpot> bottle;
   std::map<std::string, engine::Ref<PotionTableSpot>> potionTable;
@@ -26,9 +29,28 @@ class ApothecaryManager : public engine::Component {
   engine::Ref<SaveManager> save;
 
   // Brings the bottles, the potion tables and the pot back.
-  void Init() {}  // the apothecary's work is not built yet
+  void Init();
+  // Potion table 1 has room, or else table 2.
+  [[nodiscard]] bool AnyTableAvailable() const;
+  // A finished potion onto table 1 when it has room, else onto table 2 when it has room.
+  void AddPotionToTable(const std::string& potionName);
+  // A collection has ended: the pot resumes brewing when it waits for a table.
+  void ContinueMeth();
+  // A batch took a bottle: the rack shows one fewer.
+  void DecreaseBottle();
+  // A potion table got its object: a pot waiting for room brews at once (once the apothecary is up).
+  void TablePlaced();
   // Copies the brewing and bottle-refill timers into the save record.
-  void SaveData() {}  // no brewing or refill runs yet
+  void SaveData();
+
+ protected:
+  void Start() override;
+
+ private:
+  void Services();
+  [[nodiscard]] PotionTableSpot* Table(const char* name) const;
+
+  bool _init = false;  // Init has run
 };
 
 }  // namespace brew

@@ -30,4 +30,17 @@ bool Witch::IsGoingToCounter() const {
 
 bool Witch::IsAtCounter() const { return _reached && IsGoingToCounter(); }
 
+void Witch::ClearTargetPoint() {
+  targetPoint.reset();
+  selectedPlot.reset();
+  selectedPot.reset();
+  selectedPotionTable.reset();
+}
+
+void Witch::ClearPotSpot() {
+  if (!selectedPot || selectedPot.get() != potSpot.get()) return;
+  selectedPot.reset();
+  targetPoint.reset();
+}
+
 }  // namespace brew

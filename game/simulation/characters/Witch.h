@@ -25,6 +25,10 @@ class Witch : public Character {
   [[nodiscard]] bool IsAtCounter() const;
   // Her errand is the counter.
   [[nodiscard]] bool IsGoingToCounter() const;
+  // Ends the errand: the target and every selection.
+  void ClearTargetPoint();
+  // Ends the pot errand when it is the apothecary's pot.
+  void ClearPotSpot();
   using Character::GoToTarget;
   // Walks to a work place and does its work there (comes with her walking).
   void GoToTarget(PointTarget* /*target*/) override {}

@@ -9,6 +9,7 @@
 #include "engine/core/Template.h"
 #include "engine/nav/NavArea.h"
 #include "engine/render/Light2D.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/simulation/shop/ItemSell.h"
 #include "game/state/ContentFile.h"
@@ -36,6 +37,22 @@ ItemDecoration ReadDecoration(const ContentFile& f, const Json& d, const std::st
   return deco;
 }
 
+// A particle effect: every number positive.
+ItemParticles ReadParticles(const ContentFile& f, const Json& j, const std::string& p) {
+  f.Keys(j, p, {"sprite", "size", "lifetime", "speed", "rate", "radius", "position"});
+  ItemParticles out;
+  if (j.contains("sprite")) out.sprite = f.String(j["sprite"], ContentFile::Child(p, "sprite"));
+  for (auto [key, into] :
+       {std::pair{"size", &out.size}, std::pair{"lifetime", &out.lifetime}, std::pair{"speed", &out.speed},
+        std::pair{"rate", &out.rate}, std::pair{"radius", &out.radius}}) {
+    if (!j.contains(key)) continue;
+    *into = f.Number(j[key], ContentFile::Child(p, key));
+    if (*into <= 0) f.Fail(ContentFile::Child(p, key), "must be positive");
+  }
+  if (j.contains("position")) out.position = f.Vec2(j["position"], ContentFile::Child(p, "position"));
+  return out;
+}
+
 // A child object showing a sprite under the item's object.
 void AddSpriteChild(engine::Scene& scene, engine::GameObject* o, const char* name, const ItemDecoration& d,
                     int order) {
@@ -48,7 +65,8 @@ void AddSpriteChild(engine::Scene& scene, engine::GameObject* o, const char* nam
 }
 
 ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) {
-  f.Keys(j, path, {"size", "sortingOrder", "lights", "decorations", "shadow", "obstacle"});
+  f.Keys(j, path,
+         {"size", "sortingOrder", "lights", "decorations", "shadow", "water", "particles", "obstacle"});
   ItemLook look;
   auto at = [&](const char* key) { return ContentFile::Child(path, key); };
   look.size = PositiveSize(f, f.Member(j, path, "size"), at("size"));
@@ -80,6 +98,8 @@ ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) 
           ReadDecoration(f, j["decorations"][i], ContentFile::Child(at("decorations"), std::to_string(i))));
   }
   if (j.contains("shadow")) look.shadow = ReadDecoration(f, j["shadow"], at("shadow"));
+  if (j.contains("water")) look.water = ReadDecoration(f, j["water"], at("water"));
+  if (j.contains("particles")) look.particles = ReadParticles(f, j["particles"], at("particles"));
   if (j.contains("obstacle")) look.obstacle = f.Bool(j["obstacle"], at("obstacle"));
   return look;
 }
@@ -158,6 +178,21 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
       for (const ItemDecoration& d : look.decorations)
         AddSpriteChild(scene, o, "decoration", d, look.sortingOrder + 1);
       if (look.shadow) AddSpriteChild(scene, o, "shadow", *look.shadow, look.sortingOrder - 1);
+      if (look.water) AddSpriteChild(scene, o, "water", *look.water, look.sortingOrder + 1);
+      if (look.particles) {
+        const ItemParticles& spec = *look.particles;
+        engine::GameObject* child = scene.CreateGameObject("particles", o->transform());
+        child->transform()->localPosition = spec.position;
+        auto* bubbles = child->AddComponent<engine::ParticleSystem>();
+        bubbles->sprite = spec.sprite;
+        bubbles->startSize = spec.size;
+        bubbles->startLifetime = spec.lifetime;
+        bubbles->startSpeed = spec.speed;
+        bubbles->emissionRate = spec.rate;
+        bubbles->shapeRadius = spec.radius;
+        bubbles->loop = true;
+        bubbles->sortingOrder = look.sortingOrder + 2;
+      }
       if (good) o->AddComponent<ItemSell>();
       if (look.obstacle) o->AddComponent<engine::NavObstacle>()->size = look.size;
       return o;

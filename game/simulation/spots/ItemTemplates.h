@@ -25,6 +25,17 @@ struct ItemDecoration {
   engine::Vector2 position;
 };
 
+// A particle effect under an item's object, a child named "particles" (the pot's bubbles).
+struct ItemParticles {
+  std::string sprite;  // "" draws round dots
+  float size = 0.15F;
+  float lifetime = 1;
+  float speed = 0.5F;
+  float rate = 8;
+  float radius = 0.3F;
+  engine::Vector2 position;
+};
+
 struct ItemLook {
   engine::Vector2 size{1, 1};
   int sortingOrder = 0;
@@ -32,6 +43,9 @@ struct ItemLook {
   std::vector<ItemDecoration> decorations;  // children named "decoration"
   // The shadow under a good, a child named "shadow" (a good in a hand hides it); none when absent.
   std::optional<ItemDecoration> shadow;
+  // The pot's liquid, a child named "water", drawn over the object; none when absent.
+  std::optional<ItemDecoration> water;
+  std::optional<ItemParticles> particles;
   // Walkers go around the placed object: a walk-grid obstacle of the look's size.
   bool obstacle = false;
 };

@@ -1,5 +1,9 @@
 #pragma once
-// PotionTableSpot: one of the two apothecary tables where finished potions wait for the witch.
+// PotionTableSpot: one of the two apothecary tables where finished potions wait for the witch. Its
+// eight places stand in two columns and four rows; the table's list in the save record names the
+// potion on each place ("" for a free one), so a restart puts every potion back where it stood. The
+// witch's collection carries them, place by place, to free shop tables, and into the storage chest
+// once no shop table is free.
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +21,11 @@ class StorageManager;
 
 class PotionTableSpot : public UpgradedSpot {
  public:
+  static constexpr int kPlaces = 8;
+  // Seconds between the steps of a collection: after a potion went to the shop, or into storage.
+  static constexpr float kShopInterval = 0.3F;
+  static constexpr float kStorageInterval = 0.2F;
+
   // One place of the table: the potion standing there (none when free) and its local position
   // under the potion parent.
   class BottlePosition {
@@ -37,10 +46,35 @@ class PotionTableSpot : public UpgradedSpot {
   engine::Ref<ShopManager> shop;
   bool _gathering = false;
   int indGather = 0;
-  // This table's list in the save record: entry i names the potion on place i, "" when free.
-  std::shared_ptr<std::vector<std::string>> potions;
+  // This table's list in the save record (the record's own, looked up each time so that it is never
+  // held past the record): entry i names the potion on place i, "" when free. Null without a record.
+  [[nodiscard]] std::vector<std::string>* potions() const;
 
-  PotionTableSpot() { bottlePosition.reserve(8); }
+  PotionTableSpot() { bottlePosition.reserve(kPlaces); }
+
+  // The table has its object and a free place.
+  [[nodiscard]] bool IsAvailable() const { return obj && bottles < kPlaces; }
+  // Places the table's object; a pot waiting for room brews at once.
+  void AddObject(ItemPtr data) override;
+  // Builds the places and puts the saved potions back on their places.
+  void Init();
+  // A potion on the lowest free place.
+  void AddPotion(const std::string& potionName);
+  // A tap on the table: the witch goes there.
+  void SelectTable();
+  // The witch is at the table: the potions are carried off, or the table is empty.
+  void CollectPotion();
+  // One step of the collection.
+  void Gathering();
+
+ private:
+  // The potion standing on place i, dropping in.
+  void PutOn(int i, const std::string& potionName);
+  // The end of a collection: the errand ends and the pot resumes.
+  void EndGathering();
+
+  // A potion of this collection found no place.
+  bool refused_ = false;
 };
 
 }  // namespace brew

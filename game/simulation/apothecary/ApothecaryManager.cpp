@@ -1,0 +1,68 @@
+#include "game/simulation/apothecary/ApothecaryManager.h"
+
+#include "game/simulation/hub/GameManager.h"
+#include "game/simulation/spots/BottleSpot.h"
+#include "game/simulation/spots/PotSpot.h"
+#include "game/simulation/spots/PotionTableSpot.h"
+#include "game/state/SaveData.h"
+#include "game/state/SaveManager.h"
+
+namespace brew {
+
+void ApothecaryManager::Services() {
+  if (!save) save = SaveManager::Ins;
+  if (!gm) gm = GameManager::Ins;
+  if (!db)
+    if (const GameManager* hub = gm.get()) db = hub->database;
+}
+
+void ApothecaryManager::Start() { Services(); }
+
+PotionTableSpot* ApothecaryManager::Table(const char* name) const {
+  const auto it = potionTable.find(name);
+  return it != potionTable.end() ? it->second.get() : nullptr;
+}
+
+void ApothecaryManager::Init() {
+  Services();
+  const SaveManager* s = save.get();
+  if (BottleSpot* rack = bottle.get(); rack != nullptr && s != nullptr && s->data)
+    rack->SetNumBottle(s->data->bottles);
+  for (const char* name : {kTable1, kTable2})
+    if (PotionTableSpot* table = Table(name)) table->Init();
+  _init = true;
+  if (PotSpot* p = pot.get()) p->Init();
+}
+
+bool ApothecaryManager::AnyTableAvailable() const {
+  for (const char* name : {kTable1, kTable2})
+    if (const PotionTableSpot* table = Table(name); table != nullptr && table->IsAvailable()) return true;
+  return false;
+}
+
+void ApothecaryManager::AddPotionToTable(const std::string& potionName) {
+  for (const char* name : {kTable1, kTable2})
+    if (PotionTableSpot* table = Table(name); table != nullptr && table->IsAvailable()) {
+      table->AddPotion(potionName);
+      return;
+    }
+}
+
+void ApothecaryManager::ContinueMeth() {
+  if (PotSpot* p = pot.get()) p->Init();
+}
+
+void ApothecaryManager::DecreaseBottle() {
+  if (BottleSpot* rack = bottle.get()) rack->Decrease();
+}
+
+void ApothecaryManager::TablePlaced() {
+  if (_init) ContinueMeth();
+}
+
+void ApothecaryManager::SaveData() {
+  if (PotSpot* p = pot.get()) p->SaveData();
+  if (BottleSpot* rack = bottle.get()) rack->SaveData();
+}
+
+}  // namespace brew

@@ -1,0 +1,10 @@
+#pragma once
+// The apothecary's messages to the player ("NoRecipe", "NoPotion", "ChestFull"): the authored message
+// of the key in the message box.
+#include <string>
+
+namespace brew {
+
+void ShowMessage(const std::string& key);
+
+}  // namespace brew
