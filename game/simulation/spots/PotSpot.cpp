@@ -172,7 +172,7 @@ void PotSpot::CheckPot() {
       if (stop) break;
     }
   }
-  ShowCount();
+  if (engine::WorldText* t = numTxt.get()) t->text = std::to_string(queue.size());
   if (n == 0) NoRecipe();
 }
 
