@@ -110,8 +110,11 @@ class ApothecaryFixture : public MoneyFixture {
     const std::map<std::string, int> start = Books();
     Run(seconds, [&] {
       EXPECT_EQ(Books(), start);
-      for (const auto& s : chest().tmpSlot)
-        if (const ItemSlot* slot = s.get()) EXPECT_GE(slot->count(), 0);
+      for (const auto& s : chest().tmpSlot) {
+        if (const ItemSlot* slot = s.get()) {
+          EXPECT_GE(slot->count(), 0);
+        }
+      }
     });
   }
 };
