@@ -1,12 +1,21 @@
 #include "game/simulation/apothecary/Messages.h"
 
 #include "engine/core/Log.h"
+#include "game/interface/panels/AlertBox.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/simulation/hub/GameManager.h"
 
 namespace brew {
 
 void ShowMessage(const std::string& key) {
-  // The message box arrives with the panels; until then the message goes to the log.
-  engine::Log::Info("Message: " + key);
+  engine::Log::Info("Apothecary message: " + key);
+  const GameManager* hub = GameManager::Ins.get();
+  const UIManager* panels = hub != nullptr ? hub->uiManager.get() : nullptr;
+  AlertBox* box = panels != nullptr ? panels->alert.get() : nullptr;
+  if (box == nullptr) return;
+  if (key == "NoRecipe") box->NoRecipe();
+  if (key == "NoPotion") box->NoPotion();
+  if (key == "ChestFull") box->ChestFull();
 }
 
 }  // namespace brew

@@ -63,7 +63,8 @@ class ApothecaryFixture : public MoneyFixture {
   }
   [[nodiscard]] int Messages(const std::string& key) const {
     int n = 0;
-    for (const std::string& line : log->lines) n += line.find("Message: " + key) != std::string::npos ? 1 : 0;
+    for (const std::string& line : log->lines)
+      n += line.find("Apothecary message: " + key) != std::string::npos ? 1 : 0;
     return n;
   }
   // The potion objects standing on a table's places, by place.

@@ -12,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
+#include "game/interface/panels/AlertBox.h"
 #include "game/simulation/spots/UpgradeManager.h"
 #include "tests/game/simulation/apothecary/ApothecaryFixture.h"
 
@@ -79,6 +80,7 @@ TEST_F(PotTest, NoRecipeIsToldWhenTooFewSlotsAreInUseOrNoKnownRecipeIsInStock) {
     pot().CheckPot();
     EXPECT_TRUE(queue().empty());
     EXPECT_EQ(Messages("NoRecipe"), before + 1);
+    EXPECT_TRUE(Deref(ui().alert).gameObject()->activeSelf());  // the message box tells the player
     EXPECT_EQ(data().bottles, 16);
     EXPECT_EQ(InChest("herb1"), 5);
     engine::SceneManager::Shutdown();
