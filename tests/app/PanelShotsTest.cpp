@@ -115,6 +115,14 @@ TEST_F(PanelShots, TheBoxesInEveryLanguageAtBothScreenShapes) {
         Frames(1);
       }
       EXPECT_TRUE(OnScreen(Rect("Main/Canvas/UnlockBox/Ribbon")));
+      // The top row of the HUD keeps its controls and counters apart on both shapes.
+      const std::vector<std::string> top = {"ButtonSetting", "Money", "Gem", "ButtonSave", "ButtonShare"};
+      for (std::size_t i = 0; i + 1 < top.size(); ++i) {
+        const engine::Rect left = Rect("Main/Canvas/Panel/Top/" + top[i]).WorldRect();
+        const engine::Rect right = Rect("Main/Canvas/Panel/Top/" + top[i + 1]).WorldRect();
+        EXPECT_LE(left.x + left.width, right.x) << top[i] << " runs into " << top[i + 1];
+        EXPECT_TRUE(OnScreen(Rect("Main/Canvas/Panel/Top/" + top[i])));
+      }
       EXPECT_TRUE(Inside(Rect("Main/Canvas/AlertBox/Box/Msg").WorldRect(),
                          Rect("Main/Canvas/AlertBox/Box").WorldRect()));
     }
