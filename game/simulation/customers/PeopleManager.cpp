@@ -112,6 +112,8 @@ void PeopleManager::Restore(const PersonSaveData& person) {
   customer->transform()->SetPosition({person.position.x, person.position.y, 0});
   // A good the content no longer has is not made (CreateItem logs it): the customer's hand is empty.
   const bool holding = !person.pickedItem.empty() && customer->StartPickItem(person.pickedItem);
+  // A customer who paid before the save carries the good out paid for.
+  customer->_paid = holding && person.paid;
   if (holding && !person.paid && !person.goingOut) {
     customer->StartSelectBuyPoint();
   } else if (person.goingOut) {

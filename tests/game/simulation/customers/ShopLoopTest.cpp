@@ -244,5 +244,27 @@ TEST_F(ShopLoopTest, ASaveMidVisitRestoresTheCustomersAsTheyWere) {
   EXPECT_EQ(people().numCustomer, 0);
 }
 
+TEST_F(ShopLoopTest, ACustomerWhoPaidBeforeASaveLeavesPaidAfterTheRestart) {
+  Play(ShopRecord(2, {"herb1"}));
+  Attract();
+  RunUntil(60, [] { return !Customers().empty() && Customers().front()->Paid(); });
+  ASSERT_TRUE(!Customers().empty() && Customers().front()->Paid());
+  const long long committed = Committed();
+  engine::SceneManager::SendApplicationPause(true);
+  Restart();
+  ASSERT_EQ(Customers().size(), 1U);
+  const Character& c = *Customers().front();
+  EXPECT_EQ(c.PickedItemName(), "herb1");
+  EXPECT_TRUE(c.Paid());
+  EXPECT_TRUE(c.GoingOut());
+  // The next save says so too, and the good goes out without a second payment.
+  engine::SceneManager::SendApplicationPause(true);
+  ASSERT_EQ(ReadRecord().customers.size(), 1U);
+  EXPECT_TRUE(ReadRecord().customers.front().paid);
+  RunUntil(30, [] { return Customers().empty(); });
+  EXPECT_TRUE(Customers().empty());
+  EXPECT_EQ(Committed(), committed);
+}
+
 }  // namespace
 }  // namespace brew::testing
