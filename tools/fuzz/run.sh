@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Builds the save-loader fuzzer with clang (a separate CMake project) and runs it for a bounded time.
-#   tools/fuzz/run.sh [seconds]     (default 30)
-# New inputs it finds go to build/fuzz/corpus; the seed corpus in tools/fuzz/corpus stays as committed.
+# Builds the fuzzers with clang (a separate CMake project) and runs each for a bounded time:
+# the save loader (seed corpus tools/fuzz/corpus) and the content loader (tools/fuzz/corpus_content).
+#   tools/fuzz/run.sh [seconds each]     (default 30)
+# New inputs they find go to build/fuzz/corpus and build/fuzz/corpus_content; the seed corpora in the
+# repo stay as committed.
 set -euo pipefail
 seconds="${1:-30}"
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$root/build/fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root/tools/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j 4 --target fuzz_save_loader
+  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build" -j 4 --target fuzz_save_loader fuzz_content_loader
 
-mkdir -p "$build/corpus"
+mkdir -p "$build/corpus" "$build/corpus_content"
 "$build/fuzz_save_loader" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
   "$build/corpus" "$root/tools/fuzz/corpus"
+"$build/fuzz_content_loader" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+  "$build/corpus_content" "$root/tools/fuzz/corpus_content"
