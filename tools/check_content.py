@@ -92,6 +92,9 @@ def main():
     except OSError as e:
         fault("sprite_names.txt", f"cannot read: {e}")
         sprites = set()
+    art = (load("sprites.json") or {}).get("sprites", {})
+    for name in sorted(sprites - set(art)):
+        fault("sprite_names.txt", f"{name!r} has no art in sprites.json")
 
     # Items: texts in four languages, sprites listed.
     for name, it in items.items():

@@ -165,5 +165,38 @@ if [ "$(id -u)" != 0 ] || [ "${#as_user[@]}" -gt 0 ]; then
   check "no new game was started" test "$(grep -c 'new data!!' "$work/ferr17")" -eq 0
 fi
 
+# A late game with everything the catalog places, in each theme: the three areas are drawn with art,
+# never with the missing sprite's checker.
+if command -v python3 > /dev/null; then
+  content="$(dirname "$0")/../../content"
+  for theme in 0 1 2 3 4 5 6 7; do
+    python3 - "$work/out1" "$content" "$theme" > "$work/late$theme.json" <<'P'
+import json, sys
+record = json.loads(open(sys.argv[1]).read())
+catalog = json.load(open(sys.argv[2] + "/catalog.json"))
+themes = json.load(open(sys.argv[2] + "/themes.json"))
+theme = int(sys.argv[3])
+spots = record["unlockedSpot"]
+for name in catalog["unlock"]:
+    entry = catalog["catalog"][name]
+    if entry.get("spotName"):
+        spots[entry["spotName"]] = entry["item"]
+for spot, items in themes.items():
+    for s in list(spots):
+        if s == spot or (spot == "TableSpot" and s.startswith("TableSpot")):
+            spots[s] = items[theme]
+record.update(tut=False, themeInd=theme, unlocked=catalog["unlock"], cashMaxLV=7, upgradeBottle=True)
+print(json.dumps(record))
+P
+    "$bin" --data-dir "$work/art$theme" --import-save "$work/late$theme.json" 2> "$work/aerr$theme"
+    check "the late game of theme $theme imports" test $? -eq 0
+    printf 'wait 4\nshot %s\nclick Main/Canvas/Panel/Buttons/ButtonPot\nwait 1.5\nshot %s\nclick Main/Canvas/Panel/Buttons/ButtonPlant\nwait 1.5\nshot %s\n' \
+      "$work/shop$theme.png" "$work/pot$theme.png" "$work/plant$theme.png" > "$work/art.txt"
+    run --headless --size 270x480 --data-dir "$work/art$theme" --script "$work/art.txt" --seconds 0 > /dev/null 2> "$work/aerr$theme"
+    check "the late game of theme $theme is shot in its three areas" test $? -eq 0 -a -s "$work/plant$theme.png"
+    check "the late game of theme $theme draws no missing sprite" test "$(grep -c "is not in sprites.json\|the emoji font draws nothing" "$work/aerr$theme")" -eq 0
+  done
+fi
+
 echo "$passed passed, $failed failed"
 test "$failed" -eq 0

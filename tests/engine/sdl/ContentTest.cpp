@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 #include "engine/sdl/Fonts.h"
@@ -100,6 +104,51 @@ TEST(SpritesJson, HoldsTheGameSetAndTheLayoutItems) {
                            "icon_star",
                            "icon_lock"})
     EXPECT_NE(book.Find(name), nullptr) << name;
+}
+
+// Every sprite name a content table holds (under "image", "sprite" or "particle", at any depth), with
+// the file it comes from, and the names the game's own code asks for (sprite_names.txt).
+void CollectSpriteNames(const nlohmann::json& j, const std::string& where, std::set<std::string>& out) {
+  if (j.is_object()) {
+    for (const auto& [key, value] : j.items()) {
+      if ((key == "image" || key == "sprite" || key == "particle") && value.is_string()) {
+        if (!value.get<std::string>().empty()) out.insert(where + ": " + value.get<std::string>());
+      } else {
+        CollectSpriteNames(value, where, out);
+      }
+    }
+  } else if (j.is_array()) {
+    for (const auto& value : j) CollectSpriteNames(value, where, out);
+  }
+}
+
+TEST(SpritesJson, EveryNameTheContentUsesHasArt) {
+  const std::string dir = brew::testing::ContentDir();
+  const SpriteBook book = SpriteBook::Load(dir + "/sprites.json");
+  std::set<std::string> used;  // "file: name"
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    const auto file = entry.path().filename().string();
+    if (entry.path().extension() != ".json" || file == "sprites.json" || file == "sounds.json") continue;
+    std::ifstream in(entry.path());
+    CollectSpriteNames(nlohmann::json::parse(in), file, used);
+  }
+  std::ifstream list(dir + "/sprite_names.txt");
+  for (std::string line; std::getline(list, line);)
+    if (!line.empty()) used.insert("sprite_names.txt: " + line);
+  // The tables this check must see, so that a renamed key cannot make it pass on nothing.
+  for (const char* probe :
+       {"items.json: table1", "catalog.json: cashier_lv1", "customers.json: customer_village_girl",
+        "layout.json: panel", "item_looks.json: window", "effects.json: particle_star"})
+    EXPECT_TRUE(used.count(probe)) << probe;
+  for (const std::string& use : used) {
+    const std::string name = use.substr(use.find(": ") + 2);
+    const auto* def = book.Find(name);
+    EXPECT_NE(def, nullptr) << use << " has no entry in sprites.json";
+    if (def != nullptr) {
+      EXPECT_TRUE(!def->emoji.empty() || def->shape.kind != engine::sdl::ShapeKind::None)
+          << use << " has neither an emoji nor a shape";
+    }
+  }
 }
 
 TEST(SoundsJson, HasEverySoundAndTrackTheGamePlays) {
