@@ -93,6 +93,14 @@ def main():
         fault("sprite_names.txt", f"cannot read: {e}")
         sprites = set()
     art = (load("sprites.json") or {}).get("sprites", {})
+    try:
+        with open(os.path.join(FOLDER, "sprites.json"), encoding="utf-8") as f:
+            entries = json.load(f, object_pairs_hook=lambda pairs: pairs)
+        names = [k for k, _ in dict(entries).get("sprites", [])]
+        for name in sorted({n for n in names if names.count(n) > 1}):
+            fault("sprites.json", f"{name!r} is named twice: the last entry hides the first")
+    except (OSError, ValueError, TypeError):
+        pass  # load() has said why
     for name in sorted(sprites - set(art)):
         fault("sprite_names.txt", f"{name!r} has no art in sprites.json")
 

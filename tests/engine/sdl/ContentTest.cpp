@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -149,6 +150,24 @@ TEST(SpritesJson, EveryNameTheContentUsesHasArt) {
           << use << " has neither an emoji nor a shape";
     }
   }
+}
+
+// Two entries of one name would leave one of them unseen: the reader keeps the last.
+TEST(SpritesJson, NamesEachSpriteOnce) {
+  std::ifstream in(brew::testing::ContentDir() + "/sprites.json");
+  std::map<std::string, int> seen;
+  int depth = 0;
+  const auto doc =
+      nlohmann::json::parse(in, [&](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using E = nlohmann::json::parse_event_t;
+        if (event == E::object_start) ++depth;
+        if (event == E::object_end) --depth;
+        if (event == E::key && depth == 2) ++seen[parsed.get<std::string>()];
+        return true;
+      });
+  ASSERT_TRUE(doc.contains("sprites"));
+  ASSERT_GT(seen.size(), 100U);
+  for (const auto& [name, count] : seen) EXPECT_EQ(count, 1) << name;
 }
 
 TEST(SoundsJson, HasEverySoundAndTrackTheGamePlays) {
