@@ -16,6 +16,7 @@
 #include "game/simulation/money/CashierUI.h"
 #include "game/simulation/money/Coin.h"
 #include "game/simulation/money/CoinTable.h"
+#include "game/simulation/money/Product.h"
 #include "game/simulation/shop/ItemSell.h"
 #include "game/simulation/shop/ShopManager.h"
 #include "game/simulation/spots/TablePlace.h"
@@ -80,6 +81,27 @@ bool HasDuplicates(const std::vector<engine::Ref<T>>& list) {
 
 }  // namespace
 
+// Goods counted as what they were made of: a potion that a recipe makes counts as the recipe's two
+// ingredients, so that brewing (two ingredients into one potion) keeps the count.
+std::map<std::string, int> Expanded(const std::map<std::string, int>& goods) {
+  const GameManager* hub = Hub();
+  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  std::map<std::string, int> out;
+  for (const auto& [name, n] : goods) {
+    const RecipeData* made = nullptr;
+    if (db != nullptr)
+      for (const RecipeData& r : db->recipe)
+        if (r.PotionName() == name) made = &r;
+    if (made == nullptr) {
+      out[name] += n;
+      continue;
+    }
+    for (const std::string& ing : made->ingredients) out[ing] += n;
+  }
+  std::erase_if(out, [](const auto& e) { return e.second == 0; });
+  return out;
+}
+
 std::map<std::string, int> ShopBooks::Goods() {
   std::map<std::string, int> out;
   if (ShopManager* shop = Shop())
@@ -95,8 +117,18 @@ std::map<std::string, int> ShopBooks::Goods() {
     for (const auto& s : chest->tmpSlot)
       if (const ItemSlot* slot = s.get(); slot != nullptr && !slot->itemName.empty())
         out[slot->itemName] += slot->count();
-  std::erase_if(out, [](const auto& e) { return e.second == 0; });
-  return out;
+  // The apothecary: the potions on the potion tables, the queued batches and the goods flying to the
+  // chest.
+  if (const SaveData* d = Record()) {
+    for (const auto& [table, list] : d->potionTable)
+      for (const std::string& name : list)
+        if (!name.empty()) ++out[name];
+    for (const MethData& m : d->meth) ++out[m.itemName];
+  }
+  if (engine::Scene* scene = engine::SceneManager::active())
+    if (engine::GameObject* flying = scene->Find("Main/Canvas/Goods"))
+      for (const Product* p : flying->GetComponentsInChildren<Product>()) ++out[p->itemName];
+  return Expanded(out);
 }
 
 long long ShopBooks::Committed() {
@@ -125,7 +157,7 @@ void ShopBooks::Open() {
 
 std::string ShopBooks::Reopen() {
   std::map<std::string, int> before = start_;
-  for (const auto& [name, n] : sold_) before[name] -= n;
+  for (const auto& [name, n] : Expanded(sold_)) before[name] -= n;
   std::erase_if(before, [](const auto& e) { return e.second == 0; });
   const std::map<std::string, int> now = Goods();
   std::string error;
@@ -182,7 +214,7 @@ std::string ShopBooks::CheckGoodsAndMoney() {
     }
   seen_ = std::move(now);
   std::map<std::string, int> total = Goods();
-  for (const auto& [name, n] : sold_) total[name] += n;
+  for (const auto& [name, n] : Expanded(sold_)) total[name] += n;
   std::erase_if(total, [](const auto& e) { return e.second == 0; });
   if (total != start_)
     return "goods lost or counted twice: " + Show(start_) + " expected (sold ones included), " + Show(total) +

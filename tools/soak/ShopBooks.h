@@ -31,7 +31,8 @@ class ShopBooks {
   // After the frame of that tap.
   void AfterRegisterTap();
 
-  // Goods by item name in the chest, on the tables and in hands.
+  // Goods by item name in the chest, on the tables, in hands, on the potion tables, in the brewing
+  // queue and flying to the chest, each potion a recipe makes counted as its two ingredients.
   [[nodiscard]] static std::map<std::string, int> Goods();
   // The counter's coins, the register's committed cash and the wallet's committed money.
   [[nodiscard]] static long long Committed();

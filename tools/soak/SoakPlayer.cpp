@@ -85,6 +85,13 @@ SaveData StartRecord(const std::string& record) {
     for (const auto& [name, n] : std::initializer_list<std::pair<const char*, int>>{
              {"herb1", 6}, {"herb2", 4}, {"potion_red_1", 3}, {"", 1}})
       d.storage.push_back(std::make_shared<ItemSlotData>(name, n));
+    // The apothecary, with a few bottles so that the rack's refill comes round.
+    d.unlockedSpot.Set("PotSpot", "pot1");
+    d.unlockedSpot.Set("PotionTableSpot1", "potiontable1");
+    d.unlockedSpot.Set("PotionTableSpot2", "potiontable1");
+    d.unlockedSpot.Set("BottleSpot", "bottlerack1");
+    d.bottles = 4;
+    d.potionTable.At("PotionTableSpot1") = {"potion_green_1", "", "potion_red_1", "", "", "", "", ""};
     return d;
   }
   std::ifstream in(record, std::ios::binary);
@@ -233,6 +240,10 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   for (const char* area : {"ButtonShop", "ButtonPot", "ButtonPlant"})
     a.push_back({std::string("click ") + area, 1,
                  [this, area] { return ClickPath(std::string("Main/Canvas/Panel/Buttons/") + area); }});
+  a.push_back({"tap the pot", 4, [this] { return TapPath("Scene/Apothecary/PotSpot"); }});
+  for (const char* table : {"PotionTableSpot1", "PotionTableSpot2"})
+    a.push_back({std::string("tap ") + table, 3,
+                 [this, table] { return TapPath(std::string("Scene/Apothecary/") + table); }});
   a.push_back({"click the save button", 1, [this] { return ClickPath("Main/Canvas/Panel/Top/ButtonSave"); }});
   a.push_back({"click OK on the save box", 1, [this] { return ClickPath("Main/Canvas/SaveBox"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
