@@ -4,6 +4,7 @@
 // Order of calls: Awake (creation step, once, when the object is first active), OnEnable,
 // Start (once, before the first Update), Update / LateUpdate every frame while enabled,
 // OnDisable, OnDestroy. OnApplicationPause reaches every component of an active object.
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -55,6 +56,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
   bool destroyRequested_ = false;  // Scene::Destroy(this) waits for the end of the frame
+  std::uint64_t order_ = 0;        // creation order among the scene's components
   bool noUpdate_ = false;          // Update is the do-nothing one
   bool noLateUpdate_ = false;      // LateUpdate is the do-nothing one
 };

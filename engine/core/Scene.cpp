@@ -43,9 +43,7 @@ GameObject* Scene::Instantiate(const std::string& templateName, Transform* paren
 
 void Scene::Register(Component* component) {
   behaviours_.emplace_back(component);
-  starting_.emplace_back(component);
-  updating_.emplace_back(component);
-  lateUpdating_.emplace_back(component);
+  component->order_ = nextOrder_++;
   if (buildDepth_ > 0) {
     pendingAwake_.emplace_back(component);
     return;
@@ -77,6 +75,7 @@ void Scene::Activate(Component* c) {
   // Awake may have switched the object or the component off.
   if (c->enabled_ && !c->enableCalled_ && c->gameObject_->activeInHierarchy()) {
     c->enableCalled_ = true;
+    if (!c->started_) starting_.emplace_back(c);
     c->OnEnable();
   }
 }
@@ -139,33 +138,39 @@ std::vector<GameObject*> Scene::rootObjects() const {
 void Scene::RunStarts() {
   // Index loop: a Start may add components; those start next frame.
   const std::size_t n = starting_.size();
-  std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = starting_[i].get();
-    if (c == nullptr || c->started_) continue;
-    if (!c->awoken_ || !c->isActiveAndEnabled()) {
-      starting_[kept++] = starting_[i];  // waits until it is active
-      continue;
-    }
+    // One switched off meanwhile is listed again when it is switched on.
+    if (c == nullptr || c->started_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    Enlist(c);
     c->Start();
   }
-  starting_.erase(starting_.begin() + static_cast<std::ptrdiff_t>(kept),
-                  starting_.begin() + static_cast<std::ptrdiff_t>(n));
+  starting_.erase(starting_.begin(), starting_.begin() + static_cast<std::ptrdiff_t>(n));
+}
+
+void Scene::Enlist(Component* c) {
+  for (auto* list : {&updating_, &lateUpdating_}) {
+    // Components mostly start in the order they were made: the place is nearly always the end.
+    auto at = list->end();
+    while (at != list->begin() && std::prev(at)->order > c->order_) --at;
+    list->insert(at, Stepping{c->order_, Ref<Component>(c)});
+  }
 }
 
 namespace {
 
 // One frame step over `list` (kept in order): drops what is gone or marked as not needing the step,
-// runs it on the started, active and enabled rest. Components added meanwhile wait for the next frame.
-template <class Skip, class Step>
-void RunStep(std::vector<Ref<Component>>& list, Skip skip, Step step) {
+// runs it on the active and enabled rest. Components started meanwhile wait for the next frame.
+template <class Entry, class Skip, class Step>
+void RunStep(std::vector<Entry>& list, Skip skip, Step step) {
   const std::size_t n = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i].get();
+    Component* c = list[i].ref.get();
     if (c == nullptr || skip(*c)) continue;
-    list[kept++] = list[i];
+    if (kept != i) list[kept] = list[i];
+    ++kept;
     step(*c);
   }
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
@@ -177,7 +182,7 @@ void Scene::RunUpdates() {
   RunStep(
       updating_, [](const Component& c) { return c.noUpdate_; },
       [](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.Update();
+        if (c.isActiveAndEnabled()) c.Update();
       });
 }
 
@@ -185,7 +190,7 @@ void Scene::RunLateUpdates() {
   RunStep(
       lateUpdating_, [](const Component& c) { return c.noLateUpdate_; },
       [](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.LateUpdate();
+        if (c.isActiveAndEnabled()) c.LateUpdate();
       });
 }
 

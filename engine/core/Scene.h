@@ -77,11 +77,19 @@ class Scene {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where one was destroyed
   std::vector<Ref<Component>> behaviours_;            // creation order of components
-  // The same order, less those the frame loop need not visit again: started ones, and ones whose
-  // Update (LateUpdate) is the do-nothing one. Each frame visits only what is left.
+  // What the frame loop visits. starting_: components enabled on an active object since the last
+  // frame and not started yet (one switched off before its Start comes back when switched on).
+  // updating_, lateUpdating_: started components in creation order, less those whose Update
+  // (LateUpdate) turned out to be the do-nothing one.
+  struct Stepping {
+    std::uint64_t order;
+    Ref<Component> ref;
+  };
+  void Enlist(Component* component);
   std::vector<Ref<Component>> starting_;
-  std::vector<Ref<Component>> updating_;
-  std::vector<Ref<Component>> lateUpdating_;
+  std::vector<Stepping> updating_;
+  std::vector<Stepping> lateUpdating_;
+  std::uint64_t nextOrder_ = 0;
   std::size_t deadObjects_ = 0;     // null places in objects_
   std::size_t deadBehaviours_ = 0;  // places in behaviours_ of destroyed components
   std::vector<Ref<Component>> pendingAwake_;
