@@ -1,9 +1,6 @@
-// The sound clips made on a worker thread: the same samples whoever makes them, and a track asked
-// for before it is made starts once it is.
-#include <SDL2/SDL_mixer.h>
+// The sound clips made on a worker thread: the same samples whoever makes them.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/sdl/ClipQueue.h"
@@ -50,45 +47,6 @@ TEST(ClipQueue, EveryClipIsTheRecipesSynthesisWhoeverMakesIt) {
   }
   EXPECT_TRUE(byCaller.Get("no_such_clip", false).empty());
   EXPECT_EQ(byCaller.Ready("no_such_clip", false), nullptr);
-}
-
-class EarlyMusic : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const char* d = std::getenv("SDL_AUDIODRIVER");
-    driver_ = d != nullptr ? d : "";
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-  }
-  void TearDown() override {
-    if (driver_.empty()) {
-      unsetenv("SDL_AUDIODRIVER");
-    } else {
-      setenv("SDL_AUDIODRIVER", driver_.c_str(), 1);
-    }
-  }
-  std::string driver_;
-};
-
-// Whether or not the worker had the track when it was asked for, it plays once made; a track
-// stopped before it was made never starts.
-TEST_F(EarlyMusic, ATrackAskedForBeforeItIsMadeStartsOnceMadeUnlessStopped) {
-  SdlAudio audio(Book());
-  ASSERT_TRUE(audio.isOpen());
-  audio.PlayMusic(0, "long", 1);
-  audio.PlayMusic(1, "long", 1);
-  audio.StopMusic(1);
-  EXPECT_EQ(audio.MusicOn(0), "long");
-  EXPECT_FALSE(audio.MusicWaiting(1));
-  EXPECT_FALSE(audio.Samples("long", true).empty());  // waits for the worker
-  audio.Tick();
-  EXPECT_FALSE(audio.MusicWaiting(0));
-  EXPECT_EQ(Mix_Playing(0), 1);
-  EXPECT_EQ(Mix_Playing(1), 0);
-  EXPECT_EQ(audio.MusicOn(1), "");
-  // A made track starts at once.
-  audio.PlayMusic(1, "long", 1);
-  EXPECT_FALSE(audio.MusicWaiting(1));
-  EXPECT_EQ(Mix_Playing(1), 1);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The SDL_mixer backend on the dummy audio driver (no sound card), and with no device at all.
+#include <SDL2/SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -153,6 +154,35 @@ TEST_F(Audio, APitchedSoundIsResampled) {
   const std::size_t frames = audio.Samples("tick", false).size() / 2;
   audio.PlaySfx("tick", "SFX", 1, 2);  // an octave up, half as long; played without complaint
   EXPECT_GT(frames, 0U);
+}
+
+// A track a minute long: the worker takes a while over it.
+SoundBook LongTrackBook() {
+  return SoundBook::Parse(
+      R"({"music": {"long": {"bpm": 60, "length": 60, "voices": [
+             {"wave": "sine", "vibrato": 0.01, "step": 4, "seq": "A3 C4 E4 A3 C4 E4 A3 C4 E4 A3 C4 E4"}]}}})");
+}
+
+// Whether or not the worker had the track when it was asked for, it plays once made; a track
+// stopped before it was made never starts.
+TEST_F(Audio, ATrackAskedForBeforeItIsMadeStartsOnceMadeUnlessStopped) {
+  SdlAudio audio(LongTrackBook());
+  ASSERT_TRUE(audio.isOpen());
+  audio.PlayMusic(0, "long", 1);
+  audio.PlayMusic(1, "long", 1);
+  audio.StopMusic(1);
+  EXPECT_EQ(audio.MusicOn(0), "long");
+  EXPECT_FALSE(audio.MusicWaiting(1));
+  EXPECT_FALSE(audio.Samples("long", true).empty());  // waits for the worker
+  audio.Tick();
+  EXPECT_FALSE(audio.MusicWaiting(0));
+  EXPECT_EQ(Mix_Playing(0), 1);
+  EXPECT_EQ(Mix_Playing(1), 0);
+  EXPECT_EQ(audio.MusicOn(1), "");
+  // A made track starts at once.
+  audio.PlayMusic(1, "long", 1);
+  EXPECT_FALSE(audio.MusicWaiting(1));
+  EXPECT_EQ(Mix_Playing(1), 1);
 }
 
 }  // namespace
