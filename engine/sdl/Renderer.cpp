@@ -108,7 +108,22 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
     return a.seq < b.seq;
   });
 
+  // The lamps light the ground: floors, walls and backdrops (negative orders) take the glow, and
+  // what stands on them (tables, goods, their price tags, people) is drawn over it, never washed out.
+  bool lit = false;
+  auto drawLights = [&] {
+    lit = true;
+    for (const Light2D* light : AllOf<Light2D>(scene)) {
+      if (!light->isOn() || light->intensity <= 0) continue;
+      const Vector2 at = toPixels(light->transform()->position());
+      const float radius = light->worldRadius() * ppu * sy_;
+      Color c = light->color;
+      c.a = Clamp01(c.a * light->intensity * 0.6F);
+      painter_.DrawGlow(at.x, at.y, radius, c);
+    }
+  };
   for (const Item& item : items) {
+    if (!lit && item.order >= 0) drawLights();
     if (const auto* const* sr = std::get_if<const SpriteRenderer*>(&item.what)) {
       const SpriteRenderer& r = **sr;
       const Transform* t = r.transform();
@@ -150,14 +165,7 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
     }
   }
 
-  for (const Light2D* light : AllOf<Light2D>(scene)) {
-    if (!light->isOn() || light->intensity <= 0) continue;
-    const Vector2 at = toPixels(light->transform()->position());
-    const float radius = light->worldRadius() * ppu * sy_;
-    Color c = light->color;
-    c.a = Clamp01(c.a * light->intensity * 0.6F);
-    painter_.DrawGlow(at.x, at.y, radius, c);
-  }
+  if (!lit) drawLights();
 }
 
 void Renderer::DrawInterface(const Scene& scene) {

@@ -1,0 +1,70 @@
+// The world drawn by the renderer: the lamps light the ground and what stands on it keeps its colour.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/OffscreenView.h"
+#include "engine/sdl/SpriteBook.h"
+#include "tests/engine/ui/UiTestScene.h"
+
+namespace brew::testing {
+namespace {
+
+class WorldDrawing : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    SetScreen(200, 200);
+    auto* cam = scene().CreateGameObject("Main Camera");
+    cam->tag = engine::Camera::kMainCameraTag;
+    cam->transform()->localPosition = {0, 0, -10};
+    auto* camera = cam->AddComponent<engine::Camera>();
+    camera->orthographicSize = 5;
+    camera->backgroundColor = {0, 0, 0, 1};
+    view = std::make_unique<engine::sdl::OffscreenView>(book, fonts, 200, 200);
+  }
+  // A plain rectangle of one colour, ten world units wide and the given height, at a sorting order.
+  void Block(const char* name, float y, float height, int order, engine::Color color) {
+    auto* g = scene().CreateGameObject(name);
+    g->transform()->localPosition = {0, y, 0};
+    auto* r = g->AddComponent<engine::SpriteRenderer>();
+    r->sprite = "block";
+    r->size = {10, height};
+    r->sortingOrder = order;
+    r->color = color;
+  }
+  int Red(int x, int y) { return view->Render(engine::SceneManager::active()).At(x, y)[0]; }
+
+  engine::sdl::SpriteBook book = engine::sdl::SpriteBook::Parse(
+      R"({"sprites": {"block": {"shape": {"kind": "rect", "fill": "#FFFFFF"}}}})");
+  engine::sdl::Fonts fonts;
+  std::unique_ptr<engine::sdl::OffscreenView> view;
+};
+
+TEST_F(WorldDrawing, TheLampLightsTheGroundButNotWhatStandsOnIt) {
+  // Grey ground over the whole view; a grey table over its lower half; a lamp in the middle.
+  const engine::Color grey{0.4F, 0.4F, 0.4F, 1};
+  Block("floor", 0, 10, -100, grey);
+  Block("table", -2.5F, 5, 0, grey);
+  Frames(1);
+  const int unlitGround = Red(100, 50);
+  const int unlitTable = Red(100, 150);
+  auto* lamp = scene().CreateGameObject("lamp");
+  auto* light = lamp->AddComponent<engine::Light2D>();
+  light->color = {1, 1, 1, 1};
+  light->radius = 4;
+  light->intensity = 1;
+  Frames(1);
+  EXPECT_GT(Red(100, 90), unlitGround + 20) << "the ground near the lamp is lit";
+  EXPECT_NEAR(Red(100, 110), unlitTable, 1) << "the table near the lamp keeps its colour";
+  EXPECT_NEAR(Red(100, 150), unlitTable, 1);
+}
+
+}  // namespace
+}  // namespace brew::testing
