@@ -450,9 +450,19 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   const bool goalMoved = !IsWalkable(to.xy());
   if (goalMoved) NearestWalkable(to.xy(), gx, gy);
 
+  // A walker coming from off the grid enters at the node nearest to it from which the goal can be
+  // reached (one that teleports in at the edge of the view walks into the room of its goal).
+  int goal = Index(gx, gy);
+  if (startMoved) {
+    const int goalRegion = region_[static_cast<std::size_t>(goal)];
+    const int entry = NearestInRegion(goalRegion, from.xy());
+    if (entry >= 0) {
+      sx = entry % width_;
+      sy = entry / width_;
+    }
+  }
   // A goal in another region cannot be reached: walk to the start region's node nearest to it instead.
   const int start = Index(sx, sy);
-  int goal = Index(gx, gy);
   const int region = region_[static_cast<std::size_t>(start)];
   const bool reachable = region_[static_cast<std::size_t>(goal)] == region;
   if (!reachable) goal = NearestInRegion(region, to.xy());

@@ -63,7 +63,8 @@ class WalkGrid {
   // corner only when either of the other two cells at that corner is blocked.
   [[nodiscard]] bool LineClear(Vector2 a, Vector2 b) const;
 
-  // A* from `from` to `to`. Start or goal on an unwalkable node is replaced by the nearest walkable node.
+  // A* from `from` to `to`. A goal on an unwalkable node is replaced by the nearest walkable node, a start
+  // on one by the nearest node from which that goal can be reached (the walker enters the goal's region).
   // An empty grid gives the straight line {from, to}.
   NavPath FindPath(Vector3 from, Vector3 to);
   // The A* search FindPath shortens: node indices (y * width + x) from node (sx, sy) to node (gx, gy),
