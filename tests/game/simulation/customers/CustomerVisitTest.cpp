@@ -242,7 +242,8 @@ TEST_F(CustomerVisitTest, WithTwentyCoinsOnTheCounterACustomerPaysOneSecondAfter
 }
 
 TEST_F(CustomerVisitTest, BeyondTwentyCoinsCustomersWaitAndAllPayInOrderWhenTheLastCoinLands) {
-  Play(CrowdedCounter(ShopRecord(3, {"herb1", "herb2"}), 21));
+  // Every table stocked, so that the second customer finds a good whatever the tables drawn.
+  Play(CrowdedCounter(ShopRecord(3, {"herb1", "herb2", "herb3"}), 21));
   ASSERT_TRUE(shop().IsLimitedCoin());
   Character& first = Attract();
   RunUntil(40, [&] { return !shop().waiting.empty(); });
