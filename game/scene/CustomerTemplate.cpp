@@ -115,6 +115,20 @@ CustomerLook LoadCustomerLook(const std::string& folder) {
   return look;
 }
 
+engine::Animation* AddPoseAnimation(engine::GameObject* root, engine::Transform* body,
+                                    engine::Vector2 bodyBase, const CustomerLook& look) {
+  auto* anim = root->AddComponent<engine::Animation>();
+  anim->frameChanged = [bodyRef = engine::Ref<engine::Transform>(body), base = bodyBase,
+                        poses = look.poses](const std::string& frame) {
+    engine::Transform* t = bodyRef.get();
+    const CustomerPose* pose = poses.Find(frame);
+    if (t == nullptr || pose == nullptr) return;
+    t->localPosition = {base.x, base.y + pose->y, 0};
+    t->localRotation = pose->rotation;
+  };
+  return anim;
+}
+
 void RegisterCustomerTemplates(const CustomerLook& look) {
   engine::Resources::Register(kCustomerTemplate, [look](engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject(kCustomerTemplate);
@@ -130,15 +144,7 @@ void RegisterCustomerTemplates(const CustomerLook& look) {
     words->color = look.textColor;
     words->sortingOrder = look.textOrder;
 
-    auto* anim = root->AddComponent<engine::Animation>();
-    anim->frameChanged = [bodyRef = engine::Ref<engine::Transform>(body->transform()),
-                          base = look.body.position, poses = look.poses](const std::string& frame) {
-      engine::Transform* t = bodyRef.get();
-      const CustomerPose* pose = poses.Find(frame);
-      if (t == nullptr || pose == nullptr) return;
-      t->localPosition = {base.x, base.y + pose->y, 0};
-      t->localRotation = pose->rotation;
-    };
+    engine::Animation* anim = AddPoseAnimation(root, body->transform(), look.body.position, look);
     root->AddComponent<CharacterMovement>();
     auto* c = root->AddComponent<Character>();
     c->moveSpeed = look.moveSpeed;

@@ -9,6 +9,12 @@
 #include "engine/core/Math.h"
 #include "game/state/OrderedMap.h"
 
+namespace engine {
+class Animation;
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace brew {
 
 struct CustomerSprite {
@@ -44,5 +50,9 @@ inline constexpr const char* kNewBadgeTemplate = "new";
 CustomerLook LoadCustomerLook(const std::string& folder);
 // Registers the templates "customer" and "new".
 void RegisterCustomerTemplates(const CustomerLook& look);
+// Gives root the walkers' idle and walk animation, whose frames pose body (based at bodyBase): the
+// customers, the witch and the mole walk alike.
+engine::Animation* AddPoseAnimation(engine::GameObject* root, engine::Transform* body,
+                                    engine::Vector2 bodyBase, const CustomerLook& look);
 
 }  // namespace brew

@@ -12,6 +12,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/interface/language/TextStyle.h"
+#include "game/scene/CustomerTemplate.h"
 #include "game/scene/LayoutBuilder.h"
 #include "game/state/ContentLoader.h"
 
@@ -43,6 +44,8 @@ struct MainAssembly {
   std::map<std::string, TextStyle> textStyles;
   std::vector<CustomerUnlock> gemTable;
   OrderedMap<std::string, std::vector<std::shared_ptr<const ItemData>>> themes;
+  // How walkers are posed and animated: the customers, the witch and the mole.
+  CustomerLook walkers;
 
   // What the steps make and later steps wire.
   GameManager* gm = nullptr;

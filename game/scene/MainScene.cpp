@@ -32,10 +32,12 @@ void BuildMainScene(engine::Scene& s) {
   const OrderedMap<std::string, std::string> effects = RegisterEffectTemplates(LoadEffectLooks(folder));
   RegisterItemTemplates(tables, LoadItemLooks(folder));
   RegisterTemplates();
-  RegisterCustomerTemplates(LoadCustomerLook(folder));
+  const CustomerLook walkers = LoadCustomerLook(folder);
+  RegisterCustomerTemplates(walkers);
   LayoutBuilder layout(s, folder);
 
   MainAssembly a(s, layout, folder);
+  a.walkers = walkers;
   AssembleHub(a, std::move(tables), effects);
   AssembleCanvases(a);
   AssembleWorld(a);

@@ -1,6 +1,9 @@
 // "People": the customers with the HUD's brochure button, the witch and the mole.
 #include <string>
 
+#include "engine/anim/Animation.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/interface/panels/UIManager.h"
@@ -9,9 +12,36 @@
 #include "game/simulation/characters/Mole.h"
 #include "game/simulation/characters/Witch.h"
 #include "game/simulation/customers/BrochureUI.h"
+#include "game/simulation/customers/CharacterMovement.h"
 #include "game/simulation/customers/PeopleManager.h"
 
 namespace brew {
+
+namespace {
+
+// Walking speeds (world units per second, a range each walk draws from).
+constexpr engine::Vector2 kWitchSpeed{2.4F, 2.8F};
+constexpr engine::Vector2 kMoleSpeed{1.6F, 2.0F};
+
+// A worker at path with its body, its walk on the walk grid and the walkers' clips.
+template <class T>
+T* AddWalker(const MainAssembly& a, const std::string& path, engine::Vector2 speed) {
+  engine::GameObject* root = a.Require(path, "world");
+  engine::GameObject* body = a.Require(path + "/body", "world");
+  auto* picture = a.Need<engine::SpriteRenderer>(body, "sprite", "world");
+  const engine::Vector3 base = body->transform()->localPosition;
+  engine::Animation* anim = AddPoseAnimation(root, body->transform(), {base.x, base.y}, a.walkers);
+  root->AddComponent<CharacterMovement>();
+  T* walker = root->AddComponent<T>();
+  walker->moveSpeed = speed;
+  walker->body = body->transform();
+  walker->sprite = picture;
+  walker->anim = anim;
+  walker->animClips = a.walkers.clips;
+  return walker;
+}
+
+}  // namespace
 
 void AssemblePeople(MainAssembly& a) {
   a.people = a.Require("People", "world")->AddComponent<PeopleManager>();
@@ -31,8 +61,8 @@ void AssemblePeople(MainAssembly& a) {
   a.ui->brochure = a.brochure;
   BrochureUI* tapped = a.brochure;
   a.brochure->btn->onClick.AddListener(tapped, [tapped] { tapped->Click(true); });
-  a.witch = a.Require("People/witch", "world")->AddComponent<Witch>();
-  a.Require("People/mole", "world")->AddComponent<Mole>();
+  a.witch = AddWalker<Witch>(a, "People/witch", kWitchSpeed);
+  AddWalker<Mole>(a, "People/mole", kMoleSpeed);
 }
 
 }  // namespace brew

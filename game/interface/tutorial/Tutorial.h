@@ -37,6 +37,12 @@ class Tutorial : public engine::Component {
   void Step11() {}  // the shop button at step 10
   void Step12() {}
   void Step18() {}
+  // The steps the plots move on: the plot panel opened (the Plant button's world point), the tutorial's
+  // herb sown, grown (the plot's world point), and harvested.
+  void Step7(float /*x*/, float /*y*/) {}
+  void ShowHerbMessage() {}
+  void Step8(float /*x*/, float /*y*/) {}
+  void Step10() {}
   // The steps the storage chest and the register move on.
   void HideFinger() {}
   void Step13() {}

@@ -46,6 +46,8 @@ constexpr float kDestroySeconds = 1;
 constexpr int kHighPrice = 150;
 constexpr int kMidPrice = 60;
 constexpr float kBubbleMargin = 0.1F;  // between a remark bubble and the edge of the view
+constexpr float kFacingSpeed = 0.05F;  // sideways speed below which a walker keeps its facing
+constexpr bool kArtFacesLeft = true;   // the characters' pictures are drawn looking left
 
 void PlaySound(const char* name) {
   if (SoundManager* s = SoundManager::Ins.get()) s->PlaySFX(name, 1);
@@ -95,6 +97,15 @@ void Character::PlayClip(std::size_t index) {
   if (a == nullptr) return;
   if (a->GetClip(animState) == nullptr) a->AddClip(animClips[index]);
   a->Play(animState);
+}
+
+void Character::FaceWalkDirection() {
+  const CharacterMovement* m = movement.get();
+  engine::SpriteRenderer* look = sprite.get();
+  if (m == nullptr || look == nullptr) return;
+  const float vx = m->velocity().x;
+  if (vx > kFacingSpeed) look->flipX = kArtFacesLeft;
+  if (vx < -kFacingSpeed) look->flipX = !kArtFacesLeft;
 }
 
 void Character::SetChildActive(const char* name, bool on) const {

@@ -103,6 +103,8 @@ class Character : public engine::Component {
 
   // Plays clip index (0 idle, 1 walk).
   void PlayClip(std::size_t index);
+  // Turns the sprite to face the way the character walks; it keeps its last facing while it stands.
+  void FaceWalkDirection();
   [[nodiscard]] ShopManager* Shop() const;
   [[nodiscard]] PeopleManager* People() const;
   // A one-shot real-time call owned by this character: it dies with the customer.

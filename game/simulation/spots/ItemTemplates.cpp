@@ -21,6 +21,8 @@ namespace {
 
 using Json = ContentFile::Json;
 
+constexpr int kTreeOrder = 6;  // plants on a plot draw over the plot and under the people
+
 engine::Vector2 PositiveSize(const ContentFile& f, const Json& j, const std::string& path) {
   const engine::Vector2 v = f.Vec2(j, path);
   if (v.x <= 0 || v.y <= 0) f.Fail(path, "a size must be positive");
@@ -197,6 +199,24 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
       if (look.obstacle) o->AddComponent<engine::NavObstacle>()->size = look.size;
       return o;
     });
+  }
+  RegisterTreeTemplates(db);
+}
+
+void RegisterTreeTemplates(const ContentTables& db) {
+  std::set<std::string> done;
+  for (const auto& [name, item] : db.items) {
+    const auto* kind = dynamic_cast<const TreeData*>(&item);
+    if (kind == nullptr || kind->tree.empty() || !done.insert(kind->tree).second) continue;
+    engine::Resources::Register(
+        kind->tree, [templateName = kind->tree, picture = kind->image](engine::Scene& scene) {
+          // A stem with the plant's picture over it; the origin is the foot, so that it grows up from the
+          // soil.
+          engine::GameObject* o = scene.CreateGameObject(templateName);
+          AddSpriteChild(scene, o, "stem", ItemDecoration{"sprout", {0.5F, 0.5F}, {0, 0.2F}}, kTreeOrder);
+          AddSpriteChild(scene, o, "plant", ItemDecoration{picture, {0.8F, 0.8F}, {0, 0.6F}}, kTreeOrder + 1);
+          return o;
+        });
   }
 }
 

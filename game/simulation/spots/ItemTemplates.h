@@ -73,7 +73,10 @@ ItemLooks LoadItemLooks(const std::string& folder);
 // naming it gives its picture). Items without `obj` get none. Goods (products and ingredients) carry
 // an ItemSell, so that they can stand on a shop table and go into a customer's hand.
 void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks);
-// The same with the looks of the content folder.
+// Registers the grown-plant template (`tree`) of every plant kind: a stem with the plant's picture.
+// RegisterItemTemplates does this too.
+void RegisterTreeTemplates(const ContentTables& db);
+// RegisterItemTemplates with the looks of the content folder.
 void RegisterItemTemplates(const ContentTables& db);
 
 }  // namespace brew

@@ -15,6 +15,7 @@
 #include "game/simulation/apothecary/BottleUI.h"
 #include "game/simulation/apothecary/Messages.h"
 #include "game/simulation/apothecary/ProgressBar.h"
+#include "game/simulation/characters/Witch.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/services/SoundManager.h"
 #include "game/simulation/shop/ItemSell.h"
@@ -105,8 +106,8 @@ void PotSpot::Init() {
 void PotSpot::SelectPot() {
   if (!obj) return;
   Services();
-  // The witch's errand to the pot arrives with her walking; until then a tap brews on the spot.
-  CheckPot();
+  const GameManager* hub = gm.get();
+  if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->GoToPotSpot(this);
 }
 
 void PotSpot::StartRefill() const {

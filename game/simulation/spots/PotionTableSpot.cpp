@@ -123,8 +123,9 @@ void PotionTableSpot::AddPotion(const std::string& potionName) {
 
 void PotionTableSpot::SelectTable() {
   if (!obj) return;
-  // The witch's errand to the table arrives with her walking; until then a tap collects on the spot.
-  CollectPotion();
+  if (!gm) gm = GameManager::Ins;
+  const GameManager* hub = gm.get();
+  if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->GoToPotionTableSpot(this);
 }
 
 void PotionTableSpot::CollectPotion() {

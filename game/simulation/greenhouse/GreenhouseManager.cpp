@@ -1,0 +1,64 @@
+#include "game/simulation/greenhouse/GreenhouseManager.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "game/interface/panels/UIManager.h"
+#include "game/simulation/hub/GameManager.h"
+#include "game/simulation/spots/PlantSpot.h"
+#include "game/state/SaveData.h"
+#include "game/state/SaveManager.h"
+
+namespace brew {
+
+void GreenhouseManager::Start() { Services(); }
+
+void GreenhouseManager::Services() {
+  if (!gm) gm = GameManager::Ins;
+  if (const GameManager* hub = gm.get(); hub != nullptr && !db) db = hub->database;
+  if (!save) save = SaveManager::Ins;
+}
+
+void GreenhouseManager::AddTree(PlantSpot* spot) {
+  if (spot == nullptr) return;
+  Services();
+  if (std::any_of(spots.begin(), spots.end(),
+                  [spot](const engine::Ref<PlantSpot>& s) { return s.get() == spot; }))
+    return;
+  spots.emplace_back(spot);
+  SaveManager* manager = save.get();
+  brew::SaveData* record = manager != nullptr ? manager->data.get() : nullptr;
+  if (record == nullptr) return;
+  const std::string& key = spot->gameObject()->name;
+  std::shared_ptr<PlotData> plot = record->plot.Share(key);
+  if (!plot) {
+    PlotData fresh;
+    fresh.level = 1;
+    fresh.tree.assign(PlantSpot::kTrees, std::string());
+    plot = record->plot.Set(key, std::move(fresh));
+  }
+  spot->AddTree(std::move(plot));
+}
+
+void GreenhouseManager::AddFullGrowth() {
+  AlertPlant(true);
+  ++numFullGrowth;
+}
+
+void GreenhouseManager::RemoveFullGrowth() {
+  --numFullGrowth;
+  if (numFullGrowth == 0) AlertPlant(false);
+}
+
+void GreenhouseManager::SaveData() {
+  for (const engine::Ref<PlantSpot>& s : spots)
+    if (PlantSpot* spot = s.get()) spot->UpdateSaveData();
+}
+
+void GreenhouseManager::AlertPlant(bool shown) const {
+  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  if (UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr) ui->AlertPlant(shown);
+}
+
+}  // namespace brew

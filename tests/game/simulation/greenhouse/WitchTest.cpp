@@ -1,0 +1,204 @@
+// The witch's errands in the running game: what each command checks and clears, the off-screen witch
+// brought in from the view's edge, the work done on arrival, the busy time of planting, and the
+// counter test that the cat and the register read.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "game/simulation/spots/Counter.h"
+#include "tests/game/simulation/greenhouse/GreenhouseFixture.h"
+
+namespace brew {
+namespace {
+
+using testing::GreenhouseFixture;
+
+class WitchTest : public GreenhouseFixture {
+ protected:
+  void SetUp() override {
+    GreenhouseFixture::SetUp();
+    Play(Garden(3));
+    StopMole();
+  }
+  static PointTarget* CounterTarget() { return Deref(shop().counter).target.get(); }
+};
+
+TEST_F(WitchTest, SheStandsAtTheCounterUntilHerFirstErrand) {
+  EXPECT_TRUE(witch().IsAtCounter());
+  EXPECT_EQ(witch().targetPoint.get(), CounterTarget());
+  LookAt(kGreenhouseY);
+  witch().GoToPlantSpot(&plot(1));
+  EXPECT_FALSE(witch().IsAtCounter());
+  EXPECT_FALSE(witch().IsGoingToCounter());
+}
+
+TEST_F(WitchTest, SentToAPlotSheWalksInFromTheTopOfTheViewAndOpensThePanelThere) {
+  LookAt(kGreenhouseY);
+  witch().GoToPlantSpot(&plot(1));
+  EXPECT_EQ(witch().selectedPlot.get(), &plot(1));
+  EXPECT_EQ(witch().targetPoint.get(), plot(1).target.get());
+  // Off screen and above the plot: she starts at the top centre of the view.
+  const engine::Vector3 top = ViewPoint(0.5F, 1);
+  EXPECT_NEAR(WitchAt().x, top.x, 1e-4);
+  EXPECT_NEAR(WitchAt().y, top.y, 1e-4);
+  EXPECT_FALSE(witch()._reached);
+  EXPECT_FALSE(PanelShown());
+  ASSERT_TRUE(Until([] { return witch()._reached; }, 20));
+  const engine::Vector2 stand = Deref(plot(1).target).Position();
+  EXPECT_NEAR(WitchAt().x, stand.x, 0.3);
+  EXPECT_NEAR(WitchAt().y, stand.y, 0.3);
+  EXPECT_TRUE(PanelShown());
+  EXPECT_EQ(panel().plantspot.get(), &plot(1));
+  EXPECT_EQ(witch().animState, witch().animClips[0].name);
+}
+
+TEST_F(WitchTest, OffScreenSheStartsAtTheEdgeOnTheTargetsSide) {
+  struct Case {
+    const char* name;
+    float viewY;              // the camera
+    engine::Vector2 witchAt;  // where she stands, out of view
+    bool toCounter;           // the target: the counter, else plot 1
+    float viewX, viewYPoint;  // the view point she starts at
+    float below;              // world units further down
+  };
+  const std::vector<Case> cases = {
+      {"above the plot", kGreenhouseY, {0, 2}, false, 0.5F, 1, 0},
+      {"below the counter", kShopY, {0, -36}, true, 0.5F, 0, Witch::kBelowViewOffset},
+      {"level with the plot", kGreenhouseY + 20, {-2.2F, -29.35F}, false, 0.5F, 0, Witch::kBelowViewOffset},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    witch().ClearTargetPoint();
+    LookAt(c.viewY);
+    PutWitchAt(c.witchAt);
+    if (c.toCounter) {
+      witch().GoToTarget(CounterTarget());
+    } else {
+      witch().GoToPlantSpot(&plot(1));
+    }
+    const engine::Vector3 edge = ViewPoint(c.viewX, c.viewYPoint);
+    EXPECT_NEAR(WitchAt().x, edge.x, 1e-4);
+    EXPECT_NEAR(WitchAt().y, edge.y - c.below, 1e-4);
+    EXPECT_FALSE(witch()._reached);
+    Frames(1);
+  }
+}
+
+TEST_F(WitchTest, SeenOnScreenSheNeverJumpsHoweverFarTheTarget) {
+  LookAt(kShopY);
+  const engine::Vector3 before = WitchAt();
+  ASSERT_TRUE(Deref(witch().sprite).isVisible());
+  witch().GoToPlantSpot(&plot(1));
+  EXPECT_NEAR(WitchAt().x, before.x, 1e-5);
+  EXPECT_NEAR(WitchAt().y, before.y, 1e-5);
+  EXPECT_FALSE(witch()._reached);
+  EXPECT_EQ(witch().animState, witch().animClips[1].name);
+}
+
+TEST_F(WitchTest, CommandsThatAreIgnoredChangeNothing) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<void()> command;
+  };
+  const std::vector<Case> cases = {
+      {"a plot while she plants", [] { witch()._action = true; },
+       [this] { witch().GoToPlantSpot(&plot(2)); }},
+      {"the counter while she plants",
+       [this] {
+         witch().GoToPlantSpot(&plot(1));
+         witch()._action = true;
+       },
+       [] { witch().GoToTarget(CounterTarget()); }},
+      {"the plot of her errand again", [this] { witch().GoToPlantSpot(&plot(1)); },
+       [this] { witch().GoToPlantSpot(&plot(1)); }},
+      {"the plot the mole works on", [this] { mole().selectedPlot = &plot(2); },
+       [this] { witch().GoToPlantSpot(&plot(2)); }},
+      {"the counter while it is her target", [] {}, [] { witch().GoToTarget(CounterTarget()); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LookAt(kGreenhouseY);
+    c.arrange();
+    const PointTarget* target = witch().targetPoint.get();
+    const PlantSpot* selected = witch().selectedPlot.get();
+    const bool reached = witch()._reached;
+    const engine::Vector3 at = WitchAt();
+    c.command();
+    EXPECT_EQ(witch().targetPoint.get(), target);
+    EXPECT_EQ(witch().selectedPlot.get(), selected);
+    EXPECT_EQ(witch()._reached, reached);
+    EXPECT_NEAR(WitchAt().x, at.x, 1e-5);
+    EXPECT_NEAR(WitchAt().y, at.y, 1e-5);
+    // Back to the counter for the next case.
+    witch()._action = false;
+    mole().selectedPlot.reset();
+    witch().ClearTargetPoint();
+    witch().targetPoint = CounterTarget();
+    witch()._reached = true;
+  }
+}
+
+TEST_F(WitchTest, ASecondTapOnHerPlotAfterArrivalDoesNothingUntilThePlotClearsIt) {
+  ASSERT_TRUE(WitchWorksAt(1));
+  panel().Hide();
+  plot(1).SelectPlot();
+  EXPECT_FALSE(PanelShown());
+  witch().ClearSelectedPlot(&plot(1));
+  plot(1).SelectPlot();
+  ASSERT_TRUE(Until([] { return witch()._reached; }, 5));
+  EXPECT_TRUE(PanelShown());
+}
+
+TEST_F(WitchTest, TapsDuringThePlantingTimeAreIgnoredEverywhere) {
+  ASSERT_TRUE(WitchWorksAt(1));
+  panel().Plant();
+  EXPECT_TRUE(witch()._action);
+  plot(2).SelectPlot();
+  Deref(shop().counter).SelectCounter();
+  EXPECT_EQ(witch().selectedPlot.get(), &plot(1));
+  EXPECT_TRUE(witch()._reached);
+  Seconds(Witch::kPlantingSeconds + 0.02);
+  EXPECT_FALSE(witch()._action);
+  EXPECT_EQ(plotData(1).growStep, PlantSpot::kSeeded);
+  plot(2).SelectPlot();
+  EXPECT_EQ(witch().selectedPlot.get(), &plot(2));
+}
+
+TEST_F(WitchTest, AnErrandClearedOnTheWayEndsWithTheIdleClipAndNoWork) {
+  LookAt(kGreenhouseY);
+  witch().GoToPlantSpot(&plot(1));
+  Frames(5);
+  witch().ClearTargetPoint();
+  ASSERT_TRUE(Until([] { return witch()._reached; }, 20));
+  EXPECT_FALSE(PanelShown());
+  EXPECT_EQ(witch().animState, witch().animClips[0].name);
+}
+
+TEST_F(WitchTest, TheCatIsAngryWhileSheIsAwayFromAFullRegisterAndCalmOnceHerArrivalClearsTheCounter) {
+  data().cashMaxLV = 0;
+  data().cashMoney = data().cashMoneyTmp = 195;
+  ASSERT_TRUE(WitchWorksAt(1));
+  shop().CreateCoins(CounterTarget(), 20);
+  Seconds(1);
+  EXPECT_EQ(TableCoinSum(), 20);  // refused: they lie on the counter
+  EXPECT_TRUE(CatAngry());
+  // A bigger register takes them, but only when something sends them again: her arrival does.
+  data().cashMaxLV = 1;
+  cashier().SetMaxCoin();
+  Seconds(2);
+  EXPECT_EQ(TableCoinSum(), 20);
+  LookAt(kShopY);
+  Deref(shop().counter).SelectCounter();
+  ASSERT_TRUE(Until([] { return witch()._reached; }, 40));
+  EXPECT_TRUE(witch().IsAtCounter());
+  ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 5));
+  EXPECT_FALSE(CatAngry());
+  EXPECT_EQ(data().cashMoneyTmp, 215);
+}
+
+}  // namespace
+}  // namespace brew
