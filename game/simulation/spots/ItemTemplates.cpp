@@ -208,15 +208,15 @@ void RegisterTreeTemplates(const ContentTables& db) {
   for (const auto& [name, item] : db.items) {
     const auto* kind = dynamic_cast<const TreeData*>(&item);
     if (kind == nullptr || kind->tree.empty() || !done.insert(kind->tree).second) continue;
-    engine::Resources::Register(
-        kind->tree, [templateName = kind->tree, picture = kind->image](engine::Scene& scene) {
-          // A stem with the plant's picture over it; the origin is the foot, so that it grows up from the
-          // soil.
-          engine::GameObject* o = scene.CreateGameObject(templateName);
-          AddSpriteChild(scene, o, "stem", ItemDecoration{"sprout", {0.5F, 0.5F}, {0, 0.2F}}, kTreeOrder);
-          AddSpriteChild(scene, o, "plant", ItemDecoration{picture, {0.8F, 0.8F}, {0, 0.6F}}, kTreeOrder + 1);
-          return o;
-        });
+    engine::Resources::Register(kind->tree, [templateName = kind->tree](engine::Scene& scene) {
+      // The plant's picture (the sprite named as the template) over a stem; the origin is the foot,
+      // so that it grows up from the soil.
+      engine::GameObject* o = scene.CreateGameObject(templateName);
+      AddSpriteChild(scene, o, "stem", ItemDecoration{"sprout", {0.45F, 0.45F}, {0, 0.05F}}, kTreeOrder);
+      AddSpriteChild(scene, o, "plant", ItemDecoration{templateName, {0.75F, 0.75F}, {0, 0.35F}},
+                     kTreeOrder + 1);
+      return o;
+    });
   }
 }
 

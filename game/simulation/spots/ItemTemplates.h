@@ -73,7 +73,8 @@ ItemLooks LoadItemLooks(const std::string& folder);
 // naming it gives its picture). Items without `obj` get none. Goods (products and ingredients) carry
 // an ItemSell, so that they can stand on a shop table and go into a customer's hand.
 void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks);
-// Registers the grown-plant template (`tree`) of every plant kind: a stem with the plant's picture.
+// Registers the grown-plant template (`tree`) of every plant kind: a stem with the sprite of the
+// template's name.
 // RegisterItemTemplates does this too.
 void RegisterTreeTemplates(const ContentTables& db);
 // RegisterItemTemplates with the looks of the content folder.
