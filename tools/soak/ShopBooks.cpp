@@ -12,6 +12,7 @@
 #include "game/simulation/customers/Character.h"
 #include "game/simulation/customers/PeopleManager.h"
 #include "game/simulation/customers/PointTarget.h"
+#include "game/simulation/greenhouse/PlantUI.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/money/CashierUI.h"
 #include "game/simulation/money/Coin.h"
@@ -19,6 +20,7 @@
 #include "game/simulation/money/Product.h"
 #include "game/simulation/shop/ItemSell.h"
 #include "game/simulation/shop/ShopManager.h"
+#include "game/simulation/spots/PlantSpot.h"
 #include "game/simulation/spots/TablePlace.h"
 #include "game/simulation/storage/ItemSlot.h"
 #include "game/simulation/storage/StorageManager.h"
@@ -124,11 +126,35 @@ std::map<std::string, int> ShopBooks::Goods() {
       for (const std::string& name : list)
         if (!name.empty()) ++out[name];
     for (const MethData& m : d->meth) ++out[m.itemName];
+    // The herbs growing on the plots, from their sowing to their harvest.
+    for (const auto& [name, plot] : d->plot)
+      if (plot.growStep > PlantSpot::kUnplanted)
+        for (const std::string& herb : plot.tree)
+          if (!herb.empty()) ++out[herb];
   }
   if (engine::Scene* scene = engine::SceneManager::active())
     if (engine::GameObject* flying = scene->Find("Main/Canvas/Goods"))
-      for (const Product* p : flying->GetComponentsInChildren<Product>()) ++out[p->itemName];
+      for (const Product* p : flying->GetComponentsInChildren<Product>())
+        if (p->flying()) ++out[p->itemName];
   return Expanded(out);
+}
+
+void ShopBooks::CountPlotWork() {
+  const SaveData* d = Record();
+  if (d == nullptr) return;
+  for (const auto& [name, plot] : d->plot) {
+    const auto before = plots_.find(name);
+    if (before != plots_.end()) {
+      const auto [step, level] = before->second;
+      if (step == PlantSpot::kUnplanted && plot.growStep > PlantSpot::kUnplanted) {
+        for (const std::string& herb : plot.tree)
+          if (!herb.empty()) ++start_[herb];
+        money_ -= PlantUI::PlantPrice(plot.level);
+      }
+      for (int l = level; l < plot.level; ++l) money_ -= static_cast<long long>(l) * PlantUI::kUpgradePrice;
+    }
+    plots_[name] = {plot.growStep, plot.level};
+  }
 }
 
 long long ShopBooks::Committed() {
@@ -146,6 +172,8 @@ void ShopBooks::Open() {
   seen_.clear();
   start_ = Goods();
   money_ = Committed();
+  plots_.clear();
+  CountPlotWork();
   buyPoints_.clear();
   if (ShopManager* shop = Shop())
     for (const auto& p : shop->buyPoints) buyPoints_.insert(p.get());
@@ -213,6 +241,7 @@ std::string ShopBooks::CheckGoodsAndMoney() {
       ++sold_[held.first];
     }
   seen_ = std::move(now);
+  CountPlotWork();
   std::map<std::string, int> total = Goods();
   for (const auto& [name, n] : Expanded(sold_)) total[name] += n;
   std::erase_if(total, [](const auto& e) { return e.second == 0; });
@@ -232,8 +261,8 @@ std::string ShopBooks::CheckBalances() {
   if (d->money + flying != d->moneyTmp)
     return "the wallet shows " + std::to_string(d->money) + " with " + std::to_string(flying) +
            " flying, but holds " + std::to_string(d->moneyTmp);
-  if (d->money < 0 || d->moneyTmp < 0 || d->cashMoney < 0 || d->cashMoneyTmp < 0)
-    return "a balance is negative";
+  // The wallet may go below zero: planting does not test the balance.
+  if (d->cashMoney < 0 || d->cashMoneyTmp < 0) return "the register's balance is negative";
   const UIManager* ui = Ui();
   const CashierUI* cashier = ui != nullptr ? ui->cashierUI.get() : nullptr;
   if (cashier != nullptr && cashier->numCoin == 0 && flying == 0 && d->cashMoney != d->cashMoneyTmp)

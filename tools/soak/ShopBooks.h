@@ -5,6 +5,10 @@
 // doubles adds the register's cash once more); every shown balance plus what flies to it is its
 // committed one; and the shop floor's registers hold what their rules say.
 //
+// Goods include the herbs growing on the greenhouse plots and the goods flying to the chest; a sowing
+// adds its three herbs to the goods there are and takes its price from the money, a plot's level-up
+// its price.
+//
 // New subsystems add their holders of goods to Goods() and their money to Committed().
 #include <map>
 #include <set>
@@ -32,7 +36,8 @@ class ShopBooks {
   void AfterRegisterTap();
 
   // Goods by item name in the chest, on the tables, in hands, on the potion tables, in the brewing
-  // queue and flying to the chest, each potion a recipe makes counted as its two ingredients.
+  // queue, flying to the chest and growing on the plots, each potion a recipe makes counted as its two
+  // ingredients.
   [[nodiscard]] static std::map<std::string, int> Goods();
   // The counter's coins, the register's committed cash and the wallet's committed money.
   [[nodiscard]] static long long Committed();
@@ -42,12 +47,15 @@ class ShopBooks {
   [[nodiscard]] std::string CheckGoodsAndMoney();
   [[nodiscard]] static std::string CheckBalances();
   [[nodiscard]] std::string CheckRegisters();
+  // Sowings and level-ups since the last look: their herbs join the goods, their prices leave the money.
+  void CountPlotWork();
 
   std::map<std::string, int> start_;  // every good there is: at the start, sold ones included
   std::map<std::string, int> sold_;
   std::map<const Character*, std::pair<std::string, bool>> seen_;  // good in hand, paid
   long long money_ = 0;  // committed at the start, plus every price paid and every bonus since
-  std::set<const PointTarget*> buyPoints_;  // every buy point of the counter
+  std::set<const PointTarget*> buyPoints_;            // every buy point of the counter
+  std::map<std::string, std::pair<int, int>> plots_;  // growth stage and level by plot, at the last look
   bool tapDoubles_ = false;
   long long tapCash_ = 0;
 };

@@ -34,6 +34,7 @@ namespace brew::soak {
 namespace {
 
 constexpr int kFps = 60;
+constexpr int kSoakPlots = 4;  // the greenhouse plots of the "shop" record
 
 // A broken promise: stops the run at the step that broke it.
 struct SoakFailure : std::runtime_error {
@@ -92,6 +93,17 @@ SaveData StartRecord(const std::string& record) {
     d.unlockedSpot.Set("BottleSpot", "bottlerack1");
     d.bottles = 4;
     d.potionTable.At("PotionTableSpot1") = {"potion_green_1", "", "potion_red_1", "", "", "", "", ""};
+    // Four plots: one grown, one about to grow, two empty.
+    for (int i = 1; i <= kSoakPlots; ++i) d.unlockedSpot.Set("PlantSpot" + std::to_string(i), "plot1");
+    PlotData& grown = d.plot["PlantSpot1"];
+    grown.growStep = 3;
+    grown.tree = {"herb1", "herb2", "herb1"};
+    grown.level = 2;
+    PlotData& growing = d.plot["PlantSpot2"];
+    growing.growStep = 2;
+    growing.tree = {"herb1", "herb1", "herb1"};
+    growing.growthTime = 30;
+    growing.timeleft = 5;
     return d;
   }
   std::ifstream in(record, std::ios::binary);
@@ -244,6 +256,13 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   for (const char* table : {"PotionTableSpot1", "PotionTableSpot2"})
     a.push_back({std::string("tap ") + table, 3,
                  [this, table] { return TapPath(std::string("Scene/Apothecary/") + table); }});
+  a.push_back({"tap a plot", 4, [this] {
+                 const int i = std::uniform_int_distribution<int>(1, kSoakPlots)(rng_);
+                 return TapPath("Scene/Greenhouse/PlantSpot" + std::to_string(i));
+               }});
+  a.push_back({"tap the counter", 2, [this] { return TapPath("Scene/Shop/Counter"); }});
+  a.push_back({"click Plant", 3, [this] { return ClickPath("Main/Canvas/PlantUI/Plant"); }});
+  a.push_back({"click Upgrade", 1, [this] { return ClickPath("Main/Canvas/PlantUI/Upgrade"); }});
   a.push_back({"click the save button", 1, [this] { return ClickPath("Main/Canvas/Panel/Top/ButtonSave"); }});
   a.push_back({"click OK on the save box", 1, [this] { return ClickPath("Main/Canvas/SaveBox"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
