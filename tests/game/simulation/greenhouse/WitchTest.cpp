@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/SceneManager.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/simulation/spots/Counter.h"
+#include "game/simulation/spots/PotSpot.h"
 #include "tests/game/simulation/greenhouse/GreenhouseFixture.h"
 
 namespace brew {
@@ -176,6 +178,26 @@ TEST_F(WitchTest, AnErrandClearedOnTheWayEndsWithTheIdleClipAndNoWork) {
   ASSERT_TRUE(Until([] { return witch()._reached; }, 20));
   EXPECT_FALSE(PanelShown());
   EXPECT_EQ(witch().animState, witch().animClips[0].name);
+}
+
+TEST_F(WitchTest, StandingAtThePotATapOnItWorksAtOnceWithoutAWalk) {
+  engine::SceneManager::Shutdown();
+  SaveData d = Garden(1);
+  d.unlockedSpot.Set("PotSpot", "pot1");
+  Play(d);
+  StopMole();
+  PotSpot& pot = Get<PotSpot>("Scene/Apothecary/PotSpot");
+  LookAt(-18);
+  witch().GoToPotSpot(&pot);
+  EXPECT_EQ(witch().selectedPot.get(), &pot);
+  ASSERT_TRUE(Until([] { return witch()._reached; }, 20));
+  const engine::Vector3 at = WitchAt();
+  witch().GoToPotSpot(&pot);
+  EXPECT_TRUE(witch()._reached);
+  EXPECT_EQ(witch().animState, witch().animClips[0].name);
+  Frames(2);
+  EXPECT_NEAR(WitchAt().x, at.x, 1e-5);
+  EXPECT_NEAR(WitchAt().y, at.y, 1e-5);
 }
 
 TEST_F(WitchTest, TheCatIsAngryWhileSheIsAwayFromAFullRegisterAndCalmOnceHerArrivalClearsTheCounter) {
