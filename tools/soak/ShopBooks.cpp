@@ -183,6 +183,23 @@ void ShopBooks::Open() {
   for (const Character* c : Customers()) seen_[c] = {c->PickedItemName(), c->Paid()};
 }
 
+std::string ShopBooks::Holdings() {
+  const SaveData* d = Record();
+  if (d == nullptr) return "no record";
+  long long counter = 0;
+  int n = 0;
+  if (ShopManager* shop = Shop())
+    for (const auto& ref : shop->coins)
+      if (const CoinTable* coin = ref.get()) {
+        counter += coin->price;
+        ++n;
+      }
+  return "wallet " + std::to_string(d->money) + "/" + std::to_string(d->moneyTmp) + ", register " +
+         std::to_string(d->cashMoney) + "/" + std::to_string(d->cashMoneyTmp) + ", counter " +
+         std::to_string(counter) + " in " + std::to_string(n) + " coins, wallet coins flying " +
+         std::to_string(FlyingWalletMoney());
+}
+
 std::string ShopBooks::Reopen() {
   std::map<std::string, int> before = start_;
   for (const auto& [name, n] : Expanded(sold_)) before[name] -= n;
@@ -192,8 +209,8 @@ std::string ShopBooks::Reopen() {
   if (now != before)
     error = "the restart changed the goods: " + Show(before) + " before, " + Show(now) + " after";
   else if (Committed() != money_)
-    error = "the restart changed the committed money: " + std::to_string(money_) + " before, " +
-            std::to_string(Committed()) + " after";
+    error = "the restart changed the committed money: " + std::to_string(money_) + " before (" + before_ +
+            "), " + std::to_string(Committed()) + " after (" + Holdings() + ")";
   Open();
   return error;
 }

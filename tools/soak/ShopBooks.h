@@ -25,6 +25,8 @@ class ShopBooks {
  public:
   // Takes the goods and the money as they stand now as the starting point.
   void Open();
+  // Just before a restart: notes what is held where, for the report of a restart that changes it.
+  void BeforeRestart() { before_ = Holdings(); }
   // After a restart: the same goods and money must be there; then watching starts afresh.
   [[nodiscard]] std::string Reopen();
   // Checks every promise; empty when all hold, else what broke.
@@ -42,6 +44,8 @@ class ShopBooks {
   // The counter's coins, the register's committed cash and the wallet's committed money.
   [[nodiscard]] static long long Committed();
   [[nodiscard]] long long expectedMoney() const { return money_; }
+  // The balances, shown and committed, and the coins on the counter and in flight, as one line.
+  [[nodiscard]] static std::string Holdings();
 
  private:
   [[nodiscard]] std::string CheckGoodsAndMoney();
@@ -56,6 +60,7 @@ class ShopBooks {
   long long money_ = 0;  // committed at the start, plus every price paid and every bonus since
   std::set<const PointTarget*> buyPoints_;            // every buy point of the counter
   std::map<std::string, std::pair<int, int>> plots_;  // growth stage and level by plot, at the last look
+  std::string before_;
   bool tapDoubles_ = false;
   long long tapCash_ = 0;
 };

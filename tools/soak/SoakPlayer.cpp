@@ -132,7 +132,7 @@ SoakPlayer::~SoakPlayer() {
   }
 }
 
-void SoakPlayer::StartScene() {
+void SoakPlayer::StartScene(bool reopen) {
   RegisterScenes();
   engine::SceneManager::LoadSceneNow(kMainScene);
   // Until play begins: the start button, once the intro shows it.
@@ -144,11 +144,30 @@ void SoakPlayer::StartScene() {
     runner_.Frame();
     ++frame_;
   }
-  if (!Started()) throw SoakFailure("the game did not start within 30 s");
+  if (!Started()) {
+    const SaveManager* save = SaveManager::Ins.get();
+    std::string why = Hub() == nullptr
+                          ? "no hub"
+                          : "the start button: " + app::CheckInterfaceTarget("Intro/Home/StartButton");
+    if (save != nullptr && !save->loadError.empty()) why += "; the save does not load: " + save->loadError;
+    throw SoakFailure("the game did not start within 30 s (" + why + ")");
+  }
+  // The world is back as the file had it: the same goods and money, then every frame watched again.
+  if (!reopen)
+    books_.Open();
+  else if (const std::string e = books_.Reopen(); !e.empty())
+    throw SoakFailure(e);
+  CheckAll();
+  // The intro fades away over the first seconds of play; the player's taps wait for it.
+  for (int i = 0; i < 5 * kFps && engine::SceneManager::active()->Find("Intro/Home") != nullptr; ++i)
+    Frames(1);
 }
 
 void SoakPlayer::CheckAll() {
   if (const std::string e = books_.Check(); !e.empty()) throw SoakFailure(e);
+  // The game holds still only for a moment (the saved notice): a standing clock is a frozen game.
+  stillFrames_ = engine::Time::timeScale == 0 ? stillFrames_ + 1 : 0;
+  if (stillFrames_ > 5 * kFps) throw SoakFailure("the game's clock has stood still for 5 s");
 }
 
 void SoakPlayer::Frames(long long n) {
@@ -218,6 +237,7 @@ std::string SoakPlayer::Pause() {
 
 // A pause that saves, the whole scene dropped, and the game started again from the file.
 std::string SoakPlayer::Restart() {
+  books_.BeforeRestart();
   const bool saved = Pause().empty();
   ++result_.restarts;
   engine::SceneManager::SendApplicationPause(false);
@@ -233,12 +253,7 @@ std::string SoakPlayer::Restart() {
   if (const std::size_t n = engine::TweenManager::Instance().ActiveCount(); n != 0)
     throw SoakFailure(std::to_string(n) + " tweens or delayed calls outlived their scene");
   runner_.onInput = [] { engine::Input::Dispatch(); };
-  StartScene();
-  if (!saved)
-    books_.Open();  // the tutorial starts again from the file
-  else if (const std::string e = books_.Reopen(); !e.empty())
-    throw SoakFailure(e);
-  CheckAll();
+  StartScene(saved);  // unsaved: the tutorial starts again from the file
   return {};
 }
 
@@ -291,8 +306,7 @@ SoakResult SoakPlayer::Run() {
   const long long total = static_cast<long long>(o_.gameSeconds * kFps);
   std::string current = "start";
   try {
-    StartScene();
-    books_.Open();
+    StartScene(false);
     CheckAll();
     const std::vector<Action> actions = Actions();
     std::vector<int> weights;
@@ -308,9 +322,9 @@ SoakResult SoakPlayer::Run() {
         ++result_.delivered;
       else
         ++result_.refused;
-      if (o_.verbose && refused.empty())
-        std::fprintf(stderr, "[%.2f s] step %lld: %s\n", frame_ / double(kFps), result_.step,
-                     current.c_str());
+      if (o_.verbose)
+        std::fprintf(stderr, "[%.2f s] step %lld: %s%s%s\n", frame_ / double(kFps), result_.step,
+                     current.c_str(), refused.empty() ? "" : ", refused: ", refused.c_str());
       CheckAll();
       Frames(wait(rng_));
     }

@@ -74,7 +74,8 @@ class SoakPlayer {
   void CheckAll();
   std::string Pause();
   std::string Restart();
-  void StartScene();
+  // Loads the scene and plays until it has started; reopen: the books must find what they had.
+  void StartScene(bool reopen);
   std::string TapPath(const std::string& path);
   std::string ClickPath(const std::string& path);
   std::string ClickChestSlot();
@@ -87,6 +88,7 @@ class SoakPlayer {
   std::string folder_;
   bool ownFolder_ = false;
   long long frame_ = 0;
+  int stillFrames_ = 0;  // checks in a row with the game's clock at a standstill
   SoakResult result_;
 };
 

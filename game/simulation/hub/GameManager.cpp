@@ -66,6 +66,8 @@ engine::Tween FadeIntroImage(const GameManager* hub, engine::Ref<engine::Image> 
 
 void GameManager::Awake() {
   engine::Time::targetFrameRate = 60;
+  // A scene starts at normal speed, also after one dropped while the saved notice held the game still.
+  engine::Time::timeScale = 1;
   Ins = this;
   const engine::Scene& s = scene();
   database = GetComponent<Database>();

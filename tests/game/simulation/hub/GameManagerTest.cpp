@@ -341,6 +341,27 @@ TEST_F(HubSaveTest, TheSavedNoticeSpeaksThePlayersLanguage) {
   }
 }
 
+TEST_F(HubSaveTest, ASceneDroppedDuringTheSavedNoticeStartsAgainAtNormalSpeed) {
+  for (const NoPauseSave& c : kNoPauseSave) {
+    SCOPED_TRACE(c.name);
+    StartIn(c);
+    Click("Main/Canvas/Panel/Top/ButtonSave");
+    ASSERT_EQ(engine::Time::timeScale, 0.0F);
+    // The scene goes before the notice closes; the next one starts from the file.
+    engine::SceneManager::Shutdown();
+    StartGame();
+    EXPECT_EQ(engine::Time::timeScale, 1.0F);
+    Seconds(4);
+    if (c.tutorial) {
+      EXPECT_TRUE(Shown("Intro/Home/StartButton"));
+    } else {
+      EXPECT_TRUE(gm().started());
+      EXPECT_FALSE(Shown("Intro/Home"));
+    }
+    engine::SceneManager::Shutdown();
+  }
+}
+
 TEST_F(HubSaveTest, AFailedWriteAfterTheSaveButtonGivesTheGameBack) {
   Restart(PlayedRecord());
   std::filesystem::create_directories(dir / kSaveFileName);  // the file cannot be replaced
