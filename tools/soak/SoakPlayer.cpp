@@ -178,20 +178,13 @@ void SoakPlayer::Frames(long long n) {
   }
 }
 
-std::string SoakPlayer::TapPath(const std::string& path) {
-  const std::string e = app::CheckWorldTarget(path);
-  if (!e.empty()) return e;
-  const std::string r = app::TapWorldObject(engine::SceneManager::active()->Find(path), path, runner_);
-  ++frame_;
-  return r;
-}
-
-std::string SoakPlayer::ClickPath(const std::string& path) {
-  const std::string e = app::CheckInterfaceTarget(path);
-  if (!e.empty()) return e;
-  const std::string r = app::ClickInterfaceObject(engine::SceneManager::active()->Find(path), path, runner_);
-  ++frame_;
-  return r;
+std::string SoakPlayer::Deliver(const std::string& path, bool world) {
+  engine::GameObject* g = engine::SceneManager::active()->Find(path);
+  if (g == nullptr) return "no active object at " + path;
+  const std::string e =
+      world ? app::TapWorldObject(g, path, runner_) : app::ClickInterfaceObject(g, path, runner_);
+  if (e.empty()) ++frame_;  // the tap's frame
+  return e;
 }
 
 std::string SoakPlayer::TapRegister() {

@@ -76,8 +76,10 @@ class SoakPlayer {
   std::string Restart();
   // Loads the scene and plays until it has started; reopen: the books must find what they had.
   void StartScene(bool reopen);
-  std::string TapPath(const std::string& path);
-  std::string ClickPath(const std::string& path);
+  // A tap on the world object (world) or a click on the interface element at path, through the pointer.
+  std::string Deliver(const std::string& path, bool world);
+  std::string TapPath(const std::string& path) { return Deliver(path, true); }
+  std::string ClickPath(const std::string& path) { return Deliver(path, false); }
   std::string ClickChestSlot();
   std::string TapRegister();
 
