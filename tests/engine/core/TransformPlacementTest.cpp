@@ -1,0 +1,132 @@
+// World placement through a chain of parents: points go out to the world and back exactly as a
+// level-by-level walk of the chain says, for any mix of moves, scales (zero ones included) and
+// rotations, and for chains deeper than the walk keeps inline.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <random>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::Transform;
+using engine::Vector3;
+
+Vector3 Turn(Vector3 v, float degrees) {
+  if (degrees == 0) return v;
+  const float r = degrees * std::numbers::pi_v<float> / 180.0F;
+  return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r), v.z};
+}
+
+// The plain definitions, one level at a time.
+Vector3 ReferenceToWorld(const Transform* t, Vector3 p) {
+  for (; t != nullptr; t = t->parent()) {
+    p = {p.x * t->localScale.x, p.y * t->localScale.y, p.z * t->localScale.z};
+    p = Turn(p, t->localRotation) + t->localPosition;
+  }
+  return p;
+}
+
+Vector3 ReferenceToLocal(const Transform* t, Vector3 w) {
+  if (t == nullptr) return w;
+  Vector3 p = Turn(ReferenceToLocal(t->parent(), w) - t->localPosition, -t->localRotation);
+  const auto un = [](float v, float s) { return s != 0 ? v / s : 0; };
+  return {un(p.x, t->localScale.x), un(p.y, t->localScale.y), un(p.z, t->localScale.z)};
+}
+
+void ExpectSame(Vector3 got, Vector3 want) {
+  EXPECT_FLOAT_EQ(got.x, want.x);
+  EXPECT_FLOAT_EQ(got.y, want.y);
+  EXPECT_FLOAT_EQ(got.z, want.z);
+}
+
+class TransformPlacement : public brew::testing::HeadlessFixture {
+ protected:
+  // A single chain root -> ... -> leaf of `depth` objects with seeded random placements.
+  std::vector<Transform*> Chain(int depth, unsigned seed, bool withZeroScales) {
+    std::vector<Transform*> out;
+    LoadScene("s", [&](engine::Scene& s) {
+      Transform* parent = nullptr;
+      for (int i = 0; i < depth; ++i) {
+        parent = s.CreateGameObject("n", parent)->transform();
+        out.push_back(parent);
+      }
+    });
+    std::mt19937 rng(seed);
+    for (Transform* t : out) Randomise(t, rng, withZeroScales);
+    return out;
+  }
+
+  static void Randomise(Transform* t, std::mt19937& rng, bool withZeroScales) {
+    std::uniform_real_distribution<float> pos(-50, 50);
+    std::uniform_int_distribution<int> kind(0, 5);
+    const auto scale = [&] {
+      switch (kind(rng)) {
+        case 0:
+          return 1.0F;
+        case 1:
+          return withZeroScales ? 0.0F : 1.5F;
+        case 2:
+          return 0.5F;
+        default:
+          return std::uniform_real_distribution<float>(0.8F, 1.25F)(rng);
+      }
+    };
+    t->localPosition = {pos(rng), pos(rng), pos(rng) / 10};
+    t->localScale = {scale(), scale(), scale()};
+    t->localRotation = kind(rng) < 3 ? 0.0F : std::uniform_real_distribution<float>(-180, 180)(rng);
+  }
+};
+
+TEST_F(TransformPlacement, ChainsMatchTheLevelByLevelWalk) {
+  struct Case {
+    int depth;
+    unsigned seed;
+    bool zeroScales;
+  };
+  // 40 goes past the inline chain of the inverse walk.
+  for (const Case c :
+       {Case{1, 1, false}, Case{6, 2, false}, Case{6, 3, true}, Case{40, 4, false}, Case{40, 5, true}}) {
+    SCOPED_TRACE(c.depth);
+    SCOPED_TRACE(c.seed);
+    std::vector<Transform*> chain = Chain(c.depth, c.seed, c.zeroScales);
+    std::mt19937 rng(c.seed * 7);
+    std::uniform_real_distribution<float> pos(-20, 20);
+    for (int round = 0; round < 20; ++round) {
+      Transform* moved = chain[static_cast<std::size_t>(rng() % chain.size())];
+      Randomise(moved, rng, c.zeroScales);
+      const Vector3 probe{pos(rng), pos(rng), pos(rng)};
+      for (Transform* t : {chain.front(), chain[chain.size() / 2], chain.back()}) {
+        ExpectSame(t->TransformPoint(probe), ReferenceToWorld(t, probe));
+        ExpectSame(t->InverseTransformPoint(probe), ReferenceToLocal(t, probe));
+      }
+    }
+  }
+}
+
+TEST_F(TransformPlacement, WorldSettersLandOnTheGivenPlaceAfterReparenting) {
+  std::vector<Transform*> chain = Chain(8, 11, false);
+  Transform* leaf = chain.back();
+  std::mt19937 rng(12);
+  std::uniform_real_distribution<float> pos(-30, 30);
+  for (int round = 0; round < 10; ++round) {
+    // Under a random ancestor (or the root), keeping the world placement.
+    const std::size_t to = rng() % (chain.size() - 1);
+    const Vector3 before = leaf->position();
+    leaf->SetParent(round % 3 == 0 ? nullptr : chain[to]);
+    EXPECT_NEAR(leaf->position().x, before.x, 1e-3);
+    EXPECT_NEAR(leaf->position().y, before.y, 1e-3);
+    const Vector3 target{pos(rng), pos(rng), 0};
+    leaf->SetPosition(target);
+    EXPECT_NEAR(leaf->position().x, target.x, 1e-3);
+    EXPECT_NEAR(leaf->position().y, target.y, 1e-3);
+    leaf->SetRotation(33);
+    EXPECT_NEAR(leaf->rotation(), 33, 1e-3);
+  }
+}
+
+}  // namespace
