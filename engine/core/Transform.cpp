@@ -1,7 +1,6 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
-#include <array>
 #include <numbers>
 
 #include "engine/core/GameObject.h"
@@ -107,28 +106,17 @@ void Transform::SetRotation(float worldDegrees) {
 Vector3 Transform::TransformPoint(Vector3 local) const {
   Vector3 p = local;
   for (const Transform* t = this; t != nullptr; t = t->parent_) {
-    if (t->localScale != Vector3{1, 1, 1})
-      p = {p.x * t->localScale.x, p.y * t->localScale.y, p.z * t->localScale.z};
+    p = {p.x * t->localScale.x, p.y * t->localScale.y, p.z * t->localScale.z};
     p = Rotate(p, t->localRotation) + t->localPosition;
   }
   return p;
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  // Undo the placements from the root down; the chain is walked once, without recursion.
-  constexpr int kInline = 32;
-  std::array<const Transform*, kInline> chain{};
-  int depth = 0;
-  const Transform* t = this;
-  for (; t != nullptr && depth < kInline; t = t->parent_) chain[static_cast<std::size_t>(depth++)] = t;
-  Vector3 p = t != nullptr ? t->InverseTransformPoint(world) : world;  // deeper than the inline chain
-  const auto unscale = [](float v, float s) { return s == 1 ? v : (s != 0 ? v / s : 0); };
-  while (depth > 0) {
-    const Transform* at = chain[static_cast<std::size_t>(--depth)];
-    p = Rotate(p - at->localPosition, -at->localRotation);
-    p = {unscale(p.x, at->localScale.x), unscale(p.y, at->localScale.y), unscale(p.z, at->localScale.z)};
-  }
-  return p;
+  Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  p = Rotate(p - localPosition, -localRotation);
+  return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0,
+          localScale.z != 0 ? p.z / localScale.z : 0};
 }
 
 void Transform::SetPosition(Vector3 world) {

@@ -1,6 +1,6 @@
 // World placement through a chain of parents: points go out to the world and back exactly as a
 // level-by-level walk of the chain says, for any mix of moves, scales (zero ones included) and
-// rotations, and for chains deeper than the walk keeps inline.
+// rotations, and for long chains.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -88,7 +88,6 @@ TEST_F(TransformPlacement, ChainsMatchTheLevelByLevelWalk) {
     unsigned seed;
     bool zeroScales;
   };
-  // 40 goes past the inline chain of the inverse walk.
   for (const Case c :
        {Case{1, 1, false}, Case{6, 2, false}, Case{6, 3, true}, Case{40, 4, false}, Case{40, 5, true}}) {
     SCOPED_TRACE(c.depth);
