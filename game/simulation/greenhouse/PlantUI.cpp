@@ -197,9 +197,7 @@ void PlantUI::Place() {
   const engine::Camera* camera = engine::Camera::main();
   auto* rect = dynamic_cast<engine::RectTransform*>(transform());
   if (spot == nullptr || camera == nullptr || rect == nullptr) return;
-  const engine::Vector2 p = spot->WorldPosition();
-  const engine::Vector3 screen = camera->WorldToScreenPoint({p.x, p.y, 0});
-  rect->SetAnchoredPosition({screen.x * mul, screen.y * mul});
+  rect->SetAnchoredPosition(CanvasPointOver(spot->WorldPosition(), mul));
 }
 
 }  // namespace brew

@@ -135,8 +135,7 @@ void CashierUI::Place() {
   auto* rect = dynamic_cast<engine::RectTransform*>(transform());
   if (target == nullptr || camera == nullptr || rect == nullptr) return;
   const engine::Vector3 p = target->position();
-  const engine::Vector3 screen = camera->WorldToScreenPoint({p.x, p.y + 1, 0});
-  rect->SetAnchoredPosition({screen.x * mul, screen.y * mul});
+  rect->SetAnchoredPosition(CanvasPointOver({p.x, p.y + 1}, mul));
 }
 
 void CashierUI::ShowCash() {

@@ -21,11 +21,14 @@ float CanvasMultiplyScale() {
 }
 
 engine::Vector2 CanvasPointOver(engine::Vector2 world) {
+  return CanvasPointOver(world, CanvasMultiplyScale());
+}
+
+engine::Vector2 CanvasPointOver(engine::Vector2 world, float multiplyScale) {
   const engine::Camera* camera = engine::Camera::main();
   if (camera == nullptr) return world;
   const engine::Vector3 screen = camera->WorldToScreenPoint({world.x, world.y, 0});
-  const float m = CanvasMultiplyScale();
-  return {screen.x * m, screen.y * m};
+  return {screen.x * multiplyScale, screen.y * multiplyScale};
 }
 
 }  // namespace brew
