@@ -89,9 +89,14 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
   Transform* old = transform_;
   Transform* fresh = replacement.get();
   fresh->gameObject_ = this;
-  fresh->localPosition = old->localPosition;
-  fresh->localScale = old->localScale;
-  fresh->localRotation = old->localRotation;
+  // The placement and its kept world forms carry over, so the children's kept forms stay right.
+  fresh->localPosition_ = old->localPosition_;
+  fresh->localScale_ = old->localScale_;
+  fresh->localRotation_ = old->localRotation_;
+  fresh->toWorld_ = old->toWorld_;
+  fresh->toLocal_ = old->toLocal_;
+  fresh->toWorldStale_ = old->toWorldStale_;
+  fresh->toLocalStale_ = old->toLocalStale_;
   fresh->parent_ = old->parent_;
   fresh->children_ = old->children_;
   if (fresh->parent_ != nullptr)

@@ -1,20 +1,24 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 
 namespace engine {
 namespace {
 
-Vector3 Rotate(Vector3 v, float degrees) {
-  if (degrees == 0) return v;
+// cos and sin of a z rotation in degrees; exact for no rotation.
+std::pair<float, float> Turn(float degrees) {
+  if (degrees == 0) return {1.0F, 0.0F};
   const float r = degrees * std::numbers::pi_v<float> / 180.0F;
-  const float c = std::cos(r);
-  const float s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  return {std::cos(r), std::sin(r)};
 }
+
+// What undoes a scale: a zero scale flattens, and its inverse flattens too.
+float Undo(float scale) { return scale != 0 ? 1 / scale : 0; }
 
 }  // namespace
 
@@ -74,11 +78,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  Moved();
   if (worldPositionStays) {
     const Vector3 ps = parent_ != nullptr ? parent_->lossyScale() : Vector3{1, 1, 1};
-    localScale = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
-                  ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
-                  ps.z != 0 ? worldScale.z / ps.z : worldScale.z};
+    SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x,
+                   ps.y != 0 ? worldScale.y / ps.y : worldScale.y,
+                   ps.z != 0 ? worldScale.z / ps.z : worldScale.z});
     SetRotation(worldRot);
     SetPosition(worldPos);
   }
@@ -86,42 +91,101 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   gameObject()->PropagateActive(wasActive);
 }
 
+void Transform::SetLocalPosition(Vector3 local) {
+  if (local == localPosition_) return;
+  localPosition_ = local;
+  Moved();
+}
+
+void Transform::SetLocalScale(Vector3 local) {
+  if (local == localScale_) return;
+  localScale_ = local;
+  Moved();
+}
+
+void Transform::SetLocalRotation(float degrees) {
+  if (degrees == localRotation_) return;
+  localRotation_ = degrees;
+  Moved();
+}
+
+void Transform::Moved() {
+  if (toWorldStale_ && toLocalStale_) return;
+  toWorldStale_ = true;
+  toLocalStale_ = true;
+  for (Transform* c : children_) c->Moved();
+}
+
+Transform::Affine Transform::Affine::Then(const Affine& outer) const {
+  Affine r;
+  r.xx = outer.xx * xx + outer.xy * yx;
+  r.xy = outer.xx * xy + outer.xy * yy;
+  r.yx = outer.yx * xx + outer.yy * yx;
+  r.yy = outer.yx * xy + outer.yy * yy;
+  r.zz = outer.zz * zz;
+  r.offset = outer.Apply(offset);
+  return r;
+}
+
+const Transform::Affine& Transform::ToWorld() const {
+  if (!toWorldStale_) return toWorld_;
+  // Scale, then turn, then move.
+  const auto [c, s] = Turn(localRotation_);
+  Affine level;
+  level.xx = c * localScale_.x;
+  level.xy = -s * localScale_.y;
+  level.yx = s * localScale_.x;
+  level.yy = c * localScale_.y;
+  level.zz = localScale_.z;
+  level.offset = localPosition_;
+  toWorld_ = parent_ != nullptr ? level.Then(parent_->ToWorld()) : level;
+  toWorldStale_ = false;
+  return toWorld_;
+}
+
+const Transform::Affine& Transform::ToLocal() const {
+  if (!toLocalStale_) return toLocal_;
+  // Move back, turn back, then undo the scale.
+  const auto [c, s] = Turn(localRotation_);
+  const float ux = Undo(localScale_.x);
+  const float uy = Undo(localScale_.y);
+  Affine level;
+  level.xx = ux * c;
+  level.xy = ux * s;
+  level.yx = -uy * s;
+  level.yy = uy * c;
+  level.zz = Undo(localScale_.z);
+  const Vector3 back = level.Apply(Vector3{} - localPosition_);
+  level.offset = back;
+  toLocal_ = parent_ != nullptr ? parent_->ToLocal().Then(level) : level;
+  toLocalStale_ = false;
+  return toLocal_;
+}
+
 Vector3 Transform::lossyScale() const {
-  Vector3 s = localScale;
+  Vector3 s = localScale_;
   for (const Transform* p = parent_; p != nullptr; p = p->parent_)
-    s = {s.x * p->localScale.x, s.y * p->localScale.y, s.z * p->localScale.z};
+    s = {s.x * p->localScale_.x, s.y * p->localScale_.y, s.z * p->localScale_.z};
   return s;
 }
 
 float Transform::rotation() const {
-  float r = localRotation;
-  for (const Transform* p = parent_; p != nullptr; p = p->parent_) r += p->localRotation;
+  float r = localRotation_;
+  for (const Transform* p = parent_; p != nullptr; p = p->parent_) r += p->localRotation_;
   return r;
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  localRotation = worldDegrees - (parent_ != nullptr ? parent_->rotation() : 0.0F);
+  SetLocalRotation(worldDegrees - (parent_ != nullptr ? parent_->rotation() : 0.0F));
 }
 
-Vector3 Transform::TransformPoint(Vector3 local) const {
-  Vector3 p = local;
-  for (const Transform* t = this; t != nullptr; t = t->parent_) {
-    p = {p.x * t->localScale.x, p.y * t->localScale.y, p.z * t->localScale.z};
-    p = Rotate(p, t->localRotation) + t->localPosition;
-  }
-  return p;
-}
+Vector3 Transform::TransformPoint(Vector3 local) const { return ToWorld().Apply(local); }
 
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-  Vector3 p = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
-  p = Rotate(p - localPosition, -localRotation);
-  return {localScale.x != 0 ? p.x / localScale.x : 0, localScale.y != 0 ? p.y / localScale.y : 0,
-          localScale.z != 0 ? p.z / localScale.z : 0};
-}
+Vector3 Transform::InverseTransformPoint(Vector3 world) const { return ToLocal().Apply(world); }
 
 void Transform::SetPosition(Vector3 world) {
   // The local point that lands on `world` through the parent's placement.
-  localPosition = parent_ != nullptr ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
 }
 
 }  // namespace engine

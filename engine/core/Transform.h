@@ -23,11 +23,15 @@ class Transform : public Component {
   // Finds a descendant by a "a/b/c" path of names, inactive ones included.
   [[nodiscard]] Transform* Find(std::string_view path) const;
 
-  Vector3 localPosition;
-  Vector3 localScale{1, 1, 1};
-  float localRotation = 0;  // degrees around z
+  // The placement relative to the parent. Rotation is in degrees around z.
+  [[nodiscard]] const Vector3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(Vector3 local);
+  [[nodiscard]] const Vector3& localScale() const { return localScale_; }
+  void SetLocalScale(Vector3 local);
+  [[nodiscard]] float localRotation() const { return localRotation_; }
+  void SetLocalRotation(float degrees);
 
-  [[nodiscard]] Vector3 position() const { return TransformPoint({0, 0, 0}); }
+  [[nodiscard]] Vector3 position() const { return ToWorld().offset; }
   void SetPosition(Vector3 world);
   [[nodiscard]] Vector3 lossyScale() const;
   [[nodiscard]] float rotation() const;  // world z rotation, degrees
@@ -38,8 +42,32 @@ class Transform : public Component {
  private:
   friend class GameObject;
   friend class Scene;
+
+  // A placement in matrix form: x and y through a 2x2 matrix, z through its own scale, then the offset.
+  struct Affine {
+    float xx = 1, xy = 0, yx = 0, yy = 1, zz = 1;
+    Vector3 offset;
+    [[nodiscard]] Vector3 Apply(Vector3 p) const {
+      return {xx * p.x + xy * p.y + offset.x, yx * p.x + yy * p.y + offset.y, zz * p.z + offset.z};
+    }
+    [[nodiscard]] Affine Then(const Affine& outer) const;  // this placement, then `outer`
+  };
+
+  // The world placement and its inverse are kept until this object or an ancestor moves. A stale one
+  // has only stale descendants, so marking stops at a subtree that is stale already.
+  void Moved();
+  [[nodiscard]] const Affine& ToWorld() const;
+  [[nodiscard]] const Affine& ToLocal() const;
+
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  Vector3 localPosition_;
+  Vector3 localScale_{1, 1, 1};
+  float localRotation_ = 0;
+  mutable Affine toWorld_;
+  mutable Affine toLocal_;
+  mutable bool toWorldStale_ = true;
+  mutable bool toLocalStale_ = true;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ std::vector<ObjectPool::Made> ObjectPool::Record(GameObject* top) {
   std::vector<Made> made;
   for (GameObject* g : top->Subtree()) {
     const Transform* t = g->transform();
-    made.push_back({g, t->localPosition, t->localScale, t->localRotation, g->activeSelf()});
+    made.push_back({g, t->localPosition(), t->localScale(), t->localRotation(), g->activeSelf()});
   }
   return made;
 }
@@ -42,9 +42,9 @@ void ObjectPool::Restore(const std::vector<Made>& made) {
     GameObject* g = made[i].object.get();
     if (g == nullptr || g->pendingDestroy()) continue;
     Transform* t = g->transform();
-    t->localPosition = made[i].position;
-    t->localScale = made[i].scale;
-    t->localRotation = made[i].rotation;
+    t->SetLocalPosition(made[i].position);
+    t->SetLocalScale(made[i].scale);
+    t->SetLocalRotation(made[i].rotation);
     if (i > 0) g->SetActive(made[i].active);
   }
 }

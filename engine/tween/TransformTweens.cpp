@@ -35,22 +35,34 @@ Tween DOMoveY(Transform* t, float endValue, float duration) {
 
 Tween DOLocalMove(Transform* t, Vector3 endValue, float duration) {
   return Tweens::To(
-      t, [t] { return t->localPosition; }, [t](Vector3 v) { t->localPosition = v; }, endValue, duration);
+      t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, endValue, duration);
 }
 
 Tween DOLocalMoveX(Transform* t, float endValue, float duration) {
   return Tweens::To(
-      t, [t] { return t->localPosition.x; }, [t](float x) { t->localPosition.x = x; }, endValue, duration);
+      t, [t] { return t->localPosition().x; },
+      [t](float x) {
+        Vector3 v = t->localPosition();
+        v.x = x;
+        t->SetLocalPosition(v);
+      },
+      endValue, duration);
 }
 
 Tween DOLocalMoveY(Transform* t, float endValue, float duration) {
   return Tweens::To(
-      t, [t] { return t->localPosition.y; }, [t](float y) { t->localPosition.y = y; }, endValue, duration);
+      t, [t] { return t->localPosition().y; },
+      [t](float y) {
+        Vector3 v = t->localPosition();
+        v.y = y;
+        t->SetLocalPosition(v);
+      },
+      endValue, duration);
 }
 
 Tween DOScale(Transform* t, Vector3 endValue, float duration) {
   return Tweens::To(
-      t, [t] { return t->localScale; }, [t](Vector3 v) { t->localScale = v; }, endValue, duration);
+      t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, endValue, duration);
 }
 
 Tween DOScale(Transform* t, float endValue, float duration) {
@@ -59,12 +71,24 @@ Tween DOScale(Transform* t, float endValue, float duration) {
 
 Tween DOScaleX(Transform* t, float endValue, float duration) {
   return Tweens::To(
-      t, [t] { return t->localScale.x; }, [t](float x) { t->localScale.x = x; }, endValue, duration);
+      t, [t] { return t->localScale().x; },
+      [t](float x) {
+        Vector3 v = t->localScale();
+        v.x = x;
+        t->SetLocalScale(v);
+      },
+      endValue, duration);
 }
 
 Tween DOScaleY(Transform* t, float endValue, float duration) {
   return Tweens::To(
-      t, [t] { return t->localScale.y; }, [t](float y) { t->localScale.y = y; }, endValue, duration);
+      t, [t] { return t->localScale().y; },
+      [t](float y) {
+        Vector3 v = t->localScale();
+        v.y = y;
+        t->SetLocalScale(v);
+      },
+      endValue, duration);
 }
 
 Tween DORotate(Transform* t, float endDegrees, float duration) {

@@ -63,11 +63,12 @@ void Canvas::Drive(float factor) {
   if (Transform* p = rt->parent()) anchored = p->InverseTransformPoint(centre).xy();
   const Vector2 zero{0, 0};
   const Vector2 half{0.5F, 0.5F};
-  if (rt->localScale == scale && rt->sizeDelta_ == size && rt->anchorMin_ == zero && rt->anchorMax_ == zero &&
-      rt->pivot_ == half && rt->anchoredPosition() == anchored && rt->localPosition.xy() == anchored)
+  if (rt->localScale() == scale && rt->sizeDelta_ == size && rt->anchorMin_ == zero &&
+      rt->anchorMax_ == zero && rt->pivot_ == half && rt->anchoredPosition() == anchored &&
+      rt->localPosition().xy() == anchored)
     return;
   rt->ChangeLayout([&] {
-    rt->localScale = scale;
+    rt->SetLocalScale(scale);
     rt->sizeDelta_ = size;
     rt->anchorMin_ = zero;
     rt->anchorMax_ = zero;

@@ -54,8 +54,8 @@ Vector2 RectTransform::AnchorReference() const {
 }
 
 Vector2 RectTransform::anchoredPosition() const {
-  if (localPosition.x != placed_.x || localPosition.y != placed_.y)
-    return localPosition.xy() - AnchorReference();
+  if (localPosition().x != placed_.x || localPosition().y != placed_.y)
+    return localPosition().xy() - AnchorReference();
   return anchoredPosition_;
 }
 
@@ -66,16 +66,15 @@ Vector2 RectTransform::offsetMax() const {
 }
 
 void RectTransform::Absorb() {
-  if (localPosition.x == placed_.x && localPosition.y == placed_.y) return;
-  anchoredPosition_ = localPosition.xy() - AnchorReference();
-  placed_ = localPosition.xy();
+  if (localPosition().x == placed_.x && localPosition().y == placed_.y) return;
+  anchoredPosition_ = localPosition().xy() - AnchorReference();
+  placed_ = localPosition().xy();
 }
 
 void RectTransform::Place() {
   Absorb();
   const Vector2 p = AnchorReference() + anchoredPosition_;
-  localPosition.x = p.x;
-  localPosition.y = p.y;
+  SetLocalPosition({p.x, p.y, localPosition().z});
   placed_ = p;
   placedUnder_ = parent();
   everPlaced_ = true;
@@ -149,8 +148,7 @@ void RectTransform::SetSizeDelta(Vector2 v) {
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   anchoredPosition_ = v;
   const Vector2 p = AnchorReference() + v;
-  localPosition.x = p.x;
-  localPosition.y = p.y;
+  SetLocalPosition({p.x, p.y, localPosition().z});
   placed_ = p;
 }
 

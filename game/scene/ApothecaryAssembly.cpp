@@ -92,9 +92,9 @@ BottleSpot* AssembleRack(const MainAssembly& a) {
     engine::GameObject* b = a.scene.CreateGameObject("bottle" + std::to_string(i + 1), parent->transform());
     const int row = i / kRackColumns;
     const int column = i % kRackColumns;
-    b->transform()->localPosition = {
-        (static_cast<float>(column) - (kRackColumns - 1) / 2.0F) * kRackColumnGap,
-        kRackBottom + static_cast<float>(row) * kRackRowGap, 0};
+    b->transform()->SetLocalPosition(
+        {(static_cast<float>(column) - (kRackColumns - 1) / 2.0F) * kRackColumnGap,
+         kRackBottom + static_cast<float>(row) * kRackRowGap, 0});
     auto* sprite = b->AddComponent<engine::SpriteRenderer>();
     sprite->sprite = "bottle";
     sprite->size = {kRackBottleSize, kRackBottleSize};

@@ -46,7 +46,7 @@ CustomerSprite ReadSprite(const ContentFile& f, const Json& j, const std::string
 }
 
 engine::SpriteRenderer* AddSprite(engine::GameObject* o, const CustomerSprite& s) {
-  o->transform()->localPosition = {s.position.x, s.position.y, 0};
+  o->transform()->SetLocalPosition({s.position.x, s.position.y, 0});
   auto* r = o->AddComponent<engine::SpriteRenderer>();
   r->sprite = s.sprite;
   r->size = s.size;
@@ -123,8 +123,8 @@ engine::Animation* AddPoseAnimation(engine::GameObject* root, engine::Transform*
     engine::Transform* t = bodyRef.get();
     const CustomerPose* pose = poses.Find(frame);
     if (t == nullptr || pose == nullptr) return;
-    t->localPosition = {base.x, base.y + pose->y, 0};
-    t->localRotation = pose->rotation;
+    t->SetLocalPosition({base.x, base.y + pose->y, 0});
+    t->SetLocalRotation(pose->rotation);
   };
   return anim;
 }
@@ -135,7 +135,7 @@ void RegisterCustomerTemplates(const CustomerLook& look) {
     engine::GameObject* body = scene.CreateGameObject("body", root->transform());
     engine::SpriteRenderer* picture = AddSprite(body, look.body);
     engine::GameObject* hand = scene.CreateGameObject("hand", body->transform());
-    hand->transform()->localPosition = {look.hand.x, look.hand.y, 0};
+    hand->transform()->SetLocalPosition({look.hand.x, look.hand.y, 0});
     AddSprite(scene.CreateGameObject("shadow", root->transform()), look.shadow);
     engine::GameObject* message = scene.CreateGameObject("message", root->transform());
     AddSprite(message, look.message);

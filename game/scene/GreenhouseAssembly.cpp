@@ -29,7 +29,7 @@ void RegisterSeedTemplate() {
   engine::Resources::Register(kSeedTemplate, [](engine::Scene& s) {
     engine::GameObject* o = s.CreateGameObject(kSeedTemplate);
     engine::GameObject* picture = s.CreateGameObject("seed", o->transform());
-    picture->transform()->localPosition = {0, 0.15F, 0};
+    picture->transform()->SetLocalPosition({0, 0.15F, 0});
     auto* r = picture->AddComponent<engine::SpriteRenderer>();
     r->sprite = "seed";
     r->size = {0.5F, 0.5F};

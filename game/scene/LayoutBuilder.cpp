@@ -77,12 +77,16 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
   engine::Transform* t = o->transform();
   if (j.contains("position")) {
     const Vector2 p = file_.Vec2(j["position"], path + "/position");
-    t->localPosition = {p.x, p.y, 0};
+    t->SetLocalPosition({p.x, p.y, 0});
   }
-  if (j.contains("z")) t->localPosition.z = file_.Number(j["z"], path + "/z");
+  if (j.contains("z")) {
+    Vector3 p = t->localPosition();
+    p.z = file_.Number(j["z"], path + "/z");
+    t->SetLocalPosition(p);
+  }
   if (j.contains("scale")) {
     const Vector2 s = file_.Vec2(j["scale"], path + "/scale");
-    t->localScale = {s.x, s.y, 1};
+    t->SetLocalScale({s.x, s.y, 1});
   }
   if (j.contains("tag")) o->tag = file_.String(j["tag"], path + "/tag");
   if (j.contains("sprite")) {
@@ -236,7 +240,7 @@ engine::GameObject* LayoutBuilder::BuildCamera() {
   engine::GameObject* o = scene_.CreateGameObject(name);
   o->tag = engine::Camera::kMainCameraTag;
   const Vector2 p = c.contains("position") ? file_.Vec2(c["position"], "/camera/position") : Vector2{};
-  o->transform()->localPosition = {p.x, p.y, -10};
+  o->transform()->SetLocalPosition({p.x, p.y, -10});
   auto* cam = o->AddComponent<engine::Camera>();
   if (c.contains("orthographicSize")) {
     cam->orthographicSize = file_.Number(c["orthographicSize"], "/camera/orthographicSize");

@@ -29,7 +29,7 @@ T* AddWalker(const MainAssembly& a, const std::string& path, engine::Vector2 spe
   engine::GameObject* root = a.Require(path, "world");
   engine::GameObject* body = a.Require(path + "/body", "world");
   auto* picture = a.Need<engine::SpriteRenderer>(body, "sprite", "world");
-  const engine::Vector3 base = body->transform()->localPosition;
+  const engine::Vector3 base = body->transform()->localPosition();
   engine::Animation* anim = AddPoseAnimation(root, body->transform(), {base.x, base.y}, a.walkers);
   root->AddComponent<CharacterMovement>();
   T* walker = root->AddComponent<T>();

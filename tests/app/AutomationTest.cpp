@@ -46,7 +46,7 @@ TEST_F(Automation, TargetsThatCannotBeReachedFailWithThePath) {
   int taps = 0;
   MakeTarget("Cauldron", {0, 0, 0}, {1, 1}, &taps);
   MakeTarget("Hidden", {3, 3, 0}, {1, 1}, &taps)->gameObject()->SetActive(false);
-  scene().CreateGameObject("Bare")->transform()->localPosition = {-3, -3, 0};
+  scene().CreateGameObject("Bare")->transform()->SetLocalPosition({-3, -3, 0});
   ExpectFailure("tap Nowhere/At/All", "no active object at Nowhere/At/All");
   ExpectFailure("tap Hidden", "no active object at Hidden");
   ExpectFailure("click Cauldron", "Cauldron is not an interface element");

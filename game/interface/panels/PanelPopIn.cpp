@@ -22,7 +22,7 @@ void FindFrame(const engine::Transform* box, engine::Ref<engine::Transform>& bg,
 void PopIn(engine::GameObject* panel, engine::Transform* bg, SoundManager* sound) {
   if (bg != nullptr) {
     engine::Tweens::Kill(bg);
-    bg->localScale = {1, 0, 1};
+    bg->SetLocalScale({1, 0, 1});
   }
   if (panel != nullptr) panel->SetActive(true);
   if (bg != nullptr) engine::DOScaleY(bg, 1, 0.3F).SetEase(engine::Ease::OutBack);

@@ -47,7 +47,7 @@ void UnlockBox::Open(const std::string& picture, const std::string& words, float
   if (engine::Image* i = image.get()) i->sprite = picture;
   if (engine::Transform* circle = circleTrf.get()) {
     engine::Tweens::Kill(circle);
-    circle->localScale = {0, 0, 0};
+    circle->SetLocalScale({0, 0, 0});
     engine::DOScale(circle, 1, 1).SetEase(engine::Ease::OutBack);
   }
   if (engine::Text* t = title.get()) t->text = words;

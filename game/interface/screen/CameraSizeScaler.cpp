@@ -126,7 +126,7 @@ const C::Group* C::NearestGroup(float aspect) {
 
 float C::MultiplyScale() const {
   const engine::CanvasScaler* s = canvasScaler.get();
-  const float x = s != nullptr ? s->transform()->localScale.x : 1;
+  const float x = s != nullptr ? s->transform()->localScale().x : 1;
   return x != 0 ? 1 / x : 1;
 }
 

@@ -15,7 +15,9 @@ void ProgressBar::SetWidth(float w) {
   const float share = maxWidth > 0 ? std::clamp(w / maxWidth, 0.0F, 1.0F) : 1.0F;
   sprite->size.x = length * share;
   // Anchored at the left edge: the centre moves right as the fill grows.
-  sprite->transform()->localPosition.x = (sprite->size.x - length) / 2;
+  engine::Vector3 at = sprite->transform()->localPosition();
+  at.x = (sprite->size.x - length) / 2;
+  sprite->transform()->SetLocalPosition(at);
 }
 
 engine::Tween ProgressBar::DOWidth(float end, float seconds) {

@@ -281,7 +281,7 @@ void Character::StartPickItem(ItemSell* item) {
   if (item == nullptr) return;
   engine::Transform* hand = itemTrf ? itemTrf.get() : transform();
   item->transform()->SetParent(hand, false);
-  item->transform()->localPosition = {0, 0, 0};
+  item->transform()->SetLocalPosition({0, 0, 0});
   item->HideShadow();
 }
 

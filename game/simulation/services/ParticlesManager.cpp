@@ -44,8 +44,8 @@ engine::GameObject* ParticlesManager::CreateNotification(engine::Transform* pare
   if (auto* rect = dynamic_cast<engine::RectTransform*>(o->transform()))
     rect->SetAnchoredPosition(position);
   else
-    o->transform()->localPosition = {position.x, position.y, o->transform()->localPosition.z};
-  if (scale != 1) o->transform()->localScale = {scale, scale, 0};
+    o->transform()->SetLocalPosition({position.x, position.y, o->transform()->localPosition().z});
+  if (scale != 1) o->transform()->SetLocalScale({scale, scale, 0});
   return o;
 }
 

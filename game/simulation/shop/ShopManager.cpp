@@ -127,7 +127,7 @@ void ShopManager::AddItemTotable(const std::string& key, const std::string& item
 
 void ShopManager::DropIn(ItemSell* item) {
   engine::Transform* t = item->transform();
-  t->localPosition = {0, kDropHeight, 0};
+  t->SetLocalPosition({0, kDropHeight, 0});
   engine::DOLocalMoveY(t, 0, kDropSeconds).SetEase(engine::Ease::InCirc);
   engine::DOScaleY(t, kSquashY, kSquashSeconds).SetLoops(2, engine::LoopType::Yoyo).SetDelay(kSquashDelay);
   if (GameManager* hub = gm.get()) {

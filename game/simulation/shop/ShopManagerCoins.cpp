@@ -124,7 +124,7 @@ bool ShopManager::IsLimitedCoin() const { return coins.size() > kCoinLimit; }
 void ShopManager::CashierGetFX() {
   engine::Transform* target = cashier.get();
   if (target == nullptr || engine::Tweens::IsTweening(target)) return;
-  target->localScale = {1.1F, 0.7F, 1};
+  target->SetLocalScale({1.1F, 0.7F, 1});
   engine::DOScale(target, engine::Vector3{1, 1, 1}, 0.5F).SetEase(engine::Ease::OutElastic);
 }
 

@@ -62,7 +62,7 @@ void BottleSpot::FX() {
   UpgradedSpot::FX();
   engine::Transform* parent = bottleTrf.get();
   if (parent == nullptr) return;
-  parent->localScale = {0, 0, 0};
+  parent->SetLocalScale({0, 0, 0});
   engine::DOScale(parent, engine::Vector3{1, 1, 1}, kRevealSeconds)
       .SetDelay(kRevealDelay)
       .SetEase(engine::Ease::OutBack);
@@ -101,7 +101,7 @@ void BottleSpot::FullFill() {
   for (int i = 0; i < kMaxBottles; ++i)
     if (engine::GameObject* b = bottles[static_cast<std::size_t>(i)].get()) b->SetActive(i < num);
   if (engine::Transform* parent = bottleTrf.get()) {
-    parent->localScale = {1, 0, 1};
+    parent->SetLocalScale({1, 0, 1});
     engine::DOScaleY(parent, 1, kFillPopSeconds).SetEase(engine::Ease::OutBack);
   }
   FinishBottle();

@@ -59,7 +59,7 @@ ItemParticles ReadParticles(const ContentFile& f, const Json& j, const std::stri
 void AddSpriteChild(engine::Scene& scene, engine::GameObject* o, const char* name, const ItemDecoration& d,
                     int order) {
   engine::GameObject* child = scene.CreateGameObject(name, o->transform());
-  child->transform()->localPosition = d.position;
+  child->transform()->SetLocalPosition(d.position);
   auto* sprite = child->AddComponent<engine::SpriteRenderer>();
   sprite->sprite = d.sprite;
   sprite->size = d.size;
@@ -171,7 +171,7 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
       renderer->sortingOrder = look.sortingOrder;
       for (const ItemLight& l : look.lights) {
         engine::GameObject* child = scene.CreateGameObject("light", o->transform());
-        child->transform()->localPosition = l.position;
+        child->transform()->SetLocalPosition(l.position);
         auto* light = child->AddComponent<engine::Light2D>();
         light->color = l.color;
         light->intensity = l.intensity;
@@ -184,7 +184,7 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
       if (look.particles) {
         const ItemParticles& spec = *look.particles;
         engine::GameObject* child = scene.CreateGameObject("particles", o->transform());
-        child->transform()->localPosition = spec.position;
+        child->transform()->SetLocalPosition(spec.position);
         auto* bubbles = child->AddComponent<engine::ParticleSystem>();
         bubbles->sprite = spec.sprite;
         bubbles->startSize = spec.size;

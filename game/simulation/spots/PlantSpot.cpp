@@ -160,8 +160,8 @@ engine::GameObject* PlantSpot::MakeTree(const std::string& itemName, std::size_t
   }
   engine::Transform* parent = tree ? tree.get() : transform();
   engine::GameObject* o = scene().Instantiate(*look, parent);
-  o->transform()->localPosition = {static_cast<float>(i) * kTreeSpacing - kTreeSpacing, 0, 0};
-  o->transform()->localScale = {scale, scale, scale};
+  o->transform()->SetLocalPosition({static_cast<float>(i) * kTreeSpacing - kTreeSpacing, 0, 0});
+  o->transform()->SetLocalScale({scale, scale, scale});
   return o;
 }
 

@@ -239,7 +239,7 @@ void PotSpot::CreateIngredient(const std::string& itemName, int dir) {
   engine::GameObject* o = scene().Instantiate(item->obj, Parent());
   if (auto* good = o->GetComponent<ItemSell>()) good->HideShadow();
   engine::Transform* t = o->transform();
-  t->localPosition = {static_cast<float>(dir), kStartHeight, 0};
+  t->SetLocalPosition({static_cast<float>(dir), kStartHeight, 0});
   engine::DOLocalMoveX(t, 0, time).SetEase(easeX);
   engine::DOLocalMoveY(t, kStartHeight + kRise, kRiseShare * time).SetEase(easeY1);
   engine::DOLocalMoveY(t, kPotMouth, kFallShare * time)

@@ -102,7 +102,7 @@ void PotionTableSpot::PutOn(int i, const std::string& potionName) {
   if (auto* sprite = o->GetComponent<engine::SpriteRenderer>())
     sprite->sortingOrder = static_cast<int>(kFrontOrder) - i;
   engine::Transform* t = o->transform();
-  t->localPosition = {place.position.x, place.position.y + kDropHeight, 0};
+  t->SetLocalPosition({place.position.x, place.position.y + kDropHeight, 0});
   engine::DOLocalMoveY(t, place.position.y, kDropSeconds).SetEase(engine::Ease::InCirc);
   engine::DOScaleY(t, kSquashScale, kSquashSeconds)
       .SetDelay(kSquashDelay)
@@ -165,7 +165,8 @@ void PotionTableSpot::Gathering() {
       if (o != nullptr) {
         engine::Transform* t = o->transform();
         engine::DOScale(t, 0.0F, kLeaveSeconds).SetEase(engine::Ease::InBack);
-        engine::DOLocalMoveY(t, t->localPosition.y + kLeaveRise, kLeaveSeconds).SetEase(engine::Ease::InCirc);
+        engine::DOLocalMoveY(t, t->localPosition().y + kLeaveRise, kLeaveSeconds)
+            .SetEase(engine::Ease::InCirc);
         engine::Tweens::DelayedCall(o, kLeaveGone, [o] { o->scene().Destroy(o); });
       }
       place.bottle.reset();

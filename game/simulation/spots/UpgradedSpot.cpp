@@ -52,7 +52,7 @@ void UpgradedSpot::AddObject(ItemPtr data) {
 void UpgradedSpot::FX() {
   engine::GameObject* o = obj.get();
   if (o == nullptr) return;
-  o->transform()->localScale = {0, 0, 0};
+  o->transform()->SetLocalScale({0, 0, 0});
   engine::DOScale(o->transform(), engine::Vector3{1, 1, 1}, kRevealSeconds)
       .SetDelay(kRevealDelay)
       .SetEase(engine::Ease::OutBack);

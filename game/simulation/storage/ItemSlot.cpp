@@ -98,7 +98,7 @@ void ItemSlot::AddData(std::shared_ptr<const ItemData> item, int num) {
   type = item->type;
   if (data->num == 0) {
     if (engine::Image* p = image.get()) {
-      p->transform()->localScale = {0, 0, 0};
+      p->transform()->SetLocalScale({0, 0, 0});
       p->gameObject()->SetActive(true);
       engine::DOScale(p->transform(), 1, 0.35F).SetEase(engine::Ease::OutBack);
     }

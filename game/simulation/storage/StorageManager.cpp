@@ -81,7 +81,7 @@ void StorageManager::AddStorageSlot(int num) {
 void StorageManager::StorageGetFX() {
   engine::GameObject* button = storageBtn.get();
   if (button == nullptr || engine::Tweens::IsTweening(button->transform())) return;
-  button->transform()->localScale = {1.1F, 0.7F, 1};
+  button->transform()->SetLocalScale({1.1F, 0.7F, 1});
   engine::DOScale(button->transform(), 1, 0.5F).SetEase(engine::Ease::OutElastic);
 }
 

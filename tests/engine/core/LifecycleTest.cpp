@@ -188,14 +188,14 @@ TEST_F(Lifecycle, AComponentHidingItsObjectInAwakeIsFoundByThoseBeforeIt) {
 TEST_F(Lifecycle, InstantiateKeepsTheTemplatesLocalPlacement) {
   engine::Resources::Register("coin", [](Scene& s) {
     auto* g = s.CreateGameObject("coin");
-    g->transform()->localPosition = {1, 2, 0};
+    g->transform()->SetLocalPosition({1, 2, 0});
     g->AddComponent<Probe>("coin");
     return g;
   });
-  LoadScene("s", [](Scene& s) { s.CreateGameObject("parent")->transform()->localPosition = {10, 10, 0}; });
+  LoadScene("s", [](Scene& s) { s.CreateGameObject("parent")->transform()->SetLocalPosition({10, 10, 0}); });
   GameObject* parent = scene().Find("parent");
   GameObject* coin = scene().Instantiate("coin", parent->transform());
-  EXPECT_EQ(coin->transform()->localPosition, (engine::Vector3{1, 2, 0}));
+  EXPECT_EQ(coin->transform()->localPosition(), (engine::Vector3{1, 2, 0}));
   EXPECT_EQ(coin->transform()->position(), (engine::Vector3{11, 12, 0}));
   EXPECT_EQ(calls, (std::vector<std::string>{"coin.Awake", "coin.OnEnable"}));
   EXPECT_THROW(scene().Instantiate("nothing"), std::out_of_range);

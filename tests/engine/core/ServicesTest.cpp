@@ -89,22 +89,22 @@ TEST_F(CoreServices, RefsReadNullOnceTheirTargetIsGone) {
 TEST_F(CoreServices, WorldPlacementFollowsTheParents) {
   LoadScene("s", [](engine::Scene& s) {
     auto* p = s.CreateGameObject("p");
-    p->transform()->localPosition = {10, 0, 0};
-    p->transform()->localScale = {2, 2, 1};
-    p->transform()->localRotation = 90;
-    s.CreateGameObject("c", p->transform())->transform()->localPosition = {1, 0, 0};
+    p->transform()->SetLocalPosition({10, 0, 0});
+    p->transform()->SetLocalScale({2, 2, 1});
+    p->transform()->SetLocalRotation(90);
+    s.CreateGameObject("c", p->transform())->transform()->SetLocalPosition({1, 0, 0});
   });
   engine::Transform* c = scene().Find("p/c")->transform();
   const engine::Vector3 w = c->position();
   EXPECT_NEAR(w.x, 10, 1e-5);
   EXPECT_NEAR(w.y, 2, 1e-5);
   c->SetPosition({12, 0, 0});
-  EXPECT_NEAR(c->localPosition.x, 0, 1e-5);
-  EXPECT_NEAR(c->localPosition.y, -1, 1e-5);
+  EXPECT_NEAR(c->localPosition().x, 0, 1e-5);
+  EXPECT_NEAR(c->localPosition().y, -1, 1e-5);
   // Moving to the root keeps the world placement.
   c->SetParent(nullptr);
   EXPECT_NEAR(c->position().x, 12, 1e-5);
-  EXPECT_NEAR(c->localScale.x, 2, 1e-5);
+  EXPECT_NEAR(c->localScale().x, 2, 1e-5);
   EXPECT_EQ(scene().Find("c"), c->gameObject());
 }
 

@@ -1,4 +1,4 @@
-// World placement through a chain of parents: points go out to the world and back exactly as a
+// World placement through a chain of parents: points go out to the world and back as a
 // level-by-level walk of the chain says, for any mix of moves, scales (zero ones included) and
 // rotations, and for long chains.
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
@@ -25,23 +26,26 @@ Vector3 Turn(Vector3 v, float degrees) {
 // The plain definitions, one level at a time.
 Vector3 ReferenceToWorld(const Transform* t, Vector3 p) {
   for (; t != nullptr; t = t->parent()) {
-    p = {p.x * t->localScale.x, p.y * t->localScale.y, p.z * t->localScale.z};
-    p = Turn(p, t->localRotation) + t->localPosition;
+    p = {p.x * t->localScale().x, p.y * t->localScale().y, p.z * t->localScale().z};
+    p = Turn(p, t->localRotation()) + t->localPosition();
   }
   return p;
 }
 
 Vector3 ReferenceToLocal(const Transform* t, Vector3 w) {
   if (t == nullptr) return w;
-  Vector3 p = Turn(ReferenceToLocal(t->parent(), w) - t->localPosition, -t->localRotation);
+  Vector3 p = Turn(ReferenceToLocal(t->parent(), w) - t->localPosition(), -t->localRotation());
   const auto un = [](float v, float s) { return s != 0 ? v / s : 0; };
-  return {un(p.x, t->localScale.x), un(p.y, t->localScale.y), un(p.z, t->localScale.z)};
+  return {un(p.x, t->localScale().x), un(p.y, t->localScale().y), un(p.z, t->localScale().z)};
 }
 
+// The kept placement folds the levels into one matrix, so it agrees with the walk up to rounding: a
+// few parts in a million of the sizes involved.
 void ExpectSame(Vector3 got, Vector3 want) {
-  EXPECT_FLOAT_EQ(got.x, want.x);
-  EXPECT_FLOAT_EQ(got.y, want.y);
-  EXPECT_FLOAT_EQ(got.z, want.z);
+  const auto near = [](float g, float w) { EXPECT_NEAR(g, w, 1e-5 * (100 + std::abs(w))); };
+  near(got.x, want.x);
+  near(got.y, want.y);
+  near(got.z, want.z);
 }
 
 class TransformPlacement : public brew::testing::HeadlessFixture {
@@ -76,9 +80,9 @@ class TransformPlacement : public brew::testing::HeadlessFixture {
           return std::uniform_real_distribution<float>(0.8F, 1.25F)(rng);
       }
     };
-    t->localPosition = {pos(rng), pos(rng), pos(rng) / 10};
-    t->localScale = {scale(), scale(), scale()};
-    t->localRotation = kind(rng) < 3 ? 0.0F : std::uniform_real_distribution<float>(-180, 180)(rng);
+    t->SetLocalPosition({pos(rng), pos(rng), pos(rng) / 10});
+    t->SetLocalScale({scale(), scale(), scale()});
+    t->SetLocalRotation(kind(rng) < 3 ? 0.0F : std::uniform_real_distribution<float>(-180, 180)(rng));
   }
 };
 
@@ -126,6 +130,31 @@ TEST_F(TransformPlacement, WorldSettersLandOnTheGivenPlaceAfterReparenting) {
     leaf->SetRotation(33);
     EXPECT_NEAR(leaf->rotation(), 33, 1e-3);
   }
+}
+
+// Reads that keep part of a subtree's placement, then moves above it: every later read sees the moves,
+// also after the object in the middle changes its kind of placement (a rectangle replacing its plain
+// one keeps its children).
+TEST_F(TransformPlacement, WhatIsKeptFollowsEveryMoveAbove) {
+  std::vector<Transform*> chain = Chain(5, 21, false);
+  Transform* root = chain.front();
+  Transform* middle = chain[2];
+  Transform* leaf = chain.back();
+  const Vector3 probe{1, 2, 3};
+  (void)leaf->TransformPoint(probe);
+  (void)leaf->InverseTransformPoint(probe);
+  root->SetLocalPosition(root->localPosition() + Vector3{5, 0, 0});
+  (void)middle->position();  // the middle is read again, the leaf not
+  root->SetLocalRotation(root->localRotation() + 30);
+  ExpectSame(leaf->TransformPoint(probe), ReferenceToWorld(leaf, probe));
+  ExpectSame(leaf->InverseTransformPoint(probe), ReferenceToLocal(leaf, probe));
+
+  middle = chain[2] = middle->gameObject()->ReplaceTransform<engine::RectTransform>();
+  EXPECT_EQ(leaf->parent()->parent(), middle);
+  ExpectSame(leaf->TransformPoint(probe), ReferenceToWorld(leaf, probe));
+  middle->SetLocalScale({2, 0.5F, 1});
+  ExpectSame(leaf->TransformPoint(probe), ReferenceToWorld(leaf, probe));
+  ExpectSame(leaf->InverseTransformPoint(probe), ReferenceToLocal(leaf, probe));
 }
 
 }  // namespace

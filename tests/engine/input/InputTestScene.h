@@ -21,7 +21,7 @@ class InputTest : public UiTest {
     runner.onInput = [] { engine::Input::Dispatch(); };
     engine::GameObject* camObj = scene().CreateGameObject("Main Camera");
     camObj->tag = engine::Camera::kMainCameraTag;
-    camObj->transform()->localPosition = {0, 0, -10};
+    camObj->transform()->SetLocalPosition({0, 0, -10});
     camera = camObj->AddComponent<engine::Camera>();
     camera->orthographicSize = 5;
     canvas = MakeCanvas("Canvas");
@@ -36,7 +36,7 @@ class InputTest : public UiTest {
   engine::BoxCollider2D* MakeTarget(const std::string& name, engine::Vector3 at, engine::Vector2 size,
                                     int* taps) {
     engine::GameObject* g = scene().CreateGameObject(name);
-    g->transform()->localPosition = at;
+    g->transform()->SetLocalPosition(at);
     auto* c = g->AddComponent<engine::BoxCollider2D>();
     c->size = size;
     if (taps != nullptr) c->onTap = [taps] { ++*taps; };

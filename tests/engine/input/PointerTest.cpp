@@ -241,7 +241,7 @@ TEST_F(InputTest, TheTopmostColliderUnderTheTapGetsIt) {
   EXPECT_EQ(order, (std::vector<std::string>{"later"}));
   // Tap handlers of the object hear it too, when enabled.
   auto* counter = floor->gameObject()->AddComponent<Counter>();
-  floor->transform()->localPosition = {3, 0, 0};
+  floor->transform()->SetLocalPosition({3, 0, 0});
   Tap({800, 500});
   EXPECT_EQ(counter->taps, 1);
   counter->SetEnabled(false);
@@ -305,11 +305,11 @@ TEST_F(InputTest, ATapMissesWhatGoesThisFrame) {
 TEST_F(InputTest, ARotatedOrScaledColliderFollowsItsObject) {
   int taps = 0;
   engine::BoxCollider2D* c = MakeTarget("sign", {1, 1, 0}, {2, 0.5F}, &taps);
-  c->transform()->localRotation = 90;
+  c->transform()->SetLocalRotation(90);
   Tap({600, 680});  // (1, 1.8) lies inside the box turned upright
   Tap({680, 600});  // (1.8, 1) would be inside unturned
   EXPECT_EQ(taps, 1);
-  c->transform()->localScale = {0, 1, 1};
+  c->transform()->SetLocalScale({0, 1, 1});
   Tap({600, 600});
   EXPECT_EQ(taps, 1);
 }

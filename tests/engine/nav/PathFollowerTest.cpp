@@ -41,7 +41,7 @@ class PathFollowerTest : public brew::testing::HeadlessFixture {
       auto* floor = s.CreateGameObject("floor")->AddComponent<engine::NavArea>();
       floor->size = {20, 20};  // centred on the origin
       auto* crate = s.CreateGameObject("crate")->AddComponent<engine::NavObstacle>();
-      crate->transform()->localPosition = {0, 5, 0};
+      crate->transform()->SetLocalPosition({0, 5, 0});
       crate->size = {6, 1};
     });
     engine::Pathfinding::active().nodeSize = 0.5F;
@@ -268,7 +268,7 @@ TEST_F(PathFollowerTest, WalksAroundObstaclesAndKeepsZAtZero) {
 
 TEST_F(PathFollowerTest, PathsAreInWorldSpaceUnderAMovedParent) {
   engine::GameObject* group = scene().CreateGameObject("people");
-  group->transform()->localPosition = {-5, -5, 0};
+  group->transform()->SetLocalPosition({-5, -5, 0});
   walker->transform()->SetParent(group->transform());
   walker->transform()->SetPosition({1, 1, 0});
   WalkTo({3, 1, 0});
@@ -276,7 +276,7 @@ TEST_F(PathFollowerTest, PathsAreInWorldSpaceUnderAMovedParent) {
   EXPECT_EQ(walker->reached, 1);
   EXPECT_NEAR(Pos().x, 3, kTol);
   EXPECT_NEAR(Pos().y, 1, kTol);
-  EXPECT_NEAR(walker->transform()->localPosition.x, 8, kTol);
+  EXPECT_NEAR(walker->transform()->localPosition().x, 8, kTol);
 }
 
 TEST_F(PathFollowerTest, AWalkWithNoGridGoesStraight) {

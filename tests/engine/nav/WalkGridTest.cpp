@@ -260,7 +260,7 @@ class WalkGridScene : public brew::testing::HeadlessFixture {};
 
 engine::GameObject* Box(engine::Scene& s, const char* name, Vector3 pos, Vector2 size, bool obstacle) {
   engine::GameObject* g = s.CreateGameObject(name);
-  g->transform()->localPosition = pos;
+  g->transform()->SetLocalPosition(pos);
   engine::NavBox* box = obstacle ? static_cast<engine::NavBox*>(g->AddComponent<engine::NavObstacle>())
                                  : static_cast<engine::NavBox*>(g->AddComponent<engine::NavArea>());
   box->size = size;
@@ -270,10 +270,10 @@ engine::GameObject* Box(engine::Scene& s, const char* name, Vector3 pos, Vector2
 TEST_F(WalkGridScene, BoxesFollowTheirObjectsWorldPlacement) {
   LoadScene("s", [](engine::Scene&) {});
   engine::GameObject* parent = scene().CreateGameObject("parent");
-  parent->transform()->localPosition = {10, 20, 0};
-  parent->transform()->localScale = {2, 2, 1};
+  parent->transform()->SetLocalPosition({10, 20, 0});
+  parent->transform()->SetLocalScale({2, 2, 1});
   engine::GameObject* child = scene().CreateGameObject("child", parent->transform());
-  child->transform()->localPosition = {1, 0, 0};
+  child->transform()->SetLocalPosition({1, 0, 0});
   auto* box = child->AddComponent<engine::NavObstacle>();
   box->size = {1, 2};
   box->offset = {0.5F, 0};
@@ -284,7 +284,7 @@ TEST_F(WalkGridScene, BoxesFollowTheirObjectsWorldPlacement) {
   // Centre at parent + 2 * (1.5, 0) = (13, 20), size 2 x 4; turned a quarter: centre (10, 23), 4 x 2.
   const Case cases[] = {{0, {12, 18, 2, 4}}, {90, {8, 22, 4, 2}}};
   for (const Case& c : cases) {
-    parent->transform()->localRotation = c.rotation;
+    parent->transform()->SetLocalRotation(c.rotation);
     const Rect r = box->WorldRect();
     const Rect& e = c.expected;
     EXPECT_NEAR(r.x, e.x, 1e-4F) << c.rotation;

@@ -52,8 +52,8 @@ int built = 0;
 GameObject* BuildCoin(engine::Scene& s) {
   ++built;
   GameObject* coin = s.CreateGameObject("coin");
-  coin->transform()->localPosition = {0, 0.5F, 0};
-  coin->transform()->localScale = {0.5F, 0.5F, 1};
+  coin->transform()->SetLocalPosition({0, 0.5F, 0});
+  coin->transform()->SetLocalScale({0.5F, 0.5F, 1});
   coin->AddComponent<Counter>();
   GameObject* shine = s.CreateGameObject("shine", coin->transform());
   shine->AddComponent<Flight>();
@@ -83,7 +83,7 @@ TEST_F(ObjectPoolTest, SpawnMakesAnActiveCopyUnderTheParent) {
   EXPECT_EQ(coin->name, "coin");
   EXPECT_EQ(coin->transform()->parent(), counter);
   EXPECT_TRUE(coin->activeInHierarchy());
-  EXPECT_EQ(coin->transform()->localPosition, Vector3(0, 0.5F, 0));
+  EXPECT_EQ(coin->transform()->localPosition(), Vector3(0, 0.5F, 0));
   EXPECT_EQ(pool->CountActive(), 1);
   EXPECT_EQ(pool->CountInactive(), 0);
   GameObject* root = pool->Spawn();
@@ -102,15 +102,15 @@ TEST_F(ObjectPoolTest, DespawnKeepsTheObjectInactiveUnderTheHolderForReuse) {
   EXPECT_EQ(pool->CountInactive(), 1);
 
   // Moved and shrunk while in use: reuse brings back the template's placement.
-  coin->transform()->localPosition = {7, 7, 7};
-  coin->transform()->localScale = {0, 0, 0};
+  coin->transform()->SetLocalPosition({7, 7, 7});
+  coin->transform()->SetLocalScale({0, 0, 0});
   GameObject* again = pool->Spawn(counter);
   EXPECT_EQ(again, coin);
   EXPECT_EQ(built, 1);
   EXPECT_TRUE(again->activeInHierarchy());
   EXPECT_EQ(again->transform()->parent(), counter);
-  EXPECT_EQ(again->transform()->localPosition, Vector3(0, 0.5F, 0));
-  EXPECT_EQ(again->transform()->localScale, Vector3(0.5F, 0.5F, 1));
+  EXPECT_EQ(again->transform()->localPosition(), Vector3(0, 0.5F, 0));
+  EXPECT_EQ(again->transform()->localScale(), Vector3(0.5F, 0.5F, 1));
   EXPECT_EQ(probe->enables, 2);
   EXPECT_EQ(pool->CountActive(), 1);
   EXPECT_EQ(pool->CountInactive(), 0);
@@ -137,7 +137,7 @@ TEST_F(ObjectPoolTest, AnObjectReusedMidFlightGetsNothingOfItsPreviousUse) {
   EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U) << "the first flight is dropped at once";
   GameObject* again = pool->Spawn(counter);
   ASSERT_EQ(again, coin);
-  EXPECT_EQ(again->transform()->localPosition, Vector3(0, 0.5F, 0));
+  EXPECT_EQ(again->transform()->localPosition(), Vector3(0, 0.5F, 0));
   fly(again, "second");
   registerRang.Invoke();
   Frames(61);
@@ -154,18 +154,18 @@ TEST_F(ObjectPoolTest, AReusedObjectComesBackAsTheFreshCopyWas) {
   auto* flight = shine->gameObject()->GetComponent<Flight>();
   EXPECT_EQ(flight->calls, (std::vector<std::string>{"spawn on"})) << "a fresh copy gets the hook too";
   // What a use does to the tree: a moved, shrunk shine, a lit glow, coins counted.
-  shine->localPosition = {3, 3, 0};
-  shine->localScale = {0, 0, 0};
-  shine->localRotation = 90;
+  shine->SetLocalPosition({3, 3, 0});
+  shine->SetLocalScale({0, 0, 0});
+  shine->SetLocalRotation(90);
   glow->gameObject()->SetActive(true);
   flight->coins = 5;
   pool->Despawn(coin);
   EXPECT_EQ(flight->coins, 0);
   GameObject* again = pool->Spawn(counter);
   ASSERT_EQ(again, coin);
-  EXPECT_EQ(shine->localPosition, Vector3(0, 0, 0));
-  EXPECT_EQ(shine->localScale, Vector3(1, 1, 1));
-  EXPECT_EQ(shine->localRotation, 0);
+  EXPECT_EQ(shine->localPosition(), Vector3(0, 0, 0));
+  EXPECT_EQ(shine->localScale(), Vector3(1, 1, 1));
+  EXPECT_EQ(shine->localRotation(), 0);
   EXPECT_FALSE(glow->gameObject()->activeSelf());
   EXPECT_TRUE(shine->gameObject()->activeInHierarchy());
   // The despawn hook sees the object still on, the spawn hook already on.

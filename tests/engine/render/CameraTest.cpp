@@ -115,7 +115,7 @@ TEST_F(CameraTest, ViewFollowsAParentedCameraInTheWorld) {
   rig->transform()->SetPosition({10, 20, 0});
   Camera* cam = MakeCamera({0, 0, -10}, 5);
   cam->transform()->SetParent(rig->transform(), false);
-  cam->transform()->localPosition = {1, 2, -10};
+  cam->transform()->SetLocalPosition({1, 2, -10});
   ExpectNear(cam->WorldToScreenPoint({11, 22, 0}), {540, 960, 0}, 0.05F, "parented");
 }
 

@@ -114,7 +114,7 @@ class DrawnStateTest : public brew::testing::RenderFixture {};
 
 TEST_F(DrawnStateTest, LightIsOnWithItsObjectAndComponent) {
   engine::GameObject* g = Make("lamp");
-  g->transform()->localScale = {1.5F, 1.5F, 1};
+  g->transform()->SetLocalScale({1.5F, 1.5F, 1});
   auto* light = g->AddComponent<engine::Light2D>();
   light->radius = 2;
   EXPECT_TRUE(light->isOn());

@@ -81,11 +81,11 @@ TEST_F(SpriteVisibilityTest, FollowsTheCameraAndItsZoom) {
 
 TEST_F(SpriteVisibilityTest, SizeFollowsTheLossyScale) {
   engine::GameObject* parent = Make("parent");
-  parent->transform()->localScale = {2, -3, 1};  // a mirrored parent still covers the same box
+  parent->transform()->SetLocalScale({2, -3, 1});  // a mirrored parent still covers the same box
   SpriteRenderer* s = MakeSprite({0, 0, 0}, {1.5F, 0.5F});
   s->transform()->SetParent(parent->transform(), false);
-  s->transform()->localPosition = {0, 0, 0};
-  s->transform()->localScale = {0.5F, 2, 1};
+  s->transform()->SetLocalPosition({0, 0, 0});
+  s->transform()->SetLocalScale({0.5F, 2, 1});
   parent->transform()->SetPosition({4, -18, 0});
   const engine::Bounds b = s->bounds();
   EXPECT_NEAR(b.size().x, 1.5F, 1e-5);  // 1.5 x 2 x 0.5
@@ -93,7 +93,7 @@ TEST_F(SpriteVisibilityTest, SizeFollowsTheLossyScale) {
   EXPECT_NEAR(b.center.x, 4, 1e-5);
   // The view's right edge is at 3.8125: the scaled sprite reaches over it, an unscaled one would not.
   EXPECT_TRUE(s->isVisible());
-  s->transform()->localScale = {0.1F, 2, 1};
+  s->transform()->SetLocalScale({0.1F, 2, 1});
   EXPECT_FALSE(s->isVisible());
 }
 

@@ -32,7 +32,7 @@ std::string SourceDir() {
 void Sprite(engine::Scene& s, const char* name, const char* sprite, engine::Vector3 at, engine::Vector2 size,
             int order, engine::Color color = {1, 1, 1, 1}) {
   auto* go = s.CreateGameObject(name);
-  go->transform()->localPosition = at;
+  go->transform()->SetLocalPosition(at);
   auto* r = go->AddComponent<engine::SpriteRenderer>();
   r->sprite = sprite;
   r->size = size;
@@ -79,7 +79,7 @@ std::string SdlTestDir() { return SourceDir() + "/tests/engine/sdl"; }
 void BuildDemoScene(engine::Scene& s) {
   auto* cam = s.CreateGameObject("Main Camera");
   cam->tag = engine::Camera::kMainCameraTag;
-  cam->transform()->localPosition = {0, 0, -10};
+  cam->transform()->SetLocalPosition({0, 0, -10});
   auto* camera = cam->AddComponent<engine::Camera>();
   camera->orthographicSize = 5;
   camera->backgroundColor = {0.17F, 0.13F, 0.24F, 1};
@@ -101,14 +101,14 @@ void BuildDemoScene(engine::Scene& s) {
   Sprite(s, "web", "web", {2.2F, 1.0F, 0}, {0.9F, 0.9F}, 2);
   Sprite(s, "lantern", "lantern", {-2.1F, 1.0F, 0}, {0.7F, 0.7F}, 2);
   auto* glow = s.CreateGameObject("lantern glow");
-  glow->transform()->localPosition = {-2.1F, 1.0F, 0};
+  glow->transform()->SetLocalPosition({-2.1F, 1.0F, 0});
   auto* light = glow->AddComponent<engine::Light2D>();
   light->color = {1, 0.7F, 0.35F, 1};
   light->radius = 1.3F;
   light->intensity = 0.8F;
   // Sparkles over the potion and soft dots rising from it.
   auto* sparkles = s.CreateGameObject("sparkles");
-  sparkles->transform()->localPosition = {-0.5F, -2.6F, 0};
+  sparkles->transform()->SetLocalPosition({-0.5F, -2.6F, 0});
   auto* fx = sparkles->AddComponent<engine::ParticleSystem>();
   fx->sprite = "particle_sparkle";
   fx->startSize = 0.3F;
@@ -119,7 +119,7 @@ void BuildDemoScene(engine::Scene& s) {
   fx->emissionRate = 0;
   fx->sortingOrder = 7;
   auto* motes = s.CreateGameObject("motes");
-  motes->transform()->localPosition = {0.5F, -2.8F, 0};
+  motes->transform()->SetLocalPosition({0.5F, -2.8F, 0});
   auto* dots = motes->AddComponent<engine::ParticleSystem>();
   dots->startColor = {0.7F, 1, 0.8F, 0.9F};
   dots->startSize = 0.12F;
@@ -130,7 +130,7 @@ void BuildDemoScene(engine::Scene& s) {
   dots->emissionRate = 0;
   dots->sortingOrder = 7;
   auto* label = s.CreateGameObject("price");
-  label->transform()->localPosition = {1.6F, -1.55F, 0};
+  label->transform()->SetLocalPosition({1.6F, -1.55F, 0});
   auto* price = label->AddComponent<engine::WorldText>();
   price->text = "12";
   price->fontSize = 3;

@@ -23,7 +23,7 @@ class WorldDrawing : public UiTest {
     SetScreen(200, 200);
     auto* cam = scene().CreateGameObject("Main Camera");
     cam->tag = engine::Camera::kMainCameraTag;
-    cam->transform()->localPosition = {0, 0, -10};
+    cam->transform()->SetLocalPosition({0, 0, -10});
     auto* camera = cam->AddComponent<engine::Camera>();
     camera->orthographicSize = 5;
     camera->backgroundColor = {0, 0, 0, 1};
@@ -32,7 +32,7 @@ class WorldDrawing : public UiTest {
   // A plain rectangle of one colour, ten world units wide and the given height, at a sorting order.
   void Block(const char* name, float y, float height, int order, engine::Color color) {
     auto* g = scene().CreateGameObject(name);
-    g->transform()->localPosition = {0, y, 0};
+    g->transform()->SetLocalPosition({0, y, 0});
     auto* r = g->AddComponent<engine::SpriteRenderer>();
     r->sprite = "block";
     r->size = {10, height};

@@ -25,10 +25,10 @@ class TransformTweens : public brew::testing::HeadlessFixture {
     HeadlessFixture::SetUp();
     LoadScene("tf", [](engine::Scene&) {});
     parent = scene().CreateGameObject("parent")->transform();
-    parent->localPosition = {10, 20, 0};
-    parent->localScale = {2, 2, 1};
+    parent->SetLocalPosition({10, 20, 0});
+    parent->SetLocalScale({2, 2, 1});
     tf = scene().CreateGameObject("coin", parent)->transform();
-    tf->localPosition = {1, 1, 0};
+    tf->SetLocalPosition({1, 1, 0});
   }
   Transform* parent = nullptr;
   Transform* tf = nullptr;
@@ -53,7 +53,7 @@ TEST_F(TransformTweens, WorldMovesOnOneAxisLeaveTheOtherToTheirOwnTween) {
   Frames(18);
   EXPECT_TRUE(landed);
   ExpectNear(tf->position(), {0, 4, 0});
-  ExpectNear(tf->localPosition, {-5, -8, 0});
+  ExpectNear(tf->localPosition(), {-5, -8, 0});
 }
 
 TEST_F(TransformTweens, WorldMoveOfAVector) {
@@ -67,58 +67,58 @@ TEST_F(TransformTweens, WorldMoveOfAVector) {
 TEST_F(TransformTweens, LocalMoves) {
   engine::DOLocalMove(tf, {3, 5, 1}, 0.5F).SetEase(Ease::Linear);
   Frames(15);
-  ExpectNear(tf->localPosition, {2, 3, 0.5F});
+  ExpectNear(tf->localPosition(), {2, 3, 0.5F});
   Frames(15);
-  EXPECT_EQ(tf->localPosition, (Vector3{3, 5, 1}));
+  EXPECT_EQ(tf->localPosition(), (Vector3{3, 5, 1}));
 
   // The drop onto a place: local y down with InCirc, x untouched by a separate x tween.
-  tf->localPosition = {0, 1.5F, 0};
+  tf->SetLocalPosition({0, 1.5F, 0});
   engine::DOLocalMoveY(tf, 0, 0.25F).SetEase(Ease::InCirc);
   engine::DOLocalMoveX(tf, 2, 0.5F).SetEase(Ease::Linear);
   Frames(15);
-  EXPECT_EQ(tf->localPosition.y, 0);
-  EXPECT_NEAR(tf->localPosition.x, 1, kNear);
-  EXPECT_EQ(tf->localPosition.z, 0);
+  EXPECT_EQ(tf->localPosition().y, 0);
+  EXPECT_NEAR(tf->localPosition().x, 1, kNear);
+  EXPECT_EQ(tf->localPosition().z, 0);
 }
 
 TEST_F(TransformTweens, Scales) {
-  tf->localScale = {0, 0, 0};
+  tf->SetLocalScale({0, 0, 0});
   engine::DOScale(tf, 1, 0.5F).SetEase(Ease::OutBack);
   Frames(15);
   const float mid = engine::Evaluate(Ease::OutBack, 0.5F);
-  ExpectNear(tf->localScale, {mid, mid, mid});
+  ExpectNear(tf->localScale(), {mid, mid, mid});
   Frames(15);
-  EXPECT_EQ(tf->localScale, (Vector3{1, 1, 1}));
+  EXPECT_EQ(tf->localScale(), (Vector3{1, 1, 1}));
 
-  tf->localScale = {1.1F, 0.7F, 1};
+  tf->SetLocalScale({1.1F, 0.7F, 1});
   engine::DOScale(tf, Vector3{1, 1, 1}, 0.5F).SetEase(Ease::OutElastic);
   Frames(30);
-  EXPECT_EQ(tf->localScale, (Vector3{1, 1, 1}));
+  EXPECT_EQ(tf->localScale(), (Vector3{1, 1, 1}));
 
   engine::DOScaleX(tf, 3, 0.5F).SetEase(Ease::Linear);
   Frames(15);
-  ExpectNear(tf->localScale, {2, 1, 1});
+  ExpectNear(tf->localScale(), {2, 1, 1});
 }
 
 TEST_F(TransformTweens, ASquashThereAndBackEndsAtTheOwnSize) {
   // Y scale to 0.7 over 0.1 s, two yoyo loops, after 0.2 s.
   engine::DOScaleY(tf, 0.7F, 0.1F).SetLoops(2, LoopType::Yoyo).SetDelay(0.2F).SetEase(Ease::Linear);
   Frames(12 + 6);
-  EXPECT_NEAR(tf->localScale.y, 0.7F, kNear);
+  EXPECT_NEAR(tf->localScale().y, 0.7F, kNear);
   EXPECT_TRUE(Tweens::IsTweening(tf));
   Frames(6);
-  EXPECT_EQ(tf->localScale.y, 1);
+  EXPECT_EQ(tf->localScale().y, 1);
   EXPECT_FALSE(Tweens::IsTweening(tf));
 }
 
 TEST_F(TransformTweens, RotateInWorldDegrees) {
-  parent->localRotation = 30;
+  parent->SetLocalRotation(30);
   engine::DORotate(tf, 120, 1).SetEase(Ease::Linear);
   Frames(30);
   EXPECT_NEAR(tf->rotation(), 75, kNear);
   Frames(30);
   EXPECT_NEAR(tf->rotation(), 120, kNear);
-  EXPECT_NEAR(tf->localRotation, 90, kNear);
+  EXPECT_NEAR(tf->localRotation(), 90, kNear);
 }
 
 TEST_F(TransformTweens, TheTransformOwnsItsTweens) {

@@ -48,8 +48,8 @@ TEST_F(UiTest, ScaleFactorFollowsScreenReferenceAndMatch) {
 
     engine::RectTransform* rt = canvas->rectTransform();
     EXPECT_NEAR(canvas->scaleFactor(), c.factor, 1e-4F);
-    EXPECT_NEAR(rt->localScale.x, c.factor, 1e-4F);
-    EXPECT_NEAR(rt->localScale.y, c.factor, 1e-4F);
+    EXPECT_NEAR(rt->localScale().x, c.factor, 1e-4F);
+    EXPECT_NEAR(rt->localScale().y, c.factor, 1e-4F);
     EXPECT_NEAR(rt->rect().width, static_cast<float>(c.width) / c.factor, 1e-2F);
     EXPECT_NEAR(rt->rect().height, static_cast<float>(c.height) / c.factor, 1e-2F);
     // The canvas covers the screen exactly.
@@ -72,7 +72,7 @@ TEST_F(UiTest, AScreenPointTimesMultiplyScaleIsTheAnchoredPositionFromTheLowerLe
     scaler->SetScreenMatchMode(c.mode);
     scaler->SetMatchWidthOrHeight(c.match);
     scaler->SetReferenceResolution(c.reference);
-    const float multiplyScale = 1 / canvas->transform()->localScale.x;
+    const float multiplyScale = 1 / canvas->transform()->localScale().x;
 
     const Vector2 screenPoint{static_cast<float>(c.width) * 0.3F, static_cast<float>(c.height) * 0.8F};
     engine::Image* marker =
@@ -93,7 +93,7 @@ TEST_F(UiTest, ACanvasFollowsAScreenResize) {
   Frames(1);
   SetScreen(540, 960);
   Frames(1);
-  EXPECT_FLOAT_EQ(canvas->transform()->localScale.x, 0.5F);
+  EXPECT_FLOAT_EQ(canvas->transform()->localScale().x, 0.5F);
   // Read through the plain Transform: the frame's layout pass already placed it.
   const engine::Vector3 p = static_cast<engine::Transform*>(corner->rectTransform())->position();
   EXPECT_NEAR(p.x, 540 - 25, 1e-3F);
@@ -108,7 +108,7 @@ TEST_F(UiTest, ACanvasUnderAParentCoversTheScreenWhereverTheParentGoes) {
   canvas->gameObject()->AddComponent<CanvasScaler>();
   Frames(1);
   for (const engine::Vector3 at : {engine::Vector3{300, -40, 0}, engine::Vector3{-120, 500, 0}}) {
-    main->transform()->localPosition = at;
+    main->transform()->SetLocalPosition(at);
     Frames(1);
     const engine::Rect r = canvas->rectTransform()->WorldRect();
     EXPECT_NEAR(r.x, 0, 1e-2F);
@@ -123,7 +123,7 @@ TEST_F(UiTest, WithoutAScalerTheCanvasKeepsItsConstantFactor) {
   engine::Canvas* canvas = MakeCanvas("Canvas");
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 1);
   canvas->SetScaleFactor(2);
-  EXPECT_FLOAT_EQ(canvas->transform()->localScale.x, 2);
+  EXPECT_FLOAT_EQ(canvas->transform()->localScale().x, 2);
   EXPECT_FLOAT_EQ(canvas->rectTransform()->rect().width, 400);
 }
 

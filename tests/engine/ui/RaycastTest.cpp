@@ -225,9 +225,9 @@ TEST_F(RaycastTest, ACanvasGroupThatBlocksNoRaycastsHidesItsSubtree) {
 TEST_F(RaycastTest, AFramePoppingInFromAFlatScaleTakesNoPointerUntilItGrows) {
   engine::Image* below = MakeImage("below", canvas->transform(), {0, 0}, {400, 400});
   engine::Image* frame = MakeImage("frame", canvas->transform(), {0, 0}, {300, 300});
-  frame->transform()->localScale = {1, 0, 1};
+  frame->transform()->SetLocalScale({1, 0, 1});
   EXPECT_EQ(Hit({500, 500}), below);
-  frame->transform()->localScale = {1, 0.5F, 1};
+  frame->transform()->SetLocalScale({1, 0.5F, 1});
   EXPECT_EQ(Hit({500, 560}), frame);
   EXPECT_EQ(Hit({500, 660}), below);
 }

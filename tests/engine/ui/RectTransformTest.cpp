@@ -228,31 +228,31 @@ TEST_F(UiTest, AMovedElementIsPlacedUnderItsNewParentByTheFirstQueryOrTheCanvasF
   // Without a query the canvas places what moved by the end of the frame.
   frame->SetParent(small, false);
   Frames(1);
-  EXPECT_EQ(badge->localPosition.xy(), (Vector2{190, 140}));
+  EXPECT_EQ(badge->localPosition().xy(), (Vector2{190, 140}));
   // Moved into a hidden panel, it is placed once the panel shows.
   big->gameObject()->SetActive(false);
   frame->SetParent(big, false);
   Frames(1);
   big->gameObject()->SetActive(true);
   Frames(1);
-  EXPECT_EQ(badge->localPosition.xy(), (Vector2{390, 290}));
+  EXPECT_EQ(badge->localPosition().xy(), (Vector2{390, 290}));
   ExpectRect(badge->WorldRect(), 880, 780, 890, 790);
 }
 
 TEST_F(UiTest, ScaleAndRotationOfAncestorsReachTheCornersAndTheHitTest) {
   RectTransform* parent = engine::CreateUiObject(scene(), "parent");
   parent->SetSizeDelta({100, 100});
-  parent->localScale = {2, 0.5F, 1};
+  parent->SetLocalScale({2, 0.5F, 1});
   RectTransform* child = engine::CreateUiObject(scene(), "child", parent);
   child->SetSizeDelta({10, 10});
   child->SetAnchoredPosition({10, 0});
   ExpectRect(child->WorldRect(), 10, -2.5F, 30, 2.5F);
   EXPECT_TRUE(child->ContainsWorldPoint({29, 2}));
   EXPECT_FALSE(child->ContainsWorldPoint({31, 0}));
-  parent->localScale = {1, 0, 1};  // a frame popping in from a flat Y
+  parent->SetLocalScale({1, 0, 1});  // a frame popping in from a flat Y
   EXPECT_FALSE(child->ContainsWorldPoint({10, 0}));
-  parent->localScale = {1, 1, 1};
-  parent->localRotation = 90;
+  parent->SetLocalScale({1, 1, 1});
+  parent->SetLocalRotation(90);
   ExpectRect(child->WorldRect(), -5, 5, 5, 15);
 }
 

@@ -122,16 +122,16 @@ TEST_F(EffectsTest, EffectAtAPositionStandsAtZMinusHalf) {
 TEST_F(EffectsTest, EffectUnderAParentKeepsTheTemplatesLocalPlacement) {
   engine::Resources::Register("fx/test", [](engine::Scene& s) {
     GameObject* o = s.CreateGameObject("test");
-    o->transform()->localPosition = {0, 0.5F, 0};
+    o->transform()->SetLocalPosition({0, 0.5F, 0});
     return o;
   });
   particles->particles.Set("test", "fx/test");
   GameObject* plot = scene().CreateGameObject("plot");
-  plot->transform()->localPosition = {4, 1, 0};
+  plot->transform()->SetLocalPosition({4, 1, 0});
   GameObject* o = particles->CreateParticles("test", plot->transform());
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->transform()->parent(), plot->transform());
-  EXPECT_EQ(o->transform()->localPosition, (engine::Vector3{0, 0.5F, 0}));
+  EXPECT_EQ(o->transform()->localPosition(), (engine::Vector3{0, 0.5F, 0}));
   EXPECT_EQ(o->transform()->position(), (engine::Vector3{4, 1.5F, 0}));
 }
 
@@ -158,7 +158,7 @@ TEST_F(EffectsTest, NotificationSitsAtItsAnchoredPositionAndTakesAScaleOnlyWhenN
   engine::Resources::Register("fx/noti", [](engine::Scene& s) {
     GameObject* o = s.CreateGameObject("noti");
     o->ReplaceTransform<engine::RectTransform>();
-    o->transform()->localScale = {0.8F, 0.8F, 1};
+    o->transform()->SetLocalScale({0.8F, 0.8F, 1});
     return o;
   });
   GameObject* panel = scene().CreateGameObject("panel");
@@ -167,14 +167,14 @@ TEST_F(EffectsTest, NotificationSitsAtItsAnchoredPositionAndTakesAScaleOnlyWhenN
   GameObject* plain = particles->CreateNotification(panel->transform(), {30, -12});
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->transform()->parent(), panel->transform());
-  EXPECT_EQ(plain->transform()->localScale, (engine::Vector3{0.8F, 0.8F, 1}));
+  EXPECT_EQ(plain->transform()->localScale(), (engine::Vector3{0.8F, 0.8F, 1}));
   auto* rect = dynamic_cast<engine::RectTransform*>(plain->transform());
   ASSERT_NE(rect, nullptr);
   EXPECT_EQ(rect->anchoredPosition(), (engine::Vector2{30, -12}));
 
   GameObject* big = particles->CreateNotification(panel->transform(), {0, 0}, 2);
   ASSERT_NE(big, nullptr);
-  EXPECT_EQ(big->transform()->localScale, (engine::Vector3{2, 2, 0}));
+  EXPECT_EQ(big->transform()->localScale(), (engine::Vector3{2, 2, 0}));
 }
 
 // ---- Item templates ----

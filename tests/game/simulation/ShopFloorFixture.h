@@ -27,7 +27,7 @@ class ShopFloorFixture : public ShopSceneFixture {
       for (int i = 1; i <= 12; ++i) {
         engine::Transform* t = root.transform()->Find("TableSpot" + std::to_string(i));
         auto* table = t->gameObject()->GetComponent<TablePlace>();
-        t->localPosition = {static_cast<float>(i), 0, 0};
+        t->SetLocalPosition({static_cast<float>(i), 0, 0});
         table->target = Child(s, t, "target", {0, -0.8F})->AddComponent<PointTarget>();
         table->place = Child(s, t, "place", {0, 0.3F})->transform();
         engine::GameObject* tag = Child(s, t, "price", {0.5F, -0.3F});
@@ -50,7 +50,7 @@ class ShopFloorFixture : public ShopSceneFixture {
   static engine::GameObject* Child(engine::Scene& s, engine::Transform* parent, const std::string& name,
                                    engine::Vector2 at) {
     engine::GameObject* o = s.CreateGameObject(name, parent);
-    o->transform()->localPosition = {at.x, at.y, 0};
+    o->transform()->SetLocalPosition({at.x, at.y, 0});
     return o;
   }
   static PointTarget* Marker(engine::Scene& s, engine::GameObject& root, const std::string& name,

@@ -94,16 +94,16 @@ TEST_F(ShopFloorTest, AddItemRespectiveFillsTheFirstRegisteredEmptyTableWithTheD
   ASSERT_TRUE(Table(2)->item);
   EXPECT_EQ(Recorded(2), "potion_red_1");
   engine::Transform* t = Live(Table(2)->item)->transform();
-  EXPECT_FLOAT_EQ(t->localPosition.y, 1.5F);
+  EXPECT_FLOAT_EQ(t->localPosition().y, 1.5F);
   EXPECT_EQ(Sounds(), std::vector<std::string>{"item"});
   Seconds(0.1);
-  EXPECT_GT(t->localPosition.y, 0);
-  EXPECT_LT(t->localPosition.y, 1.5F);
+  EXPECT_GT(t->localPosition().y, 0);
+  EXPECT_LT(t->localPosition().y, 1.5F);
   Seconds(0.2);
-  EXPECT_FLOAT_EQ(t->localPosition.y, 0);
-  EXPECT_NEAR(t->localScale.y, 0.7F, 0.02F);  // squashed at the bottom of the bounce, 0.3 s in
+  EXPECT_FLOAT_EQ(t->localPosition().y, 0);
+  EXPECT_NEAR(t->localScale().y, 0.7F, 0.02F);  // squashed at the bottom of the bounce, 0.3 s in
   Seconds(0.2);
-  EXPECT_FLOAT_EQ(t->localScale.y, 1);
+  EXPECT_FLOAT_EQ(t->localScale().y, 1);
 
   shop->AddItemRespective("herb2");
   EXPECT_EQ(Live(Table(4)->item)->itemData->name, "herb2");

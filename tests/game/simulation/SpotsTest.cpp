@@ -59,7 +59,7 @@ TEST_F(SpotsTest, NewGameLayoutReplaysSixItemsInOrderWithoutEffectOrSound) {
     ASSERT_TRUE(spot->obj);
     EXPECT_EQ(Live(spot->obj)->name, itemName);
     EXPECT_EQ(Live(spot->obj)->transform()->parent(), spot->transform());
-    EXPECT_EQ(Live(spot->obj)->transform()->localScale, (engine::Vector3{1, 1, 1}));
+    EXPECT_EQ(Live(spot->obj)->transform()->localScale(), (engine::Vector3{1, 1, 1}));
     EXPECT_FALSE(engine::Tweens::IsTweening(Live(spot->obj)->transform()));
     EXPECT_EQ(Alpha(spot->obj.get()), 1);
     expectedOrder.push_back(itemName);
@@ -151,26 +151,26 @@ TEST_F(SpotsTest, SameItemAgainDoesNothingButTheRevealStillScalesTheObjectInFrom
   UpgradedSpot* spot = SpotNamed("Spot1");
   spot->AddObject(Item("cat_statue"));
   const engine::Ref<GameObject> first = spot->obj;
-  Live(spot->obj)->transform()->localScale = {2, 2, 2};  // whatever the template's own scale
+  Live(spot->obj)->transform()->SetLocalScale({2, 2, 2});  // whatever the template's own scale
   spot->AddObject(Item("cat_statue"));
   Frames(1);
   ASSERT_TRUE(first);
   EXPECT_EQ(spot->obj, first);
-  EXPECT_EQ(Live(first)->transform()->localScale, (engine::Vector3{2, 2, 2}));
+  EXPECT_EQ(Live(first)->transform()->localScale(), (engine::Vector3{2, 2, 2}));
 
   spot->FX();
   engine::Transform* t = Live(first)->transform();
-  EXPECT_EQ(t->localScale, (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(t->localScale(), (engine::Vector3{0, 0, 0}));
   Frames(23);  // still waiting out the 0.4 s delay
-  EXPECT_EQ(t->localScale, (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(t->localScale(), (engine::Vector3{0, 0, 0}));
   // Frame 24 reaches the delay; 21 frames later the tween is halfway through its 0.7 s.
   Frames(1 + 21);
   const float half = engine::Evaluate(engine::Ease::OutBack, 0.5F);
-  EXPECT_NEAR(t->localScale.x, half, 1e-4);
-  EXPECT_NEAR(t->localScale.y, half, 1e-4);
-  EXPECT_GT(t->localScale.x, 1);  // OutBack overshoots
+  EXPECT_NEAR(t->localScale().x, half, 1e-4);
+  EXPECT_NEAR(t->localScale().y, half, 1e-4);
+  EXPECT_GT(t->localScale().x, 1);  // OutBack overshoots
   Frames(21);
-  EXPECT_EQ(t->localScale, (engine::Vector3{1, 1, 1}));
+  EXPECT_EQ(t->localScale(), (engine::Vector3{1, 1, 1}));
 }
 
 TEST_F(SpotsTest, EmptyItemClearsABaseSpotAndTheRevealThenDoesNothing) {
@@ -202,14 +202,14 @@ TEST_F(SpotsTest, OtherItemReplacesTheObject) {
 TEST_F(SpotsTest, UnlockPlacementRunsTheRevealOfTheSpotsClass) {
   UpgradedSpot* spot = upgrade->AddObject("Spot3", "plant_pot1", true);
   ASSERT_EQ(spot, SpotNamed("Spot3"));
-  EXPECT_EQ(Live(spot->obj)->transform()->localScale, (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(Live(spot->obj)->transform()->localScale(), (engine::Vector3{0, 0, 0}));
   Seconds(1.2);
-  EXPECT_EQ(Live(spot->obj)->transform()->localScale, (engine::Vector3{1, 1, 1}));
+  EXPECT_EQ(Live(spot->obj)->transform()->localScale(), (engine::Vector3{1, 1, 1}));
 
   // The wall's reveal is its cross-fade, not the scale-in.
   upgrade->AddObject("WallSpot", "wall1", false);
   upgrade->AddObject("WallSpot", "wall2", true);
-  EXPECT_EQ(Live(wall->obj)->transform()->localScale, (engine::Vector3{1, 1, 1}));
+  EXPECT_EQ(Live(wall->obj)->transform()->localScale(), (engine::Vector3{1, 1, 1}));
   EXPECT_TRUE(wall->tmp);
   Seconds(3);
   EXPECT_FALSE(wall->tmp);
@@ -229,7 +229,7 @@ TEST_F(SpotsTest, ClassesThatAddToThePlacementStillPlaceTheObject) {
   }
   EXPECT_EQ(upgrade->UpgradeBottle(), SpotNamed("BottleSpot"));
   SpotNamed("BottleSpot")->FX();  // the base reveal runs first
-  EXPECT_EQ(Live(SpotNamed("BottleSpot")->obj)->transform()->localScale, (engine::Vector3{0, 0, 0}));
+  EXPECT_EQ(Live(SpotNamed("BottleSpot")->obj)->transform()->localScale(), (engine::Vector3{0, 0, 0}));
 }
 
 // ---- Floor and wall ----

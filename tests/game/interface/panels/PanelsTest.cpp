@@ -48,7 +48,7 @@ class PanelsTest : public GameSceneFixture {
   [[nodiscard]] bool Shown(const std::string& path) const { return Obj(path).activeInHierarchy(); }
   // A box's buttons take taps once its frame has grown in.
   void PopInDone() { Seconds(0.35); }
-  [[nodiscard]] float ScaleY(const std::string& path) const { return Obj(path).transform()->localScale.y; }
+  [[nodiscard]] float ScaleY(const std::string& path) const { return Obj(path).transform()->localScale().y; }
   [[nodiscard]] int Sounds(const std::string& name) const {
     int n = 0;
     for (const std::string& s : audio->SfxNames()) n += s == name ? 1 : 0;
@@ -88,7 +88,7 @@ TEST_F(PanelsTest, TheBoxesStartHiddenAndPopInFromAFlatFrameWithPaper) {
     c.show();
     EXPECT_TRUE(Shown(c.root));
     EXPECT_EQ(ScaleY(frame), 0.0F);
-    EXPECT_EQ(Obj(frame).transform()->localScale.x, 1.0F);
+    EXPECT_EQ(Obj(frame).transform()->localScale().x, 1.0F);
     EXPECT_EQ(Sounds("paper"), papers + 1);
     EXPECT_TRUE(panable()) << "the message and question boxes leave panning on";
     Seconds(0.15);
@@ -261,10 +261,10 @@ TEST_F(PanelsTest, TheCelebrationClosesByItselfInRealTimeAndRunsItsCallbackOnce)
     EXPECT_FALSE(panable());
     EXPECT_EQ(Sounds("unlock"), unlocks + 1);
     EXPECT_EQ(Get<engine::Image>("Main/Canvas/UnlockBox/Circle/Image").sprite, c.picture);
-    EXPECT_EQ(Obj("Main/Canvas/UnlockBox/Circle").transform()->localScale.x, 0.0F);
+    EXPECT_EQ(Obj("Main/Canvas/UnlockBox/Circle").transform()->localScale().x, 0.0F);
     engine::Time::timeScale = 1;
     Seconds(1.05);
-    EXPECT_FLOAT_EQ(Obj("Main/Canvas/UnlockBox/Circle").transform()->localScale.x, 1.0F);
+    EXPECT_FLOAT_EQ(Obj("Main/Canvas/UnlockBox/Circle").transform()->localScale().x, 1.0F);
     engine::Time::timeScale = 0;
     Seconds(c.seconds - 1.15);
     EXPECT_TRUE(Shown("Main/Canvas/UnlockBox"));
@@ -313,7 +313,7 @@ TEST_F(PanelsTest, AnOpenBoxSwallowsTapsMeantForTheWorldAndTheControlsBehind) {
   const engine::Camera* cam = engine::Camera::main();
   ASSERT_NE(cam, nullptr);
   engine::GameObject* thing = scene().CreateGameObject("TapProbe");
-  thing->transform()->localPosition = {cam->transform()->position().x, cam->transform()->position().y, 0};
+  thing->transform()->SetLocalPosition({cam->transform()->position().x, cam->transform()->position().y, 0});
   auto* collider = thing->AddComponent<engine::BoxCollider2D>();
   collider->size = {50, 50};
   int taps = 0;

@@ -190,7 +190,7 @@ TEST_F(CameraSizeScalerTest, AScreenPointTimesMultiplyScaleIsTheAnchoredPosition
     Build(sc.w, sc.h, DistinctValues);
     Frames(1);
     const float m = fitter->MultiplyScale();
-    EXPECT_FLOAT_EQ(m, 1 / scaler->transform()->localScale.x);
+    EXPECT_FLOAT_EQ(m, 1 / scaler->transform()->localScale().x);
     engine::RectTransform* marker = engine::CreateUiObject(scene(), "marker", scaler->transform());
     marker->SetAnchors({0, 0}, {0, 0});
     marker->SetSizeDelta({10, 10});

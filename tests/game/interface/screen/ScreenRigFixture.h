@@ -55,7 +55,7 @@ class ScreenRigFixture : public HeadlessFixture {
       }
       engine::GameObject* cam = s.CreateGameObject("Main Camera");
       cam->tag = engine::Camera::kMainCameraTag;
-      cam->transform()->localPosition = {0, 0, -10};
+      cam->transform()->SetLocalPosition({0, 0, -10});
       camera = cam->AddComponent<engine::Camera>();
       camera->orthographicSize = 8;
       touch = cam->AddComponent<engine::TouchCamera>();

@@ -37,7 +37,7 @@ TEST_F(PotionTableTest, PlacesStandInTwoColumnsOfFourRowsAndSavedPotionsComeBack
   EXPECT_EQ(table(1).bottles, 2);
   // The restored potions stand on their places, the lower drawn in front.
   const engine::GameObject& second = Deref(places[3].bottle);
-  EXPECT_NEAR(second.transform()->localPosition.y, 0.6F, 1e-4);
+  EXPECT_NEAR(second.transform()->localPosition().y, 0.6F, 1e-4);
   EXPECT_EQ(second.GetComponent<engine::SpriteRenderer>()->sortingOrder, 6);
   table(1).AddPotion("potion_green_1");
   EXPECT_EQ(tableList(1)[0], "potion_green_1");

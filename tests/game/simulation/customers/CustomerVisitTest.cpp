@@ -199,7 +199,7 @@ TEST_F(CustomerVisitTest, TheBadgeComesOffAtTheBuyPointOnlyWhileTheCustomerIsOnS
     EXPECT_EQ(badge->transform()->parent(), c.body.get());
     if (!onScreen) {
       // The camera looks at the greenhouse.
-      scene().FindWithTag("MainCamera")->transform()->localPosition = {0, -33, -10};
+      scene().FindWithTag("MainCamera")->transform()->SetLocalPosition({0, -33, -10});
     }
     RunUntil(40, [&] { return c.Paid(); });
     ASSERT_TRUE(c.Paid());

@@ -87,14 +87,14 @@ TEST_F(PlotTest, TheStagesEndAtTheirTimesInRealTimeAndTheGrownPlotShowsTheBadge)
   EXPECT_EQ(TreeObjects(1), 3);
   engine::Time::timeScale = 1;
   Seconds(kHerbStage - 0.4);
-  EXPECT_NEAR(Deref(plot(1).trees[0]).transform()->localScale.x, 0.6, 1e-4);
+  EXPECT_NEAR(Deref(plot(1).trees[0]).transform()->localScale().x, 0.6, 1e-4);
   EXPECT_FALSE(BadgeShown());
   Seconds(0.5);
   EXPECT_EQ(plotData(1).growStep, PlantSpot::kGrown);
   EXPECT_TRUE(BadgeShown());
   EXPECT_EQ(house().numFullGrowth, 1);
   Seconds(1);
-  EXPECT_NEAR(Deref(plot(1).trees[2]).transform()->localScale.x, 1, 1e-4);
+  EXPECT_NEAR(Deref(plot(1).trees[2]).transform()->localScale().x, 1, 1e-4);
   // The grown plot no longer holds her: a tap sends her to harvest.
   EXPECT_FALSE(witch().selectedPlot);
 }
@@ -194,9 +194,9 @@ TEST_F(PlotTest, AGrownPlotRestoredShowsItsTreesAtFullSizeAndTheBadge) {
   EXPECT_EQ(house().numFullGrowth, 1);
   ASSERT_EQ(plot(1).trees.size(), 3U);
   EXPECT_FALSE(plot(1).trees[1]);
-  EXPECT_NEAR(Deref(plot(1).trees[0]).transform()->localPosition.x, -1.1, 1e-4);
-  EXPECT_NEAR(Deref(plot(1).trees[2]).transform()->localPosition.x, 1.1, 1e-4);
-  EXPECT_FLOAT_EQ(Deref(plot(1).trees[2]).transform()->localScale.x, 1);
+  EXPECT_NEAR(Deref(plot(1).trees[0]).transform()->localPosition().x, -1.1, 1e-4);
+  EXPECT_NEAR(Deref(plot(1).trees[2]).transform()->localPosition().x, 1.1, 1e-4);
+  EXPECT_FLOAT_EQ(Deref(plot(1).trees[2]).transform()->localScale().x, 1);
 }
 
 TEST_F(PlotTest, AShortTreeListFromTheRecordIsPaddedWithEmptyPositions) {

@@ -78,9 +78,9 @@ TEST_F(HubStartTest, ANewGameWaitsOnTheStartButtonAndWritesNothing) {
   EXPECT_FLOAT_EQ(Alpha("Intro/Home/BlackScreen"), 0.1F);
   EXPECT_TRUE(Shown("Intro/Home/StartButton"));
   EXPECT_EQ(audio->SfxNames(), std::vector<std::string>{"gem"});
-  EXPECT_LT(Obj("Intro/Home/StartButton").transform()->localScale.x, 1.0F);
+  EXPECT_LT(Obj("Intro/Home/StartButton").transform()->localScale().x, 1.0F);
   Seconds(1);
-  EXPECT_FLOAT_EQ(Obj("Intro/Home/StartButton").transform()->localScale.x, 1.0F);
+  EXPECT_FLOAT_EQ(Obj("Intro/Home/StartButton").transform()->localScale().x, 1.0F);
   EXPECT_FALSE(Shown("Main/Canvas/Panel"));
   EXPECT_TRUE(Shown("Intro/Home"));
   Seconds(5);

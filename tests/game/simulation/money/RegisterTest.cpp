@@ -191,7 +191,7 @@ TEST_F(RegisterTest, ThePanelFloatsOverTheRegister) {
   EXPECT_NEAR(rect->anchoredPosition().x, screen.x * cashier().mul, 0.01);
   EXPECT_NEAR(rect->anchoredPosition().y, screen.y * cashier().mul, 0.01);
   // The camera moves: the panel follows in the next frame.
-  camera->transform()->localPosition.x += 1;
+  camera->transform()->SetLocalPosition(camera->transform()->localPosition() + engine::Vector3{1, 0, 0});
   Frames(1);
   const engine::Vector3 moved = camera->WorldToScreenPoint({r.x, r.y + 1, 0});
   EXPECT_NEAR(rect->anchoredPosition().x, moved.x * cashier().mul, 0.01);

@@ -111,7 +111,7 @@ TEST_F(StorageTest, GoodsLandInTheirReservedSlotOneByOne) {
   EXPECT_EQ(Deref(Slot(1).image).sprite, Deref(database()).items.At("herb2").image);
   EXPECT_TRUE(Deref(Slot(1).image).gameObject()->activeSelf());
   // The landings squash the storage button.
-  EXPECT_NE(Deref(chest().storageBtn).transform()->localScale.y, 1.0F);
+  EXPECT_NE(Deref(chest().storageBtn).transform()->localScale().y, 1.0F);
 }
 
 // Emptying a slot keeps the claims of goods of its kind still flying to it, so that no other item
@@ -261,13 +261,13 @@ TEST_F(StorageTest, ARowLongerThanTheStripScrolls) {
 TEST_F(StorageTest, AFilledNeverUsedSlotShowsItsItemWithoutThePop) {
   PlayWith({ItemSlotData("", 1), ItemSlotData("herb1", 1)});
   chest().AddItem("herb2", 1);  // a never-used slot holds the count 1
-  EXPECT_FLOAT_EQ(Deref(Slot(0).image).transform()->localScale.x, 1);
+  EXPECT_FLOAT_EQ(Deref(Slot(0).image).transform()->localScale().x, 1);
   Slot(1).RemoveNum(1);  // emptied: its record reads 0
   chest().AddItem("herb3", 1);
   EXPECT_EQ(Slot(1).itemName, "herb3");
-  EXPECT_FLOAT_EQ(Deref(Slot(1).image).transform()->localScale.x, 0);  // pops in
+  EXPECT_FLOAT_EQ(Deref(Slot(1).image).transform()->localScale().x, 0);  // pops in
   Seconds(0.4);
-  EXPECT_FLOAT_EQ(Deref(Slot(1).image).transform()->localScale.x, 1);
+  EXPECT_FLOAT_EQ(Deref(Slot(1).image).transform()->localScale().x, 1);
 }
 
 // A save while goods fly lands them first: the record holds each good where it was going, once.
