@@ -31,7 +31,9 @@ class Transform : public Component {
   [[nodiscard]] float localRotation() const { return localRotation_; }
   void SetLocalRotation(float degrees);
 
-  [[nodiscard]] Vector3 position() const { return ToWorld().offset; }
+  [[nodiscard]] Vector3 position() const {
+    return parent_ != nullptr ? parent_->ToWorld().Apply(localPosition_) : localPosition_;
+  }
   void SetPosition(Vector3 world);
   [[nodiscard]] Vector3 lossyScale() const;
   [[nodiscard]] float rotation() const;  // world z rotation, degrees
