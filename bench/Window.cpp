@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "bench/support/BusyShop.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/sdl/App.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SoundBook.h"
 #include "engine/sdl/SpriteBook.h"
@@ -84,7 +86,12 @@ void WindowFrames(benchmark::State& state, const brew::SaveData& record, double 
     engine::SceneManager::EndFrame();
   }
   if (busy) shop = std::make_unique<brew::bench::BusyShop>(*engine::SceneManager::active());
+  const long long reusedBefore = front.app->painter().backdropsReused();
   for (auto _ : state) front.app->Step();
+  // The share of frames whose backdrop was copied in from the frame before rather than drawn.
+  state.counters["backdrop_kept"] =
+      static_cast<double>(front.app->painter().backdropsReused() - reusedBefore) /
+      static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 
 void BM_RenderPlay(benchmark::State& state) { WindowFrames(state, brew::bench::LateGameRecord(), 4, false); }

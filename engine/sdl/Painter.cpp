@@ -18,7 +18,21 @@ constexpr long long kKeepFrames = 300;  // textures unused this long are dropped
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0F)); }
 
-SDL_FRect ToSdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+// A texture copied over dst, tinted.
+DrawOp CopyOp(SDL_Texture* texture, const PixelRect& dst, Color tint) {
+  DrawOp op;
+  op.kind = DrawOp::Kind::Copy;
+  op.texture = texture;
+  op.dst[0] = dst.x;
+  op.dst[1] = dst.y;
+  op.dst[2] = dst.w;
+  op.dst[3] = dst.h;
+  op.rgba[0] = ToByte(tint.r);
+  op.rgba[1] = ToByte(tint.g);
+  op.rgba[2] = ToByte(tint.b);
+  op.rgba[3] = ToByte(tint.a);
+  return op;
+}
 
 // The largest rectangle of the given proportions centred inside box.
 PixelRect Fit(const PixelRect& box, float aspect) {
@@ -347,10 +361,98 @@ PixelRect Painter::Snapped(const PixelRect& dst, int artWidth, int artHeight) {
 }
 
 void Painter::Clear(Color color) {
-  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderClear(renderer_);
   clips_.clear();
+  ApplyClip();
+  DrawOp op;
+  op.kind = DrawOp::Kind::Clear;
+  op.rgba[0] = ToByte(color.r);
+  op.rgba[1] = ToByte(color.g);
+  op.rgba[2] = ToByte(color.b);
+  op.rgba[3] = 255;
+  Emit(op);
+}
+
+void Painter::BeginBackdrop(Color clear) {
+  if (backdrop_.recording()) FlushBackdrop();
+  if (DirectTarget() != nullptr) backdrop_.Start();
+  Clear(clear);
+}
+
+void Painter::EndBackdrop() {
+  if (!backdrop_.recording()) return;
+  SDL_Surface* target = DirectTarget();
+  if (target != nullptr) SDL_RenderFlush(renderer_);  // nothing of an earlier layer lands over it later
+  if (backdrop_.Finish(target)) return;
+  for (const DrawOp& op : backdrop_.ops()) Execute(op, true);
+  ApplyClip();
+  if (target != nullptr) SDL_RenderFlush(renderer_);
+  backdrop_.Played(target);
+}
+
+void Painter::FlushBackdrop() {
+  if (!backdrop_.recording()) return;
+  const std::vector<DrawOp> ops = backdrop_.ops();
+  backdrop_.Abandon();
+  for (const DrawOp& op : ops) Execute(op, true);
+  ApplyClip();
+}
+
+void Painter::Emit(DrawOp op) {
+  if (!backdrop_.recording()) {
+    Execute(op, false);
+    return;
+  }
+  // SDL's calls take the clip of the moment when they are played.
+  if (op.kind != DrawOp::Kind::AddLight && op.kind != DrawOp::Kind::BlendFill && !clips_.empty()) {
+    op.clipped = true;
+    ClipBox(op.clip);
+  }
+  backdrop_.Add(op);
+}
+
+void Painter::Execute(const DrawOp& op, bool ownClip) {
+  const bool direct = op.kind == DrawOp::Kind::AddLight || op.kind == DrawOp::Kind::BlendFill;
+  if (ownClip && !direct && op.kind != DrawOp::Kind::Clear) {
+    const SDL_Rect rect{op.clip[0], op.clip[1], op.clip[2], op.clip[3]};
+    SDL_RenderSetClipRect(renderer_, op.clipped ? &rect : nullptr);
+  }
+  switch (op.kind) {
+    case DrawOp::Kind::Clear:
+      SDL_SetRenderDrawColor(renderer_, op.rgba[0], op.rgba[1], op.rgba[2], op.rgba[3]);
+      SDL_RenderSetClipRect(renderer_, nullptr);
+      SDL_RenderClear(renderer_);
+      break;
+    case DrawOp::Kind::Copy: {
+      SDL_SetTextureColorMod(op.texture, op.rgba[0], op.rgba[1], op.rgba[2]);
+      SDL_SetTextureAlphaMod(op.texture, op.rgba[3]);
+      const SDL_FRect dst{op.dst[0], op.dst[1], op.dst[2], op.dst[3]};
+      if (op.angle == 0 && op.flip == 0) {
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &dst);
+      } else {
+        const SDL_FPoint centre{op.centre[0], op.centre[1]};
+        SDL_RenderCopyExF(renderer_, op.texture, nullptr, &dst, op.angle, &centre,
+                          static_cast<SDL_RendererFlip>(op.flip));
+      }
+      break;
+    }
+    case DrawOp::Kind::Fill: {
+      SDL_SetRenderDrawColor(renderer_, op.rgba[0], op.rgba[1], op.rgba[2], op.rgba[3]);
+      const SDL_FRect r{op.dst[0], op.dst[1], op.dst[2], op.dst[3]};
+      SDL_RenderFillRectF(renderer_, &r);
+      break;
+    }
+    case DrawOp::Kind::AddLight:
+    case DrawOp::Kind::BlendFill:
+      if (SDL_Surface* target = DirectTarget()) {
+        SDL_RenderFlush(renderer_);  // what is queued lands first
+        if (op.kind == DrawOp::Kind::AddLight) {
+          DirectPixels::Add(target, *op.light, op.rect[0], op.rect[1], op.clip);
+        } else {
+          DirectPixels::BlendFill(target, op.rect, op.color, op.clip);
+        }
+      }
+      break;
+  }
 }
 
 void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees, bool flipX,
@@ -375,17 +477,14 @@ void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color ti
   }
   const Sized s = SpriteTexture(name, b, preserveAspect);
   if (s.texture == nullptr) return;
-  SDL_SetTextureColorMod(s.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-  SDL_SetTextureAlphaMod(s.texture, ToByte(tint.a));
-  const SDL_FRect dst = ToSdl(s.dst);
-  const SDL_FPoint centre{b.x + b.w / 2 - dst.x, b.y + b.h / 2 - dst.y};
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (degrees == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, s.texture, nullptr, &dst);
-  } else {
-    SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, -degrees, &centre,
-                      static_cast<SDL_RendererFlip>(flip));
+  DrawOp op = CopyOp(s.texture, s.dst, tint);
+  op.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (degrees != 0 || op.flip != 0) {
+    op.angle = -degrees;
+    op.centre[0] = b.x + b.w / 2 - s.dst.x;
+    op.centre[1] = b.y + b.h / 2 - s.dst.y;
   }
+  Emit(op);
 }
 
 void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Color tint,
@@ -394,6 +493,7 @@ void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Co
     DrawSprite(name, box, tint, 0, false, false, preserveAspect);
     return;
   }
+  FlushBackdrop();  // geometry is drawn as it comes
   const float amount = Clamp01(fill.amount);
   if (amount <= 0 || tint.a <= 0 || box.w <= 0 || box.h <= 0) return;
   if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
@@ -458,11 +558,14 @@ void Painter::DrawSpriteFilled(const std::string& name, const PixelRect& box, Co
 void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
   if (radius <= 0 || color.a <= 0) return;
   const float diameter = radius * 2;
-  const int size = ArtSize(kGlow, diameter, diameter).first;
   if (SDL_Surface* target = DirectTarget()) {
     const std::uint32_t rgba = (std::uint32_t{ToByte(color.r)} << 24) |
                                (std::uint32_t{ToByte(color.g)} << 16) |
                                (std::uint32_t{ToByte(color.b)} << 8) | ToByte(color.a);
+    // A light made at exactly this size is drawn at it again (a steady lamp keeps its size).
+    const int exact = std::max(1, static_cast<int>(std::lround(diameter)));
+    const int size =
+        lights_.contains({exact, rgba, target->format}) ? exact : ArtSize(kGlow, diameter, diameter).first;
     auto it = lights_.find({size, rgba, target->format});
     if (it == lights_.end())
       it = lights_
@@ -470,13 +573,17 @@ void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
                         CachedLight{DirectPixels::MakeLight(RasterizeGlow(size), color, target), 0})
                .first;
     it->second.lastUsed = frame_;
-    int clip[4];
-    ClipBox(clip);
+    DrawOp op;
+    op.kind = DrawOp::Kind::AddLight;
+    op.light = &it->second.light;
+    ClipBox(op.clip);
     const auto half = static_cast<float>(size) / 2;
-    DirectPixels::Add(target, it->second.light, static_cast<int>(std::lround(cx - half)),
-                      static_cast<int>(std::lround(cy - half)), clip);
+    op.rect[0] = static_cast<int>(std::lround(cx - half));
+    op.rect[1] = static_cast<int>(std::lround(cy - half));
+    Emit(op);
     return;
   }
+  const int size = ArtSize(kGlow, diameter, diameter).first;
   auto it = spriteCache_.find({kGlow, size, size});
   if (it == spriteCache_.end()) {
     Cached c;
@@ -488,37 +595,42 @@ void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
   it->second.lastUsed = frame_;
   SDL_Texture* glow = it->second.texture.get();
   if (glow == nullptr) return;
-  SDL_SetTextureColorMod(glow, ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(glow, ToByte(color.a));
-  const SDL_FRect dst = ToSdl(Snapped({cx - radius, cy - radius, diameter, diameter}, size, size));
-  SDL_RenderCopyF(renderer_, glow, nullptr, &dst);
+  Emit(CopyOp(glow, Snapped({cx - radius, cy - radius, diameter, diameter}, size, size), color));
 }
 
 void Painter::DrawDot(float cx, float cy, float radius, Color color) {
   if (!dot_ || radius <= 0 || color.a <= 0) return;
-  SDL_SetTextureColorMod(dot_.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(dot_.get(), ToByte(color.a));
-  const SDL_FRect dst{cx - radius, cy - radius, radius * 2, radius * 2};
-  SDL_RenderCopyF(renderer_, dot_.get(), nullptr, &dst);
+  Emit(CopyOp(dot_.get(), {cx - radius, cy - radius, radius * 2, radius * 2}, color));
 }
 
 void Painter::FillRect(const PixelRect& box, Color color) {
   if (color.a <= 0) return;
   if (color.a < 1) {
-    if (SDL_Surface* target = DirectTarget()) {
-      const SDL_FRect f = ToSdl(box);
+    if (DirectTarget() != nullptr) {
+      DrawOp op;
+      op.kind = DrawOp::Kind::BlendFill;
       // Whole pixels as the software renderer's own fill takes them (each number cut to an integer).
-      const int rect[4] = {static_cast<int>(f.x), static_cast<int>(f.y), static_cast<int>(f.w),
-                           static_cast<int>(f.h)};
-      int clip[4];
-      ClipBox(clip);
-      DirectPixels::BlendFill(target, rect, color, clip);
+      op.rect[0] = static_cast<int>(box.x);
+      op.rect[1] = static_cast<int>(box.y);
+      op.rect[2] = static_cast<int>(box.w);
+      op.rect[3] = static_cast<int>(box.h);
+      op.color = color;
+      ClipBox(op.clip);
+      Emit(op);
       return;
     }
   }
-  SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
-  const SDL_FRect r = ToSdl(box);
-  SDL_RenderFillRectF(renderer_, &r);
+  DrawOp op;
+  op.kind = DrawOp::Kind::Fill;
+  op.rgba[0] = ToByte(color.r);
+  op.rgba[1] = ToByte(color.g);
+  op.rgba[2] = ToByte(color.b);
+  op.rgba[3] = ToByte(color.a);
+  op.dst[0] = box.x;
+  op.dst[1] = box.y;
+  op.dst[2] = box.w;
+  op.dst[3] = box.h;
+  Emit(op);
 }
 
 void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSize, TextLayoutOptions options,
@@ -549,15 +661,13 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   float y = box.y;
   if (vertical == VerticalAlign::Middle) y = box.y + (box.h - h) / 2;
   if (vertical == VerticalAlign::Bottom) y = box.y + box.h - h;
-  const SDL_FRect dst{std::round(x), std::round(y), w, h};
-  SDL_SetTextureColorMod(c.texture.get(), ToByte(color.r), ToByte(color.g), ToByte(color.b));
-  SDL_SetTextureAlphaMod(c.texture.get(), ToByte(color.a));
-  if (degrees == 0) {
-    SDL_RenderCopyF(renderer_, c.texture.get(), nullptr, &dst);
-  } else {
-    const SDL_FPoint centre{box.x + box.w / 2 - dst.x, box.y + box.h / 2 - dst.y};
-    SDL_RenderCopyExF(renderer_, c.texture.get(), nullptr, &dst, -degrees, &centre, SDL_FLIP_NONE);
+  DrawOp op = CopyOp(c.texture.get(), {std::round(x), std::round(y), w, h}, color);
+  if (degrees != 0) {
+    op.angle = -degrees;
+    op.centre[0] = box.x + box.w / 2 - op.dst[0];
+    op.centre[1] = box.y + box.h / 2 - op.dst[1];
   }
+  Emit(op);
 }
 
 void Painter::PushClip(const PixelRect& box) {
@@ -579,14 +689,12 @@ void Painter::PopClip() {
   ApplyClip();
 }
 
-SDL_Surface* Painter::DirectTarget() {
+SDL_Surface* Painter::DirectTarget() const {
   if (!software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
   SDL_Surface* target = directSurface_;
   if (target == nullptr)
     if (SDL_Window* window = SDL_RenderGetWindow(renderer_)) target = SDL_GetWindowSurface(window);
-  if (!DirectPixels::Handles(target)) return nullptr;
-  SDL_RenderFlush(renderer_);  // what is queued lands first
-  return target;
+  return DirectPixels::Handles(target) ? target : nullptr;
 }
 
 void Painter::ClipBox(int box[4]) const {
@@ -607,12 +715,9 @@ void Painter::ApplyClip() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const PixelRect& r = clips_.back();
-  const int x0 = static_cast<int>(std::floor(r.x));
-  const int y0 = static_cast<int>(std::floor(r.y));
-  const int x1 = static_cast<int>(std::ceil(r.x + r.w));
-  const int y1 = static_cast<int>(std::ceil(r.y + r.h));
-  const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  int box[4];
+  ClipBox(box);
+  const SDL_Rect rect{box[0], box[1], box[2], box[3]};
   SDL_RenderSetClipRect(renderer_, &rect);
 }
 
@@ -628,6 +733,8 @@ Picture Painter::ReadPixels() const {
 }
 
 void Painter::EndFrame() {
+  FlushBackdrop();
+  backdrop_.EndFrame();
   ++frame_;
   if (frame_ % 60 == 0) {
     Evict(spriteCache_, frame_);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/Backdrop.h"
 #include "engine/sdl/DirectPixels.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Picture.h"
@@ -65,6 +66,14 @@ class Painter {
   void DrawDirectlyOn(SDL_Surface* target) { directSurface_ = target; }
 
   void Clear(Color color);
+  // The frame's first layer, kept as pixels while it stands still: clears, then records what is
+  // drawn until EndBackdrop, which copies in the pixels kept from the frame before when the same
+  // was drawn then, and draws it otherwise. Only the software renderer drawing on a surface keeps
+  // them; elsewhere this is a plain clear and drawing.
+  void BeginBackdrop(Color clear);
+  void EndBackdrop();
+  // Frames whose backdrop came from kept pixels.
+  [[nodiscard]] long long backdropsReused() const { return backdrop_.reused(); }
   // The sprite stretched over box (an empty name is a plain rectangle) (emoji keep their proportions inside
   // it), tinted (colour and alpha), turned counter-clockwise by degrees about the box centre.
   void DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees = 0,
@@ -114,9 +123,15 @@ class Painter {
   TexturePtr Upload(const Picture& image) const;
   const std::vector<Picture>& EmojiMips(const SpriteDef& def);
   void ApplyClip();
-  // The surface the software renderer draws into, when glows and fills can be drawn in it directly
-  // (queued drawing is flushed first), else nullptr.
-  SDL_Surface* DirectTarget();
+  // The surface the software renderer draws into, when glows and fills can be drawn in it directly,
+  // else nullptr.
+  SDL_Surface* DirectTarget() const;
+  // The call drawn now, or recorded while a backdrop is.
+  void Emit(DrawOp op);
+  // Draws the call; with its own clip when `ownClip` (a recorded call played later).
+  void Execute(const DrawOp& op, bool ownClip);
+  // Plays what the backdrop recorded so far and stops recording (for a call it cannot record).
+  void FlushBackdrop();
   // The current clip as x, y, w, h in whole pixels (everything when there is none).
   void ClipBox(int box[4]) const;
 
@@ -148,6 +163,7 @@ class Painter {
   TexturePtr dot_;  // the empty sprite name: a plain rectangle of the tint
   std::set<std::string, std::less<>> missing_;
   std::vector<PixelRect> clips_;
+  Backdrop backdrop_;
 };
 
 // Box-filtered half-size copies down to a few pixels (premultiplied while averaging).

@@ -67,8 +67,11 @@ void Renderer::Draw(const Scene* scene) {
   sx_ = Screen::width > 0 ? static_cast<float>(outW) / static_cast<float>(Screen::width) : 1;
   sy_ = Screen::height > 0 ? static_cast<float>(outH) / static_cast<float>(Screen::height) : 1;
   const Camera* camera = scene != nullptr ? Camera::main() : nullptr;
-  painter_.Clear(camera != nullptr ? camera->backgroundColor : clearColor);
+  // The world's first layer (the background colour, then what lies under the lights) stays as
+  // pixels from frame to frame while nothing in it changes.
+  painter_.BeginBackdrop(camera != nullptr ? camera->backgroundColor : clearColor);
   if (camera != nullptr) DrawWorld(*scene, *camera);
+  painter_.EndBackdrop();
   if (scene != nullptr) DrawInterface(*scene);
   painter_.EndFrame();
 }
@@ -121,6 +124,7 @@ void Renderer::DrawWorld(const Scene& scene, const Camera& camera) {
       c.a = Clamp01(c.a * light->intensity * 0.6F);
       painter_.DrawGlow(at.x, at.y, radius, c);
     }
+    painter_.EndBackdrop();  // what stands on the ground changes from frame to frame
   };
   for (const Item& item : items) {
     if (!lit && item.order >= 0) drawLights();

@@ -170,6 +170,69 @@ TEST_F(Paint, DirectGlowsAndFillsMatchSdlsBlending) {
   SDL_FreeSurface(surface);
 }
 
+// A lamp that does not change is drawn the same in every frame, past the few new sizes of art a
+// second that a sprite may make.
+TEST_F(Paint, ASteadyGlowKeepsItsSize) {
+  Picture first;
+  for (int frame = 0; frame < 130; ++frame) {
+    painter().Clear({0, 0, 0, 1});
+    for (float radius : {57.3F, 61.8F, 33.3F, 44.4F})
+      painter().DrawGlow(100, 100, radius, {1, 0.9F, 0.6F, 0.3F});
+    const Picture f = Frame();
+    if (frame == 0) first = f;
+    ASSERT_EQ(f.rgba, first.rgba) << "frame " << frame;
+    painter().EndFrame();
+  }
+}
+
+// A backdrop that stands still is copied in from the frame before: every frame is the picture the
+// same calls draw on a painter that keeps nothing, through still frames, changes, clips, glows,
+// fills and what is drawn over it.
+TEST_F(Paint, AKeptBackdropLooksAsDrawn) {
+  engine::sdl::OffscreenView plain(book_, fonts_, 200, 200);
+  struct Frame {
+    float shift;  // moves the backdrop's square
+    bool filled;  // a part-filled sprite in the backdrop, which it cannot keep
+    bool reused;  // the backdrop comes from the frame before's pixels
+  };
+  const Frame frames[] = {{0, false, false}, {0, false, false}, {0, false, true},  {0, false, true},
+                          {7, false, false}, {7, false, false}, {7, false, true},  {0, false, false},
+                          {0, true, false},  {0, true, false},  {0, false, false}, {0, false, false},
+                          {0, false, true}};
+  int n = 0;
+  for (const Frame& f : frames) {
+    ++n;
+    const long long reusedBefore = painter().backdropsReused();
+    auto backdrop = [&](Painter& p) {
+      p.DrawSprite("square", {10 + f.shift, 10, 80, 80}, {0.6F, 0.3F, 0.2F, 1});
+      p.PushClip({0, 100, 200, 50});
+      p.DrawSprite("ring", {20, 80, 120, 120}, {1, 1, 1, 1}, 12);
+      p.PopClip();
+      if (f.filled)
+        p.DrawSpriteFilled("square", {150, 10, 40, 40}, {1, 1, 0, 1}, {FillSpec::Kind::Vertical, 0.5F});
+      p.DrawGlow(100, 100, 60, {1, 0.8F, 0.4F, 0.8F});
+      p.FillRect({0, 150, 200, 50}, {0, 0, 1, 0.3F});
+    };
+    auto over = [&](Painter& p) {  // a different foreground every frame
+      p.DrawSprite("star", {static_cast<float>(n * 9), 120, 40, 40}, {1, 1, 1, 1});
+      p.DrawGlow(150, 150, 30, {0.2F, 1, 0.2F, 0.5F});
+    };
+    painter().BeginBackdrop({0.1F, 0.1F, 0.2F, 1});
+    backdrop(painter());
+    painter().EndBackdrop();
+    over(painter());
+    plain.painter().Clear({0.1F, 0.1F, 0.2F, 1});
+    backdrop(plain.painter());
+    over(plain.painter());
+    const Picture kept = painter().ReadPixels();
+    const Picture drawn = plain.painter().ReadPixels();
+    EXPECT_EQ(kept.rgba, drawn.rgba) << "frame " << n;
+    EXPECT_EQ(painter().backdropsReused() - reusedBefore, f.reused ? 1 : 0) << "frame " << n;
+    painter().EndFrame();
+    plain.painter().EndFrame();
+  }
+}
+
 TEST_F(Paint, ShapesHaveOutlineFillAndClearCorners) {
   painter().DrawSprite("ring", {0, 0, 100, 100}, {1, 1, 1, 1});
   const Picture f = Frame();

@@ -1,6 +1,8 @@
 // The world drawn by the renderer: the lamps light the ground and what stands on it keeps its colour.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/OffscreenView.h"
+#include "engine/sdl/Painter.h"
 #include "engine/sdl/SpriteBook.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -64,6 +67,44 @@ TEST_F(WorldDrawing, TheLampLightsTheGroundButNotWhatStandsOnIt) {
   EXPECT_GT(Red(100, 90), unlitGround + 20) << "the ground near the lamp is lit";
   EXPECT_NEAR(Red(100, 110), unlitTable, 1) << "the table near the lamp keeps its colour";
   EXPECT_NEAR(Red(100, 150), unlitTable, 1);
+}
+
+// The ground under the lamps is kept from frame to frame while it stands still: whatever changes
+// under it (the ground, a lamp, the background) shows in the next frame as a fresh drawing has it.
+TEST_F(WorldDrawing, TheKeptGroundFollowsWhatChangesUnderIt) {
+  Block("floor", 0, 6, -100, {0.4F, 0.4F, 0.4F, 1});
+  Block("table", -2.5F, 2, 0, {0.2F, 0.5F, 0.2F, 1});
+  auto* lamp = scene().CreateGameObject("lamp");
+  auto* light = lamp->AddComponent<engine::Light2D>();
+  light->color = {1, 0.8F, 0.5F, 1};
+  light->radius = 3;
+  auto* camera = engine::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] {
+        scene().Find("floor")->GetComponent<engine::SpriteRenderer>()->color = {0.7F, 0.3F, 0.3F, 1};
+      },
+      [&] { light->intensity = 0.5F; },
+      [&] {
+        camera->backgroundColor = {0, 0, 0.5F, 1};
+      },
+      [&] {
+        scene().Find("table")->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 1};
+      },
+      [&] { lamp->SetActive(false); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    for (int still = 0; still < 3; ++still) {
+      Frames(1);
+      const engine::sdl::Picture kept = view->Render(engine::SceneManager::active());
+      engine::sdl::OffscreenView fresh(book, fonts, 200, 200);
+      EXPECT_EQ(kept.rgba, fresh.Render(engine::SceneManager::active()).rgba)
+          << "change " << i << ", frame " << still;
+    }
+  }
+  EXPECT_GT(view->painter().backdropsReused(), 0);
 }
 
 }  // namespace
