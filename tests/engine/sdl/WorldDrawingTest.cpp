@@ -33,7 +33,7 @@ class WorldDrawing : public UiTest {
     view = std::make_unique<engine::sdl::OffscreenView>(book, fonts, 200, 200);
   }
   // A plain rectangle of one colour, ten world units wide and the given height, at a sorting order.
-  void Block(const char* name, float y, float height, int order, engine::Color color) {
+  engine::SpriteRenderer* Block(const char* name, float y, float height, int order, engine::Color color) {
     auto* g = scene().CreateGameObject(name);
     g->transform()->SetLocalPosition({0, y, 0});
     auto* r = g->AddComponent<engine::SpriteRenderer>();
@@ -41,6 +41,7 @@ class WorldDrawing : public UiTest {
     r->size = {10, height};
     r->sortingOrder = order;
     r->color = color;
+    return r;
   }
   int Red(int x, int y) { return view->Render(engine::SceneManager::active()).At(x, y)[0]; }
 
@@ -72,8 +73,10 @@ TEST_F(WorldDrawing, TheLampLightsTheGroundButNotWhatStandsOnIt) {
 // The ground under the lamps is kept from frame to frame while it stands still: whatever changes
 // under it (the ground, a lamp, the background) shows in the next frame as a fresh drawing has it.
 TEST_F(WorldDrawing, TheKeptGroundFollowsWhatChangesUnderIt) {
-  Block("floor", 0, 6, -100, {0.4F, 0.4F, 0.4F, 1});
-  Block("table", -2.5F, 2, 0, {0.2F, 0.5F, 0.2F, 1});
+  engine::SpriteRenderer* floor = Block("floor", 0, 6, -100, {0.4F, 0.4F, 0.4F, 1});
+  engine::SpriteRenderer* table = Block("table", -2.5F, 2, 0, {0.2F, 0.5F, 0.2F, 1});
+  ASSERT_NE(floor, nullptr);
+  ASSERT_NE(table, nullptr);
   auto* lamp = scene().CreateGameObject("lamp");
   auto* light = lamp->AddComponent<engine::Light2D>();
   light->color = {1, 0.8F, 0.5F, 1};
@@ -83,14 +86,14 @@ TEST_F(WorldDrawing, TheKeptGroundFollowsWhatChangesUnderIt) {
   const std::function<void()> changes[] = {
       [] {},
       [&] {
-        scene().Find("floor")->GetComponent<engine::SpriteRenderer>()->color = {0.7F, 0.3F, 0.3F, 1};
+        floor->color = {0.7F, 0.3F, 0.3F, 1};
       },
       [&] { light->intensity = 0.5F; },
       [&] {
         camera->backgroundColor = {0, 0, 0.5F, 1};
       },
       [&] {
-        scene().Find("table")->GetComponent<engine::SpriteRenderer>()->color = {1, 1, 1, 1};
+        table->color = {1, 1, 1, 1};
       },
       [&] { lamp->SetActive(false); },
   };
