@@ -9,6 +9,7 @@ namespace engine {
 void Animation::AddClip(AnimationClip clip) {
   auto it =
       std::find_if(clips_.begin(), clips_.end(), [&](const AnimationClip& c) { return c.name == clip.name; });
+  shownFrom_ = nullptr;  // the clips' strings may move or go
   if (it != clips_.end()) {
     *it = std::move(clip);
     if (it - clips_.begin() == current_) Refresh();
@@ -67,9 +68,13 @@ void Animation::Update() {
 
 void Animation::Refresh() {
   const std::string& frame = currentFrame();
-  if (shown_ && frame == shownFrame_) return;
+  if (shown_ && (&frame == shownFrom_ || frame == shownFrame_)) {
+    shownFrom_ = &frame;
+    return;
+  }
   shown_ = true;
   shownFrame_ = frame;
+  shownFrom_ = &frame;
   if (frameChanged) {
     const auto callback = frameChanged;
     callback(shownFrame_);

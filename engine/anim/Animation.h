@@ -47,6 +47,9 @@ class Animation : public Component {
   float stateTime_ = 0;
   bool playing_ = false;
   std::string shownFrame_;
+  // The clip's string that shownFrame_ was last found equal to, so that a frame that stays is not
+  // compared again; cleared when a clip is replaced.
+  const std::string* shownFrom_ = nullptr;
   bool shown_ = false;
 };
 

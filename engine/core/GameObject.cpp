@@ -11,6 +11,7 @@ GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(ob
   transform_ = t.get();
   t->gameObject_ = this;
   components_.push_back(std::move(t));
+  RenewComponentsStamp();
 }
 
 GameObject::~GameObject() = default;
@@ -34,7 +35,18 @@ void GameObject::SetActive(bool on) {
   PropagateActive(was);
 }
 
+void GameObject::MarkHierarchyChanged() {
+  for (GameObject* g = this; g != nullptr;) {
+    g->hierarchyChanged_ = true;
+    const Transform* p = g->transform_->parent();
+    g = p != nullptr ? p->gameObject() : nullptr;
+  }
+}
+
+void GameObject::RenewComponentsStamp() { componentsStamp_ = scene_->NextStamp(); }
+
 void GameObject::PropagateActive(bool wasActive) {
+  MarkHierarchyChanged();
   const Transform* p = transform_->parent();
   const bool now = activeSelf_ && (p == nullptr || p->gameObject()->activeInHierarchy_);
   activeInHierarchy_ = now;
@@ -82,6 +94,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
+  RenewComponentsStamp();
   scene_->Register(raw);
 }
 
@@ -105,6 +118,8 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
   for (Transform* c : fresh->children_) c->parent_ = fresh;
   transform_ = fresh;
   components_[0] = std::move(replacement);
+  RenewComponentsStamp();
+  MarkHierarchyChanged();
 }
 
 }  // namespace engine

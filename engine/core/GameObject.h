@@ -1,5 +1,6 @@
 #pragma once
 // GameObject: a named node of the scene with a transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,15 @@ class GameObject : public Object {
     return nullptr;
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Renewed whenever a component is added to or removed from the object, and never a value another
+  // object of the scene had: a cache of components along a chain of objects is current while the
+  // chain has the same transforms with the same stamps.
+  [[nodiscard]] std::uint64_t componentsStamp() const { return componentsStamp_; }
+  // Something at or below this object was made, moved under a new parent or switched on since the
+  // interface layout's walk last passed here. Set on the whole chain up to the root; only that walk
+  // clears it (one reader, so that nothing is missed).
+  [[nodiscard]] bool hierarchyChanged() const { return hierarchyChanged_; }
+  void ClearHierarchyChanged() { hierarchyChanged_ = false; }
   // This object and every object under it, inactive ones included; each parent before its children.
   [[nodiscard]] std::vector<GameObject*> Subtree();
 
@@ -93,7 +103,10 @@ class GameObject : public Object {
   friend class Transform;
   void Attach(std::unique_ptr<Component> component);
   void SwapTransform(std::unique_ptr<Transform> replacement);
+  // Also what a new parent calls: it marks the chain as changed.
   void PropagateActive(bool wasActive);
+  void MarkHierarchyChanged();
+  void RenewComponentsStamp();
   // Marks this subtree pending destroy as its own requests and its parent's mark say.
   void RefreshPendingDestroy();
   template <class T>
@@ -112,7 +125,9 @@ class GameObject : public Object {
   bool activeInHierarchy_ = true;
   bool pendingDestroy_ = false;
   bool destroyRequested_ = false;  // Destroy was called on this object itself
-  std::size_t sceneSlot_ = 0;      // its place in the scene's list of objects
+  bool hierarchyChanged_ = true;
+  std::size_t sceneSlot_ = 0;  // its place in the scene's list of objects
+  std::uint64_t componentsStamp_ = 0;
 };
 
 template <class T>

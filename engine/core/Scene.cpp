@@ -22,6 +22,7 @@ GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
     parent->children_.push_back(raw->transform_);
     raw->pendingDestroy_ = parent->gameObject()->pendingDestroy_;
     raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
+    raw->MarkHierarchyChanged();
   }
   Register(raw->transform_);
   return raw;
@@ -257,8 +258,9 @@ void Scene::FlushDestroyed() {
       if (c == nullptr || c->destroyed_) continue;
       TearDown(c);
       SceneManager::NotifyDestroyed(c);
-      auto& comps = c->gameObject_->components_;
-      std::erase_if(comps, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      GameObject* holder = c->gameObject_;
+      std::erase_if(holder->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
+      holder->RenewComponentsStamp();
       ++deadBehaviours_;
     }
   }

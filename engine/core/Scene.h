@@ -69,6 +69,7 @@ class Scene {
   void Deactivate(Component* component);  // OnDisable if it was enabled
   void TearDown(Component* component);    // OnDisable and OnDestroy, once
   void DestroyNow(GameObject* object);
+  std::uint64_t NextStamp() { return ++stamps_; }
 
   std::string name_;
   // Compacts the lists once half of them are places of destroyed things, so that a destroy costs
@@ -90,6 +91,7 @@ class Scene {
   std::vector<Stepping> updating_;
   std::vector<Stepping> lateUpdating_;
   std::uint64_t nextOrder_ = 0;
+  std::uint64_t stamps_ = 0;        // the last stamp handed out
   std::size_t deadObjects_ = 0;     // null places in objects_
   std::size_t deadBehaviours_ = 0;  // places in behaviours_ of destroyed components
   std::vector<Ref<Component>> pendingAwake_;

@@ -2,11 +2,8 @@
 // CanvasGroup: alpha, interactivity and raycast blocking for an element and everything below it.
 // Nested groups combine: alphas multiply, and any group that is not interactable (or does not
 // block raycasts) switches that off for its whole subtree.
-#include <cstddef>
-#include <vector>
-
+#include "engine/core/ChainCache.h"
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -24,22 +21,14 @@ class CanvasGroup : public Component {
   [[nodiscard]] static bool BlocksRaycastsAt(const GameObject* object);
 };
 
-// The groups on one object and its ancestors, kept between calls: they are looked up again only
-// when the chain of parents or the components along it have changed, so a control that asks
-// every frame walks its ancestors without searching their components.
+// The groups on one object and its ancestors, kept between calls (see ChainCache), so that a
+// control that asks every frame does not search the components above it.
 class CanvasGroupChain {
  public:
   [[nodiscard]] bool InteractableAt(const GameObject* object);
 
  private:
-  struct Link {
-    const void* transform;  // compared, never followed
-    std::size_t componentCount;
-    const void* lastComponent;
-  };
-  void Update(const GameObject* object);
-  std::vector<Link> links_;
-  std::vector<Ref<CanvasGroup>> groups_;
+  ChainCache<CanvasGroup> groups_;
 };
 
 }  // namespace engine

@@ -93,7 +93,11 @@ void RectTransform::ForceUpdateRectTransforms() {
 }
 
 void RectTransform::PlaceStale() {
-  if (!gameObject()->activeSelf()) return;
+  // Only where something was made, moved or switched on since the last walk can an element be stale.
+  // A hidden branch keeps its mark for the walk after it shows.
+  GameObject* g = gameObject();
+  if (!g->hierarchyChanged() || !g->activeSelf()) return;
+  g->ClearHierarchyChanged();
   if (Stale()) {
     PlaceSubtree();
     return;
@@ -102,13 +106,22 @@ void RectTransform::PlaceStale() {
     if (RectTransform* r = AsRect(c)) r->PlaceStale();
 }
 
+Canvas* RectTransform::OwnCanvas() const {
+  const GameObject* g = gameObject();
+  if (ownCanvasStamp_ != g->componentsStamp()) {
+    ownCanvas_ = g->GetComponent<Canvas>();
+    ownCanvasStamp_ = g->componentsStamp();
+  }
+  return ownCanvas_;
+}
+
 bool RectTransform::SyncChain() const {
   // The objects are never const themselves; a query only brings their cached placement up to date.
   auto* self = const_cast<RectTransform*>(this);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
   RectTransform* p = parentRect();
   if (p == nullptr) {
     // The top: a canvas follows the screen (it does nothing when the screen has not changed).
-    if (auto* canvas = gameObject()->GetComponent<Canvas>()) canvas->Refresh();
+    if (Canvas* canvas = OwnCanvas()) canvas->Refresh();
   } else if (p->SyncChain()) {
     return true;  // the parent placed its whole subtree, this element included
   }

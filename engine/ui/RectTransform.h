@@ -13,6 +13,7 @@
 // local position written directly (a world move through the plain Transform, for example a tween)
 // is taken over as the new anchored position.
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,6 +21,7 @@
 
 namespace engine {
 
+class Canvas;
 class Scene;
 
 class RectTransform : public Transform {
@@ -63,6 +65,8 @@ class RectTransform : public Transform {
   // rectangle below it.
   void ForceUpdateRectTransforms();
   // Places the new and moved elements of the active part of this tree (the canvas's late update).
+  // It walks only the branches marked as changed (GameObject::hierarchyChanged) and is what clears
+  // those marks.
   void PlaceStale();
 
  private:
@@ -77,6 +81,8 @@ class RectTransform : public Transform {
   // Brings the chain of ancestors up to date: the screen's canvas at the top, and the subtree of
   // the highest stale element on the way down. Returns true when it placed this element.
   bool SyncChain() const;
+  // The object's Canvas, looked up again only when its components changed.
+  [[nodiscard]] Canvas* OwnCanvas() const;
   template <class F>
   void ChangeLayout(F&& change) {
     AbsorbSubtree();
@@ -92,6 +98,8 @@ class RectTransform : public Transform {
   Vector2 placed_{};                        // the local position (x, y) that the layout wrote last
   const Transform* placedUnder_ = nullptr;  // the parent when last placed (compared, never used)
   bool everPlaced_ = false;
+  mutable Canvas* ownCanvas_ = nullptr;
+  mutable std::uint64_t ownCanvasStamp_ = 0;  // stamps start at 1: looked up at the first call
 };
 
 // The transform as an interface rectangle, or nullptr: the cheap test that layout walks use.

@@ -1,5 +1,6 @@
 #include "game/scene/CustomerTemplate.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animation.h"
@@ -118,10 +119,12 @@ CustomerLook LoadCustomerLook(const std::string& folder) {
 engine::Animation* AddPoseAnimation(engine::GameObject* root, engine::Transform* body,
                                     engine::Vector2 bodyBase, const CustomerLook& look) {
   auto* anim = root->AddComponent<engine::Animation>();
+  // The poses are shared: the animation copies its callback at every frame change.
   anim->frameChanged = [bodyRef = engine::Ref<engine::Transform>(body), base = bodyBase,
-                        poses = look.poses](const std::string& frame) {
+                        poses = std::make_shared<const OrderedMap<std::string, CustomerPose>>(look.poses)](
+                           const std::string& frame) {
     engine::Transform* t = bodyRef.get();
-    const CustomerPose* pose = poses.Find(frame);
+    const CustomerPose* pose = poses->Find(frame);
     if (t == nullptr || pose == nullptr) return;
     t->SetLocalPosition({base.x, base.y + pose->y, 0});
     t->SetLocalRotation(pose->rotation);

@@ -17,11 +17,13 @@ void UISafeArea::CheckUI() {
   Write(CanvasScale());
 }
 
-float UISafeArea::CanvasScale() const {
-  // The outermost canvas above the rectangle drives the scale from screen pixels to canvas units.
-  const engine::Canvas* root = nullptr;
-  for (const engine::Transform* t = transform(); t != nullptr; t = t->parent())
-    if (const auto* c = t->gameObject()->GetComponent<engine::Canvas>()) root = c;
+float UISafeArea::CanvasScale() {
+  // The outermost canvas above the rectangle (the first on its object) drives the scale from screen
+  // pixels to canvas units.
+  const std::vector<engine::Canvas*>& found = canvases_.Of(gameObject());
+  const engine::Canvas* root = found.empty() ? nullptr : found.back();
+  for (auto it = found.rbegin(); it != found.rend() && (*it)->gameObject() == root->gameObject(); ++it)
+    root = *it;
   const float s = root != nullptr ? root->scaleFactor() : 1;
   return s > 0 ? s : 1;
 }

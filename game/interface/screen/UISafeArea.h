@@ -6,9 +6,11 @@
 // scale at the first frame), so the insets keep their size on screen.
 #include <vector>
 
+#include "engine/core/ChainCache.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
 namespace brew {
@@ -24,11 +26,12 @@ class UISafeArea : public engine::Component {
  private:
   void CheckUI();
   void Write(float canvasScale);
-  [[nodiscard]] float CanvasScale() const;
+  [[nodiscard]] float CanvasScale();
 
   // Pixels: the own rectangle's lower-left and upper-right offsets.
   engine::Vector2 min_{}, max_{};
-  float written_ = 0;  // the canvas scale the offsets were written for
+  float written_ = 0;                            // the canvas scale the offsets were written for
+  engine::ChainCache<engine::Canvas> canvases_;  // asked every frame
 };
 
 }  // namespace brew

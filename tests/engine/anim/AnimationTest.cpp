@@ -128,4 +128,24 @@ TEST_F(AnimationTest, StopHoldsTheFrame) {
   EXPECT_EQ(anim->currentFrame(), "w1");
 }
 
+TEST_F(AnimationTest, AFrameIsReportedByNameWhateverClipItComesFrom) {
+  // Another clip showing the same name changes nothing; a replaced clip shows its own frames at once,
+  // and a replacement with the very same names again changes nothing.
+  anim->AddClip({"stand", 1.0F, {"w0", "s1"}, true});
+  anim->Play("walk");
+  anim->Play("stand");
+  EXPECT_EQ(shown, (std::vector<std::string>{"w0"}));
+  anim->Play("walk");
+  Frames(20);
+  ASSERT_EQ(shown.back(), "w1");
+  anim->AddClip({"walk", 1.0F, {"x0", "x1", "x2", "x3"}, true});
+  EXPECT_EQ(shown.back(), "x1");
+  anim->AddClip({"walk", 1.0F, {"x0", "x1", "x2", "x3"}, true});
+  anim->AddClip({"more", 1.0F, {"m0"}, true});
+  Frames(1);
+  EXPECT_EQ(shown, (std::vector<std::string>{"w0", "w1", "x1"}));
+  Frames(14);
+  EXPECT_EQ(shown.back(), "x2");
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <vector>
+
 #include "engine/tween/TransformTweens.h"
 #include "tests/engine/ui/UiTestScene.h"
 
@@ -237,6 +241,87 @@ TEST_F(UiTest, AMovedElementIsPlacedUnderItsNewParentByTheFirstQueryOrTheCanvasF
   Frames(1);
   EXPECT_EQ(badge->localPosition().xy(), (Vector2{390, 290}));
   ExpectRect(badge->WorldRect(), 880, 780, 890, 790);
+}
+
+// Where the layout puts an element under its parent now (the parent's rectangle, the anchors, the
+// pivot and the anchored position), without placing anything.
+Vector2 LaidOut(const RectTransform& r) {
+  const RectTransform* p = r.parentRect();
+  if (p == nullptr) return r.localPosition.xy();
+  const Rect pr = p->rect();
+  return Vector2{pr.x + pr.width * engine::Lerp(r.anchorMin().x, r.anchorMax().x, r.pivot().x),
+                 pr.y + pr.height * engine::Lerp(r.anchorMin().y, r.anchorMax().y, r.pivot().y)} +
+         r.anchoredPosition();
+}
+
+// Every element the canvas frame reaches (through shown rectangles) sits where its layout says.
+void ExpectLaidOut(const RectTransform& r, int step) {
+  if (!r.gameObject()->activeSelf()) return;
+  ASSERT_NEAR(r.localPosition.x, LaidOut(r).x, 1e-3F) << r.gameObject()->name << " at step " << step;
+  ASSERT_NEAR(r.localPosition.y, LaidOut(r).y, 1e-3F) << r.gameObject()->name << " at step " << step;
+  for (const engine::Transform* c : r.children())
+    if (const RectTransform* child = engine::AsRect(c)) ExpectLaidOut(*child, step);
+}
+
+TEST_F(UiTest, TheCanvasFramePlacesEveryShownElementThroughMovesSwitchesAndCreations) {
+  // Elements made bare (not yet placed), moved between parents of other sizes, under hidden panels
+  // and deep inside them, switched on and off, destroyed: at the end of each frame every shown one
+  // is placed.
+  SetScreen(1000, 1000);
+  engine::Canvas* canvas = MakeCanvas("Canvas");
+  auto* top = engine::AsRect(canvas->transform());
+  for (const unsigned seed : {1U, 2U, 3U, 4U, 5U, 6U}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    std::vector<engine::Ref<RectTransform>> live;
+    int made = 0;
+    auto make = [&](engine::Transform* parent) {
+      RectTransform* r = engine::CreateUiObject(scene(), "r" + std::to_string(made++), parent);
+      if (pick(2) == 0) {  // otherwise left bare, as a template's element arrives
+        r->SetAnchors({0.1F * static_cast<float>(pick(5)), 0.1F * static_cast<float>(pick(5))},
+                      {0.5F + 0.1F * static_cast<float>(pick(5)), 1});
+        r->SetSizeDelta({static_cast<float>(10 * pick(30)), static_cast<float>(10 * pick(30))});
+        r->SetAnchoredPosition({static_cast<float>(pick(50)), static_cast<float>(pick(50))});
+      }
+      live.emplace_back(r);
+    };
+    for (int i = 0; i < 6; ++i) make(top);
+    for (int step = 0; step < 500; ++step) {
+      const int n = static_cast<int>(live.size());
+      RectTransform* a = live[static_cast<std::size_t>(pick(n))].get();
+      RectTransform* b = live[static_cast<std::size_t>(pick(n))].get();
+      ASSERT_TRUE(a != nullptr && b != nullptr);
+      switch (pick(8)) {
+        case 0:
+        case 1:
+          a->gameObject()->SetActive(!a->gameObject()->activeSelf());
+          break;
+        case 2:
+        case 3:
+          a->SetParent(pick(5) == 0 ? static_cast<engine::Transform*>(top) : b, pick(3) == 0);
+          break;
+        case 4:
+          make(pick(4) == 0 ? static_cast<engine::Transform*>(top) : a);
+          break;
+        case 5:
+          if (n > 6) scene().Destroy(a->gameObject());
+          break;
+        case 6:
+          b->SetSizeDelta({static_cast<float>(10 * pick(40)), static_cast<float>(10 * pick(40))});
+          break;
+        default:
+          Frames(1);
+          ExpectLaidOut(*top, step);
+          break;
+      }
+      std::erase_if(live, [](const engine::Ref<RectTransform>& r) { return !r; });
+      while (live.size() < 6) make(top);
+    }
+    for (const auto& ref : live)
+      if (RectTransform* r = ref.get(); r != nullptr && r->parent() == top) scene().Destroy(r->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(UiTest, ScaleAndRotationOfAncestorsReachTheCornersAndTheHitTest) {

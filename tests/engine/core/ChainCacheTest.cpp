@@ -1,0 +1,129 @@
+// A chain cache answers what a search of the object and its ancestors answers, through any run of
+// components added and destroyed, moves, creations and destroys of objects.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/ChainCache.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "tests/support/HeadlessFixture.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Ref;
+using engine::Transform;
+
+class Mark : public engine::Component {};
+class SubMark : public Mark {};
+class Other : public engine::Component {};
+
+// The target of a handle the test knows to be there.
+template <class T>
+T& Sure(const Ref<T>& ref) {
+  T* t = ref.get();
+  if (t == nullptr) throw std::logic_error("expected an object");
+  return *t;
+}
+
+std::vector<Mark*> Searched(const GameObject* g) {
+  std::vector<Mark*> out;
+  for (const Transform* t = g->transform(); t != nullptr; t = t->parent())
+    for (Mark* m : t->gameObject()->GetComponents<Mark>()) out.push_back(m);
+  return out;
+}
+
+class ChainCacheTest : public brew::testing::HeadlessFixture {
+ protected:
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    LoadScene("chain", [](engine::Scene&) {});
+  }
+};
+
+TEST_F(ChainCacheTest, AnswersAsASearchOfTheChainWould) {
+  for (const unsigned seed : {1U, 2U, 3U, 4U}) {
+    SCOPED_TRACE(seed);
+    std::mt19937 rng(seed);
+    auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    std::vector<Ref<GameObject>> live;
+    // One cache per watched object, asked after every step, as a control asks every frame.
+    std::vector<engine::ChainCache<Mark>> caches(6);
+    int made = 0;
+    auto make = [&](Transform* parent) {
+      live.emplace_back(scene().CreateGameObject("o" + std::to_string(made++), parent));
+    };
+    for (int i = 0; i < 10; ++i)
+      make(i < 3 ? nullptr : Sure(live[static_cast<std::size_t>(pick(i))]).transform());
+    for (int step = 0; step < 800; ++step) {
+      const int n = static_cast<int>(live.size());
+      GameObject* a = &Sure(live[static_cast<std::size_t>(pick(n))]);
+      GameObject* b = &Sure(live[static_cast<std::size_t>(pick(n))]);
+      switch (pick(9)) {
+        case 0:
+          a->AddComponent<Mark>();
+          break;
+        case 1:
+          a->AddComponent<SubMark>();
+          break;
+        case 2:
+          a->AddComponent<Other>();
+          break;
+        case 3: {
+          const auto& comps = a->components();
+          if (comps.size() > 1)
+            scene().Destroy(
+                comps[1 + static_cast<std::size_t>(pick(static_cast<int>(comps.size()) - 1))].get());
+          break;
+        }
+        case 4:
+        case 5:
+          a->transform()->SetParent(pick(4) == 0 ? nullptr : b->transform(), pick(2) == 0);
+          break;
+        case 6:
+          make(pick(3) == 0 ? nullptr : a->transform());
+          break;
+        case 7:
+          if (n > 8) scene().Destroy(a);
+          break;
+        default:
+          Frames(1);
+          break;
+      }
+      std::erase_if(live, [](const Ref<GameObject>& r) { return !r; });
+      while (live.size() < 8) make(nullptr);
+      for (std::size_t w = 0; w < caches.size(); ++w) {
+        const GameObject* g = &Sure(live[w % live.size()]);
+        ASSERT_EQ(caches[w].Of(g), Searched(g)) << g->name << " at step " << step;
+      }
+    }
+  }
+}
+
+TEST_F(ChainCacheTest, AnObjectMadeWhereAnotherWasIsNotMistakenForIt) {
+  // The same transform address and the same number of components: only the stamps tell them apart.
+  engine::ChainCache<Mark> cache;
+  GameObject* root = scene().CreateGameObject("root");
+  GameObject* first = scene().CreateGameObject("first", root->transform());
+  first->AddComponent<Mark>();
+  GameObject* leaf = scene().CreateGameObject("leaf", first->transform());
+  ASSERT_EQ(cache.Of(leaf).size(), 1U);
+  std::vector<Ref<GameObject>> tried;
+  for (int i = 0; i < 64; ++i) {
+    leaf->transform()->SetParent(root->transform());
+    scene().Destroy(first);
+    Frames(1);
+    first = scene().CreateGameObject("again", root->transform());
+    first->AddComponent<Other>();
+    leaf->transform()->SetParent(first->transform());
+    ASSERT_EQ(cache.Of(leaf), Searched(leaf)) << "try " << i;
+    first->AddComponent<Mark>();
+    ASSERT_EQ(cache.Of(leaf), Searched(leaf)) << "try " << i;
+  }
+}
+
+}  // namespace
