@@ -247,7 +247,7 @@ TEST_F(UiTest, AMovedElementIsPlacedUnderItsNewParentByTheFirstQueryOrTheCanvasF
 // pivot and the anchored position), without placing anything.
 Vector2 LaidOut(const RectTransform& r) {
   const RectTransform* p = r.parentRect();
-  if (p == nullptr) return r.localPosition.xy();
+  if (p == nullptr) return r.localPosition().xy();
   const Rect pr = p->rect();
   return Vector2{pr.x + pr.width * engine::Lerp(r.anchorMin().x, r.anchorMax().x, r.pivot().x),
                  pr.y + pr.height * engine::Lerp(r.anchorMin().y, r.anchorMax().y, r.pivot().y)} +
@@ -257,8 +257,8 @@ Vector2 LaidOut(const RectTransform& r) {
 // Every element the canvas frame reaches (through shown rectangles) sits where its layout says.
 void ExpectLaidOut(const RectTransform& r, int step) {
   if (!r.gameObject()->activeSelf()) return;
-  ASSERT_NEAR(r.localPosition.x, LaidOut(r).x, 1e-3F) << r.gameObject()->name << " at step " << step;
-  ASSERT_NEAR(r.localPosition.y, LaidOut(r).y, 1e-3F) << r.gameObject()->name << " at step " << step;
+  ASSERT_NEAR(r.localPosition().x, LaidOut(r).x, 1e-3F) << r.gameObject()->name << " at step " << step;
+  ASSERT_NEAR(r.localPosition().y, LaidOut(r).y, 1e-3F) << r.gameObject()->name << " at step " << step;
   for (const engine::Transform* c : r.children())
     if (const RectTransform* child = engine::AsRect(c)) ExpectLaidOut(*child, step);
 }
