@@ -27,6 +27,12 @@ function(brew_tests name dir)
   endif()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${ARGN} brew_testing GTest::gtest_main GTest::gmock brew_warnings)
+  brew_discover_tests(${name})
+endfunction()
+
+# brew_discover_tests(name): the GoogleTest cases of executable `name` as CTest tests, run in the
+# source folder with the shipped content, the offscreen video driver and the dummy audio driver.
+function(brew_discover_tests name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR} DISCOVERY_TIMEOUT 60)
   # The tests' environment is set once they are discovered: a list given through the discovery's
   # PROPERTIES reaches CTest split into separate properties, and only its first entry is kept.

@@ -119,6 +119,7 @@ TEST_F(Screenshot, DemoSceneMatchesTheReference) {
   const auto diff = engine::sdl::Compare(actual, expected);
   EXPECT_LT(diff.meanChannelDifference, 2.0) << "see " << actualFile;
   EXPECT_LT(diff.differingFraction, 0.01) << "see " << actualFile;
+  if (!HasFailure()) std::filesystem::remove(actualFile);  // kept only to be looked at
 }
 
 }  // namespace

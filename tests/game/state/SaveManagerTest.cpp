@@ -217,8 +217,12 @@ TEST_F(SaveManagerTest, SaveDateStamp) {
   EXPECT_TRUE(std::regex_match(
       stamp, std::regex(R"(\d{4}-(0[1-9]|1[0-2])-(0[1-9]|[12]\d|3[01]) ([01]\d|2[0-3])[0-5]\d[0-5]\d)")))
       << stamp;
-  EXPECT_TRUE(stamp == SaveManager::FormatSaveDate(before) || stamp == SaveManager::FormatSaveDate(after))
-      << stamp;
+  // The save may take more than a second on a busy machine: the stamp is one of the seconds it ran in.
+  bool duringTheSave = false;
+  for (std::time_t t = before; t <= after && !duringTheSave; ++t)
+    duringTheSave = stamp == SaveManager::FormatSaveDate(t);
+  EXPECT_TRUE(duringTheSave) << stamp << " is not between " << SaveManager::FormatSaveDate(before) << " and "
+                             << SaveManager::FormatSaveDate(after);
   EXPECT_EQ(saved, 2);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/WorldText.h"
+#include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/interface/language/LanguageSelectorW.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/SaveManager.h"
+#include "tests/engine/storage/StorageFixture.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace brew::testing {
@@ -29,9 +31,16 @@ const std::map<std::string, TextStyle> kStyles = {
 
 class LanguageSelectorTest : public HeadlessFixture {
  protected:
+  // The preferences and the save manager's files live in a folder of the test's own, never in the
+  // player's data folder, which other runs of the game and of the suite read and write meanwhile.
+  void SetUp() override {
+    HeadlessFixture::SetUp();
+    engine::AppFolders::SetDataFolder(data.path().string());
+  }
   void TearDown() override {
     HeadlessFixture::TearDown();
     engine::PlayerPrefs::DeleteAll();
+    engine::AppFolders::SetDataFolder("");
   }
   // A scene with the save manager in `lang` (none when lang is empty), a panel text and a world text,
   // each with its selector; `textsActive` false keeps their objects hidden (no creation step yet).
@@ -68,6 +77,7 @@ class LanguageSelectorTest : public HeadlessFixture {
   engine::WorldText* worldText = nullptr;
   LanguageSelector* panel = nullptr;
   LanguageSelectorW* world = nullptr;
+  storage_test::TempDir data;
 };
 
 TEST_F(LanguageSelectorTest, EnablingAppliesTheLanguagesFontAndSizeAndOnPanelsItsMaterial) {
