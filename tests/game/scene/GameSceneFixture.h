@@ -25,6 +25,7 @@
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
+#include "tests/engine/storage/StorageFixture.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace brew::testing {
@@ -146,6 +147,13 @@ class GameSceneFixture : public HeadlessFixture {
   std::filesystem::path dir;
   engine::RecordingAudioBackend* audio = nullptr;
   std::unique_ptr<engine::LogCapture> log;
+
+ private:
+  // A stored language the game does not have falls back to the system's: English here, whatever
+  // the locale of the machine that runs the tests.
+  storage_test::ScopedEnv noLcAll_{"LC_ALL", std::nullopt};
+  storage_test::ScopedEnv noLcMessages_{"LC_MESSAGES", std::nullopt};
+  storage_test::ScopedEnv noLang_{"LANG", std::nullopt};
 };
 
 }  // namespace brew::testing
