@@ -3,66 +3,65 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
 
 // The setters capture the raw transform: the tween dies with it, so they never outlive it.
 
-Tween DOMove(Transform* t, Vector3 endValue, float duration) {
+// The three vectors a transform tweens, each read and written whole.
+constexpr auto World = [](const Transform* t) { return t->position(); };
+constexpr auto SetWorld = [](Transform* t, Vector3 v) { t->SetPosition(v); };
+constexpr auto Local = [](const Transform* t) { return t->localPosition(); };
+constexpr auto SetLocal = [](Transform* t, Vector3 v) { t->SetLocalPosition(v); };
+constexpr auto Scale = [](const Transform* t) { return t->localScale(); };
+constexpr auto SetScale = [](Transform* t, Vector3 v) { t->SetLocalScale(v); };
+
+template <class Get, class Set>
+Tween Whole(Transform* t, Get get, Set set, Vector3 endValue, float duration) {
   return Tweens::To(
-      t, [t] { return t->position(); }, [t](Vector3 v) { t->SetPosition(v); }, endValue, duration);
+      t, [t, get] { return get(t); }, [t, set](Vector3 v) { set(t, v); }, endValue, duration);
+}
+
+// One axis of the vector; the others stay as they are at each step.
+template <float Vector3::*axis, class Get, class Set>
+Tween OneAxis(Transform* t, Get get, Set set, float endValue, float duration) {
+  return Tweens::To(
+      t, [t, get] { return get(t).*axis; },
+      [t, get, set](float value) {
+        Vector3 v = get(t);
+        v.*axis = value;
+        set(t, v);
+      },
+      endValue, duration);
+}
+
+}  // namespace
+
+Tween DOMove(Transform* t, Vector3 endValue, float duration) {
+  return Whole(t, World, SetWorld, endValue, duration);
 }
 
 Tween DOMoveX(Transform* t, float endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->position().x; },
-      [t](float x) {
-        Vector3 p = t->position();
-        p.x = x;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return OneAxis<&Vector3::x>(t, World, SetWorld, endValue, duration);
 }
 
 Tween DOMoveY(Transform* t, float endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->position().y; },
-      [t](float y) {
-        Vector3 p = t->position();
-        p.y = y;
-        t->SetPosition(p);
-      },
-      endValue, duration);
+  return OneAxis<&Vector3::y>(t, World, SetWorld, endValue, duration);
 }
 
 Tween DOLocalMove(Transform* t, Vector3 endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->localPosition(); }, [t](Vector3 v) { t->SetLocalPosition(v); }, endValue, duration);
+  return Whole(t, Local, SetLocal, endValue, duration);
 }
 
 Tween DOLocalMoveX(Transform* t, float endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->localPosition().x; },
-      [t](float x) {
-        Vector3 v = t->localPosition();
-        v.x = x;
-        t->SetLocalPosition(v);
-      },
-      endValue, duration);
+  return OneAxis<&Vector3::x>(t, Local, SetLocal, endValue, duration);
 }
 
 Tween DOLocalMoveY(Transform* t, float endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->localPosition().y; },
-      [t](float y) {
-        Vector3 v = t->localPosition();
-        v.y = y;
-        t->SetLocalPosition(v);
-      },
-      endValue, duration);
+  return OneAxis<&Vector3::y>(t, Local, SetLocal, endValue, duration);
 }
 
 Tween DOScale(Transform* t, Vector3 endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->localScale(); }, [t](Vector3 v) { t->SetLocalScale(v); }, endValue, duration);
+  return Whole(t, Scale, SetScale, endValue, duration);
 }
 
 Tween DOScale(Transform* t, float endValue, float duration) {
@@ -70,25 +69,11 @@ Tween DOScale(Transform* t, float endValue, float duration) {
 }
 
 Tween DOScaleX(Transform* t, float endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->localScale().x; },
-      [t](float x) {
-        Vector3 v = t->localScale();
-        v.x = x;
-        t->SetLocalScale(v);
-      },
-      endValue, duration);
+  return OneAxis<&Vector3::x>(t, Scale, SetScale, endValue, duration);
 }
 
 Tween DOScaleY(Transform* t, float endValue, float duration) {
-  return Tweens::To(
-      t, [t] { return t->localScale().y; },
-      [t](float y) {
-        Vector3 v = t->localScale();
-        v.y = y;
-        t->SetLocalScale(v);
-      },
-      endValue, duration);
+  return OneAxis<&Vector3::y>(t, Scale, SetScale, endValue, duration);
 }
 
 Tween DORotate(Transform* t, float endDegrees, float duration) {
