@@ -45,6 +45,14 @@ void GameObject::MarkHierarchyChanged() {
 
 void GameObject::RenewComponentsStamp() { componentsStamp_ = scene_->NextStamp(); }
 
+void GameObject::CollectSwitched(bool now, std::vector<GameObject*>& order) {
+  // Depth first, each object before its children, in their order.
+  activeInHierarchy_ = now;
+  order.push_back(this);
+  for (Transform* child : transform_->children())
+    if (GameObject* g = child->gameObject(); g->activeSelf_) g->CollectSwitched(now, order);
+}
+
 void GameObject::PropagateActive(bool wasActive) {
   MarkHierarchyChanged();
   const Transform* p = transform_->parent();
@@ -53,22 +61,13 @@ void GameObject::PropagateActive(bool wasActive) {
   if (now == wasActive) return;
   // Visit the subtree; children whose own flag is off stay inactive either way. Every flag is set
   // before the first callback runs, so that callbacks see the whole subtree as it now is.
-  std::vector<GameObject*> stack{this};
   std::vector<GameObject*> order;
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    if (g != this && !g->activeSelf_) continue;
-    g->activeInHierarchy_ = now;
-    order.push_back(g);
-    const auto& kids = g->transform_->children();
-    for (auto it = kids.rbegin(); it != kids.rend(); ++it) stack.push_back((*it)->gameObject());
-  }
+  CollectSwitched(now, order);
   for (GameObject* g : order) {
-    // Copy: a callback may add components.
-    std::vector<Component*> comps;
-    for (const auto& c : g->components_) comps.push_back(c.get());
-    for (Component* c : comps) {
+    // Those there now: a callback may add components (removals wait for the end of the frame).
+    const std::size_t n = g->components_.size();
+    for (std::size_t i = 0; i < n && i < g->components_.size(); ++i) {
+      Component* c = g->components_[i].get();
       if (now)
         scene_->Activate(c);
       else

@@ -106,6 +106,8 @@ class GameObject : public Object {
   // Also what a new parent calls: it marks the chain as changed.
   void PropagateActive(bool wasActive);
   void MarkHierarchyChanged();
+  // Sets activeInHierarchy on this object and on the switched-on objects below it, and lists them.
+  void CollectSwitched(bool now, std::vector<GameObject*>& order);
   void RenewComponentsStamp();
   // Marks this subtree pending destroy as its own requests and its parent's mark say.
   void RefreshPendingDestroy();

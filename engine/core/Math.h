@@ -51,4 +51,17 @@ struct Rect {
 inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 
+// The remainder of x / y for two floats with x >= 0 and y > 0: exactly what std::fmod gives, without
+// its long division for the quotients a looping clock meets. Below 2^20 the whole quotient q times y
+// holds in a double without rounding, and so does x - q * y; a quotient rounded up to the next whole
+// number (never down) leaves it below zero by less than y, and adding y back is exact too.
+inline double FloatRemainder(float x, float y) {
+  const double dx = x;
+  const double dy = y;
+  const double q = std::floor(dx / dy);
+  if (!(q < 0x1p20)) return std::fmod(dx, dy);
+  const double r = dx - q * dy;
+  return r < 0 ? r + dy : r;
+}
+
 }  // namespace engine

@@ -44,7 +44,10 @@ class Ref {
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool operator==(const Ref& o) const { return get() == o.get(); }
-  bool operator==(const T* p) const { return get() == p; }
+  // The address first: a list search then looks at the token of the one entry that matches.
+  bool operator==(const T* p) const {
+    return p != nullptr ? ptr_ == p && !token_.expired() : get() == nullptr;
+  }
   void reset() { *this = Ref(); }
 
  private:

@@ -25,6 +25,13 @@ void ObjectPool::Prune() const {
   auto gone = [](const Entry& e) { return Gone(e.object); };
   std::erase_if(active_, gone);
   std::erase_if(inactive_, gone);
+  pruned_ = active_.size() + inactive_.size();
+}
+
+void ObjectPool::PruneNowAndThen() const {
+  // Spawn and Despawn step over gone entries where they meet them; the lists are swept once they
+  // have doubled since the last sweep, so that a sweep costs a constant share of each call.
+  if (active_.size() + inactive_.size() > 2 * pruned_ + 16) Prune();
 }
 
 std::vector<ObjectPool::Made> ObjectPool::Record(GameObject* top) {
@@ -66,7 +73,8 @@ void ObjectPool::SendSpawn(GameObject* top, bool spawned) {
 }
 
 GameObject* ObjectPool::Spawn(Transform* parent) {
-  Prune();
+  PruneNowAndThen();
+  while (!inactive_.empty() && Gone(inactive_.back().object)) inactive_.pop_back();
   GameObject* object = nullptr;
   if (!inactive_.empty()) {
     Entry entry = std::move(inactive_.back());
@@ -88,9 +96,13 @@ GameObject* ObjectPool::Spawn(Transform* parent) {
 
 bool ObjectPool::Despawn(GameObject* object) {
   if (object == nullptr) return false;
-  Prune();
+  PruneNowAndThen();
   auto it = std::find_if(active_.begin(), active_.end(), [&](const Entry& e) { return e.object == object; });
   if (it == active_.end()) return false;
+  if (Gone(it->object)) {  // going already: no longer the pool's to take back
+    active_.erase(it);
+    return false;
+  }
   Entry entry = std::move(*it);
   active_.erase(it);
   SendSpawn(object, false);

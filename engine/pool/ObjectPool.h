@@ -51,7 +51,8 @@ class ObjectPool : public Component {
     Ref<GameObject> object;
     std::vector<Made> made;  // the top object first, then its children as made
   };
-  void Prune() const;
+  void Prune() const;  // drops the entries of destroyed objects
+  void PruneNowAndThen() const;
   static std::vector<Made> Record(GameObject* top);
   static void Restore(const std::vector<Made>& made);
   static void SendSpawn(GameObject* top, bool spawned);
@@ -60,6 +61,7 @@ class ObjectPool : public Component {
   std::string templateName_;
   mutable std::vector<Entry> active_;
   mutable std::vector<Entry> inactive_;  // last returned at the back
+  mutable std::size_t pruned_ = 0;       // entries left by the last sweep
 };
 
 }  // namespace engine

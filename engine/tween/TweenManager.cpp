@@ -166,22 +166,19 @@ void TweenManager::Kill(TweenCore& core, bool complete) {
     Retire(core);
 }
 
-std::vector<const Object*> TweenManager::OwnersOf(const Object* owner) {
-  std::vector<const Object*> owners{owner};
-  if (const auto* object = dynamic_cast<const GameObject*>(owner))
-    for (const auto& c : object->components()) owners.push_back(c.get());
-  return owners;
-}
-
 std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owner) const {
   std::vector<std::shared_ptr<TweenCore>> out;
-  if (owner == nullptr) return out;
-  for (const Object* o : OwnersOf(owner)) {
+  if (owner == nullptr || byOwner_.empty()) return out;
+  auto add = [&](const Object* o) {
     auto it = byOwner_.find(o);
-    if (it == byOwner_.end()) continue;
+    if (it == byOwner_.end()) return;
     for (const auto& c : it->second.list)
       if (c->alive) out.push_back(c);
-  }
+  };
+  // The owner itself and, for a GameObject, each of its components.
+  add(owner);
+  if (const auto* object = dynamic_cast<const GameObject*>(owner))
+    for (const auto& c : object->components()) add(c.get());
   std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   return out;
 }

@@ -47,8 +47,6 @@ class TweenManager final : public FrameService {
   void Retire(detail::TweenCore& core);
   // Ended, or its owner gone (then it is retired): its next value or callback must not run.
   bool Stopped(detail::TweenCore& core);
-  // The owner itself and, for a GameObject, each of its components.
-  [[nodiscard]] static std::vector<const Object*> OwnersOf(const Object* owner);
   [[nodiscard]] std::vector<std::shared_ptr<detail::TweenCore>> AliveOf(const Object* owner) const;
 
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;  // ticking, in creation order

@@ -88,8 +88,10 @@ void ShopManager::CreateCoin(engine::Vector3 position, int price) {
 }
 
 void ShopManager::RemoveCoin(CoinTable* coin) {
-  const auto listed = std::find_if(coins.begin(), coins.end(),
-                                   [coin](const engine::Ref<CoinTable>& c) { return c.get() == coin; });
+  const auto listed = coin == nullptr
+                          ? coins.end()
+                          : std::find_if(coins.begin(), coins.end(),
+                                         [coin](const engine::Ref<CoinTable>& c) { return c == coin; });
   if (listed != coins.end()) coins.erase(listed);
   if (coins.empty()) {
     CheckWaitingCustomer();

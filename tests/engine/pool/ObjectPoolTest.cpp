@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -216,6 +217,31 @@ TEST_F(ObjectPoolTest, DestroyedObjectsLeaveTheCounts) {
   EXPECT_EQ(pool->Spawn(counter), kept);
   EXPECT_NE(pool->Spawn(counter), nullptr);
   EXPECT_EQ(built, 4);
+}
+
+TEST_F(ObjectPoolTest, GoingObjectsAreNeitherHandedOutNorTakenBackHoweverManyThereAre) {
+  // Without asking for the counts, over enough objects and rounds for the lists to be swept.
+  std::vector<Ref<GameObject>> kept;
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    const int builtBefore = built;
+    std::vector<GameObject*> coins;
+    for (int i = 0; i < 40; ++i) coins.push_back(pool->Spawn(counter));
+    for (int i = 0; i < 40; i += 2) ASSERT_TRUE(pool->Despawn(coins[static_cast<std::size_t>(i)]));
+    for (int i = 0; i < 40; i += 4) scene().Destroy(coins[static_cast<std::size_t>(i)]);  // returned ones
+    for (int i = 1; i < 40; i += 4) scene().Destroy(coins[static_cast<std::size_t>(i)]);  // ones in use
+    EXPECT_FALSE(pool->Despawn(coins[1])) << "a going object is not taken back";
+    // The returned ones that stay come back, the last returned first, and then a fresh copy.
+    for (int i = 38; i >= 2; i -= 4) EXPECT_EQ(pool->Spawn(counter), coins[static_cast<std::size_t>(i)]);
+    GameObject* fresh = pool->Spawn(counter);
+    EXPECT_TRUE(std::find(coins.begin(), coins.end(), fresh) == coins.end());
+    Frames(1);
+    for (int i = 3; i < 40; i += 4) EXPECT_TRUE(pool->Despawn(coins[static_cast<std::size_t>(i)]));
+    EXPECT_TRUE(pool->Despawn(fresh));
+    kept.emplace_back(coins[2]);
+    EXPECT_EQ(built - builtBefore, round == 0 ? 41 : 41 - 11);
+  }
+  for (const auto& ref : kept) EXPECT_TRUE(ref);
 }
 
 TEST_F(ObjectPoolTest, ATemplateByNameIsLookedUpWhenACopyIsNeeded) {
