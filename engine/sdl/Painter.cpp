@@ -638,17 +638,24 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   if (text.empty() || color.a <= 0 || pixelSize <= 0) return;
   if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
   if (options.wrapWidth < 0) options.wrapWidth = std::max(1.0F, box.w);
-  const auto key =
+  const std::uint8_t rgb[3] = {ToByte(color.r), ToByte(color.g), ToByte(color.b)};
+  auto key = std::make_pair(
       std::make_tuple(std::string(text), face.file, pixelSize, static_cast<int>(options.wrapWidth),
-                      static_cast<int>(options.align), options.lineSpacing, options.bold);
+                      static_cast<int>(options.align), options.lineSpacing, options.bold),
+      (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
   auto it = textCache_.find(key);
   if (it == textCache_.end()) {
-    const Picture block = fonts_.RenderText(text, face, pixelSize, options);
+    auto art = textArt_.find(key.first);
+    if (art == textArt_.end())
+      art = textArt_.emplace(key.first, TextArt{fonts_.RenderText(text, face, pixelSize, options), 0}).first;
+    art->second.lastUsed = frame_;
+    Picture block = art->second.white;
+    for (std::size_t i = 0; i < block.rgba.size(); i += 4) std::memcpy(&block.rgba[i], rgb, 3);
     Cached c;
     c.texture = Upload(block);
     c.width = block.width;
     c.height = block.height;
-    it = textCache_.emplace(key, std::move(c)).first;
+    it = textCache_.emplace(std::move(key), std::move(c)).first;
   }
   Cached& c = it->second;
   c.lastUsed = frame_;
@@ -661,7 +668,7 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   float y = box.y;
   if (vertical == VerticalAlign::Middle) y = box.y + (box.h - h) / 2;
   if (vertical == VerticalAlign::Bottom) y = box.y + box.h - h;
-  DrawOp op = CopyOp(c.texture.get(), {std::round(x), std::round(y), w, h}, color);
+  DrawOp op = CopyOp(c.texture.get(), {std::round(x), std::round(y), w, h}, {1, 1, 1, color.a});
   if (degrees != 0) {
     op.angle = -degrees;
     op.centre[0] = box.x + box.w / 2 - op.dst[0];
@@ -739,6 +746,7 @@ void Painter::EndFrame() {
   if (frame_ % 60 == 0) {
     Evict(spriteCache_, frame_);
     Evict(textCache_, frame_);
+    Evict(textArt_, frame_);
     Evict(lights_, frame_);
     for (auto it = exactBudget_.begin(); it != exactBudget_.end();)
       it = frame_ - it->second.since >= kBudgetFrames ? exactBudget_.erase(it) : std::next(it);

@@ -157,7 +157,15 @@ class Painter {
   static constexpr int kExactPerBudget = 6;
   std::map<std::string, ExactBudget, std::less<>> exactBudget_;
   std::map<std::string, std::vector<Picture>, std::less<>> emojiMips_;
-  std::map<std::tuple<std::string, std::string, int, int, int, float, bool>, Cached> textCache_;
+  // Texts by words, face, size and layout: laid out once in white, and kept as textures in each
+  // colour they are drawn in (SDL copies plain art much faster than it tints it).
+  using TextKey = std::tuple<std::string, std::string, int, int, int, float, bool>;
+  struct TextArt {
+    Picture white;
+    long long lastUsed = 0;
+  };
+  std::map<TextKey, TextArt> textArt_;
+  std::map<std::pair<TextKey, std::uint32_t>, Cached> textCache_;  // and the colour's 0xRRGGBB
   TexturePtr placeholder_;
   TexturePtr white_;
   TexturePtr dot_;  // the empty sprite name: a plain rectangle of the tint

@@ -170,6 +170,40 @@ TEST_F(Paint, DirectGlowsAndFillsMatchSdlsBlending) {
   SDL_FreeSurface(surface);
 }
 
+// The same words in two colours, and again in the first one, each show in their own colour and
+// fade with their alpha.
+TEST_F(Paint, TextsTakeTheColourTheyAreDrawnIn) {
+  const engine::sdl::FontFace& face = fonts_.latin();
+  engine::sdl::TextLayoutOptions options;
+  const Color colours[] = {{1, 0, 0, 1}, {0, 0.5F, 1, 1}, {1, 0, 0, 0.5F}};
+  for (int frame = 0; frame < 2; ++frame) {
+    painter().Clear({0, 0, 0, 1});
+    for (int i = 0; i < 3; ++i)
+      painter().DrawText("MMMM", face, 40, options, {10, 10 + 60.0F * static_cast<float>(i), 180, 50},
+                         engine::sdl::VerticalAlign::Middle, colours[i]);
+    const Picture f = Frame();
+    for (int i = 0; i < 3; ++i) {
+      // The strongest pixel of each line: the colour at full coverage, times its alpha.
+      std::array<int, 3> best{0, 0, 0};
+      for (int y = 10 + 60 * i; y < 60 + 60 * i; ++y)
+        for (int x = 10; x < 190; ++x) {
+          const auto c = Rgb(f, x, y);
+          if (c[0] + c[1] + c[2] > best[0] + best[1] + best[2]) best = c;
+        }
+      const Color& want = colours[i];
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(best[c],
+                    (c == 0   ? want.r
+                     : c == 1 ? want.g
+                              : want.b) *
+                        want.a * 255,
+                    3)
+            << "line " << i << ", channel " << c << ", frame " << frame;
+    }
+    painter().EndFrame();
+  }
+}
+
 // A lamp that does not change is drawn the same in every frame, past the few new sizes of art a
 // second that a sprite may make.
 TEST_F(Paint, ASteadyGlowKeepsItsSize) {
