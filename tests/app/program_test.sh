@@ -146,18 +146,24 @@ check "an unreadable save fails the run" test $? -eq 1
 check "the failure says the save is kept" contains "$work/ferr16" "the save file cannot be read, and it is kept untouched"
 check "the unreadable save is untouched" test "$(cat "$work/fd7/system.pkf")" = "not a save"
 # A data folder that cannot be searched is an unreadable save, not a new game (run as another user
-# when the tests run as root, who searches any folder).
+# when the tests run as root, who searches any folder). That user runs a copy of the program and the
+# content from the work folder: the build may lie in a folder only its owner can enter.
 mkdir -p "$work/fd8"
 "$bin" --data-dir "$work/fd8" --import-save "$work/later.json" 2> /dev/null
 as_user=()
+user_bin="$bin"
 if [ "$(id -u)" = 0 ] && command -v setpriv > /dev/null; then
   chmod 755 "$work"
   chown -R 65534:65534 "$work/fd8"
-  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work/fd8")
+  user_bin="$work/brewhollow"
+  cp "$bin" "$user_bin"
+  cp -r "$(dirname "$0")/../../content" "$work/user_content"
+  chmod -R a+rX "$user_bin" "$work/user_content"
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work/fd8" BREWHOLLOW_CONTENT="$work/user_content")
 fi
 if [ "$(id -u)" != 0 ] || [ "${#as_user[@]}" -gt 0 ]; then
   chmod 600 "$work/fd8"
-  timeout 60 "${as_user[@]}" "$bin" --headless --data-dir "$work/fd8" --seconds 2 > /dev/null 2> "$work/ferr17"
+  timeout 60 "${as_user[@]}" "$user_bin" --headless --data-dir "$work/fd8" --seconds 2 > /dev/null 2> "$work/ferr17"
   code=$?
   chmod 700 "$work/fd8"
   check "a data folder that cannot be searched fails the run" test "$code" -eq 1
