@@ -442,27 +442,25 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
     path.complete = path.endsAtDestination = true;
     return path;
   }
-  int sx = 0, sy = 0, gx = 0, gy = 0;
-  NodeAt(from.xy(), sx, sy);
-  const bool startMoved = !IsWalkable(from.xy());
-  if (startMoved) NearestWalkable(from.xy(), sx, sy);
+  int gx = 0, gy = 0;
   NodeAt(to.xy(), gx, gy);
   const bool goalMoved = !IsWalkable(to.xy());
   if (goalMoved) NearestWalkable(to.xy(), gx, gy);
+  int goal = Index(gx, gy);
 
   // A walker coming from off the grid enters at the node nearest to it from which the goal can be
-  // reached (one that teleports in at the edge of the view walks into the room of its goal).
-  int goal = Index(gx, gy);
+  // reached (one that teleports in at the edge of the view walks into the room of its goal). The goal
+  // node is walkable, so its region has one.
+  const bool startMoved = !IsWalkable(from.xy());
+  int start = 0;
   if (startMoved) {
-    const int goalRegion = region_[static_cast<std::size_t>(goal)];
-    const int entry = NearestInRegion(goalRegion, from.xy());
-    if (entry >= 0) {
-      sx = entry % width_;
-      sy = entry / width_;
-    }
+    start = NearestInRegion(region_[static_cast<std::size_t>(goal)], from.xy());
+  } else {
+    int sx = 0, sy = 0;
+    NodeAt(from.xy(), sx, sy);
+    start = Index(sx, sy);
   }
   // A goal in another region cannot be reached: walk to the start region's node nearest to it instead.
-  const int start = Index(sx, sy);
   const int region = region_[static_cast<std::size_t>(start)];
   const bool reachable = region_[static_cast<std::size_t>(goal)] == region;
   if (!reachable) goal = NearestInRegion(region, to.xy());
