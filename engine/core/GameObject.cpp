@@ -80,12 +80,11 @@ void GameObject::RefreshPendingDestroy() {
   const Transform* p = transform_->parent();
   const bool above = p != nullptr && p->gameObject()->pendingDestroy_;
   if ((destroyRequested_ || above) == pendingDestroy_) return;
-  std::vector<std::pair<GameObject*, bool>> stack{{this, above}};
-  while (!stack.empty()) {
-    auto [g, parentGoing] = stack.back();
-    stack.pop_back();
-    g->pendingDestroy_ = g->destroyRequested_ || parentGoing;
-    for (Transform* c : g->transform_->children()) stack.emplace_back(c->gameObject(), g->pendingDestroy_);
+  pendingDestroy_ = destroyRequested_ || above;
+  // Subtree lists each parent before its children, so every parent's mark is set when its children read it.
+  for (GameObject* g : Subtree()) {
+    if (g == this) continue;
+    g->pendingDestroy_ = g->destroyRequested_ || g->transform_->parent()->gameObject()->pendingDestroy_;
   }
 }
 
