@@ -52,9 +52,7 @@ class Rec {
  public:
   Rec(const Doc& doc, const Json& j, std::string path, std::initializer_list<std::string_view> allowed)
       : doc_(doc), j_(doc.Object(j, path)), path_(std::move(path)) {
-    for (const auto& [k, v] : j_.items())
-      if (std::find(allowed.begin(), allowed.end(), k) == allowed.end())
-        doc_.Fail(ContentFile::Child(path_, k), "unknown key");
+    doc_.Keys(j_, path_, allowed);
   }
 
   [[nodiscard]] bool Has(const char* key) const { return j_.contains(key); }
@@ -270,7 +268,8 @@ void LoadMessages(const std::string& folder, ContentTables& t) {
     m.FR = r.ReqStr("FR");
     t.messages.Set(key, std::move(m));
   }
-  for (const char* required : {"TableFull", "ChestFull", "NoPotion", "NoRecipe", "SaveUnreadable", "SaveFailed"})
+  for (const char* required :
+       {"TableFull", "ChestFull", "NoPotion", "NoRecipe", "SaveUnreadable", "SaveFailed"})
     if (!t.messages.ContainsKey(required)) doc.Fail("", std::string("missing message \"") + required + "\"");
 }
 
