@@ -6,7 +6,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/interface/panels/UIManager.h"
@@ -60,16 +59,6 @@ OrderedMap<std::string, std::vector<engine::Color>> LoadPotColors() {
   return out;
 }
 
-template <class T, class F>
-void OnTap(engine::GameObject* o, T* target, F action) {
-  auto* tap = o->GetComponent<engine::BoxCollider2D>();
-  if (tap == nullptr) return;
-  const engine::Ref<T> ref = target;
-  tap->onTap = [ref, action] {
-    if (T* t = ref.get()) (t->*action)();
-  };
-}
-
 PotSpot* AssemblePot(const MainAssembly& a) {
   const std::string path = "Scene/Apothecary/PotSpot";
   engine::GameObject* o = a.Require(path, "world");
@@ -80,7 +69,6 @@ PotSpot* AssemblePot(const MainAssembly& a) {
   pot->numTxt = a.Need<engine::WorldText>(path + "/ui/count", "text", "world");
   pot->colors = LoadPotColors();
   pot->ui->SetActive(false);
-  OnTap(o, pot, &PotSpot::SelectPot);
   return pot;
 }
 
@@ -124,7 +112,6 @@ void AssembleApothecary(MainAssembly& a) {
     auto* table = a.Need<PotionTableSpot>(o, "PotionTableSpot", "world");
     table->target = a.Need<PointTarget>(path + "/target", "point", "world");
     table->potionsTrf = a.Require(path + "/potions", "world")->transform();
-    OnTap(o, table, &PotionTableSpot::SelectTable);
     apothecary->potionTable[name] = table;
   }
   engine::GameObject* panel = a.Require("Main/Canvas/BottleUI", "hud");

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/TapHandler.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
 #include "game/simulation/spots/UpgradedSpot.h"
@@ -32,7 +33,7 @@ class PointTarget;
 class ProgressBar;
 class StorageManager;
 
-class PotSpot : public UpgradedSpot {
+class PotSpot : public UpgradedSpot, public engine::TapHandler {
  public:
   // The queue's length limit.
   static constexpr int kMaxBatches = 30;
@@ -74,6 +75,7 @@ class PotSpot : public UpgradedSpot {
   void Init();
   // A tap on the pot: the witch goes there.
   void SelectPot();
+  void OnTap() override { SelectPot(); }
   // The witch is at the pot: batches are queued from the stored ingredients.
   void CheckPot();
   // Starts brewing the head batch when none brews and a potion table has room.

@@ -10,6 +10,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/input/TapHandler.h"
 #include "game/simulation/spots/UpgradedSpot.h"
 
 namespace brew {
@@ -19,7 +20,7 @@ class PointTarget;
 class ShopManager;
 class StorageManager;
 
-class PotionTableSpot : public UpgradedSpot {
+class PotionTableSpot : public UpgradedSpot, public engine::TapHandler {
  public:
   static constexpr int kPlaces = 8;
   // Seconds between the steps of a collection: after a potion went to the shop, or into storage.
@@ -62,6 +63,7 @@ class PotionTableSpot : public UpgradedSpot {
   void AddPotion(const std::string& potionName);
   // A tap on the table: the witch goes there.
   void SelectTable();
+  void OnTap() override { SelectTable(); }
   // The witch is at the table: the potions are carried off, or the table is empty.
   void CollectPotion();
   // One step of the collection.
