@@ -40,10 +40,6 @@ UIManager* Ui() {
   const GameManager* hub = Hub();
   return hub != nullptr ? hub->uiManager.get() : nullptr;
 }
-SaveData* Record() {
-  const SaveManager* save = SaveManager::Ins.get();
-  return save != nullptr ? save->data.get() : nullptr;
-}
 
 std::vector<Character*> Customers() {
   std::vector<Character*> out;
@@ -121,7 +117,7 @@ std::map<std::string, int> ShopBooks::Goods() {
         out[slot->itemName] += slot->count();
   // The apothecary: the potions on the potion tables, the queued batches and the goods flying to the
   // chest.
-  if (const SaveData* d = Record()) {
+  if (const SaveData* d = RecordOf(SaveManager::Ins)) {
     for (const auto& [table, list] : d->potionTable)
       for (const std::string& name : list)
         if (!name.empty()) ++out[name];
@@ -140,7 +136,7 @@ std::map<std::string, int> ShopBooks::Goods() {
 }
 
 void ShopBooks::CountPlotWork() {
-  const SaveData* d = Record();
+  const SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return;
   for (const auto& [name, plot] : d->plot) {
     const auto before = plots_.find(name);
@@ -158,7 +154,7 @@ void ShopBooks::CountPlotWork() {
 }
 
 long long ShopBooks::Committed() {
-  const SaveData* d = Record();
+  const SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return 0;
   long long sum = static_cast<long long>(d->cashMoneyTmp) + d->moneyTmp;
   if (ShopManager* shop = Shop())
@@ -184,7 +180,7 @@ void ShopBooks::Open() {
 }
 
 std::string ShopBooks::Holdings() {
-  const SaveData* d = Record();
+  const SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return "no record";
   long long counter = 0;
   int n = 0;
@@ -216,7 +212,7 @@ std::string ShopBooks::Reopen() {
 }
 
 void ShopBooks::BeforeRegisterTap() {
-  const SaveData* d = Record();
+  const SaveData* d = RecordOf(SaveManager::Ins);
   const UIManager* ui = Ui();
   const CashierUI* cashier = ui != nullptr ? ui->cashierUI.get() : nullptr;
   tapDoubles_ = false;
@@ -272,7 +268,7 @@ std::string ShopBooks::CheckGoodsAndMoney() {
 }
 
 std::string ShopBooks::CheckBalances() {
-  const SaveData* d = Record();
+  const SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return {};
   const long long flying = FlyingWalletMoney();
   if (d->money + flying != d->moneyTmp)
