@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -27,19 +28,29 @@ void Say(int fd, char what, long long n) {
   if (::write(fd, line, static_cast<std::size_t>(len)) < 0) ::_exit(3);
 }
 
+// The record the save file holds, in one read; nullopt when there is no file or no record in it.
+std::optional<SaveData> RecordOnDisk(const engine::SaveFileSettings& settings) {
+  const auto root = engine::SaveFile::TryReadAll(kSaveFileName, settings);
+  if (!root) return std::nullopt;
+  const auto it = root->find(kSaveKey);
+  if (it == root->end()) return std::nullopt;
+  return ReadSaveData(*it);
+}
+
 // The child: from the file's record (or a new game), one save after another, each with one coin more.
 [[noreturn]] void SaveLoop(int fd) {
   SaveData d = SaveData::NewGame();
+  engine::SaveFileSettings settings;
   try {
-    if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, GameSaveSettings()))
-      d = ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, GameSaveSettings()));
+    settings = GameSaveSettings();
+    if (auto onDisk = RecordOnDisk(settings)) d = std::move(*onDisk);
   } catch (...) {
     ::_exit(4);
   }
   for (long long n = d.money + 1;; ++n) {
     d.money = d.moneyTmp = static_cast<int>(n);
     Say(fd, 'S', n);
-    engine::SaveFile::Save(kSaveKey, d, kSaveFileName, GameSaveSettings());
+    engine::SaveFile::Save(kSaveKey, d, kSaveFileName, settings);
     Say(fd, 'D', n);
   }
 }
@@ -58,6 +69,7 @@ KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& fol
   }
   fs::create_directories(dir);
   engine::AppFolders::SetDataFolder(dir);
+  const engine::SaveFileSettings settings = GameSaveSettings();
   std::mt19937 rng(seed);
   std::uniform_int_distribution<int> delayUs(0, 40000);
   long long expectedAtLeast = 0;
@@ -99,8 +111,7 @@ KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& fol
     // What the file holds: a new game when no save had begun, else the last save begun or the one before.
     long long onDisk = -1;
     try {
-      if (engine::SaveFile::KeyExists(kSaveKey, kSaveFileName, GameSaveSettings()))
-        onDisk = ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, GameSaveSettings())).money;
+      if (const auto record = RecordOnDisk(settings)) onDisk = record->money;
     } catch (const std::exception& e) {
       r.ok = false;
       r.broken = "kill " + std::to_string(k + 1) + ": the file does not load: " + e.what();
