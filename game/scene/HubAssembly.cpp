@@ -49,9 +49,8 @@ void AssembleHub(MainAssembly& a, ContentTables tables, const OrderedMap<std::st
     world.script = code == "TH" ? "Thai" : "Latn";
     engine::FontStyles::Register(std::move(world));
   }
-  a.gemTable = tables.customerUnlock;
-  a.themes = tables.themes;
   db->Assign(std::move(tables));
+  a.db = db;
 }
 
 void AssembleWorld(MainAssembly& a) {

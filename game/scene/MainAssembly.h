@@ -24,6 +24,7 @@ class Scene;
 namespace brew {
 
 class BrochureUI;
+class Database;
 class GameManager;
 class LanguageSelector;
 class PanScreen;
@@ -42,13 +43,12 @@ struct MainAssembly {
 
   // Authored tables the scene's components keep beside the hub's Database.
   std::map<std::string, TextStyle> textStyles;
-  std::vector<CustomerUnlock> gemTable;
-  OrderedMap<std::string, std::vector<std::shared_ptr<const ItemData>>> themes;
   // How walkers are posed and animated: the customers, the witch and the mole.
   CustomerLook walkers;
 
   // What the steps make and later steps wire.
   GameManager* gm = nullptr;
+  const Database* db = nullptr;  // the hub's, with every authored table
   UIManager* ui = nullptr;
   engine::RectTransform* canvas = nullptr;  // "Main/Canvas", the HUD
   engine::RectTransform* intro = nullptr;   // "Intro", over everything

@@ -140,7 +140,7 @@ void AssembleMoney(MainAssembly& a) {
   RegisterMoneyTemplates();
   UIManager* ui = a.ui;
   GameManager* gm = a.gm;
-  const Database* db = gm->GetComponent<Database>();
+  const Database* db = a.db;
   auto* shop = a.Need<ShopManager>("Scene/Shop", "shop floor", "world");
 
   // The wallet.

@@ -14,6 +14,7 @@
 #include "game/simulation/customers/BrochureUI.h"
 #include "game/simulation/customers/CharacterMovement.h"
 #include "game/simulation/customers/PeopleManager.h"
+#include "game/state/Database.h"
 
 namespace brew {
 
@@ -45,7 +46,7 @@ T* AddWalker(const MainAssembly& a, const std::string& path, engine::Vector2 spe
 
 void AssemblePeople(MainAssembly& a) {
   a.people = a.Require("People", "world")->AddComponent<PeopleManager>();
-  a.people->unlock = a.gemTable;
+  a.people->unlock = a.db->customerUnlock;
   a.people->customerPrefab = kCustomerTemplate;
   engine::GameObject* brochureObj = a.Require("Main/Canvas/Panel/Footer/Brochure", "hud");
   a.brochure = brochureObj->AddComponent<BrochureUI>();

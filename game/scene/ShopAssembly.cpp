@@ -13,6 +13,7 @@
 #include "game/simulation/spots/Counter.h"
 #include "game/simulation/spots/TablePlace.h"
 #include "game/simulation/spots/UpgradeManager.h"
+#include "game/state/Database.h"
 
 namespace brew {
 
@@ -35,7 +36,7 @@ void AssembleTable(const MainAssembly& a, const std::string& path) {
 void AssembleShop(MainAssembly& a) {
   engine::GameObject* themeObj = a.Require("Main/Canvas/ThemeBox", "hud");
   a.themeBox = themeObj->AddComponent<ThemeBox>();
-  a.themeBox->themes = a.themes;
+  a.themeBox->themes = a.db->themes;
   themeObj->SetActive(false);  // the theme chooser opens from the HUD once the catalog is done
   a.Require("Scene", "world")->AddComponent<UpgradeManager>()->theme = a.themeBox;
 
