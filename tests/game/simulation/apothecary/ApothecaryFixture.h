@@ -27,13 +27,11 @@ class ApothecaryFixture : public MoneyFixture {
   // tables TableSpot1..shopTables, and the chest's slots.
   static SaveData Apothecary(const std::vector<ItemSlotData>& chestSlots, int shopTables = 0,
                              bool secondTable = true) {
-    SaveData d = ShopRecord(shopTables, {});
+    SaveData d = ChestOf(ShopRecord(shopTables, {}), chestSlots);
     d.unlockedSpot.Set("PotSpot", "pot1");
     d.unlockedSpot.Set("PotionTableSpot1", "potiontable1");
     if (secondTable) d.unlockedSpot.Set("PotionTableSpot2", "potiontable1");
     d.unlockedSpot.Set("BottleSpot", "bottlerack1");
-    d.storage.clear();
-    for (const ItemSlotData& s : chestSlots) d.storage.push_back(std::make_shared<ItemSlotData>(s));
     return d;
   }
 
@@ -56,10 +54,8 @@ class ApothecaryFixture : public MoneyFixture {
   static float RackBarWidth() { return Deref(rack().progress).width(); }
   // The count of a good in the chest, over all its slots.
   static int InChest(const std::string& name) {
-    int n = 0;
-    for (const auto& s : chest().tmpSlot)
-      if (const ItemSlot* slot = s.get(); slot != nullptr && slot->itemName == name) n += slot->count();
-    return n;
+    std::map<std::string, int> goods = GoodsInChest();
+    return goods[name];
   }
   [[nodiscard]] int Messages(const std::string& key) const {
     int n = 0;
@@ -95,9 +91,7 @@ class ApothecaryFixture : public MoneyFixture {
     };
     for (const auto& [name, n] : GoodsOnTables()) add(name, n);
     for (const auto& [name, n] : GoodsInHands()) add(name, n);
-    for (const auto& s : chest().tmpSlot)
-      if (const ItemSlot* slot = s.get(); slot != nullptr && !slot->itemName.empty())
-        add(slot->itemName, slot->count());
+    for (const auto& [name, n] : GoodsInChest()) add(name, n);
     for (int t = 1; t <= 2; ++t)
       for (const std::string& name : tableList(t))
         if (!name.empty()) add(name, 1);

@@ -2,6 +2,7 @@
 // The game's scene from a record of a later start with greenhouse plots placed: handles on the witch,
 // the mole, the plots, the plot panel and the greenhouse badge, the camera moved between the shop and
 // the greenhouse, and records of plots at any stage.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ class GreenhouseFixture : public MoneyFixture {
  protected:
   static constexpr float kShopY = 0;
   static constexpr float kGreenhouseY = -33;
+  // The three herbs a grown level-1 plot of herb1 bears.
+  inline static const std::vector<std::string> kThreeHerbs{"herb1", "herb1", "herb1"};
 
   // A later start with plots PlantSpot1..plots placed, every one unplanted at level 1.
   static SaveData Garden(int plots) {
@@ -96,23 +99,6 @@ class GreenhouseFixture : public MoneyFixture {
     std::map<std::string, int> out;
     for (const Product* p : Obj("Main/Canvas").GetComponentsInChildren<Product>())
       if (p->flying()) ++out[p->itemName];
-    return out;
-  }
-  // Goods in the chest's slots, by item name.
-  static std::map<std::string, int> GoodsInChest() {
-    std::map<std::string, int> out;
-    for (const auto& s : chest().tmpSlot)
-      if (const ItemSlot* slot = s.get(); slot != nullptr && !slot->itemName.empty())
-        out[slot->itemName] += slot->count();
-    return out;
-  }
-  // Trees standing on the plots (sown, growing or grown and not harvested), by item name.
-  static std::map<std::string, int> TreesOnPlots() {
-    std::map<std::string, int> out;
-    for (const auto& [name, p] : record().plot)
-      if (p.growStep > 0)
-        for (const std::string& t : p.tree)
-          if (!t.empty()) ++out[t];
     return out;
   }
 };

@@ -15,17 +15,13 @@ namespace {
 
 using testing::GreenhouseFixture;
 
-const std::vector<std::string> kThreeHerbs{"herb1", "herb1", "herb1"};
-
 class MoleTest : public GreenhouseFixture {
  protected:
   // A record whose plots 1..plots are placed and grown, so that the mole has nothing to do at first
   // unless a test says otherwise.
   static SaveData Grown(int plots, const std::vector<ItemSlotData>& chest) {
-    SaveData d = Garden(plots);
+    SaveData d = ChestOf(Garden(plots), chest);
     for (int i = 1; i <= plots; ++i) SetPlot(d, i, PlantSpot::kGrown, kThreeHerbs);
-    d.storage.clear();
-    for (const ItemSlotData& s : chest) d.storage.push_back(std::make_shared<ItemSlotData>(s));
     return d;
   }
   // Standing at the rest point with no job.

@@ -27,7 +27,6 @@ namespace {
 
 using testing::GreenhouseFixture;
 
-const std::vector<std::string> kThreeHerbs{"herb1", "herb1", "herb1"};
 constexpr float kHerbStage = 30;  // three herb1 (20 each) at greenhouse level 0: 60 x 0.5 s
 
 class PlotTest : public GreenhouseFixture {
@@ -43,11 +42,6 @@ class PlotTest : public GreenhouseFixture {
     Click("Main/Canvas/PlantUI/Plant");
   }
   [[nodiscard]] std::string Text(const std::string& path) const { return Get<engine::Text>(path).text; }
-  static SaveData ChestOf(SaveData d, const std::vector<ItemSlotData>& slots) {
-    d.storage.clear();
-    for (const ItemSlotData& s : slots) d.storage.push_back(std::make_shared<ItemSlotData>(s));
-    return d;
-  }
   [[nodiscard]] int TreeObjects(int i) const {
     int n = 0;
     for (const auto& t : plot(i).trees) n += t ? 1 : 0;

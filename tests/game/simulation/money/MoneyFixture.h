@@ -3,6 +3,8 @@
 // the shop floor's coins, the register, the wallet, the flying rewards and the storage chest, and a
 // count of where every coin a customer paid is.
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,21 @@ class MoneyFixture : public ShopLoopFixture {
 
   // Lays a sale's two coins by a point of the counter, as a paying customer does.
   static void Pay(int price, engine::Vector2 at = {-1.2F, 2.5F}) { shop().CreateCoinsAt(at, price); }
+
+  // The record with its chest's slots replaced by these, in this order.
+  static SaveData ChestOf(SaveData d, const std::vector<ItemSlotData>& slots) {
+    d.storage.clear();
+    for (const ItemSlotData& s : slots) d.storage.push_back(std::make_shared<ItemSlotData>(s));
+    return d;
+  }
+  // Goods in the chest's slots, by item name.
+  static std::map<std::string, int> GoodsInChest() {
+    std::map<std::string, int> out;
+    for (const auto& s : chest().tmpSlot)
+      if (const ItemSlot* slot = s.get(); slot != nullptr && !slot->itemName.empty())
+        out[slot->itemName] += slot->count();
+    return out;
+  }
 
   // A record of a later start with the register's cash and the wallet's balance.
   static SaveData Record(int cash = 0, int money = 2000) {

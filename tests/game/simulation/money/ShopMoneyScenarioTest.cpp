@@ -25,9 +25,7 @@ class ShopMoneyScenarioTest : public MoneyFixture {
   // A later start with tables on TableSpot1..tables, the goods on the first of them, and the chest.
   static SaveData Shop(int tables, const std::vector<std::string>& goods,
                        const std::vector<ItemSlotData>& chestSlots, int cash = 0) {
-    SaveData d = ShopRecord(tables, goods);
-    d.storage.clear();
-    for (const ItemSlotData& s : chestSlots) d.storage.push_back(std::make_shared<ItemSlotData>(s));
+    SaveData d = ChestOf(ShopRecord(tables, goods), chestSlots);
     d.cashMoney = d.cashMoneyTmp = cash;
     return d;
   }
@@ -38,14 +36,6 @@ class ShopMoneyScenarioTest : public MoneyFixture {
     return *slot;
   }
 
-  // Goods by name in the chest.
-  static std::map<std::string, int> GoodsInChest() {
-    std::map<std::string, int> out;
-    for (const auto& s : chest().tmpSlot)
-      if (const ItemSlot* slot = s.get(); slot != nullptr && !slot->itemName.empty())
-        out[slot->itemName] += slot->count();
-    return out;
-  }
   [[nodiscard]] static std::string TableGood(const std::string& table) {
     const ItemSell* good = Deref(shop().tables.at(table)).item.get();
     return good != nullptr && good->itemData ? good->itemData->name : std::string();

@@ -21,12 +21,7 @@ using testing::MoneyFixture;
 class StorageTest : public MoneyFixture {
  protected:
   // A later start whose chest holds these records, in this order.
-  void PlayWith(const std::vector<ItemSlotData>& slots) {
-    SaveData d = Record();
-    d.storage.clear();
-    for (const ItemSlotData& s : slots) d.storage.push_back(std::make_shared<ItemSlotData>(s));
-    Play(d);
-  }
+  void PlayWith(const std::vector<ItemSlotData>& slots) { Play(ChestOf(Record(), slots)); }
   static ItemSlot& Slot(std::size_t i) { return Deref(chest().tmpSlot.at(i)); }
   // The slot a gatherer would get for one good of the name, claimed as it claims it.
   static ItemSlot* Reserve(const std::string& name) {
