@@ -42,7 +42,6 @@ class PanelShots : public GameSceneFixture {
     GameSceneFixture::TearDown();
     engine::Screen::Reset();
   }
-  static UIManager& ui() { return Deref(gm().uiManager); }
   // The rectangle's screen corners lie inside the screen.
   static bool OnScreen(const engine::RectTransform& r) {
     const engine::Rect w = r.WorldRect();

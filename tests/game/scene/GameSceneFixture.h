@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -20,6 +21,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/ui/RectTransform.h"
+#include "game/interface/panels/UIManager.h"
 #include "game/scene/Scenes.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/state/SaveData.h"
@@ -93,6 +95,7 @@ class GameSceneFixture : public HeadlessFixture {
     if (s == nullptr) throw std::runtime_error("no save manager in the scene");
     return *s;
   }
+  static UIManager& ui() { return Deref(gm().uiManager); }
 
   // The object at a path, inactive steps included.
   engine::GameObject* At(const std::string& path) const {
@@ -112,6 +115,8 @@ class GameSceneFixture : public HeadlessFixture {
     if (o == nullptr) throw std::runtime_error("no object at " + path);
     return *o;
   }
+  // The object at the path and all its parents are active.
+  [[nodiscard]] bool Shown(const std::string& path) const { return Obj(path).activeInHierarchy(); }
   // Its component T; throws when there is none.
   template <class T>
   T& Get(const std::string& path) const {
@@ -142,6 +147,16 @@ class GameSceneFixture : public HeadlessFixture {
     engine::Input::PointerDown(p);
     engine::Input::PointerUp(p);
     Frames(1);
+  }
+
+  // The sound effects played, in order, and how many of them had the name.
+  [[nodiscard]] std::vector<engine::AudioCall> Sfx() const {
+    return audio->Of(engine::AudioCall::Kind::PlaySfx);
+  }
+  [[nodiscard]] int CountSfx(const std::string& name) const {
+    int n = 0;
+    for (const auto& c : Sfx()) n += c.name == name ? 1 : 0;
+    return n;
   }
 
   std::filesystem::path dir;

@@ -2,7 +2,6 @@
 // timing and texts, and that they take the taps meant for what lies behind them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -22,38 +21,27 @@
 #include "game/interface/screen/PanScreen.h"
 #include "game/state/AuthoredData.h"
 #include "game/state/Database.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/interface/panels/PanelFixture.h"
 
 namespace brew {
 namespace {
 
-using testing::GameSceneFixture;
+using testing::PanelFixture;
 
 const std::vector<std::string> kLanguages = {"TH", "EN", "ES", "FR"};
 
-class PanelsTest : public GameSceneFixture {
+class PanelsTest : public PanelFixture {
  protected:
-  // A later start, played until the intro is gone; the file is removed again so that a save shows.
-  void Play() {
-    WriteRecord(PlayedRecord());
-    StartGame();
-    Seconds(4);
-    std::filesystem::remove(dir / kSaveFileName);
+  // Every test starts from a later start with the intro gone.
+  void SetUp() override {
+    PanelFixture::SetUp();
+    Play();
   }
-  static UIManager& ui() { return Deref(gm().uiManager); }
   static AlertBox& alert() { return Deref(ui().alert); }
   static ConfirmBox& confirm() { return Deref(ui().confirm); }
   static UnlockBox& unlock() { return Deref(ui().unlockBox); }
   static bool panable() { return Deref(gm().panCamera).panable(); }
-  [[nodiscard]] bool Shown(const std::string& path) const { return Obj(path).activeInHierarchy(); }
-  // A box's buttons take taps once its frame has grown in.
-  void PopInDone() { Seconds(0.35); }
   [[nodiscard]] float ScaleY(const std::string& path) const { return Obj(path).transform()->localScale().y; }
-  [[nodiscard]] int Sounds(const std::string& name) const {
-    int n = 0;
-    for (const std::string& s : audio->SfxNames()) n += s == name ? 1 : 0;
-    return n;
-  }
   // Two taps on a control within one frame, as fast as a player can.
   void DoubleClick(const std::string& path) {
     const auto* rect = dynamic_cast<const engine::RectTransform*>(Obj(path).transform());
@@ -70,7 +58,6 @@ class PanelsTest : public GameSceneFixture {
 // --- The panel pop-in -------------------------------------------------------------------------------
 
 TEST_F(PanelsTest, TheBoxesStartHiddenAndPopInFromAFlatFrameWithPaper) {
-  Play();
   for (const char* box : {"AlertBox", "ConfirmBox", "UnlockBox"})
     EXPECT_FALSE(Shown(std::string("Main/Canvas/") + box)) << box;
   struct Case {
@@ -84,12 +71,12 @@ TEST_F(PanelsTest, TheBoxesStartHiddenAndPopInFromAFlatFrameWithPaper) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.root);
     const std::string frame = std::string(c.root) + "/Box";
-    const int papers = Sounds("paper");
+    const int papers = CountSfx("paper");
     c.show();
     EXPECT_TRUE(Shown(c.root));
     EXPECT_EQ(ScaleY(frame), 0.0F);
     EXPECT_EQ(Obj(frame).transform()->localScale().x, 1.0F);
-    EXPECT_EQ(Sounds("paper"), papers + 1);
+    EXPECT_EQ(CountSfx("paper"), papers + 1);
     EXPECT_TRUE(panable()) << "the message and question boxes leave panning on";
     Seconds(0.15);
     EXPECT_GT(ScaleY(frame), 0.0F);
@@ -106,7 +93,6 @@ TEST_F(PanelsTest, TheBoxesStartHiddenAndPopInFromAFlatFrameWithPaper) {
 // --- The message box --------------------------------------------------------------------------------
 
 TEST_F(PanelsTest, OkRunsTheActionOnceWhileTheBoxIsOpenThenForgetsItAndCloses) {
-  Play();
   int runs = 0;
   bool openWhileRunning = false;
   alert().ShowAlertBox("the chest is full", &alert(), [&] {
@@ -125,7 +111,6 @@ TEST_F(PanelsTest, OkRunsTheActionOnceWhileTheBoxIsOpenThenForgetsItAndCloses) {
 }
 
 TEST_F(PanelsTest, OkWithoutAnActionOnlyCloses) {
-  Play();
   alert().ShowAlertBox("just so you know");
   PopInDone();
   Click("Main/Canvas/AlertBox/Box/ButtonOK");
@@ -133,7 +118,6 @@ TEST_F(PanelsTest, OkWithoutAnActionOnlyCloses) {
 }
 
 TEST_F(PanelsTest, ASecondMessageReplacesTheTextAndTheAction) {
-  Play();
   std::vector<int> ran;
   alert().ShowAlertBox("first", &alert(), [&] { ran.push_back(1); });
   alert().ShowAlertBox("second", &alert(), [&] { ran.push_back(2); });
@@ -150,7 +134,6 @@ TEST_F(PanelsTest, ASecondMessageReplacesTheTextAndTheAction) {
 }
 
 TEST_F(PanelsTest, HidingTheMessageBoxKeepsItsAction) {
-  Play();
   alert().ShowAlertBox("kept", &alert(), [] {});
   ui().HideAll();
   EXPECT_FALSE(Shown("Main/Canvas/AlertBox"));
@@ -158,7 +141,6 @@ TEST_F(PanelsTest, HidingTheMessageBoxKeepsItsAction) {
 }
 
 TEST_F(PanelsTest, TheAuthoredMessagesSpeakEveryLanguage) {
-  Play();
   const Database& db = Deref(gm().database);
   struct Shortcut {
     const char* key;
@@ -187,7 +169,6 @@ TEST_F(PanelsTest, TheAuthoredMessagesSpeakEveryLanguage) {
 // --- The question box -------------------------------------------------------------------------------
 
 TEST_F(PanelsTest, ConfirmClosesTheBoxFirstThenRunsTheActionOnce) {
-  Play();
   int runs = 0;
   bool openWhileRunning = true;
   confirm().Show("upload?", &confirm(), [&] {
@@ -204,7 +185,6 @@ TEST_F(PanelsTest, ConfirmClosesTheBoxFirstThenRunsTheActionOnce) {
 }
 
 TEST_F(PanelsTest, CancelRunsNothing) {
-  Play();
   int runs = 0;
   confirm().Show("download?", &confirm(), [&] { ++runs; });
   PopInDone();
@@ -214,7 +194,6 @@ TEST_F(PanelsTest, CancelRunsNothing) {
 }
 
 TEST_F(PanelsTest, TheConfirmedActionMayAskAgain) {
-  Play();
   std::vector<std::string> asked;
   confirm().Show("first?", &confirm(), [&] {
     asked.emplace_back("first");
@@ -233,7 +212,6 @@ TEST_F(PanelsTest, TheConfirmedActionMayAskAgain) {
 // --- The celebration box ----------------------------------------------------------------------------
 
 TEST_F(PanelsTest, TheCelebrationClosesByItselfInRealTimeAndRunsItsCallbackOnce) {
-  Play();
   struct Case {
     const char* name;
     double seconds;
@@ -249,7 +227,7 @@ TEST_F(PanelsTest, TheCelebrationClosesByItselfInRealTimeAndRunsItsCallbackOnce)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int done = 0;
-    const int unlocks = Sounds("unlock");
+    const int unlocks = CountSfx("unlock");
     engine::Time::timeScale = 0;  // the celebration's time is real time
     c.show([&] {
       ++done;
@@ -259,7 +237,7 @@ TEST_F(PanelsTest, TheCelebrationClosesByItselfInRealTimeAndRunsItsCallbackOnce)
     EXPECT_TRUE(Shown("Main/Canvas/UnlockBox"));
     EXPECT_TRUE(Shown("Main/Canvas/UnlockBox/Block"));
     EXPECT_FALSE(panable());
-    EXPECT_EQ(Sounds("unlock"), unlocks + 1);
+    EXPECT_EQ(CountSfx("unlock"), unlocks + 1);
     EXPECT_EQ(Get<engine::Image>("Main/Canvas/UnlockBox/Circle/Image").sprite, c.picture);
     EXPECT_EQ(Obj("Main/Canvas/UnlockBox/Circle").transform()->localScale().x, 0.0F);
     engine::Time::timeScale = 1;
@@ -281,7 +259,6 @@ TEST_F(PanelsTest, TheCelebrationClosesByItselfInRealTimeAndRunsItsCallbackOnce)
 }
 
 TEST_F(PanelsTest, TheCelebrationTitlesByLanguage) {
-  Play();
   struct Row {
     const char* lang;
     const char* unlocked;
@@ -308,7 +285,6 @@ TEST_F(PanelsTest, TheCelebrationTitlesByLanguage) {
 // --- Modal: the boxes take the taps meant for the world and the controls behind them ----------------
 
 TEST_F(PanelsTest, AnOpenBoxSwallowsTapsMeantForTheWorldAndTheControlsBehind) {
-  Play();
   // A tappable thing in the middle of the view.
   const engine::Camera* cam = engine::Camera::main();
   ASSERT_NE(cam, nullptr);

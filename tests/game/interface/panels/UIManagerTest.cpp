@@ -25,19 +25,15 @@
 #include "game/simulation/shop/ShopManager.h"
 #include "game/state/AuthoredData.h"
 #include "game/state/Database.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/interface/panels/PanelFixture.h"
 
 namespace brew {
 namespace {
 
-using testing::GameSceneFixture;
+using testing::PanelFixture;
 
-class UIManagerTest : public GameSceneFixture {
+class UIManagerTest : public PanelFixture {
  protected:
-  static UIManager& ui() { return Deref(gm().uiManager); }
-  [[nodiscard]] bool Shown(const std::string& path) const { return Obj(path).activeInHierarchy(); }
-  // A box's buttons take taps once its frame has grown in.
-  void PopInDone() { Seconds(0.35); }
   // The panels whose own Parts are not in the scene yet, on an object of their own, so that every
   // step of the start-up and of the hiding has something to call.
   void AttachLaterPanels() {
@@ -51,13 +47,6 @@ class UIManagerTest : public GameSceneFixture {
   void Record() {
     steps.clear();
     ui().stepProbe = [this](const std::string& step) { steps.push_back(step); };
-  }
-  // A start from the record, played until the intro is gone; the file is removed so a save shows.
-  void Play() {
-    WriteRecord(PlayedRecord());
-    StartGame();
-    Seconds(4);
-    std::filesystem::remove(dir / kSaveFileName);
   }
   std::vector<std::string> steps;
 };

@@ -21,10 +21,6 @@ namespace {
 
 using ShopLoopTest = ShopLoopFixture;
 
-int Count(const std::vector<std::string>& v, const std::string& what) {
-  return static_cast<int>(std::count(v.begin(), v.end(), what));
-}
-
 // ---- The brochure ----
 
 TEST_F(ShopLoopTest, FiveCountedTapsAttractOneCustomer) {
@@ -41,7 +37,7 @@ TEST_F(ShopLoopTest, FiveCountedTapsAttractOneCustomer) {
   ASSERT_EQ(Customers().size(), 1U);
   EXPECT_EQ(gauge.fillAmount(), 0);
   EXPECT_EQ(brochure().n, 0);
-  EXPECT_EQ(Count(audio->SfxNames(), "card"), 5);
+  EXPECT_EQ(CountSfx("card"), 5);
   // The customer's kind has left the pool; it starts at the entrance.
   const Character* c = Customers().front();
   EXPECT_EQ(std::count(people().customer_available.begin(), people().customer_available.end(), c->Name()), 0);
@@ -70,7 +66,7 @@ TEST_F(ShopLoopTest, TapsCountOnlyWhileACustomerCouldCome) {
     for (int tap = 0; tap < 6; ++tap) Click("Main/Canvas/Panel/Footer/Brochure");
     EXPECT_EQ(brochure().n, 0);
     EXPECT_EQ(people().numCustomer, c.present);
-    EXPECT_EQ(Count(audio->SfxNames(), "card"), 0);
+    EXPECT_EQ(CountSfx("card"), 0);
     engine::SceneManager::Shutdown();
   }
 }
@@ -79,7 +75,7 @@ TEST_F(ShopLoopTest, TheCatsCallsBringCustomersWhileGoodsStand) {
   Play(ShopRecord(4, {"herb1", "herb2", "herb3", "potion_red_1"}), true);
   Seconds(4);  // five calls of 0.5 to 1.0 s each fill the gauge once within 5 s of play
   EXPECT_GE(people().numCustomer, 1);
-  EXPECT_EQ(Count(audio->SfxNames(), "card"), 0);  // the cat's taps are silent
+  EXPECT_EQ(CountSfx("card"), 0);  // the cat's taps are silent
 }
 
 // ---- Tables and goods ----
@@ -236,7 +232,7 @@ TEST_F(ShopLoopTest, ASaveMidVisitRestoresTheCustomersAsTheyWere) {
       EXPECT_FALSE(c->GoingOut());
     }
   }
-  EXPECT_EQ(Count(audio->SfxNames(), "noti"), unseen);
+  EXPECT_EQ(CountSfx("noti"), unseen);
   // Nothing is booked or queued from before; the goods stand where they stood.
   EXPECT_EQ(GoodsOnTables(), onTables);
   GoodsLedger ledger = Ledger();

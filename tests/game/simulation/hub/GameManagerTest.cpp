@@ -40,7 +40,6 @@ class HubStartTest : public GameSceneFixture {
     const auto* s = Get<UpgradeManager>("Scene").uSpots.At(spot).get();
     return s != nullptr && s->obj ? s->obj->name : std::string();
   }
-  [[nodiscard]] bool Shown(const std::string& path) const { return Obj(path).activeInHierarchy(); }
 };
 
 TEST_F(HubStartTest, FirstStartMakesANewRecordAndStartsTheMusic) {

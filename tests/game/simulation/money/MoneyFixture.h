@@ -48,7 +48,6 @@ class MoneyFixture : public ShopLoopFixture {
     return !shop().coins.empty();
   }
 
-  static UIManager& ui() { return Deref(gm().uiManager); }
   static CashierUI& cashier() { return Deref(ui().cashierUI); }
   static MoneyUI& wallet() { return Deref(ui().moneyUI); }
   static StorageManager& chest() { return Deref(ui().storage); }
@@ -108,15 +107,6 @@ class MoneyFixture : public ShopLoopFixture {
     d.cashMoney = d.cashMoneyTmp = cash;
     d.money = d.moneyTmp = money;
     return d;
-  }
-
-  [[nodiscard]] std::vector<engine::AudioCall> Sfx() const {
-    return audio->Of(engine::AudioCall::Kind::PlaySfx);
-  }
-  [[nodiscard]] int CountSfx(const std::string& name) const {
-    int n = 0;
-    for (const auto& c : Sfx()) n += c.name == name ? 1 : 0;
-    return n;
   }
 };
 
