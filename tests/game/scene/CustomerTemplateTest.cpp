@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -20,6 +19,7 @@
 #include "game/simulation/customers/Character.h"
 #include "game/simulation/customers/CharacterMovement.h"
 #include "game/state/ContentLoader.h"
+#include "tests/game/state/ContentFaults.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace brew::testing {
@@ -62,18 +62,13 @@ TEST_F(CustomerTemplateTest, TheShippedTemplateIsAWalkingCustomerWithHandBubbleA
 }
 
 TEST_F(CustomerTemplateTest, ABrokenTemplateNamesTheFileAndThePath) {
-  using Json = nlohmann::ordered_json;
+  using Json = ContentJson;
   std::ifstream in(std::filesystem::path(ContentFolder()) / "customer.json");
   const Json original = Json::parse(in);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("brew-customer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  struct Case {
-    const char* what;
-    std::function<void(Json&)> edit;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<JsonFault> cases = {
       {"missing key", [](Json& j) { j.erase("hand"); }, "customer.json: /: missing \"hand\""},
       {"unknown key", [](Json& j) { j["colour"] = 1; }, "customer.json: /colour: unknown key"},
       {"slow above fast",
@@ -92,18 +87,8 @@ TEST_F(CustomerTemplateTest, ABrokenTemplateNamesTheFileAndThePath) {
        },
        "customer.json: /body/size: must be positive"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Json j = original;
-    c.edit(j);
-    std::ofstream(folder / "customer.json") << j.dump(1);
-    try {
-      LoadCustomerLook(folder.string());
-      ADD_FAILURE() << "loaded";
-    } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  ExpectJsonFaults(
+      original, folder / "customer.json", [&] { LoadCustomerLook(folder.string()); }, cases);
   std::filesystem::remove_all(folder);
 }
 

@@ -36,6 +36,7 @@
 #include "game/state/ContentLoader.h"
 #include "game/state/Database.h"
 #include "tests/game/scene/GameSceneFixture.h"
+#include "tests/game/state/ContentFaults.h"
 
 namespace brew {
 namespace {
@@ -235,15 +236,10 @@ class LayoutFaultTest : public GameSceneFixture {
 };
 
 TEST_F(LayoutFaultTest, ABrokenLayoutNamesTheFileAndThePath) {
-  using Json = nlohmann::ordered_json;
+  using Json = testing::ContentJson;
   std::ifstream in(copy / "layout.json");
   const Json original = Json::parse(in);
-  struct Case {
-    const char* what;
-    std::function<void(Json&)> edit;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testing::JsonFault> cases = {
       {"text position", [](Json& j) { j["world"][0]["children"][0]["position"] = "left"; },
        "content/layout.json: /world/0/children/0/position"},
       {"unknown key", [](Json& j) { j["world"][0]["colour"] = 1; },
@@ -262,20 +258,18 @@ TEST_F(LayoutFaultTest, ABrokenLayoutNamesTheFileAndThePath) {
       {"empty boundary", [](Json& j) { j["camera"]["boundary"]["max"] = j["camera"]["boundary"]["min"]; },
        "content/layout.json: /camera/boundary"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Json j = original;
-    c.edit(j);
-    std::ofstream(copy / "layout.json") << j.dump(1);
+  // Every try registers the scenes, loads "_Main" and shuts the scenes down again, loaded or not.
+  const auto load = [] {
     RegisterScenes();
     try {
       engine::SceneManager::LoadSceneNow(kMainScene);
-      ADD_FAILURE() << "loaded";
-    } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    } catch (...) {
+      engine::SceneManager::Shutdown();
+      throw;
     }
     engine::SceneManager::Shutdown();
-  }
+  };
+  testing::ExpectJsonFaults(original, copy / "layout.json", load, cases);
 }
 
 }  // namespace

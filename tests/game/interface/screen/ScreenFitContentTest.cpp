@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -13,11 +12,12 @@
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/ScreenFitContent.h"
 #include "game/state/ContentLoader.h"
+#include "tests/game/state/ContentFaults.h"
 
 namespace brew {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = testing::ContentJson;
 
 Json Authored() {
   std::ifstream in(std::filesystem::path(ContentFolder()) / "screen.json");
@@ -42,12 +42,7 @@ TEST(ScreenFitContent, AFaultNamesTheFileAndThePath) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("brew-screen-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  struct Case {
-    const char* what;
-    std::function<void(Json&)> edit;
-    const char* message;
-  };
-  const std::vector<Case> cases = {
+  const std::vector<testing::JsonFault> cases = {
       {"a missing group", [](Json& j) { j["groups"].erase("19:9"); },
        "content/screen.json: /groups: missing aspect group \"19:9\""},
       {"an unknown group", [](Json& j) { j["groups"]["7:3"] = j["groups"]["16:9"]; },
@@ -62,19 +57,13 @@ TEST(ScreenFitContent, AFaultNamesTheFileAndThePath) {
        "content/screen.json: /orientation"},
       {"an unknown key", [](Json& j) { j["zoom"] = 2; }, "content/screen.json: /zoom: unknown key"},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Json j = Authored();
-    c.edit(j);
-    std::ofstream(dir / "screen.json") << j.dump(1);
-    CameraSizeScaler f;
-    try {
-      LoadScreenFitting(f, dir.string());
-      ADD_FAILURE() << "loaded";
-    } catch (const ContentError& e) {
-      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
-    }
-  }
+  testing::ExpectJsonFaults(
+      Authored(), dir / "screen.json",
+      [&] {
+        CameraSizeScaler f;
+        LoadScreenFitting(f, dir.string());
+      },
+      cases);
   std::error_code ec;
   std::filesystem::remove_all(dir, ec);
 }
