@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioManager.h"
@@ -14,6 +15,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SoundBook.h"
 #include "tests/engine/sdl/DemoScene.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -128,12 +130,13 @@ TEST_F(Audio, WithoutADeviceItPlaysSilentlyAndSaysSoInOneLine) {
   for (const Case& c : {Case{"no_such_driver", nullptr}, Case{"alsa", "hw:99,0"}}) {
     SCOPED_TRACE(c.driver);
     setenv("SDL_AUDIODRIVER", c.driver, 1);
-    if (c.device != nullptr) setenv("AUDIODEV", c.device, 1);
+    std::optional<brew::testing::ScopedEnv> device;
+    if (c.device != nullptr) device.emplace("AUDIODEV", c.device);
     engine::LogCapture log;
     StderrCapture err;
     SdlAudio audio(SmallBook());
     EXPECT_EQ(err.Take(), "");
-    unsetenv("AUDIODEV");
+    device.reset();
     EXPECT_FALSE(audio.isOpen());
     ASSERT_EQ(log.lines.size(), 1U);
     EXPECT_NE(log.lines[0].find("no audio device: the game plays silently"), std::string::npos);

@@ -31,6 +31,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/sdl/DemoScene.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -226,34 +227,6 @@ TEST_F(WindowLoop, OffscreenCaptureDrawsTheSceneWithoutTheWindow) {
   }
 }
 
-// Environment variables changed for one test and put back after it.
-class ScopedEnv {
- public:
-  ScopedEnv() = default;
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv() {
-    for (const auto& [name, value] : saved_) {
-      if (value) {
-        setenv(name.c_str(), value->c_str(), 1);
-      } else {
-        unsetenv(name.c_str());
-      }
-    }
-  }
-  void Unset(const std::string& name) {
-    Keep(name);
-    unsetenv(name.c_str());
-  }
-
- private:
-  void Keep(const std::string& name) {
-    const char* v = std::getenv(name.c_str());
-    saved_.emplace_back(name, v != nullptr ? std::optional<std::string>(v) : std::nullopt);
-  }
-  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
-
 TEST(WindowDrivers, OnlyDriversThatShowAWindowAreTriedUnlessOneIsNamed) {
   const std::vector<std::string> all = {"x11", "wayland", "KMSDRM", "offscreen", "dummy", "evdev"};
   struct Case {
@@ -287,9 +260,10 @@ TEST(WindowDrivers, AnOpenGlOnTheProcessorGivesWayToTheSoftwareRenderer) {
 
 TEST(WindowDrivers, WithoutADisplayTheWindowFailsWithAClearMessage) {
   if (std::filesystem::exists("/dev/dri")) GTEST_SKIP() << "a console display may open here";
-  ScopedEnv env;
-  for (const char* name : {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
-    env.Unset(name);
+  const brew::testing::ScopedEnv noDriver{"SDL_VIDEODRIVER", std::nullopt};
+  const brew::testing::ScopedEnv noDisplay{"DISPLAY", std::nullopt};
+  const brew::testing::ScopedEnv noWayland{"WAYLAND_DISPLAY", std::nullopt};
+  const brew::testing::ScopedEnv noRuntimeDir{"XDG_RUNTIME_DIR", std::nullopt};
   try {
     engine::sdl::Window window;
     ADD_FAILURE() << "a window opened on " << SDL_GetCurrentVideoDriver();

@@ -10,6 +10,7 @@
 
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace storage_test {
 
@@ -49,27 +50,7 @@ inline void WriteBytes(const fs::path& p, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Sets (or with nullopt removes) an environment variable for the scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, std::optional<std::string> value) : name_(name) {
-    if (const char* old = std::getenv(name)) old_ = old;
-    Set(value);
-  }
-  ~ScopedEnv() { Set(old_); }
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-
- private:
-  void Set(const std::optional<std::string>& v) {
-    if (v)
-      ::setenv(name_.c_str(), v->c_str(), 1);
-    else
-      ::unsetenv(name_.c_str());
-  }
-  std::string name_;
-  std::optional<std::string> old_;
-};
+using brew::testing::ScopedEnv;
 
 // Points the data folder at a fresh temporary folder for the test.
 class StorageTest : public ::testing::Test {

@@ -29,6 +29,7 @@
 #include "game/state/SaveSettings.h"
 #include "tests/engine/storage/StorageFixture.h"
 #include "tests/support/HeadlessFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace brew::testing {
 
@@ -166,9 +167,9 @@ class GameSceneFixture : public HeadlessFixture {
  private:
   // A stored language the game does not have falls back to the system's: English here, whatever
   // the locale of the machine that runs the tests.
-  storage_test::ScopedEnv noLcAll_{"LC_ALL", std::nullopt};
-  storage_test::ScopedEnv noLcMessages_{"LC_MESSAGES", std::nullopt};
-  storage_test::ScopedEnv noLang_{"LANG", std::nullopt};
+  ScopedEnv noLcAll_{"LC_ALL", std::nullopt};
+  ScopedEnv noLcMessages_{"LC_MESSAGES", std::nullopt};
+  ScopedEnv noLang_{"LANG", std::nullopt};
 };
 
 }  // namespace brew::testing

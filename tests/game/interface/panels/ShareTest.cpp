@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +15,7 @@
 #include "game/interface/panels/UIManager.h"
 #include "game/simulation/services/SoundManager.h"
 #include "tests/game/scene/GameSceneFixture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace brew {
 namespace {
@@ -110,22 +110,18 @@ TEST_F(ShareTest, AFailedCaptureSharesNothingAndGivesTheControlsBack) {
 }
 
 TEST_F(ShareTest, TheFileIsNamedByTheLocalDateAndTime) {
-  const char* before = std::getenv("TZ");
-  const std::string saved = before != nullptr ? before : "";
-  ::setenv("TZ", "UTC", 1);
-  ::tzset();
-  struct Case {
-    std::time_t when;
-    const char* name;
-  };
-  for (const Case& c :
-       {Case{0, "witch01-January-1970 000000.png"}, Case{1804507389, "witch08-March-2027 120309.png"},
-        Case{1798761599, "witch31-December-2026 235959.png"}})
-    EXPECT_EQ(GameManager::ScreenshotName(c.when), c.name) << c.when;
-  if (before != nullptr)
-    ::setenv("TZ", saved.c_str(), 1);
-  else
-    ::unsetenv("TZ");
+  {
+    const testing::ScopedEnv utc{"TZ", "UTC"};
+    ::tzset();
+    struct Case {
+      std::time_t when;
+      const char* name;
+    };
+    for (const Case& c :
+         {Case{0, "witch01-January-1970 000000.png"}, Case{1804507389, "witch08-March-2027 120309.png"},
+          Case{1798761599, "witch31-December-2026 235959.png"}})
+      EXPECT_EQ(GameManager::ScreenshotName(c.when), c.name) << c.when;
+  }
   ::tzset();
 }
 
