@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,14 +23,8 @@
 namespace brew {
 namespace {
 
+using storage_test::ReadBytes;
 using testing::GameSceneFixture;
-
-std::string ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 class HubStartTest : public GameSceneFixture {
  protected:
