@@ -11,6 +11,7 @@
 #include "game/simulation/customers/Character.h"
 #include "game/simulation/customers/CharacterMovement.h"
 #include "tests/game/simulation/ShopFloorFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew::testing {
 namespace {
@@ -75,10 +76,7 @@ TEST_F(ShopFloorTest, ARecordedGoodTheContentLacksLeavesTheTableFreeWithOneLogLi
   EXPECT_FALSE(Table(1)->item);
   EXPECT_EQ(shop->free.size(), 2U);
   EXPECT_EQ(Recorded(1), "");
-  int mentions = 0;
-  for (const std::string& line : log.lines)
-    mentions += line.find("elixir_of_old_versions") != std::string::npos;
-  EXPECT_EQ(mentions, 1);
+  EXPECT_EQ(Mentions(log, "elixir_of_old_versions"), 1);
   ExpectInvariants();
 }
 

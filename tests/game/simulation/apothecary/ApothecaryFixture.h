@@ -18,6 +18,7 @@
 #include "game/simulation/spots/PotSpot.h"
 #include "game/simulation/spots/PotionTableSpot.h"
 #include "tests/game/simulation/money/MoneyFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew::testing {
 
@@ -57,11 +58,9 @@ class ApothecaryFixture : public MoneyFixture {
     std::map<std::string, int> goods = GoodsInChest();
     return goods[name];
   }
+  // The apothecary's messages with the key, in the log.
   [[nodiscard]] int Messages(const std::string& key) const {
-    int n = 0;
-    for (const std::string& line : log->lines)
-      n += line.find("Apothecary message: " + key) != std::string::npos ? 1 : 0;
-    return n;
+    return Mentions(*log, "Apothecary message: " + key);
   }
   // The potion objects standing on a table's places, by place.
   static int ShownPotions(int i) {

@@ -20,6 +20,7 @@
 #include "game/simulation/money/CoinTable.h"
 #include "game/state/Database.h"
 #include "tests/game/simulation/customers/ShopLoopFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew::testing {
 namespace {
@@ -343,14 +344,8 @@ TEST_F(CustomerVisitTest, SavedCustomersAndGoodsTheContentNoLongerHasAreSkippedW
   fine.position = {-1, -2};
   d.customers = {ghost, holder, fine};
   Play(d);
-  int c99 = 0;
-  int elixir = 0;
-  for (const std::string& line : log->lines) {
-    c99 += line.find("\"c99\"") != std::string::npos ? 1 : 0;
-    elixir += line.find("elixir_gone") != std::string::npos ? 1 : 0;
-  }
-  EXPECT_EQ(c99, 2);  // once as an unlocked kind, once as a saved customer
-  EXPECT_EQ(elixir, 1);
+  EXPECT_EQ(Mentions(*log, "\"c99\""), 2);  // once as an unlocked kind, once as a saved customer
+  EXPECT_EQ(Mentions(*log, "elixir_gone"), 1);
   ASSERT_EQ(Customers().size(), 2U);
   EXPECT_EQ(Customers()[0]->Name(), "c2");
   EXPECT_EQ(Customers()[0]->PickedItemName(), "");  // browses again with an empty hand

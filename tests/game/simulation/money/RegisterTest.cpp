@@ -14,6 +14,7 @@
 #include "game/simulation/spots/Counter.h"
 #include "game/state/ContentLoader.h"
 #include "tests/game/simulation/money/MoneyFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew {
 namespace {
@@ -318,9 +319,7 @@ TEST_F(RegisterTest, ARegisterLevelWithoutACapTakesTheNearestOne) {
     Play(d);
     EXPECT_EQ(cashier().maxCoin, c.cap) << c.level;
     const bool clamped = c.level < 0 || c.level >= static_cast<int>(caps.size());
-    int lines = 0;
-    for (const std::string& l : log->lines) lines += l.find("register level") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(lines, clamped ? 1 : 0) << c.level;
+    EXPECT_EQ(testing::Mentions(*log, "register level"), clamped ? 1 : 0) << c.level;
     EXPECT_TRUE(gm().started());
     engine::SceneManager::Shutdown();
   }

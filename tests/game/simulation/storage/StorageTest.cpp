@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/simulation/money/Product.h"
 #include "tests/game/simulation/money/MoneyFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew {
 namespace {
@@ -66,9 +67,7 @@ TEST_F(StorageTest, SlotsComeBackFromTheRecordClosedAndSharingIt) {
 
 TEST_F(StorageTest, ASlotNamingAnItemTheContentNoLongerHasStartsEmptyWithOneLogLine) {
   PlayWith({ItemSlotData("elixir_gone", 4), ItemSlotData("herb1", 2)});
-  int lines = 0;
-  for (const std::string& l : log->lines) lines += l.find("elixir_gone") != std::string::npos ? 1 : 0;
-  EXPECT_EQ(lines, 1);
+  EXPECT_EQ(testing::Mentions(*log, "elixir_gone"), 1);
   EXPECT_EQ(Records(), (Stored{{"", 0}, {"herb1", 2}}));
   EXPECT_EQ(Slot(0).tmpItemName, "");
   EXPECT_EQ(Reserve("herb2"), &Slot(0));
