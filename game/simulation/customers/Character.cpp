@@ -1,7 +1,6 @@
 #include "game/simulation/customers/Character.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -12,7 +11,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/text/FontStyles.h"
@@ -45,7 +43,6 @@ constexpr float kPaySeconds = 1;
 constexpr float kDestroySeconds = 1;
 constexpr int kHighPrice = 150;
 constexpr int kMidPrice = 60;
-constexpr float kBubbleMargin = 0.1F;  // between a remark bubble and the edge of the view
 constexpr float kFacingSpeed = 0.05F;  // sideways speed below which a walker keeps its facing
 constexpr bool kArtFacesLeft = true;   // the characters' pictures are drawn looking left
 

@@ -117,8 +117,6 @@ class Character : public engine::Component {
   void Deciding();
   void PickItem();
   [[nodiscard]] bool BubbleShown() const;
-  // The bubble is moved sideways, as little as needed, to lie inside the camera's view.
-  void KeepBubbleInView();
   void HideBubble();
   void SetChildActive(const char* name, bool on) const;
 };

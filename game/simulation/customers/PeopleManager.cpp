@@ -54,7 +54,7 @@ bool PeopleManager::InPool(const std::string& name) const { return Contains(cust
 bool PeopleManager::IsAvailable() const {
   const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
   const ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
-  return numCustomer < kMaxCustomers && shop != nullptr && shop->numItems > 0;
+  return numCustomer < kMaxCustomers && shop != nullptr && shop->HasItem();
 }
 
 Character* PeopleManager::CreateCustomer(const std::string& customerName) {

@@ -40,8 +40,7 @@ void Coin::OnCollect(int amount) {
   value = amount;
   tx.Kill();
   ty1.Kill();
-  ty2.Kill();
-  tx = ty1 = ty2 = engine::Tween();
+  tx = ty1 = engine::Tween();
 
   const GameManager* gm = GameManager::Ins.get();
   if (gm != nullptr) {

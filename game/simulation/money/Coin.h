@@ -32,7 +32,7 @@ class Coin : public engine::Component {
   std::vector<engine::AnimationCurve> curveXs;
   // Credited on landing.
   int value = 1;
-  engine::Tween tx, ty1, ty2;
+  engine::Tween tx, ty1;
   engine::Ref<ProductManager> productManager;
   engine::Ref<UIManager> ui;
   engine::Ref<PeopleManager> peopleManager;

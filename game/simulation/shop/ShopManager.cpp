@@ -53,11 +53,7 @@ engine::Vector2 RandomIn(const engine::Transform* a, const engine::Transform* b)
 
 }  // namespace
 
-void ShopManager::Start() {
-  if (!save) save = SaveManager::Ins;
-  if (!gm) gm = GameManager::Ins;
-  Services();
-}
+void ShopManager::Start() { Services(); }
 
 void ShopManager::Services() {
   if (!save) save = SaveManager::Ins;
@@ -148,23 +144,6 @@ void ShopManager::AddItemRespective(const std::string& itemName) {
 void ShopManager::AddItemToFreeTable(const std::string& itemName) {
   if (free.empty()) return;
   if (const TablePlace* table = free.front().get()) AddItemTotable(table->name(), itemName, false);
-}
-
-void ShopManager::TestAddItem() {
-  if (free.empty()) return;
-  std::string name;
-  switch (engine::Random::Range(0, 3)) {
-    case 0:
-      name = "potion" + std::to_string(engine::Random::Range(1, 3));
-      break;
-    case 1:
-      name = "herb" + std::to_string(engine::Random::Range(1, 16));
-      break;
-    default:
-      name = "mushroom" + std::to_string(engine::Random::Range(1, 10));
-      break;
-  }
-  AddItemToFreeTable(name);
 }
 
 void ShopManager::RemoveItemSellFromTable(const std::string& key) {

@@ -67,8 +67,6 @@ class ShopManager : public engine::Component {
   void AddItemRespective(const std::string& itemName);
   // A good, without the drop-in, on the first table of `free`.
   void AddItemToFreeTable(const std::string& itemName);
-  // Debug: a random herb, mushroom or potion on the first free table.
-  void TestAddItem();
   // An instance of the item's object under parent, its ItemSell pointing at the item; nullptr (logged)
   // when the content has no such item or its object has no ItemSell.
   ItemSell* CreateItem(const std::string& itemName, engine::Transform* parent);
@@ -92,7 +90,6 @@ class ShopManager : public engine::Component {
 
   [[nodiscard]] bool HasFreeTable() const { return !free.empty(); }
   [[nodiscard]] bool HasItem() const { return numItems > 0; }
-  [[nodiscard]] int NumPotions() const { return numItems; }
 
   // ---- Table coins and the cash register (ShopManagerCoins.cpp) ----
   // Brings the saved table coins back.

@@ -87,7 +87,6 @@ class PlantSpot : public UpgradedSpot, public engine::TapHandler {
   [[nodiscard]] bool DidGatherAllPlants() const;
   // The plot's object stands, no harvest runs, and it is unplanted.
   [[nodiscard]] bool CanBeSown() const;
-  [[nodiscard]] bool HasObject() const { return static_cast<bool>(obj); }
   [[nodiscard]] int GrowStep() const;
   [[nodiscard]] int Level() const;
   // World x and y of the plot.

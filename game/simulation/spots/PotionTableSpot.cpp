@@ -1,7 +1,5 @@
 #include "game/simulation/spots/PotionTableSpot.h"
 
-#include <cmath>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
