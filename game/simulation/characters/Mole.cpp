@@ -26,7 +26,7 @@ void Mole::StartWork() {
 }
 
 void Mole::LookingForWork() {
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   const Witch* witch = hub != nullptr ? hub->witch.get() : nullptr;
   const PlantSpot* witchPlot = witch != nullptr ? witch->selectedPlot.get() : nullptr;
   for (int i = indPlot < 0 ? 0 : indPlot; i < static_cast<int>(plants.size()); ++i) {
@@ -103,7 +103,7 @@ void Mole::Seeded() {
   // The price is paid with the sowing itself, so that a save in between finds either both or neither.
   PlantSpot* plot = selectedPlot.get();
   if (plot != nullptr && plot->CanBeSown()) {
-    const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+    const GameManager* hub = HubOf(gm);
     const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
     if (PlantUI* panel = ui != nullptr ? ui->plantUI.get() : nullptr) panel->MolePlant(plot);
     plot->Seeding();

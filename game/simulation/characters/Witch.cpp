@@ -20,12 +20,6 @@
 
 namespace brew {
 
-namespace {
-
-GameManager* Hub(const engine::Ref<GameManager>& gm) { return gm ? gm.get() : GameManager::Ins.get(); }
-
-}  // namespace
-
 void Witch::Start() {
   Character::Start();
   const ShopManager* shop = Shop();
@@ -39,7 +33,7 @@ void Witch::Update() { FaceWalkDirection(); }
 
 void Witch::GoToPlantSpot(PlantSpot* plot) {
   if (_action || plot == nullptr || selectedPlot.get() == plot) return;
-  const GameManager* hub = Hub(gm);
+  const GameManager* hub = HubOf(gm);
   const Mole* mole = hub != nullptr ? hub->mole.get() : nullptr;
   if (mole != nullptr && mole->selectedPlot.get() == plot) return;
   selectedPlot = plot;
@@ -93,7 +87,7 @@ void Witch::WalkToTarget() {
 }
 
 void Witch::HidePanels() const {
-  const GameManager* hub = Hub(gm);
+  const GameManager* hub = HubOf(gm);
   if (UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr) ui->HideAll();
 }
 

@@ -74,12 +74,12 @@ void Character::Start() {
 }
 
 ShopManager* Character::Shop() const {
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   return hub != nullptr ? hub->shopManager.get() : nullptr;
 }
 
 PeopleManager* Character::People() const {
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   return hub != nullptr ? hub->peopleManager.get() : nullptr;
 }
 

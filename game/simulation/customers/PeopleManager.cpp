@@ -52,7 +52,7 @@ bool PeopleManager::KnownKind(const std::string& name) const {
 bool PeopleManager::InPool(const std::string& name) const { return Contains(customer_available, name); }
 
 bool PeopleManager::IsAvailable() const {
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   const ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
   return numCustomer < kMaxCustomers && shop != nullptr && shop->HasItem();
 }

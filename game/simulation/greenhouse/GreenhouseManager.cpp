@@ -57,7 +57,7 @@ void GreenhouseManager::SaveData() {
 }
 
 void GreenhouseManager::AlertPlant(bool shown) const {
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   if (UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr) ui->AlertPlant(shown);
 }
 

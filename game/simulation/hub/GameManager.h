@@ -125,4 +125,9 @@ class GameManager : public engine::Component {
   bool _buttonSave = false;  // the running save was started by the save button
 };
 
+// The hub behind the handle, or the registered one when the handle is empty.
+inline GameManager* HubOf(const engine::Ref<GameManager>& gm) {
+  return gm ? gm.get() : GameManager::Ins.get();
+}
+
 }  // namespace brew

@@ -88,7 +88,7 @@ void BottleSpot::ShowProgress(float maxTime) {
 }
 
 void BottleSpot::FullFill() {
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   if (hub != nullptr) {
     if (Witch* witch = hub->witch.get()) witch->ClearPotSpot();
     if (const UIManager* panels = hub->uiManager.get())

@@ -55,8 +55,6 @@ void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
 
 }  // namespace
 
-GameManager* PlantSpot::Hub() const { return gm ? gm.get() : GameManager::Ins.get(); }
-
 std::size_t PlantSpot::TreeKinds() const {
   const Database* d = db.get();
   return d != nullptr ? d->tree.size() : 0;
@@ -83,11 +81,11 @@ void PlantSpot::AddObject(ItemPtr item) {
   if (!gm) gm = GameManager::Ins;
   // A plot placed again (a theme, an unlock) is registered already: its stage and timer go on.
   if (!data) {
-    const GameManager* hub = Hub();
+    const GameManager* hub = HubOf(gm);
     if (GreenhouseManager* house = hub != nullptr ? hub->greenhouseManager.get() : nullptr)
       house->AddTree(this);
   }
-  const GameManager* hub = Hub();
+  const GameManager* hub = HubOf(gm);
   const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
   if (ui != nullptr) storage = ui->storage;
   UpdateLevel();
@@ -99,7 +97,7 @@ void PlantSpot::AddTree(std::shared_ptr<PlotData> record) {
   if (!data) return;
   // A record with fewer than three positions gets empty ones, so that every position can be read.
   if (data->tree.size() < kTrees) data->tree.resize(kTrees);
-  const GameManager* hub = Hub();
+  const GameManager* hub = HubOf(gm);
   if (hub != nullptr) {
     db = hub->database;
     if (!greenhouse) greenhouse = hub->greenhouseManager;
@@ -120,7 +118,7 @@ void PlantSpot::UpdateLevel() {
 void PlantSpot::Seeding() {
   if (!data || data->growStep > kUnplanted) return;
   data->growStep = kSeeded;
-  const GameManager* hub = Hub();
+  const GameManager* hub = HubOf(gm);
   const Database* d = db.get();
   const std::size_t kinds = TreeKinds();
   if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
@@ -167,7 +165,7 @@ engine::GameObject* PlantSpot::MakeTree(const std::string& itemName, std::size_t
 
 void PlantSpot::calculatePlant() {
   if (!data) return;
-  const GameManager* hub = Hub();
+  const GameManager* hub = HubOf(gm);
   switch (data->growStep) {
     case kSeeded: {
       if (!seed) {
@@ -240,7 +238,7 @@ void PlantSpot::UpdateSaveData() {
 
 void PlantSpot::CheckPlot(bool isWitch) {
   if (_gathering || !data) return;
-  const GameManager* hub = Hub();
+  const GameManager* hub = HubOf(gm);
   if (data->growStep < kGrown) {
     const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
     if (PlantUI* panel = ui != nullptr ? ui->plantUI.get() : nullptr) panel->Show(this);
@@ -258,7 +256,7 @@ void PlantSpot::CheckPlot(bool isWitch) {
 
 void PlantSpot::Gathering() {
   if (!data) return;
-  const GameManager* hub = Hub();
+  const GameManager* hub = HubOf(gm);
   const auto entries = static_cast<int>(data->tree.size());
   while (indGather < entries) {
     const auto i = static_cast<std::size_t>(indGather);
@@ -293,7 +291,7 @@ void PlantSpot::Gathering() {
 }
 
 void PlantSpot::FinishGathering() {
-  GameManager* hub = Hub();
+  GameManager* hub = HubOf(gm);
   if (_witchGather) {
     if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->ClearTargetPoint();
   }
@@ -304,7 +302,7 @@ void PlantSpot::FinishGathering() {
     if (GreenhouseManager* house = greenhouse.get()) house->RemoveFullGrowth();
     if (TutorialAt(hub, kTutorialHarvestStep)) {
       engine::Tweens::DelayedCall(this, kTutorialStepSeconds, [this] {
-        if (Tutorial* tut = RunningTutorial(Hub())) tut->Step10();
+        if (Tutorial* tut = RunningTutorial(HubOf(gm))) tut->Step10();
       });
     } else if (_witchGather) {
       SetShown(finger, true);
@@ -323,7 +321,7 @@ void PlantSpot::FinishGathering() {
 
 void PlantSpot::SelectPlot() {
   if (!obj) return;
-  GameManager* hub = Hub();
+  GameManager* hub = HubOf(gm);
   if (Tutorial* tut = RunningTutorial(hub)) {
     if (tut->nStep > 6 && tut->nStep != kTutorialGrownStep) return;
     tut->HideFinger();

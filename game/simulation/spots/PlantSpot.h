@@ -100,7 +100,6 @@ class PlantSpot : public UpgradedSpot, public engine::TapHandler {
   engine::GameObject* MakeTree(const std::string& itemName, std::size_t i, float scale);
   void StartStageTimer();
   void FinishGathering();
-  [[nodiscard]] GameManager* Hub() const;
   [[nodiscard]] std::size_t TreeKinds() const;
 };
 

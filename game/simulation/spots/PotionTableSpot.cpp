@@ -135,7 +135,7 @@ void PotionTableSpot::CollectPotion() {
     Gathering();
     return;
   }
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   if (hub != nullptr)
     if (Witch* witch = hub->witch.get()) witch->ClearTargetPoint();
   ShowMessage("NoPotion");
@@ -208,7 +208,7 @@ void PotionTableSpot::Gathering() {
 }
 
 void PotionTableSpot::EndGathering() {
-  const GameManager* hub = gm ? gm.get() : GameManager::Ins.get();
+  const GameManager* hub = HubOf(gm);
   if (hub != nullptr)
     if (Witch* witch = hub->witch.get()) witch->ClearTargetPoint();
   _gathering = false;
