@@ -25,9 +25,9 @@ PotionTableSpot* ApothecaryManager::Table(const char* name) const {
 
 void ApothecaryManager::Init() {
   Services();
-  const SaveManager* s = save.get();
-  if (BottleSpot* rack = bottle.get(); rack != nullptr && s != nullptr && s->data)
-    rack->SetNumBottle(s->data->bottles);
+  const brew::SaveData* record = RecordOf(save);
+  if (BottleSpot* rack = bottle.get(); rack != nullptr && record != nullptr)
+    rack->SetNumBottle(record->bottles);
   for (const char* name : {kTable1, kTable2})
     if (PotionTableSpot* table = Table(name)) table->Init();
   _init = true;

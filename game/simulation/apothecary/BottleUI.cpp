@@ -15,7 +15,7 @@ void BottleUI::StartRefill() {
   if (rack == nullptr || rack->Filling()) return;
   if (!gm) gm = GameManager::Ins;
   if (!save) save = SaveManager::Ins;
-  if (SaveManager* s = save.get(); s != nullptr && s->data) s->data->waitBottle = kRefillSeconds;
+  if (SaveData* record = RecordOf(save)) record->waitBottle = kRefillSeconds;
   rack->ShowProgress(kRefillSeconds);
   Hide();
 }

@@ -27,8 +27,7 @@ void GreenhouseManager::AddTree(PlantSpot* spot) {
                   [spot](const engine::Ref<PlantSpot>& s) { return s.get() == spot; }))
     return;
   spots.emplace_back(spot);
-  SaveManager* manager = save.get();
-  brew::SaveData* record = manager != nullptr ? manager->data.get() : nullptr;
+  brew::SaveData* record = RecordOf(save);
   if (record == nullptr) return;
   const std::string& key = spot->gameObject()->name;
   std::shared_ptr<PlotData> plot = record->plot.Share(key);

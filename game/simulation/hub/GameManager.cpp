@@ -242,8 +242,7 @@ void GameManager::onSaved() {
 }
 
 SaveData& GameManager::Data() const {
-  const SaveManager* manager = save.get();
-  SaveData* data = manager != nullptr ? manager->data.get() : nullptr;
+  SaveData* data = RecordOf(save);
   // The start-up steps run only from the loaded callback, so a record is always there.
   if (data == nullptr) throw std::logic_error("GameManager: no save record is loaded");
   return *data;

@@ -26,10 +26,7 @@ void SetShown(const engine::Ref<engine::GameObject>& o, bool shown) {
 }
 }  // namespace
 
-SaveData* BottleSpot::Record() const {
-  SaveManager* s = save ? save.get() : SaveManager::Ins.get();
-  return s != nullptr ? s->data.get() : nullptr;
-}
+SaveData* BottleSpot::Record() const { return RecordOf(save ? save : SaveManager::Ins); }
 
 void BottleSpot::Prepare() {
   bottles = {};

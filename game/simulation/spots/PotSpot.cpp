@@ -58,8 +58,7 @@ void PotSpot::Services() {
 }
 
 std::vector<MethData>* PotSpot::Queue() const {
-  SaveManager* s = save ? save.get() : SaveManager::Ins.get();
-  brew::SaveData* record = s != nullptr ? s->data.get() : nullptr;
+  brew::SaveData* record = RecordOf(save ? save : SaveManager::Ins);
   return record != nullptr ? &record->meth : nullptr;
 }
 
@@ -121,9 +120,9 @@ void PotSpot::NoRecipe() const { ShowMessage("NoRecipe"); }
 void PotSpot::CheckPot() {
   if (nIng > 0) return;
   Services();
-  SaveManager* s = save.get();
-  if (s == nullptr || !s->data) return;
-  brew::SaveData& record = *s->data;
+  brew::SaveData* found = RecordOf(save);
+  if (found == nullptr) return;
+  brew::SaveData& record = *found;
   if (record.bottles <= 0) {
     StartRefill();
     return;

@@ -38,9 +38,9 @@ constexpr float kLeaveGone = 0.4F;
 }  // namespace
 
 std::vector<std::string>* PotionTableSpot::potions() const {
-  SaveManager* s = save ? save.get() : SaveManager::Ins.get();
-  if (s == nullptr || !s->data) return nullptr;
-  auto& tables = s->data->potionTable;
+  brew::SaveData* record = RecordOf(save ? save : SaveManager::Ins);
+  if (record == nullptr) return nullptr;
+  auto& tables = record->potionTable;
   if (!tables.ContainsKey(name())) tables.Set(name(), {});
   return &tables.At(name());
 }

@@ -45,8 +45,7 @@ void UpgradeManager::Init() {
   if (!save) save = SaveManager::Ins;
   if (!gm) gm = GameManager::Ins;
   if (GameManager* hub = gm.get(); hub != nullptr && hub->database) db = hub->database;
-  SaveManager* saveManager = save.get();
-  SaveData* record = saveManager != nullptr ? saveManager->data.get() : nullptr;
+  SaveData* record = RecordOf(save);
   if (record == nullptr || !db) {
     engine::Log::Error("UpgradeManager: no save record or no authored data; the layout is not replayed");
     return;
@@ -88,8 +87,7 @@ BottleSpot* UpgradeManager::UpgradeBottle() {
 
 void UpgradeManager::ChangeTheme(int ind, bool sound) {
   if (!save) save = SaveManager::Ins;
-  SaveManager* saveManager = save.get();
-  SaveData* record = saveManager != nullptr ? saveManager->data.get() : nullptr;
+  SaveData* record = RecordOf(save);
   if (record == nullptr) {
     engine::Log::Error("UpgradeManager: no save record; the theme is not changed");
     return;
