@@ -31,6 +31,13 @@ auto ByLanguage(R& record, std::string_view code) -> decltype(&record.TH) {
   return nullptr;
 }
 
+// The field of a per-language record for the language code, English for any other code.
+template <class R>
+const auto& InLanguage(const R& record, std::string_view code) {
+  const auto* field = ByLanguage(record, code);
+  return field != nullptr ? *field : record.EN;
+}
+
 class DescriptionDatabase {
  public:
   virtual ~DescriptionDatabase() = default;

@@ -56,8 +56,7 @@ void AlertBox::ShowMessage(const std::string& key) {
     return;
   }
   const SaveManager* manager = save.get();
-  const std::string* words = ByLanguage(*record, manager != nullptr ? manager->lang : std::string("EN"));
-  ShowAlertBox(words != nullptr ? *words : record->EN);
+  ShowAlertBox(InLanguage(*record, manager != nullptr ? manager->lang : std::string("EN")));
 }
 
 }  // namespace brew

@@ -33,4 +33,10 @@ std::string NewRecipesTitle(std::string_view lang) {
               lang);
 }
 
+std::string PlantLabel(std::string_view lang) { return Pick({"ปลูก", "Plantar", "Planter", "Plant"}, lang); }
+
+std::string UpgradeLabel(std::string_view lang) {
+  return Pick({"อัพเกรด", "Mejorar", "Améliorer", "Upgrade"}, lang);
+}
+
 }  // namespace brew

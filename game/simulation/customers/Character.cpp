@@ -221,17 +221,11 @@ void Character::RandomMessage(int price) {
       price > kHighPrice ? db->messageHigh : (price > kMidPrice ? db->messageMid : db->messageLow);
   const SaveManager* manager = save.get();
   const std::string lang = manager != nullptr ? manager->lang : std::string();
-  const std::vector<std::string>* lines = &list.EN;
-  std::string code = "EN";
-  if (lang == "TH") {
-    lines = &list.TH;
-    code = lang;
-  } else if (lang == "ES") {
-    lines = &list.ES;
-    code = lang;
-  } else if (lang == "FR") {
-    lines = &list.FR;
-    code = lang;
+  const std::vector<std::string>* lines = ByLanguage(list, lang);
+  std::string code = lang;
+  if (lines == nullptr) {
+    lines = &list.EN;
+    code = "EN";
   }
   if (lines->empty()) return;
   bubble->font = std::string(engine::FontStyles::kPrefix) + code;

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/interface/catalog/CatalogBox.h"
+#include "game/interface/panels/PanelTexts.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/panels/UnlockBox.h"
 #include "game/interface/tutorial/Tutorial.h"
@@ -30,18 +31,6 @@ namespace {
 
 constexpr int kTutorialPanelStep = 6;
 constexpr int kTutorialPlantStep = 7;
-
-struct PanelLabels {
-  const char* plant;
-  const char* upgrade;
-};
-
-PanelLabels LabelsFor(const std::string& lang) {
-  if (lang == "TH") return {"ปลูก", "อัพเกรด"};
-  if (lang == "ES") return {"Plantar", "Mejorar"};
-  if (lang == "FR") return {"Planter", "Améliorer"};
-  return {"Plant", "Upgrade"};
-}
 
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
   if (engine::Text* t = text.get()) t->text = value;
@@ -95,9 +84,9 @@ void PlantUI::Show(PlantSpot* spot) {
   }
   spot->UpdateLevel();
   const SaveManager* manager = save.get();
-  const PanelLabels labels = LabelsFor(manager != nullptr ? manager->lang : std::string());
-  SetText(plantTxt, labels.plant);
-  SetText(upgradeTxt, labels.upgrade);
+  const std::string lang = manager != nullptr ? manager->lang : std::string();
+  SetText(plantTxt, PlantLabel(lang));
+  SetText(upgradeTxt, UpgradeLabel(lang));
   Place();
   gameObject()->SetActive(true);
   if (Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;

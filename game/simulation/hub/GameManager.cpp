@@ -106,9 +106,8 @@ void GameManager::ShowUnreadableSave() {
   if (box == nullptr || notice == nullptr) return;
   const SaveManager* manager = save.get();
   const std::string lang = manager != nullptr ? manager->lang : std::string();
-  const std::string* words = ByLanguage(*notice, lang);
   box->SetActive(true);  // first, so that the text takes the language's font style
-  if (LanguageSelector* text = saveErrorText.get()) text->SetText(words != nullptr ? *words : notice->EN);
+  if (LanguageSelector* text = saveErrorText.get()) text->SetText(InLanguage(*notice, lang));
 }
 
 void GameManager::onLoaded() {
