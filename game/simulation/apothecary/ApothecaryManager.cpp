@@ -34,18 +34,16 @@ void ApothecaryManager::Init() {
   if (PotSpot* p = pot.get()) p->Init();
 }
 
-bool ApothecaryManager::AnyTableAvailable() const {
+PotionTableSpot* ApothecaryManager::FreeTable() const {
   for (const char* name : {kTable1, kTable2})
-    if (const PotionTableSpot* table = Table(name); table != nullptr && table->IsAvailable()) return true;
-  return false;
+    if (PotionTableSpot* table = Table(name); table != nullptr && table->IsAvailable()) return table;
+  return nullptr;
 }
 
+bool ApothecaryManager::AnyTableAvailable() const { return FreeTable() != nullptr; }
+
 void ApothecaryManager::AddPotionToTable(const std::string& potionName) {
-  for (const char* name : {kTable1, kTable2})
-    if (PotionTableSpot* table = Table(name); table != nullptr && table->IsAvailable()) {
-      table->AddPotion(potionName);
-      return;
-    }
+  if (PotionTableSpot* table = FreeTable()) table->AddPotion(potionName);
 }
 
 void ApothecaryManager::ContinueMeth() {

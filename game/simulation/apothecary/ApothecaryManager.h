@@ -49,6 +49,8 @@ class ApothecaryManager : public engine::Component {
  private:
   void Services();
   [[nodiscard]] PotionTableSpot* Table(const char* name) const;
+  // The first table, in order, with room for a potion; nullptr when none has.
+  [[nodiscard]] PotionTableSpot* FreeTable() const;
 
   bool _init = false;  // Init has run
 };

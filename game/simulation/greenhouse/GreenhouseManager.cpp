@@ -23,9 +23,7 @@ void GreenhouseManager::Services() {
 void GreenhouseManager::AddTree(PlantSpot* spot) {
   if (spot == nullptr) return;
   Services();
-  if (std::any_of(spots.begin(), spots.end(),
-                  [spot](const engine::Ref<PlantSpot>& s) { return s.get() == spot; }))
-    return;
+  if (std::find(spots.begin(), spots.end(), spot) != spots.end()) return;
   spots.emplace_back(spot);
   brew::SaveData* record = RecordOf(save);
   if (record == nullptr) return;

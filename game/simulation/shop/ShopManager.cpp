@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -34,14 +35,7 @@ constexpr float kSquashDelay = 0.2F;
 
 template <class T>
 bool Holds(const std::vector<engine::Ref<T>>& list, const T* value) {
-  return std::any_of(list.begin(), list.end(), [value](const engine::Ref<T>& r) { return r.get() == value; });
-}
-
-template <class T>
-void Erase(std::vector<engine::Ref<T>>& list, const T* value) {
-  list.erase(
-      std::remove_if(list.begin(), list.end(), [value](const engine::Ref<T>& r) { return r.get() == value; }),
-      list.end());
+  return std::find(list.begin(), list.end(), value) != list.end();
 }
 
 engine::Vector2 RandomIn(const engine::Transform* a, const engine::Transform* b) {
@@ -118,7 +112,7 @@ void ShopManager::AddItemTotable(const std::string& key, const std::string& item
   if (brew::SaveData* record = RecordOf(save)) record->itemTable.Set(key, itemName);
   if (anim) DropIn(good);
   ++numItems;
-  Erase(free, table);
+  std::erase(free, table);
 }
 
 void ShopManager::DropIn(ItemSell* item) {

@@ -88,10 +88,7 @@ void ShopManager::CreateCoin(engine::Vector3 position, int price) {
 }
 
 void ShopManager::RemoveCoin(CoinTable* coin) {
-  const auto listed = coin == nullptr
-                          ? coins.end()
-                          : std::find_if(coins.begin(), coins.end(),
-                                         [coin](const engine::Ref<CoinTable>& c) { return c == coin; });
+  const auto listed = coin == nullptr ? coins.end() : std::find(coins.begin(), coins.end(), coin);
   if (listed != coins.end()) coins.erase(listed);
   if (coins.empty()) {
     CheckWaitingCustomer();

@@ -94,9 +94,7 @@ void BottleSpot::FullFill() {
   brew::SaveData* record = Record();
   const int full = record != nullptr && record->upgradeBottle ? kUpgradedRack : kFullRack;
   if (record != nullptr) record->bottles = full;
-  num = full;
-  for (int i = 0; i < kMaxBottles; ++i)
-    if (engine::GameObject* b = bottles[static_cast<std::size_t>(i)].get()) b->SetActive(i < num);
+  ShowBottles(full);
   if (engine::Transform* parent = bottleTrf.get()) {
     parent->SetLocalScale({1, 0, 1});
     engine::DOScaleY(parent, 1, kFillPopSeconds).SetEase(engine::Ease::OutBack);
@@ -115,10 +113,14 @@ void BottleSpot::FinishBottle() {
 }
 
 void BottleSpot::SetNumBottle(int count) {
+  ShowBottles(count);
+  SignRule();
+}
+
+void BottleSpot::ShowBottles(int count) {
   num = std::clamp(count, 0, kMaxBottles);
   for (int i = 0; i < kMaxBottles; ++i)
     if (engine::GameObject* b = bottles[static_cast<std::size_t>(i)].get()) b->SetActive(i < num);
-  SignRule();
 }
 
 void BottleSpot::Decrease() {

@@ -57,6 +57,8 @@ class BottleSpot : public UpgradedSpot {
 
  private:
   void SignRule() const;
+  // Shows the first count bottles (held to 0..kMaxBottles) and hides the rest.
+  void ShowBottles(int count);
   [[nodiscard]] brew::SaveData* Record() const;
 };
 

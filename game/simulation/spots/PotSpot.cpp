@@ -162,14 +162,13 @@ void PotSpot::CheckPot() {
       if (queue.size() == 1) StartMeth();
       CreateIngredients(first, second);
       n += 1;
-      if (static_cast<int>(queue.size()) >= kMaxBatches) {
-        if (record.bottles <= 0) StartRefill();
+      const bool full = static_cast<int>(queue.size()) >= kMaxBatches;
+      const bool empty = record.bottles <= 0;
+      if (empty) StartRefill();
+      if (full || empty) {
         stop = true;
-      } else if (record.bottles <= 0) {
-        StartRefill();
-        stop = true;
+        break;
       }
-      if (stop) break;
     }
   }
   if (engine::WorldText* t = numTxt.get()) t->text = std::to_string(queue.size());
