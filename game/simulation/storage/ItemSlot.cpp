@@ -53,6 +53,21 @@ void ItemSlot::SetCountShown(bool shown) const {
   if (engine::Text* t = numTxt.get()) t->gameObject()->SetActive(shown);
 }
 
+void ItemSlot::ShowFilled(bool filled) const {
+  SetShown(imagefly, false);
+  SetShown(image, filled);
+  SetCountShown(filled);
+}
+
+void ItemSlot::SetItem(const std::shared_ptr<const ItemData>& item) {
+  itemData = item;
+  if (engine::Image* p = image.get()) p->sprite = item->image;
+  if (engine::Image* p = imagefly.get()) p->sprite = item->image;
+  itemName = tmpItemName = item->name;
+  price = item->price;
+  type = item->type;
+}
+
 int ItemSlot::count() const { return data ? data->num : 0; }
 
 void ItemSlot::Load(std::shared_ptr<ItemSlotData> record) {
@@ -62,15 +77,8 @@ void ItemSlot::Load(std::shared_ptr<ItemSlotData> record) {
   const std::string name = data ? data->name : std::string();
   std::shared_ptr<const ItemData> item = d != nullptr && !name.empty() ? d->items.Share(name) : nullptr;
   if (item != nullptr) {
-    itemData = item;
-    if (engine::Image* p = image.get()) p->sprite = item->image;
-    if (engine::Image* p = imagefly.get()) p->sprite = item->image;
-    itemName = tmpItemName = item->name;
-    price = item->price;
-    type = item->type;
-    SetShown(imagefly, false);
-    SetShown(image, true);
-    SetCountShown(true);
+    SetItem(item);
+    ShowFilled(true);
     tmpItemNumber = data->num;
     UpdateAmount();
     return;
@@ -81,21 +89,14 @@ void ItemSlot::Load(std::shared_ptr<ItemSlotData> record) {
     data->name = "";
     data->num = 0;
   }
-  SetShown(imagefly, false);
-  SetShown(image, false);
-  SetCountShown(false);
+  ShowFilled(false);
   if (engine::GameObject* badge = full.get()) badge->SetActive(false);
 }
 
 void ItemSlot::AddData(std::shared_ptr<const ItemData> item, int num) {
   if (item == nullptr || !data) return;
-  itemData = item;
-  if (engine::Image* p = image.get()) p->sprite = item->image;
-  if (engine::Image* p = imagefly.get()) p->sprite = item->image;
-  itemName = tmpItemName = item->name;
-  price = item->price;
+  SetItem(item);
   data->name = item->name;
-  type = item->type;
   if (data->num == 0) {
     if (engine::Image* p = image.get()) {
       p->transform()->SetLocalScale({0, 0, 0});
@@ -105,9 +106,7 @@ void ItemSlot::AddData(std::shared_ptr<const ItemData> item, int num) {
   }
   data->num = num == -1 ? kFullAbove + 1 : num;
   UpdateAmount();
-  SetShown(imagefly, false);
-  SetShown(image, true);
-  SetCountShown(true);
+  ShowFilled(true);
 }
 
 void ItemSlot::UpdateAmount() {
@@ -138,9 +137,7 @@ void ItemSlot::Clear() {
   if (inFlight_ == 0) tmpItemName = "";
   itemData = nullptr;
   price = kEmptyPrice;
-  SetShown(imagefly, false);
-  SetShown(image, false);
-  SetCountShown(false);
+  ShowFilled(false);
   type = NameList::ItemType::None;
 }
 

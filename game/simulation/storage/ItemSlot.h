@@ -86,6 +86,10 @@ class ItemSlot : public engine::Component {
   void Clear();
   void SetShown(const engine::Ref<engine::Image>& picture, bool shown) const;
   void SetCountShown(bool shown) const;
+  // The picture and the count show (filled) or hide; the flying copy hides.
+  void ShowFilled(bool filled) const;
+  // Takes the item's pictures, names, price and type.
+  void SetItem(const std::shared_ptr<const ItemData>& item);
 
   int inFlight_ = 0;
 };
