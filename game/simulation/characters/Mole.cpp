@@ -48,16 +48,14 @@ void Mole::GoToPlantSpot(PlantSpot* plot) {
   selectedPlot = plot;
   targetPoint = plot->target;
   const PointTarget* target = targetPoint.get();
-  const engine::Vector2 p = target != nullptr ? target->PositionRandom() : engine::Vector2{};
-  Character::GoToTarget(engine::Vector3{p.x, p.y, 0});
+  Character::GoToTarget(target != nullptr ? target->PositionRandom() : engine::Vector2{});
 }
 
 void Mole::GoToTarget(PointTarget* target) {
   if (_action || target == nullptr || targetPoint.get() == target) return;
   selectedPlot.reset();
   targetPoint = target;
-  const engine::Vector2 p = target->Position();
-  Character::GoToTarget(engine::Vector3{p.x, p.y, 0});
+  Character::GoToTarget(target);
 }
 
 void Mole::OnReached() {

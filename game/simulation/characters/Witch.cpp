@@ -80,10 +80,7 @@ void Witch::GoToTarget(PointTarget* target) {
 
 void Witch::WalkToTarget() {
   if (CheckPosiblePosition()) return;
-  if (const PointTarget* target = targetPoint.get()) {
-    const engine::Vector2 p = target->Position();
-    Character::GoToTarget(engine::Vector3{p.x, p.y, 0});
-  }
+  Character::GoToTarget(targetPoint.get());
 }
 
 void Witch::HidePanels() const {

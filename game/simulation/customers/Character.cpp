@@ -50,8 +50,6 @@ void PlaySound(const char* name) {
   if (SoundManager* s = SoundManager::Ins.get()) s->PlaySFX(name, 1);
 }
 
-engine::Vector3 Flat(engine::Vector2 p) { return {p.x, p.y, 0}; }
-
 }  // namespace
 
 // ---- Creation and services ----
@@ -148,7 +146,7 @@ void Character::GoToTarget(engine::Vector3 point) {
 
 void Character::GoToTarget(PointTarget* target) {
   if (target == nullptr) return;
-  GoToTarget(Flat(target->Position()));
+  GoToTarget(target->Position());
 }
 
 void Character::OnReached() {
@@ -177,7 +175,7 @@ void Character::Decision() {
   selectedTable = table;
   if (table != nullptr) {
     const PointTarget* at = table->target.get();
-    GoToTarget(at != nullptr ? Flat(at->Position()) : table->transform()->position());
+    GoToTarget(at != nullptr ? at->Position() : table->transform()->position());
     return;
   }
   ++c;
@@ -186,7 +184,7 @@ void Character::Decision() {
     return;
   }
   if (engine::Random::Range(0, 3) != 0) {
-    GoToTarget(Flat(shop != nullptr ? shop->RandomPosition() : engine::Vector2{}));
+    GoToTarget(shop != nullptr ? shop->RandomPosition() : engine::Vector2{});
   } else {
     PlayClip(0);
     After(engine::Random::Range(1.0F, 3.0F), [this] { Decision(); });
@@ -208,7 +206,7 @@ void Character::ArriveAtTable() {
   const TablePlace* table = selectedTable.get();
   const PointTarget* at = table != nullptr ? table->target.get() : nullptr;
   const engine::Vector3 end =
-      at != nullptr ? Flat(at->Position()) : (table != nullptr ? table->transform()->position() : tmpPos);
+      at != nullptr ? at->Position() : (table != nullptr ? table->transform()->position() : tmpPos);
   engine::DOMove(transform(), end, glide).SetEase(engine::Ease::OutQuad).OnComplete([this] { Deciding(); });
 }
 
@@ -291,17 +289,17 @@ void Character::StartSelectBuyPoint() {
   ShopManager* shop = Shop();
   selectedBuyPoint = shop != nullptr ? shop->RandomBuyPoint() : nullptr;
   if (PointTarget* point = selectedBuyPoint.get()) {
-    GoToTarget(Flat(point->PositionRandom()));
+    GoToTarget(point->PositionRandom());
     return;
   }
   _waitToBuy = true;
   if (shop != nullptr) shop->AddCustomerQueue(this);
-  GoToTarget(Flat(shop != nullptr ? shop->RandomPosition2() : engine::Vector2{}));
+  GoToTarget(shop != nullptr ? shop->RandomPosition2() : engine::Vector2{});
 }
 
 void Character::StartQueueBuyPoint(PointTarget* buyPoint) {
   selectedBuyPoint = buyPoint;
-  if (buyPoint != nullptr) GoToTarget(Flat(buyPoint->PositionRandom()));
+  if (buyPoint != nullptr) GoToTarget(buyPoint->PositionRandom());
   _waitToBuy = false;
 }
 
@@ -348,7 +346,7 @@ void Character::GoOut() {
   ShopManager* shop = Shop();
   enterPoint = shop != nullptr ? shop->EnterPoint : nullptr;
   const PointTarget* exit = enterPoint.get();
-  GoToTarget(exit != nullptr ? Flat(exit->PositionRandom()) : transform()->position());
+  GoToTarget(exit != nullptr ? exit->PositionRandom() : transform()->position());
 }
 
 void Character::Exit() {

@@ -6,10 +6,7 @@
 
 namespace brew {
 
-engine::Vector2 PointTarget::Position() const {
-  const engine::Vector3 p = transform()->position();
-  return {p.x, p.y};
-}
+engine::Vector2 PointTarget::Position() const { return transform()->position().xy(); }
 
 engine::Vector2 PointTarget::PositionRandom() const {
   const engine::Vector2 p = Position();

@@ -39,8 +39,7 @@ void MoneyUI::AddGem(int value) {
 engine::Vector2 MoneyUI::GemPosition() const {
   const engine::Transform* icon = gemTrf.get();
   if (icon == nullptr) return {};
-  const engine::Vector3 p = icon->position();
-  return {p.x, p.y};
+  return icon->position().xy();
 }
 
 void MoneyUI::UpdateMoneyText() {

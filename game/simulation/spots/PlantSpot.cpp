@@ -63,10 +63,7 @@ std::size_t PlantSpot::TreeKinds() const {
 int PlantSpot::GrowStep() const { return data ? data->growStep : kUnplanted; }
 int PlantSpot::Level() const { return data ? data->level : 1; }
 
-engine::Vector2 PlantSpot::WorldPosition() const {
-  const engine::Vector3 p = transform()->position();
-  return {p.x, p.y};
-}
+engine::Vector2 PlantSpot::WorldPosition() const { return transform()->position().xy(); }
 
 void PlantSpot::Awake() {
   SetShown(levelObj, false);

@@ -175,9 +175,7 @@ void PotionTableSpot::Gathering() {
       slot->Reserve(name);
       place.bottle.reset();
       (*list)[at] = "";
-      engine::Vector2 world =
-          o != nullptr ? engine::Vector2{o->transform()->position().x, o->transform()->position().y}
-                       : engine::Vector2{transform()->position().x, transform()->position().y};
+      const engine::Vector2 world = (o != nullptr ? o->transform() : transform())->position().xy();
       const GameManager* hub = gm.get();
       if (ProductManager* maker = hub != nullptr ? hub->productManager.get() : nullptr)
         maker->CreateProduct(name, world);
