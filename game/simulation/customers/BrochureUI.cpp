@@ -42,8 +42,7 @@ void BrochureUI::Click(bool me) {
   if (n >= 1) {
     n = 0;
     Flyer();
-    const bool more = pool->AttractCustomer();
-    if (engine::Button* button = btn.get()) button->interactable = more;
+    enableButton(pool->AttractCustomer());
   }
   if (me) {
     if (SoundManager* s = SoundManager::Ins.get()) s->PlaySFX("card", 1);

@@ -9,7 +9,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/Button.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/customers/BrochureUI.h"
@@ -159,8 +158,7 @@ void PeopleManager::RemoveCustomer(Character* customer) {
   if (!customer_available.empty()) {
     const GameManager* hub = gm.get();
     const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-    const BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr;
-    if (engine::Button* btn = brochure != nullptr ? brochure->btn.get() : nullptr) btn->interactable = true;
+    if (BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr) brochure->enableButton(true);
   }
   --numCustomer;
 }
