@@ -51,20 +51,6 @@ PixelRect Fit(const PixelRect& box, float aspect) {
 const std::string kGlow = "(glow)";
 const std::string kMissing = "(missing)";
 
-// The missing sprite's checker at a size: four cells across and four down, magenta and black.
-Picture Checker(int width, int height) {
-  Picture img(width, height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const bool magenta = (x * 4 / width + y * 4 / height) % 2 == 0;
-      std::uint8_t* p = img.At(x, y);
-      p[0] = p[2] = magenta ? 255 : 0;
-      p[1] = 0;
-      p[3] = 255;
-    }
-  return img;
-}
-
 template <class Cache>
 void Evict(Cache& cache, long long frame) {
   for (auto it = cache.begin(); it != cache.end();)
@@ -326,7 +312,7 @@ Painter::Sized Painter::Placeholder(const PixelRect& box) {
   auto it = spriteCache_.find(key);
   if (it == spriteCache_.end()) {
     Cached c;
-    c.texture = Upload(Checker(w, h));
+    c.texture = Upload(PlaceholderChecker(w, h));
     c.width = w;
     c.height = h;
     it = spriteCache_.emplace(key, std::move(c)).first;

@@ -98,12 +98,11 @@ Picture RasterizeGlow(int size) {
   return img;
 }
 
-Picture PlaceholderChecker(int size, int cells) {
-  Picture img(size, size);
-  const int cell = std::max(1, size / std::max(1, cells));
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      const bool magenta = ((x / cell) + (y / cell)) % 2 == 0;
+Picture PlaceholderChecker(int width, int height, int cells) {
+  Picture img(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const bool magenta = (x * cells / width + y * cells / height) % 2 == 0;
       std::uint8_t* p = img.At(x, y);
       p[0] = magenta ? 255 : 0;
       p[1] = 0;

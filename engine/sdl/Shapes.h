@@ -9,7 +9,7 @@ namespace engine::sdl {
 Picture RasterizeShape(const ShapeDef& shape, int width, int height);
 // A soft round glow: white, alpha falling from the centre to the edge (for lights).
 Picture RasterizeGlow(int size);
-// The magenta and black checker drawn for a sprite name that has no art.
-Picture PlaceholderChecker(int size = 16, int cells = 4);
+// The magenta and black checker drawn for a sprite name that has no art, `cells` across and down.
+Picture PlaceholderChecker(int width = 16, int height = 16, int cells = 4);
 
 }  // namespace engine::sdl
