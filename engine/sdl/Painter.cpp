@@ -18,6 +18,9 @@ constexpr long long kKeepFrames = 300;  // textures unused this long are dropped
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0F)); }
 
+// A length in whole pixels, at least one.
+int Whole(float pixels) { return std::max(1, static_cast<int>(std::lround(pixels))); }
+
 // A texture copied over dst, tinted.
 DrawOp CopyOp(SDL_Texture* texture, const PixelRect& dst, Color tint) {
   DrawOp op;
@@ -253,6 +256,21 @@ const std::vector<Picture>& Painter::EmojiMips(const SpriteDef& def) {
   return emojiMips_.emplace(def.name, std::move(mips)).first->second;
 }
 
+template <class Make>
+Painter::Cached& Painter::Art(const std::string& name, int width, int height, Make make, bool additive) {
+  auto it = spriteCache_.find(std::make_tuple(name, width, height));
+  if (it == spriteCache_.end()) {
+    Cached c;
+    c.texture = Upload(make());
+    if (additive && c.texture) SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_ADD);
+    c.width = width;
+    c.height = height;
+    it = spriteCache_.emplace(std::make_tuple(name, width, height), std::move(c)).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second;
+}
+
 Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect) {
   if (name.empty()) return {white_.get(), box};
   const SpriteDef* def = sprites_.Find(name);
@@ -274,56 +292,34 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
     dst = Fit(box, def->size.x / def->size.y);
   }
   const auto [w, h] = ArtSize(name, std::abs(dst.w), std::abs(dst.h));
-  const auto key = std::make_tuple(name, w, h);
-  auto it = spriteCache_.find(key);
-  if (it == spriteCache_.end()) {
-    Picture art;
-    if (hasShape) {
-      art = RasterizeShape(def->shape, w, h);
-      if (mips != nullptr) {
-        const float s = def->emojiScale;
-        const PixelRect inner = Fit({static_cast<float>(w) * (1 - s) / 2, static_cast<float>(h) * (1 - s) / 2,
-                                     static_cast<float>(w) * s, static_cast<float>(h) * s},
-                                    emojiAspect);
-        const Picture glyph = ResizeFromMips(*mips, std::max(1, static_cast<int>(std::lround(inner.w))),
-                                             std::max(1, static_cast<int>(std::lround(inner.h))));
-        BlendOver(art, glyph, static_cast<int>(std::lround(inner.x)), static_cast<int>(std::lround(inner.y)));
-      }
-    } else {
-      art = ResizeFromMips(*mips, w, h);
+  const Cached& art = Art(name, w, h, [&] {
+    if (!hasShape) return ResizeFromMips(*mips, w, h);
+    Picture shape = RasterizeShape(def->shape, w, h);
+    if (mips != nullptr) {
+      const float s = def->emojiScale;
+      const PixelRect inner = Fit({static_cast<float>(w) * (1 - s) / 2, static_cast<float>(h) * (1 - s) / 2,
+                                   static_cast<float>(w) * s, static_cast<float>(h) * s},
+                                  emojiAspect);
+      const Picture glyph = ResizeFromMips(*mips, Whole(inner.w), Whole(inner.h));
+      BlendOver(shape, glyph, static_cast<int>(std::lround(inner.x)), static_cast<int>(std::lround(inner.y)));
     }
-    Cached c;
-    c.texture = Upload(art);
-    c.width = w;
-    c.height = h;
-    it = spriteCache_.emplace(key, std::move(c)).first;
-  }
-  it->second.lastUsed = frame_;
-  if (!it->second.texture) return {placeholder_.get(), dst};
-  return {it->second.texture.get(), Snapped(dst, w, h)};
+    return shape;
+  });
+  if (!art.texture) return {placeholder_.get(), dst};
+  return {art.texture.get(), Snapped(dst, w, h)};
 }
 
 Painter::Sized Painter::Placeholder(const PixelRect& box) {
   const auto [w, h] = ArtSize(kMissing, std::abs(box.w), std::abs(box.h));
-  if (w != std::max(1, static_cast<int>(std::lround(std::abs(box.w)))) ||
-      h != std::max(1, static_cast<int>(std::lround(std::abs(box.h)))))
+  if (w != Whole(std::abs(box.w)) || h != Whole(std::abs(box.h)))
     return {placeholder_.get(), box};  // a size on the move: the small checker, stretched
-  const auto key = std::make_tuple(kMissing, w, h);
-  auto it = spriteCache_.find(key);
-  if (it == spriteCache_.end()) {
-    Cached c;
-    c.texture = Upload(PlaceholderChecker(w, h));
-    c.width = w;
-    c.height = h;
-    it = spriteCache_.emplace(key, std::move(c)).first;
-  }
-  it->second.lastUsed = frame_;
-  return {it->second.texture ? it->second.texture.get() : placeholder_.get(), Snapped(box, w, h)};
+  const Cached& art = Art(kMissing, w, h, [&] { return PlaceholderChecker(w, h); });
+  return {art.texture ? art.texture.get() : placeholder_.get(), Snapped(box, w, h)};
 }
 
 std::pair<int, int> Painter::ArtSize(const std::string& name, float width, float height) {
-  const int exactW = std::max(1, static_cast<int>(std::lround(width)));
-  const int exactH = std::max(1, static_cast<int>(std::lround(height)));
+  const int exactW = Whole(width);
+  const int exactH = Whole(height);
   const int w = Bucket(width);
   const int h = Bucket(height);
   if (w == exactW && h == exactH) return {w, h};
@@ -339,9 +335,7 @@ std::pair<int, int> Painter::ArtSize(const std::string& name, float width, float
 }
 
 PixelRect Painter::Snapped(const PixelRect& dst, int artWidth, int artHeight) {
-  if (artWidth != std::max(1, static_cast<int>(std::lround(dst.w))) ||
-      artHeight != std::max(1, static_cast<int>(std::lround(dst.h))))
-    return dst;
+  if (artWidth != Whole(dst.w) || artHeight != Whole(dst.h)) return dst;
   // Whole pixels, so that the copy is unscaled.
   return {std::round(dst.x), std::round(dst.y), static_cast<float>(artWidth), static_cast<float>(artHeight)};
 }
@@ -549,7 +543,7 @@ void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
                                (std::uint32_t{ToByte(color.g)} << 16) |
                                (std::uint32_t{ToByte(color.b)} << 8) | ToByte(color.a);
     // A light made at exactly this size is drawn at it again (a steady lamp keeps its size).
-    const int exact = std::max(1, static_cast<int>(std::lround(diameter)));
+    const int exact = Whole(diameter);
     const int size =
         lights_.contains({exact, rgba, target->format}) ? exact : ArtSize(kGlow, diameter, diameter).first;
     auto it = lights_.find({size, rgba, target->format});
@@ -570,16 +564,8 @@ void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
     return;
   }
   const int size = ArtSize(kGlow, diameter, diameter).first;
-  auto it = spriteCache_.find({kGlow, size, size});
-  if (it == spriteCache_.end()) {
-    Cached c;
-    c.texture = Upload(RasterizeGlow(size));
-    if (c.texture) SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_ADD);
-    c.width = c.height = size;
-    it = spriteCache_.emplace(std::make_tuple(std::string(kGlow), size, size), std::move(c)).first;
-  }
-  it->second.lastUsed = frame_;
-  SDL_Texture* glow = it->second.texture.get();
+  const auto art = [size] { return RasterizeGlow(size); };
+  SDL_Texture* glow = Art(kGlow, size, size, art, true).texture.get();
   if (glow == nullptr) return;
   Emit(CopyOp(glow, Snapped({cx - radius, cy - radius, diameter, diameter}, size, size), color));
 }

@@ -116,6 +116,10 @@ class Painter {
   Sized SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect);
   // The checker drawn for a sprite that cannot be drawn.
   Sized Placeholder(const PixelRect& box);
+  // The sprite cache's art of the name at width x height, marked used this frame; make() gives its
+  // picture the first time (drawn adding its light when `additive`).
+  template <class Make>
+  Cached& Art(const std::string& name, int width, int height, Make make, bool additive = false);
   // The size of the art a sprite is drawn from for a box of width x height pixels.
   std::pair<int, int> ArtSize(const std::string& name, float width, float height);
   // dst in whole pixels when the art is its size, else dst.
