@@ -543,15 +543,17 @@ void Painter::DrawGlow(float cx, float cy, float radius, Color color) {
                                (std::uint32_t{ToByte(color.g)} << 16) |
                                (std::uint32_t{ToByte(color.b)} << 8) | ToByte(color.a);
     // A light made at exactly this size is drawn at it again (a steady lamp keeps its size).
-    const int exact = Whole(diameter);
-    const int size =
-        lights_.contains({exact, rgba, target->format}) ? exact : ArtSize(kGlow, diameter, diameter).first;
+    int size = Whole(diameter);
     auto it = lights_.find({size, rgba, target->format});
-    if (it == lights_.end())
-      it = lights_
-               .emplace(std::make_tuple(size, rgba, target->format),
-                        CachedLight{DirectPixels::MakeLight(RasterizeGlow(size), color, target), 0})
-               .first;
+    if (it == lights_.end()) {
+      size = ArtSize(kGlow, diameter, diameter).first;
+      it = lights_.find({size, rgba, target->format});
+      if (it == lights_.end())
+        it = lights_
+                 .emplace(std::make_tuple(size, rgba, target->format),
+                          CachedLight{DirectPixels::MakeLight(RasterizeGlow(size), color, target), 0})
+                 .first;
+    }
     it->second.lastUsed = frame_;
     DrawOp op;
     op.kind = DrawOp::Kind::AddLight;
