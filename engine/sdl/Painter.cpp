@@ -363,17 +363,19 @@ void Painter::EndBackdrop() {
   SDL_Surface* target = DirectTarget();
   if (target != nullptr) SDL_RenderFlush(renderer_);  // nothing of an earlier layer lands over it later
   if (backdrop_.Finish(target)) return;
-  for (const DrawOp& op : backdrop_.ops()) Execute(op, true);
-  ApplyClip();
+  PlayRecorded();
   if (target != nullptr) SDL_RenderFlush(renderer_);
   backdrop_.Played(target);
 }
 
 void Painter::FlushBackdrop() {
   if (!backdrop_.recording()) return;
-  const std::vector<DrawOp> ops = backdrop_.ops();
+  PlayRecorded();
   backdrop_.Abandon();
-  for (const DrawOp& op : ops) Execute(op, true);
+}
+
+void Painter::PlayRecorded() {
+  for (const DrawOp& op : backdrop_.ops()) Execute(op, true);
   ApplyClip();
 }
 

@@ -136,6 +136,8 @@ class Painter {
   void Execute(const DrawOp& op, bool ownClip);
   // Plays what the backdrop recorded so far and stops recording (for a call it cannot record).
   void FlushBackdrop();
+  // Draws the calls the backdrop recorded, each with its own clip, and puts the current clip back.
+  void PlayRecorded();
   // The current clip as x, y, w, h in whole pixels (everything when there is none).
   void ClipBox(int box[4]) const;
 
