@@ -1,5 +1,6 @@
 #pragma once
 // Small value types shared by every engine module.
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -47,6 +48,13 @@ struct Rect {
   [[nodiscard]] constexpr float xMax() const { return x + width; }
   [[nodiscard]] constexpr float yMax() const { return y + height; }
 };
+
+// The overlap of two rectangles (of no width or height where they do not meet).
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+  return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+}
 
 inline constexpr float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }

@@ -30,14 +30,6 @@ namespace {
 
 constexpr float kDegrees = 180.0F / std::numbers::pi_v<float>;
 
-// The part of a rectangle inside the clip so far (all of it when there is none).
-Rect Intersect(const std::optional<Rect>& clip, const Rect& r) {
-  if (!clip) return r;
-  const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
-  const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
-  return {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
-}
-
 template <class T>
 std::vector<T*> AllOf(const Scene& scene) {
   std::vector<T*> out;
@@ -266,7 +258,8 @@ void Renderer::DrawInterface(const Scene& scene) {
               drawGraphic(*g, alpha, masks);
         std::optional<Rect> inner = masks;
         if (mask != nullptr) {
-          inner = Intersect(masks, mask->ClipRect());
+          const Rect r = mask->ClipRect();
+          inner = masks ? Intersection(*masks, r) : r;
           if (inner->width <= 0 || inner->height <= 0) return;  // nothing below can show
         }
         for (const Transform* child : t->children()) visit(child, alpha, inner);

@@ -1,7 +1,5 @@
 #include "engine/ui/Graphic.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -35,13 +33,7 @@ std::optional<Rect> Graphic::ClipRect() const {
     const auto* rt = AsRect(t);
     if (mask == nullptr || !mask->enabled() || rt == nullptr) continue;
     const Rect r = rt->WorldRect();
-    if (!clip) {
-      clip = r;
-      continue;
-    }
-    const float x0 = std::max(clip->x, r.x), y0 = std::max(clip->y, r.y);
-    const float x1 = std::min(clip->xMax(), r.xMax()), y1 = std::min(clip->yMax(), r.yMax());
-    clip = Rect{x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+    clip = clip ? Intersection(*clip, r) : r;
   }
   return clip;
 }
