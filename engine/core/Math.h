@@ -16,6 +16,10 @@ struct Vector2 {
   [[nodiscard]] float Magnitude() const { return std::sqrt(x * x + y * y); }
 };
 
+// A vector's x along axis 0, its y along axis 1.
+inline float& Axis(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+inline float Axis(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
 struct Vector3 {
   float x = 0, y = 0, z = 0;
   constexpr Vector3() = default;

@@ -9,9 +9,6 @@
 namespace engine {
 namespace {
 
-float& Slot(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float At(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-
 // The laid-out children: active rectangles not being destroyed, in sibling order.
 std::vector<RectTransform*> Children(const Transform* t) {
   std::vector<RectTransform*> out;
@@ -46,12 +43,12 @@ Vector2 LayoutGroup::PreferredSize() const {
   float widest = 0;
   for (const RectTransform* k : kids) {
     const Vector2 s = SizeOf(k);
-    total += At(s, along);
-    widest = std::max(widest, At(s, across));
+    total += Axis(s, along);
+    widest = std::max(widest, Axis(s, across));
   }
   if (!kids.empty()) total += spacing * static_cast<float>(kids.size() - 1);
-  Slot(size, along) += total;
-  Slot(size, across) += widest;
+  Axis(size, along) += total;
+  Axis(size, across) += widest;
   return size;
 }
 
@@ -83,8 +80,8 @@ void LayoutGroup::Apply() {
   const Vector2 align = AlignmentFractions(childAlignment);
 
   float total = spacing * static_cast<float>(kids.size() - 1);
-  for (const RectTransform* k : kids) total += At(SizeOf(k), along);
-  float cursor = At(start, along) + std::max(0.0F, At(room, along) - total) * At(align, along);
+  for (const RectTransform* k : kids) total += Axis(SizeOf(k), along);
+  float cursor = Axis(start, along) + std::max(0.0F, Axis(room, along) - total) * Axis(align, along);
 
   const Vector2 corner{0, 1};
   for (RectTransform* k : kids) {
@@ -92,17 +89,18 @@ void LayoutGroup::Apply() {
     Vector2 size = SizeOf(k);
     if (fillAcross) {
       Vector2 d = k->sizeDelta();
-      Slot(d, across) = At(room, across);
+      Axis(d, across) = Axis(room, across);
       k->SetSizeDelta(d);
-      Slot(size, across) = At(room, across);
+      Axis(size, across) = Axis(room, across);
     }
     Vector2 offset;  // the child's upper-left corner from the group's, x right, y down
-    Slot(offset, along) = cursor;
-    Slot(offset, across) = At(start, across) + (At(room, across) - At(size, across)) * At(align, across);
+    Axis(offset, along) = cursor;
+    Axis(offset, across) =
+        Axis(start, across) + (Axis(room, across) - Axis(size, across)) * Axis(align, across);
     const Vector2 pivot = k->pivot();
     const Vector2 anchored{offset.x + pivot.x * size.x, -(offset.y + (1 - pivot.y) * size.y)};
     if (k->anchoredPosition() != anchored) k->SetAnchoredPosition(anchored);
-    cursor += At(size, along) + spacing;
+    cursor += Axis(size, along) + spacing;
   }
 }
 

@@ -7,13 +7,6 @@
 #include "engine/ui/Image.h"
 
 namespace engine {
-namespace {
-
-float& AxisRef(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(const Vector3& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-
-}  // namespace
 
 float Slider::normalizedValue() const {
   if (maxValue_ == minValue_) return 0;
@@ -81,15 +74,15 @@ void Slider::UpdateVisuals() {
     if (image != nullptr && image->type == Image::Type::Filled)
       image->SetFillAmount(t);
     else if (reversed())
-      AxisRef(lo, a) = 1 - t;
+      Axis(lo, a) = 1 - t;
     else
-      AxisRef(hi, a) = t;
+      Axis(hi, a) = t;
     fill->SetAnchors(lo, hi);
   }
   if (RectTransform* handle = handleRect.get()) {
     Vector2 lo{0, 0};
     Vector2 hi{1, 1};
-    AxisRef(lo, a) = AxisRef(hi, a) = reversed() ? 1 - t : t;
+    Axis(lo, a) = Axis(hi, a) = reversed() ? 1 - t : t;
     handle->SetAnchors(lo, hi);
   }
 }
@@ -107,10 +100,10 @@ void Slider::UpdateDrag(Vector2 screenPoint) {
   if (area == nullptr) return;
   const auto c = area->GetWorldCorners();
   const int a = axis();
-  const float lo = AxisOf(c[0], a);
-  const float hi = AxisOf(c[2], a);
+  const float lo = Axis(c[0].xy(), a);
+  const float hi = Axis(c[2].xy(), a);
   if (hi == lo) return;
-  float t = (AxisOf(screenPoint, a) - grabOffset_ - lo) / (hi - lo);
+  float t = (Axis(screenPoint, a) - grabOffset_ - lo) / (hi - lo);
   if (reversed()) t = 1 - t;
   SetNormalizedValue(t);
 }
@@ -122,7 +115,7 @@ void Slider::OnPointerDown(const PointerEventData& e) {
   if (RectTransform* h = handleRect.get(); h != nullptr && h->ContainsWorldPoint(e.position)) {
     const auto c = h->GetWorldCorners();
     const int a = axis();
-    grabOffset_ = AxisOf(e.position, a) - (AxisOf(c[0], a) + AxisOf(c[2], a)) / 2;
+    grabOffset_ = Axis(e.position, a) - (Axis(c[0].xy(), a) + Axis(c[2].xy(), a)) / 2;
     return;
   }
   UpdateDrag(e.position);
