@@ -34,8 +34,9 @@ Vector2 AlignmentFractions(TextAnchor a) {
 
 }  // namespace
 
-Vector2 LayoutGroup::PreferredSize() const {
-  const auto kids = Children(transform());
+Vector2 LayoutGroup::PreferredSize() const { return PreferredSize(Children(transform())); }
+
+Vector2 LayoutGroup::PreferredSize(const std::vector<RectTransform*>& kids) const {
   const int along = axis_;
   const int across = 1 - axis_;
   Vector2 size{padding.left + padding.right, padding.top + padding.bottom};
@@ -55,12 +56,13 @@ Vector2 LayoutGroup::PreferredSize() const {
 void LayoutGroup::Apply() {
   auto* self = AsRect(transform());
   if (self == nullptr) return;
+  const auto kids = Children(transform());  // the fit below resizes only the element, not who is laid out
   if (const auto* fitter = GetComponent<ContentSizeFitter>(); fitter != nullptr && fitter->enabled()) {
     const bool fitX = fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize;
     const bool fitY = fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize;
     if (fitX || fitY) {
       // The size is the anchors' span plus sizeDelta: fit the span's remainder.
-      const Vector2 wanted = PreferredSize();
+      const Vector2 wanted = PreferredSize(kids);
       const Vector2 now = SizeOf(self);
       Vector2 delta = self->sizeDelta();
       if (fitX) delta.x += wanted.x - now.x;
@@ -69,7 +71,6 @@ void LayoutGroup::Apply() {
     }
   }
 
-  const auto kids = Children(transform());
   if (kids.empty()) return;
   const int along = axis_;
   const int across = 1 - axis_;

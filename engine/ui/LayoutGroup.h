@@ -10,6 +10,8 @@
 // The group lays out in its late update, writing only what changed, so a list whose children
 // stay put costs no placement; Apply lays it out at once. A ContentSizeFitter on the same object
 // sizes the element to the group's preferred size first.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/ui/Text.h"
@@ -42,6 +44,9 @@ class LayoutGroup : public Component {
   void LateUpdate() override { Apply(); }
 
  private:
+  // The preferred size with these children laid out.
+  [[nodiscard]] Vector2 PreferredSize(const std::vector<RectTransform*>& kids) const;
+
   int axis_;  // 0 lays out along x, 1 along y
 };
 
