@@ -134,10 +134,10 @@ void App::PollEvents() {
 
 bool App::Step() {
   if (quitting_) return false;
-  frameStart_ = SDL_GetPerformanceCounter();
+  const Uint64 frameStart = SDL_GetPerformanceCounter();
   const double seconds =
-      static_cast<double>(frameStart_ - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
-  lastFrame_ = frameStart_;
+      static_cast<double>(frameStart - lastFrame_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  lastFrame_ = frameStart;
   PollEvents();
   if (quitting_) return false;
   const float step = std::clamp(static_cast<float>(seconds), 0.0F, maxStepSeconds);

@@ -82,7 +82,6 @@ class App {
   bool frameDrawn_ = false;  // between drawing and presenting
   FramePacer pacer_;
   unsigned long long lastFrame_ = 0;
-  unsigned long long frameStart_ = 0;
 };
 
 }  // namespace engine::sdl

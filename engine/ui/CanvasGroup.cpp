@@ -20,12 +20,6 @@ float CanvasGroup::AlphaOf(const GameObject* object) {
   return a;
 }
 
-bool CanvasGroup::InteractableAt(const GameObject* object) {
-  bool on = true;
-  ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.interactable; });
-  return on;
-}
-
 bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
   bool on = true;
   ForEachGroup(object, [&](const CanvasGroup& g) { on = on && g.blocksRaycasts; });

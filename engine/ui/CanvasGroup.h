@@ -17,7 +17,6 @@ class CanvasGroup : public Component {
 
   // Combined values of the enabled groups on the object and its ancestors.
   [[nodiscard]] static float AlphaOf(const GameObject* object);
-  [[nodiscard]] static bool InteractableAt(const GameObject* object);
   [[nodiscard]] static bool BlocksRaycastsAt(const GameObject* object);
 };
 

@@ -17,8 +17,6 @@ SelectionState Selectable::StateWhen(bool active) const {
   return SelectionState::Normal;
 }
 
-Color Selectable::StateColor() const { return ColorOf(currentSelectionState()); }
-
 Color Selectable::ColorOf(SelectionState state) const {
   Color c = colors.normalColor;
   switch (state) {

@@ -38,11 +38,10 @@ class Selectable : public Component, public PointerHandler {
   // Active in the hierarchy and the component enabled.
   [[nodiscard]] bool IsActive() const { return isActiveAndEnabled(); }
   [[nodiscard]] SelectionState currentSelectionState() const;
-  // The tint of the current state (colour block colour times the multiplier).
-  [[nodiscard]] Color StateColor() const;
   [[nodiscard]] bool isPointerInside() const { return pointerInside_; }
   [[nodiscard]] bool isPointerDown() const { return pointerDown_; }
-  // Writes StateColor() into the target graphic's tint (done every frame while enabled).
+  // Writes the current state's colour (colour block colour times the multiplier) into the target
+  // graphic's tint (done every frame while enabled).
   void ApplyTransition();
 
   void OnPointerEnter(const PointerEventData& e) override;
