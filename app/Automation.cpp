@@ -58,7 +58,7 @@ std::string CheckWorldObject(engine::GameObject* g, const std::string& what) {
 }
 
 std::string CheckInterfaceObject(engine::GameObject* g, const std::string& what) {
-  const auto* rect = dynamic_cast<const engine::RectTransform*>(g->transform());
+  const auto* rect = engine::AsRect(g->transform());
   if (rect == nullptr) return what + " is not an interface element";
   const engine::Vector2 point = engine::Input::ScreenCenterOf(rect);
   engine::Graphic* top = engine::UiRaycaster::Raycast(*engine::SceneManager::active(), point);
@@ -76,8 +76,7 @@ std::string TapWorldObject(engine::GameObject* g, const std::string& what, engin
 
 std::string ClickInterfaceObject(engine::GameObject* g, const std::string& what, engine::Runner& runner) {
   std::string error = CheckInterfaceObject(g, what);
-  if (error.empty())
-    TapAt(engine::Input::ScreenCenterOf(dynamic_cast<const engine::RectTransform*>(g->transform())), runner);
+  if (error.empty()) TapAt(engine::Input::ScreenCenterOf(engine::AsRect(g->transform())), runner);
   return error;
 }
 
