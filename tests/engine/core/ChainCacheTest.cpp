@@ -3,17 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/ChainCache.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "tests/support/Deref.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
 
+using brew::testing::Deref;
 using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
@@ -21,14 +22,6 @@ using engine::Transform;
 class Mark : public engine::Component {};
 class SubMark : public Mark {};
 class Other : public engine::Component {};
-
-// The target of a handle the test knows to be there.
-template <class T>
-T& Sure(const Ref<T>& ref) {
-  T* t = ref.get();
-  if (t == nullptr) throw std::logic_error("expected an object");
-  return *t;
-}
 
 std::vector<Mark*> Searched(const GameObject* g) {
   std::vector<Mark*> out;
@@ -58,11 +51,11 @@ TEST_F(ChainCacheTest, AnswersAsASearchOfTheChainWould) {
       live.emplace_back(scene().CreateGameObject("o" + std::to_string(made++), parent));
     };
     for (int i = 0; i < 10; ++i)
-      make(i < 3 ? nullptr : Sure(live[static_cast<std::size_t>(pick(i))]).transform());
+      make(i < 3 ? nullptr : Deref(live[static_cast<std::size_t>(pick(i))]).transform());
     for (int step = 0; step < 800; ++step) {
       const int n = static_cast<int>(live.size());
-      GameObject* a = &Sure(live[static_cast<std::size_t>(pick(n))]);
-      GameObject* b = &Sure(live[static_cast<std::size_t>(pick(n))]);
+      GameObject* a = &Deref(live[static_cast<std::size_t>(pick(n))]);
+      GameObject* b = &Deref(live[static_cast<std::size_t>(pick(n))]);
       switch (pick(9)) {
         case 0:
           a->AddComponent<Mark>();
@@ -97,7 +90,7 @@ TEST_F(ChainCacheTest, AnswersAsASearchOfTheChainWould) {
       std::erase_if(live, [](const Ref<GameObject>& r) { return !r; });
       while (live.size() < 8) make(nullptr);
       for (std::size_t w = 0; w < caches.size(); ++w) {
-        const GameObject* g = &Sure(live[w % live.size()]);
+        const GameObject* g = &Deref(live[w % live.size()]);
         ASSERT_EQ(caches[w].Of(g), Searched(g)) << g->name << " at step " << step;
       }
     }

@@ -5,17 +5,18 @@
 
 #include <algorithm>
 #include <random>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "tests/support/Deref.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
 
+using brew::testing::Deref;
 using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
@@ -44,13 +45,6 @@ class Watch : public engine::Component {
       if (c->gameObject()->activeSelf() && c->gameObject()->activeInHierarchy() != on) sawStaleChild = true;
   }
 };
-
-// The target of a handle or pointer that the test knows to be there.
-template <class T>
-T& Sure(T* t) {
-  if (t == nullptr) throw std::logic_error("expected an object");
-  return *t;
-}
 
 bool WalkedActive(const GameObject* g) {
   for (const Transform* t = g->transform(); t != nullptr; t = t->parent())
@@ -83,8 +77,8 @@ TEST_F(HierarchyState, TheKeptStateMatchesAWalkOfTheTree) {
     for (int i = 0; i < 8; ++i) make(nullptr);
     for (int step = 0; step < 600; ++step) {
       const int n = static_cast<int>(live.size());
-      GameObject* a = &Sure(live[static_cast<std::size_t>(pick(n))].get());
-      GameObject* b = &Sure(live[static_cast<std::size_t>(pick(n))].get());
+      GameObject* a = &Deref(live[static_cast<std::size_t>(pick(n))].get());
+      GameObject* b = &Deref(live[static_cast<std::size_t>(pick(n))].get());
       switch (pick(10)) {
         case 0:
         case 1:
@@ -122,7 +116,7 @@ TEST_F(HierarchyState, TheKeptStateMatchesAWalkOfTheTree) {
       if (live.size() < 6) make(nullptr);
       std::size_t roots = 0;
       for (std::size_t i = 0; i < live.size(); ++i) {
-        const GameObject* g = &Sure(live[i].get());
+        const GameObject* g = &Deref(live[i].get());
         ASSERT_EQ(g->activeInHierarchy(), WalkedActive(g)) << g->name << " at step " << step;
         bool going = false;
         for (const Transform* t = g->transform(); t != nullptr; t = t->parent()) {
@@ -130,7 +124,7 @@ TEST_F(HierarchyState, TheKeptStateMatchesAWalkOfTheTree) {
           going = going || requested[static_cast<std::size_t>(at - live.begin())];
         }
         ASSERT_EQ(g->pendingDestroy(), going) << g->name << " at step " << step;
-        const Watch& watch = Sure(g->GetComponent<Watch>());
+        const Watch& watch = Deref(g->GetComponent<Watch>());
         ASSERT_FALSE(watch.sawStaleChild) << g->name;
         ASSERT_EQ(watch.enables - watch.disables, g->activeInHierarchy() ? 1 : 0) << g->name;
         if (g->transform()->parent() == nullptr) ++roots;

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -20,20 +19,13 @@
 #include "game/simulation/customers/CharacterMovement.h"
 #include "game/state/ContentLoader.h"
 #include "tests/game/state/ContentFaults.h"
+#include "tests/support/Deref.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace brew::testing {
 namespace {
 
-class CustomerTemplateTest : public HeadlessFixture {
- protected:
-  template <class T>
-  static T& Deref(const engine::Ref<T>& ref) {
-    T* t = ref.get();
-    if (t == nullptr) throw std::runtime_error("empty handle");
-    return *t;
-  }
-};
+using CustomerTemplateTest = HeadlessFixture;
 
 TEST_F(CustomerTemplateTest, TheShippedTemplateIsAWalkingCustomerWithHandBubbleAndShadow) {
   RegisterCustomerTemplates(LoadCustomerLook(ContentFolder()));

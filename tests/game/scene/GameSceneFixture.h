@@ -28,6 +28,7 @@
 #include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
 #include "tests/engine/storage/StorageFixture.h"
+#include "tests/support/Deref.h"
 #include "tests/support/HeadlessFixture.h"
 #include "tests/support/ScopedEnv.h"
 
@@ -125,17 +126,11 @@ class GameSceneFixture : public HeadlessFixture {
     if (c == nullptr) throw std::runtime_error("no such component at " + path);
     return *c;
   }
-  // The target of a handle; throws when it is empty.
-  template <class T>
-  static T& Deref(const engine::Ref<T>& ref) {
-    T* t = ref.get();
-    if (t == nullptr) throw std::runtime_error("empty handle");
-    return *t;
-  }
-  template <class T>
-  static T& Deref(const std::shared_ptr<T>& ptr) {
-    if (!ptr) throw std::runtime_error("empty pointer");
-    return *ptr;
+  // The target of a handle or a pointer; throws when it is empty. Here so that every test of a
+  // derived fixture finds it, whatever its namespace.
+  template <class P>
+  static auto Deref(const P& p) -> decltype(testing::Deref(p)) {
+    return testing::Deref(p);
   }
 
   // Presses and releases over an interface control, then runs the frame that dispatches it.
