@@ -1,11 +1,8 @@
 # Shared compile settings and the helper that declares one engine or game module.
 
+include(${CMAKE_CURRENT_LIST_DIR}/Warnings.cmake)
 add_library(brew_warnings INTERFACE)
-target_compile_options(brew_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-  -Wold-style-cast -Wcast-align -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
-if(BREWHOLLOW_WERROR)
-  target_compile_options(brew_warnings INTERFACE -Werror)
-endif()
+target_compile_options(brew_warnings INTERFACE ${BREW_WARNING_FLAGS})
 if(BREWHOLLOW_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)

@@ -25,7 +25,7 @@ struct Vector3 {
   constexpr Vector3() = default;
   constexpr Vector3(float ax, float ay, float az = 0) : x(ax), y(ay), z(az) {}
   constexpr Vector3(Vector2 v)
-      : x(v.x), y(v.y) {}  // NOLINT(google-explicit-constructor): Unity-style widening
+      : x(v.x), y(v.y) {}  // NOLINT(google-explicit-constructor): a plane point widens to z = 0
   constexpr Vector3 operator+(Vector3 o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vector3 operator-(Vector3 o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr Vector3 operator*(float s) const { return {x * s, y * s, z * s}; }

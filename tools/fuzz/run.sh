@@ -2,6 +2,7 @@
 # Builds the fuzzers with clang (a separate CMake project) and runs each for a bounded time:
 # the save loader (seed corpus tools/fuzz/corpus) and the content loader (tools/fuzz/corpus_content).
 #   tools/fuzz/run.sh [seconds each]     (default 30)
+# BREWHOLLOW_WERROR=ON in the environment makes their warnings errors, as CI builds them.
 # New inputs they find go to build/fuzz/corpus and build/fuzz/corpus_content; the seed corpora in the
 # repo stay as committed.
 set -euo pipefail
@@ -10,7 +11,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="$root/build/fuzz"
 
 CC=clang CXX=clang++ cmake -S "$root/tools/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+  -DCMAKE_CXX_COMPILER=clang++ -DBREWHOLLOW_WERROR="${BREWHOLLOW_WERROR:-OFF}" >/dev/null
 cmake --build "$build" -j 4 --target fuzz_save_loader fuzz_content_loader
 
 mkdir -p "$build/corpus" "$build/corpus_content"

@@ -85,9 +85,9 @@ TEST_F(InterfaceDrawing, CanvasGroupAlphasMultiplyAndAnEmptyOneHidesItsSubtree) 
   Box("below gone", gone->transform(), {0, 0}, {100, 100});
   Frames(1);
   auto p = view->Render(engine::SceneManager::active());
-  EXPECT_NEAR(Grey(p, 50, 50), 128, 3);  // white at a half over black
+  EXPECT_NEAR(Grey(p, 50, 50), 128, 3);   // white at a half over black
   EXPECT_NEAR(Grey(p, 50, 150), 160, 3);  // then a quarter of white over that: 128 + 127 / 4
-  EXPECT_EQ(Grey(p, 150, 100), 0);       // nothing of the emptied group
+  EXPECT_EQ(Grey(p, 150, 100), 0);        // nothing of the emptied group
   hidden->alpha = 1;
   p = view->Render(engine::SceneManager::active());
   EXPECT_NEAR(Grey(p, 150, 20), 128, 3);

@@ -34,7 +34,7 @@ using testing::PanelFixture;
 
 class UIManagerTest : public PanelFixture {
  protected:
-  // The panels whose own Parts are not in the scene yet, on an object of their own, so that every
+  // The panels the scene does not build yet, on an object of their own, so that every
   // step of the start-up and of the hiding has something to call.
   void AttachLaterPanels() {
     engine::GameObject* o = scene().CreateGameObject("LaterPanels");
