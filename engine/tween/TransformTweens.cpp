@@ -81,4 +81,13 @@ Tween DORotate(Transform* t, float endDegrees, float duration) {
       t, [t] { return t->rotation(); }, [t](float d) { t->SetRotation(d); }, endDegrees, duration);
 }
 
+Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, ArcEases eases) {
+  if (t == nullptr) return {};
+  const float top = t->position().y + rise;
+  return Sequence(t)
+      .Insert(0, DOMoveX(t, target.x, duration).SetEase(eases.x))
+      .Insert(0, DOMoveY(t, top, 0.4F * duration).SetEase(eases.rise))
+      .Insert(0.4F * duration, DOMoveY(t, target.y, 0.6F * duration).SetEase(eases.fall));
+}
+
 }  // namespace engine

@@ -96,6 +96,11 @@ float Tween::Elapsed() const {
   return inLoop > 0 ? static_cast<float>(inLoop) : 0;
 }
 
+float Tween::Remaining() const {
+  auto c = Live();
+  return c ? static_cast<float>(c->Left()) : 0;
+}
+
 bool Tween::IsPlaying() const { return IsActive(); }
 
 bool Tween::IsActive() const { return Live() != nullptr; }

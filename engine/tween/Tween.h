@@ -65,6 +65,9 @@ class Tween {
   // Seconds into the loop being played: 0 during the delay, then up to Duration(). So
   // Duration() - Elapsed() is the time left of a one-loop tween (or of a delayed call).
   [[nodiscard]] float Elapsed() const;
+  // Seconds until it completes, its delay and every loop included: 0 for an ended tween, infinite for
+  // an endless one.
+  [[nodiscard]] float Remaining() const;
   // Running, its delay included (tweens cannot be paused, so the same as IsActive()).
   [[nodiscard]] bool IsPlaying() const;
   // Not yet completed, killed or dropped.
@@ -72,6 +75,7 @@ class Tween {
 
  private:
   friend class Tweens;
+  friend class Sequence;
   explicit Tween(std::weak_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
   [[nodiscard]] std::shared_ptr<detail::TweenCore> Live() const;
   std::weak_ptr<detail::TweenCore> core_;

@@ -68,6 +68,8 @@ struct TweenCore {
   bool realTime = false;
   std::function<void()> onComplete;
   std::function<void()> onUpdate;
+  // Run after onComplete when the tween completes: a sequence counting down its members.
+  std::function<void()> afterComplete;
 
   double time = 0;  // seconds run since it was made, delay included
   bool started = false;
@@ -79,6 +81,12 @@ struct TweenCore {
   [[nodiscard]] bool OwnerGone() const { return !owner.Lives(); }
   [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }
   [[nodiscard]] bool Running() const { return alive && !OwnerGone(); }
+  // Seconds until it completes (infinite when endless), from its own clock.
+  [[nodiscard]] double Left() const {
+    if (loops < 0) return HUGE_VAL;
+    const double left = delay + static_cast<double>(loops) * duration - time;
+    return left > 0 ? left : 0;
+  }
   // Index of the loop being played (0 based) after `played` seconds past the delay.
   [[nodiscard]] long long LoopIndex(double played) const {
     if (duration <= 0 || played <= 0) return 0;

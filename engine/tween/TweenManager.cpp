@@ -150,8 +150,11 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
   if (Stopped(c)) return;
   Retire(c);
   auto callback = std::move(c.onComplete);
+  auto after = std::move(c.afterComplete);
   c.onComplete = nullptr;
+  c.afterComplete = nullptr;
   if (callback) callback();
+  if (after) after();
 }
 
 void TweenManager::Kill(TweenCore& core, bool complete) {

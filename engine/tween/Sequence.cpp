@@ -1,0 +1,138 @@
+#include "engine/tween/Sequence.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/core/OwnerLink.h"
+#include "engine/tween/TweenCore.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace detail {
+
+struct SequenceState {
+  OwnerLink owner;
+  std::vector<std::weak_ptr<TweenCore>> members;  // in timeline order of their start
+  double end = 0;                                 // where the next Append starts
+  double lastStart = 0;                           // where the last appended member starts (for Join)
+  int pending = 0;                                // members not yet completed
+  bool realTime = false;
+  bool ended = false;  // completed or killed
+  std::function<void()> onComplete;
+
+  [[nodiscard]] bool Running() const { return !ended && owner.Lives(); }
+  void MemberDone() {
+    if (--pending > 0 || ended) return;
+    ended = true;
+    auto callback = std::move(onComplete);
+    onComplete = nullptr;
+    if (callback && owner.Lives()) callback();
+  }
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::SequenceState;
+using detail::TweenCore;
+
+double Span(const TweenCore& c) { return c.delay + static_cast<double>(c.loops) * c.duration; }
+
+}  // namespace
+
+Sequence::Sequence(const Object* owner) : state_(std::make_shared<SequenceState>()) {
+  state_->owner = OwnerLink(owner, "Sequence");
+}
+
+Sequence& Sequence::Place(double at, const Tween& member, bool append) {
+  if (!state_ || !state_->Running()) return *this;
+  auto core = member.Live();
+  if (!core) return *this;
+  if (core->loops < 0) throw std::invalid_argument("Sequence: an endless tween never ends its sequence");
+  core->delay = static_cast<float>(core->delay + at);
+  core->realTime = state_->realTime;
+  std::weak_ptr<SequenceState> weak = state_;
+  core->afterComplete = [weak] {
+    if (auto s = weak.lock()) s->MemberDone();
+  };
+  ++state_->pending;
+  state_->members.push_back(core);
+  std::stable_sort(state_->members.begin(), state_->members.end(), [](const auto& a, const auto& b) {
+    auto ca = a.lock();
+    auto cb = b.lock();
+    return (ca ? ca->delay : 0) < (cb ? cb->delay : 0);
+  });
+  const double span = Span(*core);
+  if (append) state_->lastStart = at;
+  state_->end = std::max(state_->end, span);
+  return *this;
+}
+
+Sequence& Sequence::Append(Tween member) { return Place(state_ ? state_->end : 0, member, true); }
+
+Sequence& Sequence::Join(Tween member) { return Place(state_ ? state_->lastStart : 0, member, false); }
+
+Sequence& Sequence::Insert(float atSeconds, Tween member) {
+  return Place(atSeconds > 0 ? atSeconds : 0, member, false);
+}
+
+Sequence& Sequence::AppendInterval(float seconds) {
+  if (!state_ || !state_->Running()) return *this;
+  return Append(Tweens::DelayedCall(state_->owner.owner(), seconds, nullptr));
+}
+
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+  if (!state_ || !state_->Running()) return *this;
+  return Append(Tweens::DelayedCall(state_->owner.owner(), 0, std::move(callback)));
+}
+
+Sequence& Sequence::OnComplete(std::function<void()> callback) {
+  if (state_ && state_->Running()) state_->onComplete = std::move(callback);
+  return *this;
+}
+
+Sequence& Sequence::SetUpdate(bool realTime) {
+  if (!state_ || !state_->Running()) return *this;
+  state_->realTime = realTime;
+  for (const auto& m : state_->members)
+    if (auto c = m.lock()) c->realTime = realTime;
+  return *this;
+}
+
+void Sequence::Kill(bool complete) {
+  if (!state_ || state_->ended) return;
+  // Copies: completing a member may make or kill tweens, this sequence's own among them.
+  const auto state = state_;
+  const auto members = state->members;
+  if (!complete) state->ended = true;
+  for (const auto& m : members) {
+    auto c = m.lock();
+    if (!c || !c->alive) continue;
+    TweenManager::Instance().Kill(*c, complete);
+  }
+  state->ended = true;
+}
+
+bool Sequence::IsActive() const {
+  if (!state_ || !state_->Running()) return false;
+  return std::any_of(state_->members.begin(), state_->members.end(), [](const auto& m) {
+    auto c = m.lock();
+    return c && c->Running();
+  });
+}
+
+float Sequence::Remaining() const {
+  if (!IsActive()) return 0;
+  double left = 0;
+  for (const auto& m : state_->members)
+    if (auto c = m.lock(); c && c->Running()) left = std::max(left, c->Left());
+  return static_cast<float>(left);
+}
+
+float Sequence::Duration() const { return state_ ? static_cast<float>(state_->end) : 0; }
+
+}  // namespace engine
