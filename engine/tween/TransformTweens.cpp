@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
 #include "engine/core/Transform.h"
+#include "engine/tween/AxisTween.h"
 
 namespace engine {
 namespace {
@@ -24,14 +25,8 @@ Tween Whole(Transform* t, Get get, Set set, Vector3 endValue, float duration) {
 // One axis of the vector; the others stay as they are at each step.
 template <float Vector3::*axis, class Get, class Set>
 Tween OneAxis(Transform* t, Get get, Set set, float endValue, float duration) {
-  return Tweens::To(
-      t, [t, get] { return get(t).*axis; },
-      [t, get, set](float value) {
-        Vector3 v = get(t);
-        v.*axis = value;
-        set(t, v);
-      },
-      endValue, duration);
+  return AxisTween<axis>(
+      t, [t, get] { return get(t); }, [t, set](Vector3 v) { set(t, v); }, endValue, duration);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/ui/UiTweens.h"
 
+#include "engine/tween/AxisTween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
@@ -32,21 +33,15 @@ Tween DOAnchorPos(RectTransform* r, Vector2 endValue, float duration) {
 }
 
 Tween DOAnchorPosX(RectTransform* r, float endValue, float duration) {
-  return Tweens::To(
-      r, [r] { return r->anchoredPosition().x; },
-      [r](float x) {
-        r->SetAnchoredPosition({x, r->anchoredPosition().y});
-      },
-      endValue, duration);
+  return AxisTween<&Vector2::x>(
+      r, [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, endValue,
+      duration);
 }
 
 Tween DOAnchorPosY(RectTransform* r, float endValue, float duration) {
-  return Tweens::To(
-      r, [r] { return r->anchoredPosition().y; },
-      [r](float y) {
-        r->SetAnchoredPosition({r->anchoredPosition().x, y});
-      },
-      endValue, duration);
+  return AxisTween<&Vector2::y>(
+      r, [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, endValue,
+      duration);
 }
 
 Tween DOSizeDelta(RectTransform* r, Vector2 endValue, float duration) {
@@ -56,12 +51,8 @@ Tween DOSizeDelta(RectTransform* r, Vector2 endValue, float duration) {
 }
 
 Tween DOSizeDeltaX(RectTransform* r, float endValue, float duration) {
-  return Tweens::To(
-      r, [r] { return r->sizeDelta().x; },
-      [r](float x) {
-        r->SetSizeDelta({x, r->sizeDelta().y});
-      },
-      endValue, duration);
+  return AxisTween<&Vector2::x>(
+      r, [r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, endValue, duration);
 }
 
 Tween DOFillAmount(Image* image, float endValue, float duration) {
