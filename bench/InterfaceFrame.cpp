@@ -8,6 +8,7 @@
 #include "engine/core/Runner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 
 namespace {
 
@@ -103,5 +105,18 @@ void BM_InterfaceFrameScrolling(benchmark::State& state) {
   engine::SceneManager::Shutdown();
 }
 BENCHMARK(BM_InterfaceFrameScrolling)->Unit(benchmark::kMicrosecond);
+
+// One tap's look for the graphic under the pointer, on a button of the bar (about 1,500 objects).
+void BM_RaycastATap(benchmark::State& state) {
+  Load();
+  engine::Runner runner{60};
+  runner.RunFrames(3);
+  const engine::Scene& scene = *engine::SceneManager::active();
+  const engine::Vector2 onAButton{static_cast<float>(engine::Screen::width) * 0.5F,
+                                  static_cast<float>(engine::Screen::height) * 0.95F};
+  for (auto _ : state) benchmark::DoNotOptimize(engine::UiRaycaster::Raycast(scene, onAButton));
+  engine::SceneManager::Shutdown();
+}
+BENCHMARK(BM_RaycastATap)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

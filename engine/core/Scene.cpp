@@ -226,6 +226,7 @@ void Scene::DestroyNow(GameObject* object) {
     sib.erase(std::find(sib.begin(), sib.end(), object->transform_));
     object->transform_->parent_ = nullptr;
   }
+  NextStamp();
   // Freed together once the teardown is over, parents first as they were made.
   std::vector<std::unique_ptr<GameObject>> freed;
   freed.reserve(order.size());

@@ -1,9 +1,12 @@
 #pragma once
 // Scene: owns every object of one loaded scene and runs their lifecycle.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +14,15 @@
 namespace engine {
 
 struct Template;
+
+// What a module keeps about a scene between calls (Scene::Cache): dropped with the scene.
+class SceneCache {
+ public:
+  SceneCache() = default;
+  SceneCache(const SceneCache&) = delete;
+  SceneCache& operator=(const SceneCache&) = delete;
+  virtual ~SceneCache() = default;
+};
 
 class Scene {
  public:
@@ -47,6 +59,18 @@ class Scene {
   [[nodiscard]] std::vector<GameObject*> rootObjects() const;
   [[nodiscard]] std::size_t objectCount() const { return objects_.size() - deadObjects_; }
 
+  // Changes whenever the shape of the hierarchy does: an object made or destroyed, a parent or a
+  // sibling order changed, a component added or removed. Activity and enabling do not count.
+  [[nodiscard]] std::uint64_t structureStamp() const { return stamps_; }
+  // One T per scene (T derives from SceneCache), made on first use: what a module finds by walking
+  // the hierarchy, kept while structureStamp() stays the same.
+  template <class T>
+  T& Cache() const {
+    auto& slot = caches_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_unique<T>();
+    return static_cast<T&>(*slot);
+  }
+
   // While a build runs, creation steps wait until the outermost build ends, so that a builder can
   // set fields before the components wake (the way authored objects arrive with their data).
   void BeginBuild() { ++buildDepth_; }
@@ -64,6 +88,7 @@ class Scene {
  private:
   friend class GameObject;
   friend class Component;
+  friend class Transform;
   void Register(Component* component);
   void Activate(Component* component);    // Awake then OnEnable, as the object allows
   void Deactivate(Component* component);  // OnDisable if it was enabled
@@ -91,7 +116,7 @@ class Scene {
   std::vector<Stepping> updating_;
   std::vector<Stepping> lateUpdating_;
   std::uint64_t nextOrder_ = 0;
-  std::uint64_t stamps_ = 0;        // the last stamp handed out
+  std::uint64_t stamps_ = 0;        // the last stamp handed out (also the structure stamp)
   std::size_t deadObjects_ = 0;     // null places in objects_
   std::size_t deadBehaviours_ = 0;  // places in behaviours_ of destroyed components
   std::vector<Ref<Component>> pendingAwake_;
@@ -99,6 +124,7 @@ class Scene {
   std::vector<Ref<Component>> pendingComponentDestroy_;
   int buildDepth_ = 0;
   bool unloading_ = false;
+  mutable std::unordered_map<std::type_index, std::unique_ptr<SceneCache>> caches_;
 };
 
 }  // namespace engine

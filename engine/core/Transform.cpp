@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,7 @@ void Transform::SetSiblingIndex(int index) {
   sib.erase(std::find(sib.begin(), sib.end(), this));
   index = std::clamp(index, 0, static_cast<int>(sib.size()));
   sib.insert(sib.begin() + index, this);
+  gameObject()->scene().NextStamp();
 }
 
 void Transform::SetAsLastSibling() {
@@ -78,6 +80,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  gameObject()->scene().NextStamp();
   Moved();
   if (worldPositionStays) {
     const Vector3 ps = parent_ != nullptr ? parent_->lossyScale() : Vector3{1, 1, 1};

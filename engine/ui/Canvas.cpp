@@ -82,12 +82,31 @@ void Canvas::LateUpdate() {
   if (RectTransform* rt = rectTransform()) rt->PlaceStale();
 }
 
+namespace {
+
+// Every canvas with no canvas above it, in hierarchy order, as of one structure stamp of the scene.
+struct RootCanvasList final : SceneCache {
+  std::uint64_t stamp = 0;
+  bool built = false;
+  std::vector<Canvas*> roots;
+};
+
+}  // namespace
+
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
+  auto& list = scene.Cache<RootCanvasList>();
+  if (!list.built || list.stamp != scene.structureStamp()) {
+    list.roots.clear();
+    for (GameObject* root : scene.rootObjects())
+      for (Canvas* c : root->GetComponentsInChildren<Canvas>(true))
+        if (c->isRootCanvas()) list.roots.push_back(c);
+    list.stamp = scene.structureStamp();
+    list.built = true;
+  }
   std::vector<Canvas*> out;
-  for (GameObject* root : scene.rootObjects())
-    for (Canvas* c : root->GetComponentsInChildren<Canvas>())
-      if (c->isActiveAndEnabled() && !c->gameObject()->pendingDestroy() && c->isRootCanvas())
-        out.push_back(c);
+  out.reserve(list.roots.size());
+  for (Canvas* c : list.roots)
+    if (c->isActiveAndEnabled() && !c->gameObject()->pendingDestroy()) out.push_back(c);
   std::stable_sort(out.begin(), out.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return out;

@@ -234,3 +234,46 @@ TEST_F(RaycastTest, AFramePoppingInFromAFlatScaleTakesNoPointerUntilItGrows) {
 
 }  // namespace
 }  // namespace brew::testing
+
+namespace brew::testing {
+namespace {
+
+// The root canvases are kept between raycasts; every change of the hierarchy's shape must reach them.
+TEST_F(RaycastTest, TheRootCanvasesFollowEveryChangeOfTheHierarchy) {
+  using engine::Canvas;
+  using Roots = std::vector<Canvas*>;
+  auto roots = [this] { return Canvas::RootCanvases(scene()); };
+  Canvas* top = MakeCanvas("Top", 5);
+  EXPECT_EQ(roots(), (Roots{canvas, top}));
+
+  // Sorting order and activity are read at every call.
+  top->sortingOrder = -1;
+  EXPECT_EQ(roots(), (Roots{top, canvas}));
+  top->gameObject()->SetActive(false);
+  EXPECT_EQ(roots(), (Roots{canvas}));
+  top->gameObject()->SetActive(true);
+
+  // A canvas moved under another one is nested, not a root; moved out again, a root.
+  top->transform()->SetParent(canvas->transform());
+  EXPECT_EQ(roots(), (Roots{canvas}));
+  top->transform()->SetParent(nullptr);
+  EXPECT_EQ(roots(), (Roots{top, canvas}));
+
+  // A canvas added above an existing one, or removed, or a new canvas object.
+  engine::RectTransform* holder = engine::CreateUiObject(scene(), "Holder");
+  engine::Canvas* inner =
+      engine::CreateUiObject(scene(), "Inner", holder)->gameObject()->AddComponent<Canvas>();
+  EXPECT_EQ(roots(), (Roots{top, canvas, inner}));
+  Canvas* outer = holder->gameObject()->AddComponent<Canvas>();
+  EXPECT_EQ(roots(), (Roots{top, canvas, outer}));
+  scene().Destroy(outer);
+  Frames(1);
+  EXPECT_EQ(roots(), (Roots{top, canvas, inner}));
+  scene().Destroy(holder->gameObject());
+  EXPECT_EQ(roots(), (Roots{top, canvas}));  // going: no longer raycast
+  Frames(1);
+  EXPECT_EQ(roots(), (Roots{top, canvas}));
+}
+
+}  // namespace
+}  // namespace brew::testing
