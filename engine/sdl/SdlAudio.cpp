@@ -1,10 +1,10 @@
 #include "engine/sdl/SdlAudio.h"
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -15,15 +15,27 @@ namespace {
 
 const std::string kNothing;
 
-int MixVolume(float v) {
-  return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
-}
+// Holds SDL's lock on the device (a no-op without one), so that the mixing thread sees whole changes.
+class DeviceLock {
+ public:
+  explicit DeviceLock(std::uint32_t device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  std::uint32_t device_;
+};
 
 }  // namespace
 
 SdlAudio::SdlAudio(SoundBook book) : book_(std::move(book)), clips_(book_, kSampleRate) {
   Open();
-  if (open_) clips_.Start();  // silent, clips are made only when someone asks for their samples
+  if (isOpen()) clips_.Start();  // silent, clips are made only when someone asks for their samples
   SceneManager::AddService(this);
 }
 
@@ -40,42 +52,41 @@ void SdlAudio::Open() {
     const QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       failure = SDL_GetError();
-    } else if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-      failure = Mix_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    } else {
+      SDL_AudioSpec want{};
+      want.freq = kSampleRate;
+      want.format = AUDIO_S16SYS;
+      want.channels = 2;
+      want.samples = 1024;
+      want.callback = &SdlAudio::Fill;
+      want.userdata = this;
+      SDL_AudioSpec have{};
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);  // SDL converts to what the card takes
+      if (device_ == 0) {
+        failure = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      }
     }
   }
   if (!failure.empty()) {
     Log::Warning("no audio device: the game plays silently (" + failure + ")");
     return;
   }
-  Mix_AllocateChannels(2 + kEffectChannels);
-  Mix_ReserveChannels(2);  // 0 and 1 are the music's
-  open_ = true;
+  SDL_PauseAudioDevice(device_, 0);
 }
 
 void SdlAudio::Close() {
-  if (open_) Mix_HaltChannel(-1);
-  for (auto& [key, chunk] : chunks_)
-    if (chunk != nullptr) Mix_FreeChunk(chunk);
-  chunks_.clear();
-  for (auto& [key, c] : pitched_)
-    if (c.chunk != nullptr) Mix_FreeChunk(c.chunk);
-  pitched_.clear();
-  if (open_) {
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-  open_ = false;
+  if (device_ == 0) return;
+  SDL_CloseAudioDevice(device_);  // the mixing thread has stopped when this returns
+  device_ = 0;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::Chunk(const std::string& name, bool music, const std::vector<std::int16_t>& samples) {
-  auto [it, made] = chunks_.try_emplace({music, name}, nullptr);
-  if (made && !samples.empty())
-    it->second = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(                        // NOLINT: SDL's byte view
-                                       const_cast<std::int16_t*>(samples.data())),  // read only
-                                   static_cast<Uint32>(samples.size() * sizeof(std::int16_t)));
-  return it->second;
+void SdlAudio::Fill(void* self, std::uint8_t* stream, int bytes) {
+  auto* audio = static_cast<SdlAudio*>(self);
+  std::span<std::int16_t> out(reinterpret_cast<std::int16_t*>(stream),  // NOLINT: SDL's byte view
+                              static_cast<std::size_t>(bytes) / sizeof(std::int16_t));
+  MixVoices(audio->voices_, out, audio->scratch_);
 }
 
 const std::vector<std::int16_t>& SdlAudio::Samples(const std::string& name, bool music) {
@@ -90,36 +101,47 @@ const std::string& SdlAudio::MusicOn(int channel) const {
   return channel == 0 || channel == 1 ? musicOn_[channel] : kNothing;
 }
 
+bool SdlAudio::Playing(int channel) const {
+  if (channel < 0 || channel >= kChannels) return false;
+  const DeviceLock lock(device_);
+  return voices_[static_cast<std::size_t>(channel)].Playing();
+}
+
 void SdlAudio::Unknown(const std::string& what, const std::string& name) {
   if (unknown_.insert(what + name).second) Log::Warning(what + " \"" + name + "\" is not in sounds.json");
 }
 
-Mix_Chunk* SdlAudio::PitchedChunk(const std::string& name, float pitch) {
+const std::vector<std::int16_t>* SdlAudio::PitchedClip(const std::string& name, float pitch) {
   const std::vector<std::int16_t>& src = clips_.Get(name, false);  // an effect is short: made now if need be
   const int key = static_cast<int>(std::lround(pitch * 100));
-  if (key == 100 || key <= 0) return Chunk(name, false, src);
+  if (key == 100 || key <= 0 || src.empty()) return &src;
   auto found = pitched_.find({name, key});
   if (found == pitched_.end()) {
     // Resampled: a higher pitch plays faster and shorter.
-    const std::size_t frames = src.size() / 2;
+    const std::size_t frames = src.size();
     const float step = static_cast<float>(key) / 100.0F;
-    Clip c;
-    const auto outFrames = static_cast<std::size_t>(static_cast<float>(frames) / step);
-    c.samples.resize(outFrames * 2);
-    for (std::size_t i = 0; i < outFrames; ++i) {
+    std::vector<std::int16_t> out(static_cast<std::size_t>(static_cast<float>(frames) / step));
+    for (std::size_t i = 0; i < out.size(); ++i) {
       const float pos = static_cast<float>(i) * step;
       const auto i0 = std::min(static_cast<std::size_t>(pos), frames - 1);
       const std::size_t i1 = std::min(i0 + 1, frames - 1);
       const float t = pos - static_cast<float>(i0);
-      const auto v = static_cast<std::int16_t>(std::lround(src[i0 * 2] * (1 - t) + src[i1 * 2] * t));
-      c.samples[i * 2] = c.samples[i * 2 + 1] = v;
+      out[i] = static_cast<std::int16_t>(std::lround(src[i0] * (1 - t) + src[i1] * t));
     }
-    if (!c.samples.empty())
-      c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.samples.data()),  // NOLINT: SDL's byte view
-                                  static_cast<Uint32>(c.samples.size() * sizeof(std::int16_t)));
-    found = pitched_.emplace(std::make_pair(name, key), std::move(c)).first;
+    found = pitched_.emplace(std::make_pair(name, key), std::move(out)).first;
   }
-  return found->second.chunk;
+  return &found->second;
+}
+
+void SdlAudio::Start(int channel, const std::vector<std::int16_t>* clip, bool loop) {
+  const DeviceLock lock(device_);
+  PlayingVoice& v = voices_[static_cast<std::size_t>(channel)];
+  v = PlayingVoice{clip, 0, loop, 0};
+}
+
+void SdlAudio::Halt(int channel) {
+  const DeviceLock lock(device_);
+  voices_[static_cast<std::size_t>(channel)] = PlayingVoice{};
 }
 
 void SdlAudio::PlaySfx(const std::string& name, const std::string& group, float volume, float pitch) {
@@ -127,12 +149,18 @@ void SdlAudio::PlaySfx(const std::string& name, const std::string& group, float 
     Unknown("sound", name);
     return;
   }
-  if (!open_) return;
-  Mix_Chunk* chunk = PitchedChunk(name, pitch);
-  if (chunk == nullptr) return;
-  const int channel = Mix_PlayChannel(-1, chunk, 0);
-  if (channel < 0) return;  // every effect channel busy: this one is dropped
+  if (!isOpen()) return;
+  const std::vector<std::int16_t>* clip = PitchedClip(name, pitch);
+  if (clip == nullptr || clip->empty()) return;
+  int channel = -1;
+  {
+    const DeviceLock lock(device_);
+    for (int c = 2; c < kChannels && channel < 0; ++c)
+      if (!voices_[static_cast<std::size_t>(c)].Playing()) channel = c;
+  }
+  if (channel < 0) return;  // every effect voice busy: this one is dropped
   channels_[channel] = {group, volume};
+  Start(channel, clip, false);
   ApplyVolume(channel);
 }
 
@@ -143,25 +171,19 @@ void SdlAudio::PlayMusic(int channel, const std::string& name, float volume) {
     StopMusic(channel);
     return;
   }
-  if (open_) Mix_HaltChannel(channel);
+  if (isOpen()) Halt(channel);
   musicOn_[channel] = name;
   channels_[channel] = {"BGM", volume};
   musicWaiting_[channel] = false;
-  if (!open_) return;
+  if (!isOpen()) return;
   if (const auto* samples = clips_.Ready(name, true)) {
-    StartMusic(channel, Chunk(name, true, *samples));
+    Start(channel, samples, true);
+    ApplyVolume(channel);
   } else {
     // A track takes a while to make: it starts when the worker has it, the game goes on meanwhile.
     clips_.Hurry(name, true);
     musicWaiting_[channel] = true;
   }
-}
-
-void SdlAudio::StartMusic(int channel, Mix_Chunk* chunk) {
-  if (chunk == nullptr) return;
-  Mix_Volume(channel, 0);
-  Mix_PlayChannel(channel, chunk, -1);
-  ApplyVolume(channel);
 }
 
 void SdlAudio::SetMusicVolume(int channel, float volume) {
@@ -177,14 +199,16 @@ void SdlAudio::StopMusic(int channel) {
   musicOn_[channel].clear();
   musicWaiting_[channel] = false;
   channels_.erase(channel);
-  if (open_) Mix_HaltChannel(channel);
+  if (isOpen()) Halt(channel);
 }
 
 void SdlAudio::ApplyVolume(int channel) {
-  if (!open_) return;
+  if (!isOpen()) return;
   const auto it = channels_.find(channel);
   if (it == channels_.end()) return;
-  Mix_Volume(channel, MixVolume(it->second.volume * EffectiveGain(it->second.group)));
+  const float gain = std::clamp(it->second.volume * EffectiveGain(it->second.group), 0.0F, 1.0F);
+  const DeviceLock lock(device_);
+  voices_[static_cast<std::size_t>(channel)].gain = gain;
 }
 
 void SdlAudio::Tick() {
@@ -193,10 +217,11 @@ void SdlAudio::Tick() {
     const auto* samples = clips_.Ready(musicOn_[channel], true);
     if (samples == nullptr) continue;
     musicWaiting_[channel] = false;
-    StartMusic(channel, Chunk(musicOn_[channel], true, *samples));
+    Start(channel, samples, true);
+    ApplyVolume(channel);
   }
   for (auto it = channels_.begin(); it != channels_.end();) {
-    if (open_ && it->first >= 2 && Mix_Playing(it->first) == 0) {
+    if (isOpen() && it->first >= 2 && !Playing(it->first)) {
       it = channels_.erase(it);
       continue;
     }

@@ -36,7 +36,7 @@ TEST(ClipQueue, EveryClipIsTheRecipesSynthesisWhoeverMakesIt) {
     SCOPED_TRACE(c.name);
     const engine::sdl::SoundRecipe* recipe = c.music ? book.FindMusic(c.name) : book.FindSound(c.name);
     ASSERT_NE(recipe, nullptr);
-    const ClipQueue::Samples expected = engine::sdl::StereoSamples(*recipe, SdlAudio::kSampleRate);
+    const ClipQueue::Samples expected = engine::sdl::MonoSamples(*recipe, SdlAudio::kSampleRate);
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(byCaller.Ready(c.name, c.music), nullptr);
     EXPECT_EQ(byCaller.Get(c.name, c.music), expected);
@@ -47,6 +47,21 @@ TEST(ClipQueue, EveryClipIsTheRecipesSynthesisWhoeverMakesIt) {
   }
   EXPECT_TRUE(byCaller.Get("no_such_clip", false).empty());
   EXPECT_EQ(byCaller.Ready("no_such_clip", false), nullptr);
+}
+
+// The worker makes the effects from the start, and a track only once it is asked for.
+TEST(ClipQueue, ATrackIsMadeOnlyWhenItIsAskedFor) {
+  const SoundBook book = Book();
+  ClipQueue clips(book, SdlAudio::kSampleRate);
+  EXPECT_EQ(clips.Queued(), 2U);  // "hiss" and "tick"
+  clips.Hurry("short", true);
+  EXPECT_EQ(clips.Queued(), 3U);
+  clips.Start();
+  EXPECT_FALSE(clips.Get("short", true).empty());
+  EXPECT_FALSE(clips.Get("tick", false).empty());
+  EXPECT_FALSE(clips.Get("hiss", false).empty());
+  EXPECT_EQ(clips.Queued(), 0U);
+  EXPECT_EQ(clips.Ready("long", true), nullptr);  // nobody asked for it
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-// The SDL_mixer backend on the dummy audio driver (no sound card), and with no device at all.
-#include <SDL2/SDL_mixer.h>
+// The sound backend on the dummy audio driver (no sound card), and with no device at all.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -53,10 +52,12 @@ TEST_F(Audio, SynthesisesEveryRecipeAndPlaysThroughTheManager) {
   ASSERT_TRUE(audio->isOpen());
   EXPECT_TRUE(audio->HasSound("coin1"));
   EXPECT_TRUE(audio->HasMusic("christmas"));
-  // Stereo frames at 44.1 kHz: a two-channel copy of the mono synthesis.
+  // Mono samples at 44.1 kHz: the synthesis itself.
   const auto& gem = audio->Samples("gem", false);
   ASSERT_FALSE(gem.empty());
-  EXPECT_EQ(gem.size() % 2, 0U);
+  EXPECT_EQ(gem, engine::sdl::MonoSamples(
+                     *SoundBook::Load(brew::testing::ContentDir() + "/sounds.json").FindSound("gem"),
+                     SdlAudio::kSampleRate));
 
   auto& manager = engine::AudioManager::Instance();
   manager.SetBackend(std::move(backend));
@@ -154,7 +155,7 @@ TEST_F(Audio, WithoutADeviceItPlaysSilentlyAndSaysSoInOneLine) {
 
 TEST_F(Audio, APitchedSoundIsResampled) {
   SdlAudio audio(SmallBook());
-  const std::size_t frames = audio.Samples("tick", false).size() / 2;
+  const std::size_t frames = audio.Samples("tick", false).size();
   audio.PlaySfx("tick", "SFX", 1, 2);  // an octave up, half as long; played without complaint
   EXPECT_GT(frames, 0U);
 }
@@ -179,13 +180,13 @@ TEST_F(Audio, ATrackAskedForBeforeItIsMadeStartsOnceMadeUnlessStopped) {
   EXPECT_FALSE(audio.Samples("long", true).empty());  // waits for the worker
   audio.Tick();
   EXPECT_FALSE(audio.MusicWaiting(0));
-  EXPECT_EQ(Mix_Playing(0), 1);
-  EXPECT_EQ(Mix_Playing(1), 0);
+  EXPECT_EQ(audio.Playing(0), true);
+  EXPECT_EQ(audio.Playing(1), false);
   EXPECT_EQ(audio.MusicOn(1), "");
   // A made track starts at once.
   audio.PlayMusic(1, "long", 1);
   EXPECT_FALSE(audio.MusicWaiting(1));
-  EXPECT_EQ(Mix_Playing(1), 1);
+  EXPECT_EQ(audio.Playing(1), true);
 }
 
 }  // namespace
