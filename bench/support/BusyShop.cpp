@@ -1,5 +1,6 @@
 #include "bench/support/BusyShop.h"
 
+#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/interface/panels/UIManager.h"
+#include "game/simulation/customers/Character.h"
+#include "game/simulation/customers/CharacterMovement.h"
 #include "game/simulation/customers/PeopleManager.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/money/CashierUI.h"
@@ -34,6 +37,7 @@ engine::GameObject& Need(const engine::Scene& scene, const char* path) {
 class KeepShopBusy : public engine::Component {
  public:
   int customers = 20;
+  std::shared_ptr<ShopTally> tally;
 
  protected:
   void Update() override {
@@ -42,9 +46,31 @@ class KeepShopBusy : public engine::Component {
     PeopleManager* people = gm != nullptr ? gm->peopleManager.get() : nullptr;
     if (shop == nullptr || people == nullptr) return;
     while (shop->HasFreeTable()) shop->AddItemToFreeTable("potion_red_1");
-    while (people->numCustomer < customers && people->AttractCustomer()) {
+    while (people->numCustomer < customers && people->AttractCustomer()) ++tally->arrivals;
+    Count();
+  }
+
+ private:
+  // Each customer is counted once when it has paid; the ones that left are forgotten.
+  void Count() {
+    ++tally->frames;
+    std::erase_if(unpaid_, [](const engine::Ref<Character>& c) { return !c; });
+    for (Character* c : transform()->gameObject()->GetComponentsInChildren<Character>()) {
+      const engine::PathFollower* walk = c->movement.get();
+      if (walk != nullptr && walk->hasPath()) ++tally->walkingFrames;
+      if (!c->Paid() &&
+          std::none_of(unpaid_.begin(), unpaid_.end(), [c](const auto& r) { return r.get() == c; }))
+        unpaid_.emplace_back(c);
+    }
+    for (auto& c : unpaid_) {
+      const Character* ch = c.get();
+      if (ch != nullptr && ch->Paid()) {
+        ++tally->payments;
+        c.reset();
+      }
     }
   }
+  std::vector<engine::Ref<Character>> unpaid_;
 };
 
 // Keeps `coins` table coins on the counter and on their way into the register, as a stream of sales
@@ -79,7 +105,9 @@ BusyShop::BusyShop(engine::Scene& scene, BusyShopCounts counts) : counts_(counts
 }
 
 void BusyShop::Walkers(engine::Scene& scene) {
-  Need(scene, "People").AddComponent<KeepShopBusy>()->customers = counts_.walkers;
+  auto* keep = Need(scene, "People").AddComponent<KeepShopBusy>();
+  keep->customers = counts_.walkers;
+  keep->tally = tally_;
 }
 
 void BusyShop::Coins(engine::Scene& scene) {
