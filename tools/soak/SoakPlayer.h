@@ -30,6 +30,9 @@ struct SoakOptions {
   // Where the save file goes; empty: a fresh temporary folder, removed afterwards.
   std::string dataDir;
   bool verbose = false;
+  // The screen in pixels; 0 by 0: a shape drawn from the seed, and a new one drawn at every restart.
+  int width = 0;
+  int height = 0;
 };
 
 struct SoakResult {
@@ -42,6 +45,7 @@ struct SoakResult {
   long long refused = 0;    // actions whose target was hidden or covered
   long long pauses = 0;
   long long restarts = 0;
+  std::string screens;  // the screen shapes played, in order ("1080x1920 1080x2400")
 
   // One line: the seed, the step, the action and what broke (or the summary of a clean run).
   [[nodiscard]] std::string Describe(const SoakOptions& o) const;
@@ -82,6 +86,20 @@ class SoakPlayer {
   std::string ClickPath(const std::string& path) { return Deliver(path, false); }
   std::string ClickChestSlot();
   std::string TapRegister();
+  // The three areas the HUD's buttons move the camera to.
+  enum class Area { Shop, Pot, Plant };
+  // A tap on a place of an area as the player makes it: the area's button first when the place is not
+  // in view, then the tap on what the screen shows. `before` runs just before the tap itself.
+  std::string TapInArea(Area area, const std::string& path, const std::function<void()>& before = {});
+  // A world tap at the object's screen point; refused when that point is off the screen.
+  std::string TapOnScreen(const std::string& path);
+  // A plot tapped, the plot panel awaited (the witch walks there first), then Plant or Upgrade on it.
+  std::string UsePlotPanel();
+  // The screen of the next scene start.
+  void PickScreen();
+  // The witch and the mole work only where they stand: arrived with a work place as their target, they
+  // stand at it.
+  static std::string CheckWorkers();
 
   SoakOptions o_;
   engine::Runner runner_{60};
