@@ -296,11 +296,15 @@ void SoakPlayer::PickScreen() {
   }
   engine::Screen::width = w;
   engine::Screen::height = h;
+  const std::string shape = std::to_string(w) + "x" + std::to_string(h);
+  std::istringstream played(result_.screens);
+  for (std::string seen; played >> seen;)
+    if (seen == shape) return;
   if (!result_.screens.empty()) result_.screens += ' ';
-  result_.screens += std::to_string(w) + "x" + std::to_string(h);
+  result_.screens += shape;
 }
 
-std::string SoakPlayer::CheckWorkers() {
+std::string CheckWorkers() {
   const GameManager* hub = Hub();
   if (hub == nullptr) return {};
   std::ostringstream s;
@@ -408,7 +412,7 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back({"click the save button", 1, [this] { return ClickPath("Main/Canvas/Panel/Top/ButtonSave"); }});
   a.push_back({"click OK on the save box", 1, [this] { return ClickPath("Main/Canvas/SaveBox"); }});
   a.push_back(
-      {"click OK on the message box", 4, [this] { return ClickPath("Main/Canvas/AlertBox/Box/ButtonOK"); }});
+      {"click OK on the message box", 10, [this] { return ClickPath("Main/Canvas/AlertBox/Box/ButtonOK"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
   a.push_back({"pause and resume", 2, [this] {
                  const std::string e = Pause();

@@ -45,7 +45,8 @@ struct SoakResult {
   long long refused = 0;    // actions whose target was hidden or covered
   long long pauses = 0;
   long long restarts = 0;
-  std::string screens;  // the screen shapes played, in order ("1080x1920 1080x2400")
+  std::string
+      screens;  // the screen shapes played, each once, in the order first played ("1080x1920 540x960")
 
   // One line: the seed, the step, the action and what broke (or the summary of a clean run).
   [[nodiscard]] std::string Describe(const SoakOptions& o) const;
@@ -53,6 +54,11 @@ struct SoakResult {
 
 // The built-in start records by name, or the file's record.
 SaveData StartRecord(const std::string& record);
+
+// The witch and the mole of the running game work only where they stand: one that has walked and arrived
+// with a place as its target stands at it (the mole anywhere along its marker's stretch). Empty when
+// they do, else who stands where.
+std::string CheckWorkers();
 
 class SoakPlayer {
  public:
@@ -97,9 +103,6 @@ class SoakPlayer {
   std::string UsePlotPanel();
   // The screen of the next scene start.
   void PickScreen();
-  // The witch and the mole work only where they stand: arrived with a work place as their target, they
-  // stand at it.
-  static std::string CheckWorkers();
 
   SoakOptions o_;
   engine::Runner runner_{60};
