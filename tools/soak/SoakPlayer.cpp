@@ -26,6 +26,7 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/scene/Scenes.h"
 #include "game/simulation/characters/Mole.h"
@@ -285,6 +286,25 @@ std::string SoakPlayer::UsePlotPanel() {
   return ClickPath(upgrade ? "Main/Canvas/PlantUI/Upgrade" : "Main/Canvas/PlantUI/Plant");
 }
 
+std::string SoakPlayer::DragView() {
+  const auto w = static_cast<float>(engine::Screen::width);
+  const auto h = static_cast<float>(engine::Screen::height);
+  const engine::Vector2 from{w / 2, h / 2};
+  if (engine::UiRaycaster::Raycast(*engine::SceneManager::active(), from) != nullptr)
+    return "the middle of the screen is under the interface";
+  const float dy = std::uniform_real_distribution<float>(-0.6F, 0.6F)(rng_) * h;
+  constexpr int kSteps = 10;
+  engine::Input::PointerDown(from);
+  Frames(1);
+  for (int i = 1; i <= kSteps; ++i) {
+    engine::Input::PointerMove({from.x, from.y + dy * static_cast<float>(i) / kSteps});
+    Frames(1);
+  }
+  engine::Input::PointerUp({from.x, from.y + dy});
+  Frames(1);
+  return {};
+}
+
 void SoakPlayer::PickScreen() {
   int w = o_.width;
   int h = o_.height;
@@ -406,6 +426,7 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
                  return TapInArea(Area::Plant, "Scene/Greenhouse/PlantSpot" + std::to_string(i));
                }});
   a.push_back({"tap a plot and use its panel", 3, [this] { return UsePlotPanel(); }});
+  a.push_back({"drag the view", 2, [this] { return DragView(); }});
   a.push_back({"tap the counter", 2, [this] { return TapInArea(Area::Shop, "Scene/Shop/Counter"); }});
   a.push_back({"click Plant", 3, [this] { return ClickPath("Main/Canvas/PlantUI/Plant"); }});
   a.push_back({"click Upgrade", 1, [this] { return ClickPath("Main/Canvas/PlantUI/Upgrade"); }});

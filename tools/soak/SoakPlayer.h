@@ -99,6 +99,8 @@ class SoakPlayer {
   std::string TapInArea(Area area, const std::string& path, const std::function<void()>& before = {});
   // A world tap at the object's screen point; refused when that point is off the screen.
   std::string TapOnScreen(const std::string& path);
+  // A drag up or down over the middle of the screen: the view moves, between areas or within one.
+  std::string DragView();
   // A plot tapped, the plot panel awaited (the witch walks there first), then Plant or Upgrade on it.
   std::string UsePlotPanel();
   // The screen of the next scene start.
