@@ -1,6 +1,7 @@
 #include "engine/nav/PathFollower.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,9 @@
 namespace engine {
 
 void PathFollower::SearchPath() {
-  path_ = Pathfinding::active().FindPath(transform()->position(), destination).points;
+  NavPath found = Pathfinding::active().FindPath(transform()->position(), destination);
+  path_ = std::move(found.points);
+  complete_ = found.complete;
   // The first point is the start position itself.
   next_ = path_.size() > 1 ? 1 : path_.size();
   walking_ = true;

@@ -36,6 +36,10 @@ class PathFollower : public Component {
   [[nodiscard]] bool reachedEndOfPath() const { return reached_; }
   // A walk is under way: a path is held and its end not yet reached.
   [[nodiscard]] bool hasPath() const { return walking_; }
+  // The path of the current or last walk leads to the destination (or to the walkable ground nearest to
+  // it); false when the destination lies beyond the ground the walk could reach, so that its end is
+  // somewhere short of it.
+  [[nodiscard]] bool pathComplete() const { return complete_; }
   // Current velocity in world units per game second (zero while standing).
   [[nodiscard]] Vector3 velocity() const { return velocity_; }
   // The path of the current or last walk and the index of the point being walked to.
@@ -53,6 +57,7 @@ class PathFollower : public Component {
   Vector3 velocity_;
   bool walking_ = false;
   bool reached_ = false;
+  bool complete_ = false;
   long long startFrame_ = -1;  // the frame the walk started in
 };
 

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -14,15 +17,22 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Template.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/nav/Pathfinding.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/scene/Scenes.h"
+#include "game/simulation/characters/Mole.h"
+#include "game/simulation/characters/Witch.h"
+#include "game/simulation/customers/CharacterMovement.h"
+#include "game/simulation/customers/PointTarget.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/storage/ItemSlot.h"
 #include "game/state/SaveData.h"
@@ -35,6 +45,17 @@ namespace {
 
 constexpr int kFps = 60;
 constexpr int kSoakPlots = 4;  // the greenhouse plots of the "shop" record
+// How far from the place a worker may stand that has arrived at it (a walk's end lies on a node of the
+// walk grid, a quarter unit a side).
+constexpr float kStandSlack = 0.5F;
+
+struct ScreenShape {
+  int w, h;
+};
+// Screens the game fits itself to: the reference phone, tall phones, a tablet, the tallest group and the
+// desktop window.
+constexpr ScreenShape kScreens[] = {{1080, 1920}, {1080, 2340}, {1080, 2400}, {1170, 2532},
+                                    {1536, 2048}, {1080, 2640}, {540, 960}};
 
 // A broken promise: stops the run at the step that broke it.
 struct SoakFailure : std::runtime_error {
@@ -49,6 +70,30 @@ bool Started() {
   return hub->started() || hub->tut;
 }
 
+// Where a walk to the point ends: the point, or the walkable ground nearest to it.
+engine::Vector2 StandOf(engine::Vector2 p) {
+  const engine::WalkGrid& grid = engine::Pathfinding::active();
+  if (grid.empty() || grid.IsWalkable(p)) return p;
+  int x = 0, y = 0;
+  if (!grid.NearestWalkable(p, x, y)) return p;
+  return grid.NodeCenter(x, y);
+}
+
+// How far the character stands from the stretch of `spread` around the marker's stand.
+float OffTarget(const Character& c, const PointTarget& target, float spread) {
+  const engine::Vector2 stand = StandOf(target.Position());
+  const engine::Vector3 at = c.transform()->position();
+  const float dx = std::max(0.0F, std::fabs(at.x - stand.x) - spread / 2);
+  return std::hypot(dx, at.y - stand.y);
+}
+
+// A character that has walked and arrived, with a target: the target.
+const PointTarget* ArrivedAt(const Character& c, const engine::Ref<PointTarget>& target) {
+  const CharacterMovement* walk = c.movement.get();
+  if (!c._reached || walk == nullptr || !walk->reachedEndOfPath()) return nullptr;
+  return target.get();
+}
+
 std::string MakeFolder() {
   const std::string pattern = (std::filesystem::temp_directory_path() / "brewhollow-soak-XXXXXX").string();
   std::string folder = pattern;
@@ -60,7 +105,7 @@ std::string MakeFolder() {
 
 std::string SoakResult::Describe(const SoakOptions& o) const {
   std::ostringstream s;
-  s << "soak seed " << o.seed << " record " << o.record << ": ";
+  s << "soak seed " << o.seed << " record " << o.record << " screen " << screens << ": ";
   if (!ok)
     s << "BROKEN at step " << step << " (" << action << ", game time " << gameTime << " s): " << broken;
   else
@@ -126,6 +171,7 @@ SoakPlayer::SoakPlayer(SoakOptions options) : o_(std::move(options)), rng_(o_.se
 SoakPlayer::~SoakPlayer() {
   engine::SceneManager::Shutdown();
   engine::Input::Reset();
+  engine::Screen::Reset();
   if (ownFolder_) {
     std::error_code ec;
     std::filesystem::remove_all(folder_, ec);
@@ -165,6 +211,7 @@ void SoakPlayer::StartScene(bool reopen) {
 
 void SoakPlayer::CheckAll() {
   if (const std::string e = books_.Check(); !e.empty()) throw SoakFailure(e);
+  if (const std::string e = CheckWorkers(); !e.empty()) throw SoakFailure(e);
   // The game holds still only for a moment (the saved notice): a standing clock is a frozen game.
   stillFrames_ = engine::Time::timeScale == 0 ? stillFrames_ + 1 : 0;
   if (stillFrames_ > 5 * kFps) throw SoakFailure("the game's clock has stood still for 5 s");
@@ -188,10 +235,119 @@ std::string SoakPlayer::Deliver(const std::string& path, bool world) {
 }
 
 std::string SoakPlayer::TapRegister() {
-  books_.BeforeRegisterTap();
-  const std::string e = TapPath("Scene/Shop/Counter/group/cash_register");
+  const std::string e =
+      TapInArea(Area::Shop, "Scene/Shop/Counter/group/cash_register", [this] { books_.BeforeRegisterTap(); });
   if (e.empty()) books_.AfterRegisterTap();
   return e;
+}
+
+namespace {
+
+// Empty when the object's screen point lies on the screen, else why not.
+std::string OnScreen(const std::string& path) {
+  const engine::GameObject* g = engine::SceneManager::active()->Find(path);
+  if (g == nullptr) return "no active object at " + path;
+  const auto point = engine::Input::ScreenPointOf(g);
+  if (!point) return "no camera shows " + path;
+  if (point->x < 0 || point->y < 0 || point->x >= static_cast<float>(engine::Screen::width) ||
+      point->y >= static_cast<float>(engine::Screen::height))
+    return path + " is off camera";
+  return {};
+}
+
+}  // namespace
+
+std::string SoakPlayer::TapOnScreen(const std::string& path) {
+  if (std::string e = OnScreen(path); !e.empty()) return e;
+  return TapPath(path);
+}
+
+std::string SoakPlayer::TapInArea(Area area, const std::string& path, const std::function<void()>& before) {
+  static constexpr const char* kButtons[] = {"ButtonShop", "ButtonPot", "ButtonPlant"};
+  if (!OnScreen(path).empty()) {
+    const std::string e =
+        ClickPath(std::string("Main/Canvas/Panel/Buttons/") + kButtons[static_cast<std::size_t>(area)]);
+    if (!e.empty()) return e;
+    Frames(1);
+  }
+  if (before) before();
+  return TapOnScreen(path);
+}
+
+std::string SoakPlayer::UsePlotPanel() {
+  const int i = std::uniform_int_distribution<int>(1, kSoakPlots)(rng_);
+  if (std::string e = TapInArea(Area::Plant, "Scene/Greenhouse/PlantSpot" + std::to_string(i)); !e.empty())
+    return e;
+  // The panel opens when the witch has walked there (not at all for a plot that grows or is worked).
+  for (int f = 0; f < 20 * kFps && engine::SceneManager::active()->Find("Main/Canvas/PlantUI") == nullptr;
+       ++f)
+    Frames(1);
+  const bool upgrade = std::uniform_int_distribution<int>(0, 3)(rng_) == 0;
+  return ClickPath(upgrade ? "Main/Canvas/PlantUI/Upgrade" : "Main/Canvas/PlantUI/Plant");
+}
+
+std::string SoakPlayer::DragView() {
+  const auto w = static_cast<float>(engine::Screen::width);
+  const auto h = static_cast<float>(engine::Screen::height);
+  const engine::Vector2 from{w / 2, h / 2};
+  if (engine::UiRaycaster::Raycast(*engine::SceneManager::active(), from) != nullptr)
+    return "the middle of the screen is under the interface";
+  const float dy = std::uniform_real_distribution<float>(-0.6F, 0.6F)(rng_) * h;
+  constexpr int kSteps = 10;
+  engine::Input::PointerDown(from);
+  Frames(1);
+  for (int i = 1; i <= kSteps; ++i) {
+    engine::Input::PointerMove({from.x, from.y + dy * static_cast<float>(i) / kSteps});
+    Frames(1);
+  }
+  engine::Input::PointerUp({from.x, from.y + dy});
+  Frames(1);
+  return {};
+}
+
+void SoakPlayer::PickScreen() {
+  int w = o_.width;
+  int h = o_.height;
+  if (w <= 0 || h <= 0) {
+    const ScreenShape& shape =
+        kScreens[std::uniform_int_distribution<std::size_t>(0, std::size(kScreens) - 1)(rng_)];
+    w = shape.w;
+    h = shape.h;
+  }
+  engine::Screen::width = w;
+  engine::Screen::height = h;
+  const std::string shape = std::to_string(w) + "x" + std::to_string(h);
+  std::istringstream played(result_.screens);
+  for (std::string seen; played >> seen;)
+    if (seen == shape) return;
+  if (!result_.screens.empty()) result_.screens += ' ';
+  result_.screens += shape;
+}
+
+std::string CheckWorkers() {
+  const GameManager* hub = Hub();
+  if (hub == nullptr) return {};
+  std::ostringstream s;
+  // Until her first walk ends she counts as at the counter wherever the scene put her.
+  if (const Witch* witch = hub->witch.get())
+    if (const PointTarget* at = ArrivedAt(*witch, witch->targetPoint))
+      if (const float off = OffTarget(*witch, *at, 0); off > kStandSlack) {
+        const engine::Vector3 p = witch->transform()->position();
+        s << "the witch has arrived at " << at->gameObject()->name << " of "
+          << at->transform()->parent()->gameObject()->name << " but stands " << off << " units from it, at "
+          << p.x << ", " << p.y;
+        return s.str();
+      }
+  // The mole stands anywhere along its marker's stretch.
+  if (const Mole* mole = hub->mole.get(); mole != nullptr && mole->gameObject()->activeInHierarchy())
+    if (const PointTarget* at = ArrivedAt(*mole, mole->targetPoint))
+      if (const float off = OffTarget(*mole, *at, at->randomRange); off > kStandSlack) {
+        const engine::Vector3 p = mole->transform()->position();
+        s << "the mole has arrived at " << at->gameObject()->name << " but stands " << off
+          << " units from it, at " << p.x << ", " << p.y;
+        return s.str();
+      }
+  return {};
 }
 
 std::string SoakPlayer::ClickChestSlot() {
@@ -246,6 +402,7 @@ std::string SoakPlayer::Restart() {
   if (const std::size_t n = engine::TweenManager::Instance().ActiveCount(); n != 0)
     throw SoakFailure(std::to_string(n) + " tweens or delayed calls outlived their scene");
   runner_.onInput = [] { engine::Input::Dispatch(); };
+  PickScreen();
   StartScene(saved);  // unsaved: the tutorial starts again from the file
   return {};
 }
@@ -260,19 +417,23 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   for (const char* area : {"ButtonShop", "ButtonPot", "ButtonPlant"})
     a.push_back({std::string("click ") + area, 1,
                  [this, area] { return ClickPath(std::string("Main/Canvas/Panel/Buttons/") + area); }});
-  a.push_back({"tap the pot", 4, [this] { return TapPath("Scene/Apothecary/PotSpot"); }});
+  a.push_back({"tap the pot", 4, [this] { return TapInArea(Area::Pot, "Scene/Apothecary/PotSpot"); }});
   for (const char* table : {"PotionTableSpot1", "PotionTableSpot2"})
     a.push_back({std::string("tap ") + table, 3,
-                 [this, table] { return TapPath(std::string("Scene/Apothecary/") + table); }});
+                 [this, table] { return TapInArea(Area::Pot, std::string("Scene/Apothecary/") + table); }});
   a.push_back({"tap a plot", 4, [this] {
                  const int i = std::uniform_int_distribution<int>(1, kSoakPlots)(rng_);
-                 return TapPath("Scene/Greenhouse/PlantSpot" + std::to_string(i));
+                 return TapInArea(Area::Plant, "Scene/Greenhouse/PlantSpot" + std::to_string(i));
                }});
-  a.push_back({"tap the counter", 2, [this] { return TapPath("Scene/Shop/Counter"); }});
+  a.push_back({"tap a plot and use its panel", 3, [this] { return UsePlotPanel(); }});
+  a.push_back({"drag the view", 2, [this] { return DragView(); }});
+  a.push_back({"tap the counter", 2, [this] { return TapInArea(Area::Shop, "Scene/Shop/Counter"); }});
   a.push_back({"click Plant", 3, [this] { return ClickPath("Main/Canvas/PlantUI/Plant"); }});
   a.push_back({"click Upgrade", 1, [this] { return ClickPath("Main/Canvas/PlantUI/Upgrade"); }});
   a.push_back({"click the save button", 1, [this] { return ClickPath("Main/Canvas/Panel/Top/ButtonSave"); }});
   a.push_back({"click OK on the save box", 1, [this] { return ClickPath("Main/Canvas/SaveBox"); }});
+  a.push_back(
+      {"click OK on the message box", 10, [this] { return ClickPath("Main/Canvas/AlertBox/Box/ButtonOK"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
   a.push_back({"pause and resume", 2, [this] {
                  const std::string e = Pause();
@@ -299,6 +460,7 @@ SoakResult SoakPlayer::Run() {
   const long long total = static_cast<long long>(o_.gameSeconds * kFps);
   std::string current = "start";
   try {
+    PickScreen();
     StartScene(false);
     CheckAll();
     const std::vector<Action> actions = Actions();

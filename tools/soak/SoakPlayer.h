@@ -30,6 +30,9 @@ struct SoakOptions {
   // Where the save file goes; empty: a fresh temporary folder, removed afterwards.
   std::string dataDir;
   bool verbose = false;
+  // The screen in pixels; 0 by 0: a shape drawn from the seed, and a new one drawn at every restart.
+  int width = 0;
+  int height = 0;
 };
 
 struct SoakResult {
@@ -42,6 +45,8 @@ struct SoakResult {
   long long refused = 0;    // actions whose target was hidden or covered
   long long pauses = 0;
   long long restarts = 0;
+  std::string
+      screens;  // the screen shapes played, each once, in the order first played ("1080x1920 540x960")
 
   // One line: the seed, the step, the action and what broke (or the summary of a clean run).
   [[nodiscard]] std::string Describe(const SoakOptions& o) const;
@@ -49,6 +54,11 @@ struct SoakResult {
 
 // The built-in start records by name, or the file's record.
 SaveData StartRecord(const std::string& record);
+
+// The witch and the mole of the running game work only where they stand: one that has walked and arrived
+// with a place as its target stands at it (the mole anywhere along its marker's stretch). Empty when
+// they do, else who stands where.
+std::string CheckWorkers();
 
 class SoakPlayer {
  public:
@@ -82,6 +92,19 @@ class SoakPlayer {
   std::string ClickPath(const std::string& path) { return Deliver(path, false); }
   std::string ClickChestSlot();
   std::string TapRegister();
+  // The three areas the HUD's buttons move the camera to.
+  enum class Area { Shop, Pot, Plant };
+  // A tap on a place of an area as the player makes it: the area's button first when the place is not
+  // in view, then the tap on what the screen shows. `before` runs just before the tap itself.
+  std::string TapInArea(Area area, const std::string& path, const std::function<void()>& before = {});
+  // A world tap at the object's screen point; refused when that point is off the screen.
+  std::string TapOnScreen(const std::string& path);
+  // A drag up or down over the middle of the screen: the view moves, between areas or within one.
+  std::string DragView();
+  // A plot tapped, the plot panel awaited (the witch walks there first), then Plant or Upgrade on it.
+  std::string UsePlotPanel();
+  // The screen of the next scene start.
+  void PickScreen();
 
   SoakOptions o_;
   engine::Runner runner_{60};

@@ -1,5 +1,7 @@
 // brewhollow_soak: the soak player and the save kill test.
-//   brewhollow_soak [--seed N] [--record new|shop|FILE.json] [--hours H | --seconds S] [--data-dir DIR] [-v]
+//   brewhollow_soak [--seed N] [--record new|shop|FILE.json] [--hours H | --seconds S] [--size WxH]
+//                   [--data-dir DIR] [-v]
+// Without --size each start of the scene draws its screen from a list of phone, tablet and window shapes.
 //   brewhollow_soak --kills N [--seed N]
 // Exit code 0 when every promise held, 1 at the first broken one (the line says the seed, the step and
 // the action), 2 for bad arguments.
@@ -16,9 +18,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: brewhollow_soak [--seed N] [--record new|shop|FILE.json] [--hours H | --seconds S] [--data-dir "
-    "DIR] "
-    "[-v]\n"
+    "usage: brewhollow_soak [--seed N] [--record new|shop|FILE.json] [--hours H | --seconds S] [--size WxH]\n"
+    "                       [--data-dir DIR] [-v]\n"
     "       brewhollow_soak --kills N [--seed N]\n";
 
 double Number(const std::string& flag, const std::string& text) {
@@ -29,6 +30,22 @@ double Number(const std::string& flag, const std::string& text) {
   } catch (const std::exception&) {
   }
   throw std::invalid_argument(flag + " needs a number that is not negative, not \"" + text + "\"");
+}
+
+// "WxH" with both sides whole numbers from 1 to 10000.
+void Size(const std::string& text, int& w, int& h) {
+  const std::size_t x = text.find('x');
+  auto side = [&](const std::string& part) {
+    if (part.empty() || part.size() > 5 || part.find_first_not_of("0123456789") != std::string::npos)
+      throw std::invalid_argument("--size needs WxH, not \"" + text + "\"");
+    const int v = std::stoi(part);
+    if (v < 1 || v > 10000)
+      throw std::invalid_argument("--size needs sides from 1 to 10000, not \"" + text + "\"");
+    return v;
+  };
+  if (x == std::string::npos) throw std::invalid_argument("--size needs WxH, not \"" + text + "\"");
+  w = side(text.substr(0, x));
+  h = side(text.substr(x + 1));
 }
 
 }  // namespace
@@ -52,6 +69,8 @@ int main(int argc, char** argv) {
         o.gameSeconds = Number(a, value()) * 3600;
       else if (a == "--seconds")
         o.gameSeconds = Number(a, value());
+      else if (a == "--size")
+        Size(value(), o.width, o.height);
       else if (a == "--data-dir")
         o.dataDir = value();
       else if (a == "--kills")

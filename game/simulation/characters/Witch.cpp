@@ -116,6 +116,13 @@ void Witch::OnReached() {
     PlayClip(0);
     return;
   }
+  // A walk whose path could not lead to the place ends short of it: she works nowhere but at the place
+  // itself, so the errand ends there and the next tap on the place sends her again.
+  if (const CharacterMovement* m = movement.get(); m != nullptr && !m->pathComplete()) {
+    PlayClip(0);
+    ClearTargetPoint();
+    return;
+  }
   switch (target->type) {
     case PointTarget::PointTargetType::Pot:
       PlayClip(0);

@@ -54,6 +54,8 @@ class Witch : public Character {
   // Ends the pot errand when it is the apothecary's pot.
   void ClearPotSpot();
 
+  // Arrival: the work of the place she was sent to, when the walk could lead her there; a walk that
+  // ended short of it ends the errand instead.
   void OnReached() override;
 
  protected:

@@ -229,6 +229,31 @@ TEST_F(PathFollowerTest, TeleportDropsTheWalkAndSearchesFromTheNewPlace) {
   EXPECT_NEAR(Pos().y, 8, kTol);
 }
 
+TEST_F(PathFollowerTest, AWalkToGroundItCannotReachIsKnownToEndShortOfIt) {
+  // An island east of the floor: no walkable node joins the two.
+  auto* island = scene().CreateGameObject("island")->AddComponent<engine::NavArea>();
+  island->transform()->SetLocalPosition({20, 0, 0});
+  island->size = {4, 4};
+  engine::Pathfinding::Scan();
+  WalkTo({20, 0, 0});
+  EXPECT_FALSE(walker->pathComplete());
+  Seconds(6);
+  EXPECT_EQ(walker->reached, 1);
+  EXPECT_LT(Pos().x, 10.01F);
+  EXPECT_FALSE(walker->pathComplete());
+  // Beside the crate (not walkable itself) the walk ends near it, which counts as reaching it.
+  WalkTo({0, 5, 0});
+  EXPECT_TRUE(walker->pathComplete());
+  // From off the floor a teleport enters the ground of the destination.
+  walker->destination = {20, 1, 0};
+  walker->Teleport({15, 0, 0});
+  EXPECT_TRUE(walker->pathComplete());
+  Seconds(4);
+  EXPECT_EQ(walker->reached, 2);
+  EXPECT_NEAR(Pos().x, 20, kTol);
+  EXPECT_NEAR(Pos().y, 1, kTol);
+}
+
 TEST_F(PathFollowerTest, TeleportWithoutClearingGoesOnWithTheSameWalk) {
   WalkTo({4, 0, 0});
   Frames(10);

@@ -3,6 +3,7 @@
 // counter test that the cat and the register read.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -11,7 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/simulation/spots/Counter.h"
 #include "game/simulation/spots/PotSpot.h"
+#include "game/simulation/spots/PotionTableSpot.h"
 #include "tests/game/simulation/greenhouse/GreenhouseFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew {
 namespace {
@@ -182,22 +185,66 @@ TEST_F(WitchTest, AnErrandClearedOnTheWayEndsWithTheIdleClipAndNoWork) {
 
 TEST_F(WitchTest, StandingAtThePotATapOnItWorksAtOnceWithoutAWalk) {
   engine::SceneManager::Shutdown();
-  SaveData d = Garden(1);
+  // One good in the chest: each look into the pot's recipes ends in the message that none can be brewed.
+  SaveData d = ChestOf(Garden(1), {ItemSlotData("herb1", 3), ItemSlotData("", 1)});
   d.unlockedSpot.Set("PotSpot", "pot1");
   Play(d);
   StopMole();
   PotSpot& pot = Get<PotSpot>("Scene/Apothecary/PotSpot");
+  auto told = [this] { return testing::Mentions(*log, "Apothecary message: NoRecipe"); };
   LookAt(-18);
   witch().GoToPotSpot(&pot);
   EXPECT_EQ(witch().selectedPot.get(), &pot);
+  EXPECT_EQ(told(), 0);
   ASSERT_TRUE(Until([] { return witch()._reached; }, 20));
+  EXPECT_EQ(told(), 1);  // the work of her arrival
   const engine::Vector3 at = WitchAt();
   witch().GoToPotSpot(&pot);
+  EXPECT_EQ(told(), 2);  // in the tap's own frame
   EXPECT_TRUE(witch()._reached);
   EXPECT_EQ(witch().animState, witch().animClips[0].name);
   Frames(2);
   EXPECT_NEAR(WitchAt().x, at.x, 1e-5);
   EXPECT_NEAR(WitchAt().y, at.y, 1e-5);
+}
+
+TEST_F(WitchTest, ASecondTapOnThePotionTableOfHerErrandNeitherSendsHerAgainNorClosesThePanels) {
+  engine::SceneManager::Shutdown();
+  SaveData d = ChestOf(Garden(1), {ItemSlotData("herb1", 3), ItemSlotData("", 1), ItemSlotData("", 1)});
+  d.unlockedSpot.Set("PotSpot", "pot1");
+  d.unlockedSpot.Set("PotionTableSpot1", "potiontable1");
+  d.potionTable.At("PotionTableSpot1") = {"potion_red_1", "potion_red_1", "potion_red_1", "", "", "", "", ""};
+  Play(d);
+  StopMole();
+  PotionTableSpot& table = Get<PotionTableSpot>("Scene/Apothecary/PotionTableSpot1");
+  LookAt(-18);
+  table.SelectTable();
+  ASSERT_EQ(witch().selectedPotionTable.get(), &table);
+  Frames(20);
+  ASSERT_FALSE(witch()._reached);
+  // On the way, with the chest open.
+  chest().Show(true);
+  Frames(1);
+  const engine::Vector3 before = WitchAt();
+  table.SelectTable();
+  EXPECT_TRUE(chest()._show) << "the tap closed the panels";
+  Frames(1);
+  const float step = Deref(witch().movement).maxSpeed / 60;
+  EXPECT_LT(std::hypot(WitchAt().x - before.x, WitchAt().y - before.y), step * 1.01F) << "she jumped";
+  ASSERT_TRUE(Until([] { return witch()._reached; }, 20));
+  // At the table, while its potions are carried off.
+  ASSERT_TRUE(table._gathering);
+  chest().Show(true);
+  table.SelectTable();
+  EXPECT_TRUE(witch()._reached);
+  EXPECT_EQ(witch().animState, witch().animClips[0].name);
+  EXPECT_TRUE(chest()._show) << "the tap closed the panels";
+  ASSERT_TRUE(Until([&table] { return !table._gathering; }, 20));
+  EXPECT_EQ(table.bottles, 0);
+  // Carried off once: all three land in the chest.
+  EXPECT_TRUE(Until([] { return GoodsInChest()["potion_red_1"] == 3; }, 5));
+  Seconds(1);
+  EXPECT_EQ(GoodsInChest()["potion_red_1"], 3);
 }
 
 TEST_F(WitchTest, TheCatIsAngryWhileSheIsAwayFromAFullRegisterAndCalmOnceHerArrivalClearsTheCounter) {
