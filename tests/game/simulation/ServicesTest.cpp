@@ -140,7 +140,8 @@ TEST_F(EffectsTest, EffectAtAPositionBurstsAtThatPosition) {
 }
 
 TEST_F(EffectsTest, NotificationBurstsWhereItIsPlaced) {
-  const EffectLook& look = LoadEffectLooks(ContentFolder()).At("noti");
+  const auto looks = LoadEffectLooks(ContentFolder());
+  const EffectLook& look = looks.At("noti");
   GameObject* panel = scene().CreateGameObject("panel");
   panel->ReplaceTransform<engine::RectTransform>();
   GameObject* o = particles->CreateNotification(panel->transform(), {400, -300});
