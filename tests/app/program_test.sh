@@ -42,6 +42,10 @@ sed -i 's/"rate": 0/"rate": 0, "Lang": "FR"/' "$work/d2/prefs.json"
 check "the preferences file is edited" contains "$work/d2/prefs.json" '"Lang": "FR"'
 "$bin" --headless --data-dir "$work/d2" --script "$work/later.txt" > /dev/null 2>&1
 check "preferences survive a restart" contains "$work/d2/prefs.json" '"FR"'
+# Each chest slot has a path of its own, by its place in the row (a later start has four).
+printf 'wait 4\nclick Main/Canvas/Panel/Buttons/ButtonChest\nwait 0.5\nclick Main/Canvas/Storage/View/Slots/ItemSlot4\nwait 0.5\nclick Main/Canvas/Storage/View/Slots/ItemSlot5\n' > "$work/slots.txt"
+"$bin" --headless --data-dir "$work/d2" --script "$work/slots.txt" > /dev/null 2> "$work/err_slots"
+check "a script reaches the chest's fourth slot, and no fifth" contains "$work/err_slots" "script line 6: click Main/Canvas/Storage/View/Slots/ItemSlot5: no active object at"
 "$bin" --data-dir "$work/d2" --export-save "$work/exported.json"
 check "export decrypts the save" contains "$work/exported.json" '"tut": false'
 check "the save date is stamped" grep -qE '"saveDate": "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6}"' "$work/exported.json"

@@ -355,8 +355,13 @@ std::string SoakPlayer::ClickChestSlot() {
   if (row == nullptr) return "the chest is closed";
   std::vector<ItemSlot*> slots = row->GetComponentsInChildren<ItemSlot>();
   if (slots.empty()) return "the chest shows no slot";
-  ItemSlot* slot = slots[std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(rng_)];
-  const std::string e = app::ClickInterfaceObject(slot->gameObject(), "a chest slot", runner_);
+  const std::size_t k = std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(rng_);
+  // A script reaches each slot by its place in the row.
+  const std::string path = "Main/Canvas/Storage/View/Slots/ItemSlot" + std::to_string(k + 1);
+  engine::GameObject* slot = engine::SceneManager::active()->Find(path);
+  if (slot == nullptr || slot->GetComponent<ItemSlot>() != slots[k])
+    throw SoakFailure("the chest slot at place " + std::to_string(k + 1) + " is not at " + path);
+  const std::string e = app::ClickInterfaceObject(slot, path, runner_);
   if (e.empty()) ++frame_;
   return e;
 }

@@ -38,6 +38,13 @@ void UnlockBox::ShowUnlockMeth(int index, const engine::Object* owner, std::func
 
 void UnlockBox::Open(const std::string& picture, const std::string& words, float seconds,
                      const engine::Object* owner, std::function<void()> callback) {
+  // A celebration still showing ends here, its callback with it, so that its close cannot cut this one
+  // short. (The loop covers a callback that opens a celebration of its own.)
+  while (close_.IsActive()) {
+    engine::Tween pending = close_;
+    close_ = engine::Tween();
+    pending.Complete();
+  }
   SetPanning(GameManager::Ins.get(), false);
   if (engine::GameObject* b = block.get()) b->SetActive(true);
   if (callback)
@@ -53,14 +60,19 @@ void UnlockBox::Open(const std::string& picture, const std::string& words, float
   if (engine::Text* t = title.get()) t->text = words;
   gameObject()->SetActive(true);
   if (SoundManager* sound = SoundManager::Ins.get()) sound->PlaySFX("unlock", 1);
-  engine::Tweens::DelayedCall(this, seconds, [this] { CloseBox(); });
+  close_ = engine::Tweens::DelayedCall(this, seconds, [this] { CloseBox(); });
 }
 
 void UnlockBox::CloseBox() {
+  close_.Kill();
+  close_ = engine::Tween();
   SetPanning(GameManager::Ins.get(), true);
   if (engine::GameObject* b = block.get()) b->SetActive(false);
   Hide();
-  _complete();
+  // Each celebration's callback runs once.
+  const engine::OwnedCallback<> done = std::move(_complete);
+  _complete.Reset();
+  done();
 }
 
 void UnlockBox::Hide() { gameObject()->SetActive(false); }

@@ -11,6 +11,7 @@
 #include "engine/core/OwnedCallback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -35,7 +36,8 @@ class UnlockBox : public engine::Component {
   void Show(const std::string& picture, const engine::Object* owner, std::function<void()> callback);
   // The celebration of the recipe set at index (0 to 5); closes after 4 s.
   void ShowUnlockMeth(int index, const engine::Object* owner, std::function<void()> callback);
-  // Ends the celebration: camera panning on, the blocker and the box hidden, then the callback.
+  // Ends the celebration: camera panning on, the blocker and the box hidden, then the callback (once).
+  // A show while another celebration shows ends that one first.
   void CloseBox();
   void Hide();
 
@@ -46,6 +48,8 @@ class UnlockBox : public engine::Component {
   void Open(const std::string& picture, const std::string& words, float seconds, const engine::Object* owner,
             std::function<void()> callback);
   [[nodiscard]] std::string Lang() const;
+
+  engine::Tween close_;  // the pending close of the celebration that shows
 };
 
 }  // namespace brew

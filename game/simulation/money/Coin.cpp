@@ -102,11 +102,12 @@ void Coin::CountForRating() const {
     engine::PlayerPrefs::SetInt("rate", r + 1);
     return;
   }
-  engine::PlayerPrefs::SetInt("rate", -1);
   engine::GameObject* canvas = scene().Find("Main/Canvas");
-  // The prompt's own object comes with the rating prompt; without it the prompt stays off.
-  if (canvas != nullptr && engine::Resources::Load("RateBox") != nullptr)
-    scene().Instantiate("RateBox", canvas->transform());
+  // The prompt's own object comes with the rating prompt. Until it does, "rate" keeps its count, so
+  // that the player who has reached it is asked once the prompt is there.
+  if (canvas == nullptr || engine::Resources::Load("RateBox") == nullptr) return;
+  engine::PlayerPrefs::SetInt("rate", -1);
+  scene().Instantiate("RateBox", canvas->transform());
 }
 
 }  // namespace brew

@@ -78,10 +78,14 @@ void CoinTable::MoveToCashier() {
   const int value = price;
   collected = false;
   GameManager* hub = Hub();
-  if (ShopManager* shop = Shop()) shop->RemoveCoin(this);
+  ShopManager* shop = Shop();
+  if (shop != nullptr) shop->RemoveCoin(this);
   CashierUI* cashier = Register();
-  if (cashier != nullptr && cashier->CheckIsFull(value)) AngryCat();
-  if (ShopManager* shop = Shop()) shop->CashierGetFX();
+  const bool full = cashier != nullptr && cashier->CheckIsFull(value);
+  // The cat is angry at coins the register leaves on the counter: the last one to land leaves her calm
+  // even when it fills the register.
+  if (full && shop != nullptr && shop->AnyCoinOnCounter()) AngryCat();
+  if (shop != nullptr) shop->CashierGetFX();
   if (cashier == nullptr) return;
   cashier->AddCoin(value);
   Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;

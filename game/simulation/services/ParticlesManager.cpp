@@ -13,6 +13,19 @@ namespace {
 // Effects stand just in front of the scene.
 constexpr float kEffectZ = -0.5F;
 
+// Holds the components of an effect asleep while it is placed: a particle system bursts when it is
+// enabled, so it must already stand where it belongs.
+class PlacingBuild {
+ public:
+  explicit PlacingBuild(engine::Scene& scene) : scene_(scene) { scene_.BeginBuild(); }
+  ~PlacingBuild() { scene_.EndBuild(); }
+  PlacingBuild(const PlacingBuild&) = delete;
+  PlacingBuild& operator=(const PlacingBuild&) = delete;
+
+ private:
+  engine::Scene& scene_;
+};
+
 }  // namespace
 
 engine::GameObject* ParticlesManager::CreateParticles(const std::string& particlesName,
@@ -32,6 +45,7 @@ engine::GameObject* ParticlesManager::CreateParticles(const std::string& particl
 
 engine::GameObject* ParticlesManager::CreateParticles(const std::string& particlesName,
                                                       engine::Vector3 position) {
+  const PlacingBuild placing(scene());
   engine::GameObject* o = CreateParticles(particlesName, static_cast<engine::Transform*>(nullptr));
   if (o != nullptr) o->transform()->SetPosition({position.x, position.y, kEffectZ});
   return o;
@@ -39,6 +53,7 @@ engine::GameObject* ParticlesManager::CreateParticles(const std::string& particl
 
 engine::GameObject* ParticlesManager::CreateNotification(engine::Transform* parent, engine::Vector2 position,
                                                          float scale) {
+  const PlacingBuild placing(scene());
   engine::GameObject* o = CreateParticles("noti", parent);
   if (o == nullptr) return nullptr;
   if (auto* rect = dynamic_cast<engine::RectTransform*>(o->transform()))

@@ -108,6 +108,8 @@ class ShopManager : public engine::Component {
   void CheckCoinsOnTable();
   // More than 20 coins are on the counter or flying to the register: payments wait.
   [[nodiscard]] bool IsLimitedCoin() const;
+  // Some table coin is still on the counter (lying there or on its way to the register).
+  [[nodiscard]] bool AnyCoinOnCounter() const;
   // The register's bounce.
   void CashierGetFX();
   // Writes the table coins into the save record.

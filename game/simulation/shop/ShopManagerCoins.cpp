@@ -120,6 +120,10 @@ void ShopManager::CheckCoinsOnTable() {
 
 bool ShopManager::IsLimitedCoin() const { return coins.size() > kCoinLimit; }
 
+bool ShopManager::AnyCoinOnCounter() const {
+  return std::any_of(coins.begin(), coins.end(), [](const engine::Ref<CoinTable>& c) { return bool(c); });
+}
+
 void ShopManager::CashierGetFX() {
   engine::Transform* target = cashier.get();
   if (target == nullptr || engine::Tweens::IsTweening(target)) return;

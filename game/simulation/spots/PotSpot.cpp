@@ -70,6 +70,8 @@ ApothecaryManager* PotSpot::Apothecary() const {
 }
 
 void PotSpot::AddObject(ItemPtr data) {
+  // The same pot placed again keeps its object, and with it its light as the batch left it.
+  if (obj && SameItem(data, itemData)) return;
   UpgradedSpot::AddObject(std::move(data));
   light.reset();
   water.reset();

@@ -1,7 +1,9 @@
 #include "game/simulation/storage/AStorage.h"
 
 #include <algorithm>
+#include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "game/simulation/hub/GameManager.h"
@@ -96,7 +98,10 @@ void AStorage::SortItems() {
 
 void AStorage::PlaceSlots() {
   int i = 0;
-  for (ItemSlot* slot : Slots()) slot->transform()->SetSiblingIndex(i++);
+  for (ItemSlot* slot : Slots()) {
+    slot->transform()->SetSiblingIndex(i++);
+    slot->gameObject()->name = ItemSlot::kObjectName + std::to_string(i);
+  }
 }
 
 int AStorage::NumFreeSlot() const {

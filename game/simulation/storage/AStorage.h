@@ -56,7 +56,7 @@ class AStorage : public engine::Component {
   void Start() override;
   // The live slots, in list order.
   [[nodiscard]] std::vector<ItemSlot*> Slots() const;
-  // Places each slot's rectangle at its index in the row.
+  // Places each slot at its index in the row, and names its object by that place (ItemSlot1, ...).
   virtual void PlaceSlots();
   void Services();
 

@@ -193,6 +193,12 @@ void ItemSlot::MoveToShop() {
   if (!itemName.empty() && shop != nullptr && shop->HasFreeTable()) {
     shop->AddItemRespective(itemName);
     RemoveNum(1);
+    // The good that left was the last when the tap hid the picture and the count; another of its kind
+    // may have landed while it flew.
+    if (count() > 0) {
+      SetShown(image, true);
+      SetCountShown(true);
+    }
   } else if (!itemName.empty()) {
     // Every table was taken while the good flew: it stays in the slot.
     SetShown(image, true);

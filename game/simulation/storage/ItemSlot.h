@@ -32,6 +32,8 @@ class ItemSlot : public engine::Component {
   static constexpr int kFullAbove = 9;
   // Sort key of a slot that holds nothing.
   static constexpr int kEmptyPrice = 999;
+  // A slot's object is named this followed by its place in the row, from 1.
+  static constexpr const char* kObjectName = "ItemSlot";
 
   engine::Ref<engine::Image> image;
   // A copy of the icon that flies towards a table; at rest it lies over the icon at (0, 4).

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -117,6 +118,40 @@ TEST_F(EffectsTest, EffectAtAPositionStandsAtZMinusHalf) {
   ASSERT_NE(o, nullptr);
   EXPECT_EQ(o->transform()->parent(), nullptr);
   EXPECT_EQ(o->transform()->position(), (engine::Vector3{1.5F, -2, -0.5F}));
+}
+
+// The burst comes the moment the effect wakes: it must be born where the effect stands, not where
+// the template would put it before it is moved.
+TEST_F(EffectsTest, EffectAtAPositionBurstsAtThatPosition) {
+  const auto looks = LoadEffectLooks(ContentFolder());
+  for (const char* name : {"magiccircle", "magicupgrade", "magiccreate"}) {
+    SCOPED_TRACE(name);
+    const EffectLook& look = looks.At(name);
+    ASSERT_GT(look.burstCount, 0);
+    GameObject* o = particles->CreateParticles(name, engine::Vector3{6, -4, 2});
+    ASSERT_NE(o, nullptr);
+    const auto& born = NotNull(o->GetComponent<engine::ParticleSystem>())->particles();
+    ASSERT_FALSE(born.empty());
+    for (const engine::Particle& p : born) {
+      EXPECT_LE(std::hypot(p.position.x - 6, p.position.y + 4), look.shapeRadius + 1e-4F);
+      EXPECT_FLOAT_EQ(p.position.z, -0.5F);
+    }
+  }
+}
+
+TEST_F(EffectsTest, NotificationBurstsWhereItIsPlaced) {
+  const auto looks = LoadEffectLooks(ContentFolder());
+  const EffectLook& look = looks.At("noti");
+  GameObject* panel = scene().CreateGameObject("panel");
+  panel->ReplaceTransform<engine::RectTransform>();
+  GameObject* o = particles->CreateNotification(panel->transform(), {400, -300});
+  ASSERT_NE(o, nullptr);
+  const engine::Vector3 at = o->transform()->position();
+  ASSERT_GT(std::hypot(at.x, at.y), 10 * look.shapeRadius);
+  const auto& born = NotNull(o->GetComponent<engine::ParticleSystem>())->particles();
+  ASSERT_FALSE(born.empty());
+  for (const engine::Particle& p : born)
+    EXPECT_LE(std::hypot(p.position.x - at.x, p.position.y - at.y), look.shapeRadius + 1e-3F);
 }
 
 TEST_F(EffectsTest, EffectUnderAParentKeepsTheTemplatesLocalPlacement) {

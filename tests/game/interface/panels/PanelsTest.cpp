@@ -258,6 +258,50 @@ TEST_F(PanelsTest, TheCelebrationClosesByItselfInRealTimeAndRunsItsCallbackOnce)
   }
 }
 
+// A celebration shown while another still shows ends that one (its callback runs then, once) and
+// keeps the box for its own full time.
+TEST_F(PanelsTest, ASecondCelebrationEndsTheFirstAndEachCallbackRunsOnce) {
+  std::vector<std::string> done;
+  unlock().Show("herb2", &unlock(), [&] { done.emplace_back("plot"); });
+  Seconds(1);
+  unlock().ShowUnlockMeth(1, &unlock(), [&] {
+    done.emplace_back("recipes");
+    EXPECT_FALSE(Shown("Main/Canvas/UnlockBox"));
+    EXPECT_TRUE(panable());
+  });
+  EXPECT_EQ(done, (std::vector<std::string>{"plot"}));
+  EXPECT_TRUE(Shown("Main/Canvas/UnlockBox"));
+  EXPECT_TRUE(Shown("Main/Canvas/UnlockBox/Block"));
+  EXPECT_FALSE(panable());
+  EXPECT_EQ(Get<engine::Image>("Main/Canvas/UnlockBox/Circle/Image").sprite, "recipe_set_2");
+  Seconds(2.5);  // past the first one's 3 s
+  EXPECT_TRUE(Shown("Main/Canvas/UnlockBox"));
+  EXPECT_FALSE(panable());
+  EXPECT_EQ(done, (std::vector<std::string>{"plot"}));
+  Seconds(1.6);  // past the second one's 4 s
+  EXPECT_EQ(done, (std::vector<std::string>{"plot", "recipes"}));
+  EXPECT_FALSE(Shown("Main/Canvas/UnlockBox"));
+  EXPECT_FALSE(Obj("Main/Canvas/UnlockBox/Block").activeSelf());
+  EXPECT_TRUE(panable());
+  Seconds(5);
+  EXPECT_EQ(done, (std::vector<std::string>{"plot", "recipes"}));
+  // A callback that shows the next celebration: that one gets its full time too.
+  done.clear();
+  unlock().Show("herb1", &unlock(), [&] { done.emplace_back("first"); });
+  unlock().Show("herb3", &unlock(), [&] {
+    done.emplace_back("second");
+    unlock().Show("herb2", &unlock(), [&] { done.emplace_back("third"); });
+  });
+  Seconds(3.1);
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second"}));
+  EXPECT_TRUE(Shown("Main/Canvas/UnlockBox"));
+  EXPECT_FALSE(panable());
+  Seconds(3.1);
+  EXPECT_EQ(done, (std::vector<std::string>{"first", "second", "third"}));
+  EXPECT_FALSE(Shown("Main/Canvas/UnlockBox"));
+  EXPECT_TRUE(panable());
+}
+
 TEST_F(PanelsTest, TheCelebrationTitlesByLanguage) {
   struct Row {
     const char* lang;

@@ -225,6 +225,41 @@ TEST_F(PotTest, TheHeadBrewsUnderItsBarInThePotionsColoursAndItsPotionGoesOntoTh
   EXPECT_FALSE(Deref(pot().light).gameObject()->activeSelf());
 }
 
+// Placing the pot the spot already shows (an unlock of it again, a theme that keeps it) leaves a brewing
+// pot lit; a new pot object starts dark and lights with the next batch.
+TEST_F(PotTest, PlacingTheSamePotAgainKeepsABrewingPotLit) {
+  Play(Apothecary({ItemSlotData("herb1", 2), ItemSlotData("herb2", 2)}));
+  ThreeRecipes();
+  pot().CheckPot();
+  ASSERT_TRUE(pot().Brewing());
+  const engine::GameObject* placed = pot().obj.get();
+  const auto lit = [] {
+    return Deref(pot().light).gameObject()->activeSelf() && Deref(pot().water).gameObject()->activeSelf() &&
+           Deref(pot().particles).gameObject()->activeSelf();
+  };
+  ASSERT_TRUE(lit());
+  UpgradeManager& layout = Deref(gm().upgradeManager);
+  for (const bool fx : {false, true}) {
+    SCOPED_TRACE(fx);
+    ASSERT_EQ(layout.AddObject("PotSpot", "pot1", fx), &pot());
+    EXPECT_EQ(pot().obj.get(), placed);
+    EXPECT_TRUE(lit());
+    EXPECT_EQ(Deref(pot().light).color, pot().colors.At("blue")[0]);
+    EXPECT_TRUE(pot().Brewing());
+  }
+  RunBooks(1);
+  EXPECT_TRUE(lit());
+  RunBooks(8.2);  // the first batch is done and the second brews, lit all along
+  EXPECT_EQ(tableList(1)[0], "potion_blue_1");
+  EXPECT_EQ(queue().size(), 1U);
+  EXPECT_TRUE(pot().Brewing());
+  EXPECT_TRUE(lit());
+  // Another pot is a new object: dark until a batch starts.
+  ASSERT_EQ(layout.AddObject("PotSpot", "pot2", false), &pot());
+  EXPECT_NE(pot().obj.get(), placed);
+  EXPECT_FALSE(lit());
+}
+
 TEST_F(PotTest, TheColourWordIsTheFirstOfFiveWordsInTheNameElseGreen) {
   struct Case {
     const char* name;

@@ -59,6 +59,7 @@ class MoneyFixture : public ShopLoopFixture {
   static void WitchAway() { Deref(gm().witch).targetPoint.reset(); }
 
   [[nodiscard]] bool CatAngry() const { return Obj("Scene/Shop/Counter/group/Cat/cat_angry").activeSelf(); }
+  [[nodiscard]] bool CatCalm() const { return Obj("Scene/Shop/Counter/group/Cat/cat").activeSelf(); }
   [[nodiscard]] bool SignShown() const {
     return Obj("Scene/Shop/Counter/group/cash_register/full").activeSelf();
   }

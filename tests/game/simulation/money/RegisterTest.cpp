@@ -283,6 +283,46 @@ TEST_F(RegisterTest, RefusedCoinsWaitForTheNextTryAfterAnUpgrade) {
   EXPECT_EQ(data().cashMoneyTmp, 20);
 }
 
+TEST_F(RegisterTest, TheCatShowsExactlyOneOfHerLooks) {
+  Play(Record());
+  EXPECT_TRUE(CatCalm());
+  EXPECT_FALSE(CatAngry());
+  Cat& cat = Deref(gm().cat);
+  for (const bool angry : {true, false, true, true, false, false}) {
+    SCOPED_TRACE(angry);
+    cat.Angry(angry);
+    EXPECT_EQ(CatAngry(), angry);
+    EXPECT_EQ(CatCalm(), !angry);
+  }
+}
+
+// Four coins of 10 fly from 175 towards the cap of 200: the third to land fills the register while one
+// is still on its way, and angers the cat; the last one leaves the counter empty, and her calm.
+TEST_F(RegisterTest, TheLandingThatFillsTheRegisterAngersTheCatOnlyWhileCoinsAreLeft) {
+  Play(Record(175, 2000));
+  WitchAway();
+  Pay(20);
+  Pay(20);
+  ASSERT_TRUE(Until([] { return AllTableCoinsFlying() && shop().coins.size() == 4; }, 1.5));
+  EXPECT_FALSE(SignShown());
+  EXPECT_FALSE(CatAngry());
+  ASSERT_TRUE(Until([] { return shop().coins.size() <= 1; }, 1.5));
+  ASSERT_EQ(shop().coins.size(), 1U);
+  EXPECT_EQ(data().cashMoney, 205);
+  EXPECT_TRUE(SignShown());
+  EXPECT_EQ(CountSfx("cash_register"), 1);
+  EXPECT_TRUE(CatAngry());
+  EXPECT_FALSE(CatCalm());
+  ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 1.5));
+  EXPECT_EQ(data().cashMoney, 215);
+  EXPECT_TRUE(SignShown());
+  EXPECT_FALSE(CatAngry());
+  EXPECT_TRUE(CatCalm());
+  Seconds(1);
+  EXPECT_FALSE(CatAngry());
+  EXPECT_EQ(CountSfx("cash_register"), 1);
+}
+
 TEST_F(RegisterTest, TheCatStaysCalmWhileTheWitchStandsAtTheCounter) {
   Play(Record(190, 2000));
   if (!Deref(gm().witch).IsAtCounter()) GTEST_SKIP() << "the counter has no serving point in this scene";

@@ -139,6 +139,34 @@ TEST_F(ShopMoneyScenarioTest, AGoodThatFindsNoTableStaysInTheChest) {
     EXPECT_NE(key == "TableSpot2" ? std::string("x") : name, "");
 }
 
+// The last good of a slot is tapped, and a good of its kind lands while the first flies to the table:
+// the slot keeps that one, and shows it.
+TEST_F(ShopMoneyScenarioTest, ASlotWhoseLastGoodFliesShowsTheGoodThatLandsMeanwhile) {
+  Play(Shop(3, {}, {ItemSlotData("herb1", 1), ItemSlotData("", 1)}));
+  chest().Toggle();
+  ItemSlot& herbs = Slot("herb1");
+  ASSERT_EQ(chest().GetItemSlotAvailableByName("herb1"), &herbs);
+  herbs.Reserve("herb1");
+  maker().CreateProduct("herb1", {0, 0});  // lands 0.7 s from now
+  Seconds(0.5);
+  herbs.OnSelect();
+  EXPECT_FALSE(Deref(herbs.image).gameObject()->activeSelf());
+  Seconds(0.25);
+  ASSERT_EQ(herbs.count(), 2);  // landed; the tapped one still flies
+  Seconds(0.3);
+  EXPECT_EQ(TableGood("TableSpot1"), "herb1");
+  EXPECT_EQ(herbs.count(), 1);
+  EXPECT_EQ(herbs.itemName, "herb1");
+  EXPECT_TRUE(Deref(herbs.image).gameObject()->activeSelf());
+  EXPECT_TRUE(Deref(herbs.numTxt).gameObject()->activeSelf());
+  EXPECT_EQ(Deref(herbs.numTxt).text, "1");
+  // It goes out like any other good.
+  herbs.OnSelect();
+  Seconds(0.35);
+  EXPECT_EQ(TableGood("TableSpot2"), "herb1");
+  EXPECT_EQ(chest().GetItemByName("herb1"), nullptr);
+}
+
 TEST_F(ShopMoneyScenarioTest, ACustomerPaysTwoCoinsByItsBuyPointThatFlyIntoTheRegister) {
   Play(Shop(1, {"potion_red_1"}, {ItemSlotData("", 1)}));
   Books books = Open();

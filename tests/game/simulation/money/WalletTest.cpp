@@ -5,6 +5,8 @@
 #include <climits>
 #include <string>
 
+#include "engine/core/Template.h"
+#include "engine/core/Transform.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/Image.h"
 #include "game/simulation/money/NumberFormat.h"
@@ -97,18 +99,29 @@ TEST_F(WalletTest, AGemFliesToTheGemCounterAndIsCreditedWhenItLands) {
 
 TEST_F(WalletTest, GemLandingsFromSixtyGemsCountTowardsTheRatingPrompt) {
   struct Case {
-    int gems;    // shown gems before the landing of one gem
-    int before;  // "rate" before
-    int after;   // "rate" after
+    int gems;     // shown gems before the landing of one gem
+    int before;   // "rate" before
+    bool prompt;  // the prompt's object is there to be made
+    int after;    // "rate" after
+    bool asked;   // the prompt was made
   };
-  for (const Case& c : {Case{58, 0, 0}, Case{59, 0, 1}, Case{59, 1, 2}, Case{70, 2, -1}, Case{70, -1, -1}}) {
+  // The cases without the prompt's object come first: once registered, it stays for the test.
+  for (const Case& c :
+       {// Without the prompt the count stays where it is, to ask once the prompt is there.
+        Case{70, 2, false, 2, false}, Case{59, 1, false, 2, false}, Case{70, -1, false, -1, false},
+        Case{58, 0, true, 0, false}, Case{59, 0, true, 1, false}, Case{59, 1, true, 2, false},
+        Case{70, 2, true, -1, true}, Case{70, -1, true, -1, false}}) {
+    SCOPED_TRACE(::testing::Message() << c.gems << " gems, rate " << c.before << ", prompt " << c.prompt);
     SaveData d = Record();
     d.gem = d.gemTmp = c.gems;
     Play(d);
+    if (c.prompt)
+      engine::Resources::Register("RateBox", [](engine::Scene& s) { return s.CreateGameObject("RateBox"); });
     engine::PlayerPrefs::SetInt("rate", c.before);
     SendGem(1);
     Seconds(1.3);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("rate", 0), c.after) << c.gems << " gems, rate " << c.before;
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("rate", 0), c.after);
+    EXPECT_EQ(Obj("Main/Canvas").transform()->Find("RateBox") != nullptr, c.asked);
     engine::SceneManager::Shutdown();
   }
 }

@@ -192,6 +192,28 @@ TEST_F(StorageTest, OpeningSortsCheapestFirstAndSlidesUp) {
   EXPECT_FLOAT_EQ(StripY(), StorageManager::kOpenY);
 }
 
+// A script reaches every slot by its place in the row: "Slots/ItemSlot1" is the leftmost, whether the
+// row comes from the record, from a sort or from an unlock.
+TEST_F(StorageTest, EachSlotHasThePathOfItsPlaceInTheRow) {
+  PlayWith({ItemSlotData("", 1), ItemSlotData("potion_red_1", 2), ItemSlotData("herb1", 4)});
+  const auto expectRowPaths = [this](std::size_t n) {
+    ASSERT_EQ(chest().tmpSlot.size(), n);
+    for (std::size_t i = 0; i < n; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(&Obj("Main/Canvas/Storage/View/Slots/ItemSlot" + std::to_string(i + 1)),
+                Slot(i).gameObject());
+    }
+    EXPECT_EQ(scene().Find("Main/Canvas/Storage/View/Slots/ItemSlot" + std::to_string(n + 1)), nullptr);
+  };
+  expectRowPaths(3);
+  EXPECT_EQ(Slot(1).itemName, "potion_red_1");
+  chest().Toggle();  // sorted: herb1, potion_red_1, the empty one
+  ASSERT_EQ(Slot(0).itemName, "herb1");
+  expectRowPaths(3);
+  chest().AddStorageSlot(2);
+  expectRowPaths(5);
+}
+
 TEST_F(StorageTest, LookupsByNameAndType) {
   PlayWith({ItemSlotData("herb1", 4), ItemSlotData("herb1", 10), ItemSlotData("potion_red_1", 2),
             ItemSlotData("", 1)});
