@@ -259,26 +259,40 @@ fi
 # dump prints the record as a save now would write it: the same as the pause right after it writes.
 if command -v python3 > /dev/null; then
   mkdir -p "$work/dm"
-  "$bin" --data-dir "$work/dm" --import-save "$work/later.json" 2> /dev/null
-  printf 'wait 4\n' > "$work/dump.txt"
-  for _ in 1 2 3 4 5 6; do
-    printf 'click Main/Canvas/Panel/Footer/Brochure\nwait 7\ndump\npause\nresume\n' >> "$work/dump.txt"
-  done
-  run --headless --seed 5 --data-dir "$work/dm" --script "$work/dump.txt" --seconds 0 > "$work/dumps" 2> "$work/dmerr"
-  check "the dump run plays" test $? -eq 0
-  "$bin" --data-dir "$work/dm" --export-save "$work/dm.json" 2> /dev/null
-  python3 - "$work/dumps" "$work/dm.json" > "$work/dmcmp" <<'P'
+  python3 - "$work/later.json" > "$work/stocked.json" <<'P'
 import json, sys
-dumps = [json.loads(line) for line in open(sys.argv[1])]
+record = json.loads(open(sys.argv[1]).read())
+goods = ["herb1", "potion_red_1", "herb2", "potion_blue_1", "herb1", "herb2"]
+for i, good in enumerate(goods, 1):
+    record["unlockedSpot"]["TableSpot%d" % i] = "table1"
+    record["itemTable"]["TableSpot%d" % i] = good
+record["storage"] = [{"name": "herb1", "num": 9}, {"name": "herb2", "num": 9}, {"name": "", "num": 1}]
+print(json.dumps(record))
+P
+  "$bin" --data-dir "$work/dm" --import-save "$work/stocked.json" 2> /dev/null
+  # Scripts of 2 to 5 rounds end at different moments of the shop's day; each ends with a dump, a pause
+  # and the run's close, which write the record the dump printed.
+  printf 'wait 4\n' > "$work/dump.txt"
+  : > "$work/dmcmp"
+  for rounds in 1 2 3 4 5; do
+    printf 'click Main/Canvas/Panel/Footer/Brochure\nwait 7\ndump\npause\nresume\n' >> "$work/dump.txt"
+    [ "$rounds" -ge 2 ] || continue
+    rm -rf "$work/dm$rounds"
+    cp -r "$work/dm" "$work/dm$rounds"
+    run --headless --seed 5 --data-dir "$work/dm$rounds" --script "$work/dump.txt" --seconds 0 > "$work/dumps" 2> /dev/null
+    check "the dump run of $rounds rounds plays" test $? -eq 0
+    "$bin" --data-dir "$work/dm$rounds" --export-save "$work/dm.json" 2> /dev/null
+    python3 - "$work/dumps" "$work/dm.json" >> "$work/dmcmp" <<'P'
+import json, sys
+last = [json.loads(line) for line in open(sys.argv[1])][-1]
 saved = json.load(open(sys.argv[2]))
-# The pause after the last dump and the close right after it write the record that dump printed.
-last = dumps[-1]
 for r in (last, saved):
     r["saveDate"] = ""
-print("same" if last == saved else "differs")
-print("customers", [len(d["customers"]) for d in dumps], "coins", [len(d["coins"]) for d in dumps])
+print("same" if last == saved else "differs", len(last["customers"]), len(last["coins"]))
 P
-  check "the dump is the record the pause then writes" contains "$work/dmcmp" "same"
+  done
+  check "every dump is the record the pause after it writes" test "$(grep -c '^same' "$work/dmcmp")" -eq 4
+  check "the dumps were taken with customers in the shop" test "$(awk '{ n += $2 } END { print n }' "$work/dmcmp")" -gt 0
 fi
 
 # A late game with everything the catalog places, in each theme: the three areas are drawn with art,
