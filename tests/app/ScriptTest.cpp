@@ -189,9 +189,7 @@ TEST(Script, ReadsOnlyARegularFile) {
   const std::string dir = folder;
   const std::string fifo = dir + "/fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  {
-    std::ofstream(dir + "/ok.txt") << "wait 1\n";
-  }
+  std::ofstream(dir + "/ok.txt") << "wait 1\n";
   EXPECT_EQ(brew::app::ReadScriptFile(dir + "/ok.txt"), "wait 1\n");
   for (const std::string& p : {dir, fifo, std::string("/dev/zero"), dir + "/missing"}) {
     SCOPED_TRACE(p);

@@ -1,9 +1,8 @@
-#include "app/StopSignals.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 
+#include "app/StopSignals.h"
 #include "engine/core/Runner.h"
 
 namespace {

@@ -1,5 +1,3 @@
-#include "engine/storage/FolderLock.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/storage/FolderLock.h"
 #include "tests/engine/storage/StorageFixture.h"
 
 namespace {
