@@ -1,5 +1,7 @@
 #include "app/Automation.h"
 
+#include <memory>
+
 #include "engine/core/Runner.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/simulation/hub/GameManager.h"
 #include "game/state/SaveManager.h"
 #include "game/state/SaveTool.h"
 
@@ -109,7 +112,10 @@ ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(cons
     if (save != nullptr && !save->loadError.empty())
       return "no record is loaded: the save file cannot be read (" + save->loadError + ")";
     if (save == nullptr || !save->data) return "no record is loaded yet";
-    json = DumpSaveData(*save->data);
+    // As a save now would write it, without saving: a coin that has landed is no longer on the table.
+    GameManager* hub = GameManager::Ins.get();
+    const std::unique_ptr<SaveData> asSaved = hub != nullptr ? hub->RecordAsSaved() : nullptr;
+    json = DumpSaveData(asSaved ? *asSaved : *save->data);
     return {};
   };
   hooks.shot = std::move(shot);

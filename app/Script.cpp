@@ -1,11 +1,13 @@
 #include "app/Script.h"
 
 #include <cstdio>
+#include <optional>
 #include <sstream>
 
 #include "app/Options.h"
 #include "engine/core/Runner.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
 
 namespace brew::app {
 namespace {
@@ -21,7 +23,21 @@ std::string Trim(const std::string& s) {
   throw ScriptError("script line " + std::to_string(line) + ": " + why);
 }
 
+// Far more than any script a person or a tool writes.
+constexpr std::size_t kMaxScriptBytes = std::size_t{64} << 20;
+
 }  // namespace
+
+std::string ReadScriptFile(const std::string& path) {
+  std::optional<std::string> text;
+  try {
+    text = engine::AtomicFile::Read(path, kMaxScriptBytes);
+  } catch (const std::runtime_error& e) {
+    throw ScriptError(std::string("cannot read the script: ") + e.what());
+  }
+  if (!text) throw ScriptError("cannot read the script " + path + ": no such file");
+  return *std::move(text);
+}
 
 std::vector<ScriptCommand> ParseScript(const std::string& text) {
   std::vector<ScriptCommand> out;
@@ -54,6 +70,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
 
 void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runner, const ScriptHooks& hooks) {
   for (const ScriptCommand& c : commands) {
+    if (runner.Stopping()) return;
     std::string error;
     if (c.verb == "wait") {
       runner.RunSeconds(c.seconds);

@@ -25,6 +25,10 @@ class ScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The text of a script file: a regular file of a script's size only (a device, a FIFO or a folder is
+// refused at once, never read without end or waited on). Throws ScriptError with the reason.
+std::string ReadScriptFile(const std::string& path);
+
 // Throws ScriptError naming the line for an unknown verb or a missing / bad argument.
 std::vector<ScriptCommand> ParseScript(const std::string& text);
 
@@ -32,11 +36,12 @@ std::vector<ScriptCommand> ParseScript(const std::string& text);
 struct ScriptHooks {
   std::function<std::string(const std::string& path)> tap;    // a world object
   std::function<std::string(const std::string& path)> click;  // an interface control
-  std::function<std::string(std::string& json)> dump;         // fills in the record as one line of JSON
+  std::function<std::string(std::string& json)> dump;         // the record as a save now would write it
   std::function<std::string(const std::string& file)> shot;   // an offscreen picture
 };
 
-// Runs the commands in order; `wait` steps the runner's fixed clock. A failing command throws
+// Runs the commands in order; `wait` steps the runner's fixed clock. A runner that is stopping
+// (Runner::Stopping) ends the script after the command it is in. A failing command throws
 // ScriptError with its line and the reason (for a tap or click, the path that found nothing).
 void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runner, const ScriptHooks& hooks);
 

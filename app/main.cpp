@@ -1,15 +1,16 @@
 // brewhollow: the game's program. See Usage() for its arguments.
 #include <cstdio>
 #include <exception>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/Automation.h"
 #include "app/Options.h"
 #include "app/Script.h"
+#include "app/StopSignals.h"
 #include "engine/audio/AudioManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,6 +27,7 @@
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/Window.h"
 #include "engine/storage/AppFolders.h"
+#include "engine/storage/FolderLock.h"
 #include "game/scene/Scenes.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/SaveManager.h"
@@ -34,14 +36,7 @@
 namespace {
 
 using brew::app::Options;
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + path);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using brew::app::StopSignals;
 
 // The art and the fonts of the front-end, made on first use (a headless run without shots needs neither).
 struct Looks {
@@ -49,21 +44,37 @@ struct Looks {
   engine::sdl::Fonts fonts;
 };
 
-// The run's result: a save file that could not be read (the intro said so on screen) fails the run.
-int Outcome() {
+// The run's result: a save file that could not be read (the intro said so on screen) fails the run, and
+// so does a run whose last save could not be written.
+int Outcome(const StopSignals& signals) {
+  if (!signals.Name().empty())
+    std::fprintf(stderr, "brewhollow: stopped by %s; the game was closed as a window is\n",
+                 signals.Name().c_str());
   const brew::SaveManager* save = brew::SaveManager::Ins.get();
-  if (save == nullptr || save->loadError.empty()) return 0;
-  std::fprintf(stderr, "brewhollow: the save file cannot be read, and it is kept untouched: %s\n",
-               save->loadError.c_str());
-  return 1;
+  if (save == nullptr) return 0;
+  if (!save->loadError.empty()) {
+    std::fprintf(stderr, "brewhollow: the save file cannot be read, and it is kept untouched: %s\n",
+                 save->loadError.c_str());
+    return 1;
+  }
+  if (!save->saveError.empty()) {
+    std::fprintf(stderr, "brewhollow: the last save failed, so this run's progress is not kept: %s\n",
+                 save->saveError.c_str());
+    return 1;
+  }
+  return 0;
 }
 
-// Headless: the fixed clock, the script, then --seconds of play.
-int RunHeadless(const Options& o) {
+// The end of a run, as closing the window is: the game is paused, which saves it once play has begun.
+void CloseGame() { engine::SceneManager::SendApplicationPause(true); }
+
+// Headless: the fixed clock, the script, then --seconds of play; a stop signal ends either early.
+int RunHeadless(const Options& o, StopSignals& signals) {
   engine::Runner runner(60);
   runner.onInput = [] { engine::Input::Dispatch(); };
+  runner.stopWhen = [&signals] { return signals.Arrived(); };
   std::vector<brew::app::ScriptCommand> script;
-  if (!o.script.empty()) script = brew::app::ParseScript(ReadFile(o.script));
+  if (!o.script.empty()) script = brew::app::ParseScript(brew::app::ReadScriptFile(o.script));
   if (o.width && o.height) {
     engine::Screen::width = *o.width;
     engine::Screen::height = *o.height;
@@ -80,13 +91,19 @@ int RunHeadless(const Options& o) {
     }
     return view->Shot(engine::SceneManager::active(), file);
   };
-  brew::app::RunScript(script, runner, brew::app::MakeGameHooks(runner, shot));
-  if (o.seconds) runner.RunSeconds(*o.seconds);
-  return Outcome();
+  try {
+    brew::app::RunScript(script, runner, brew::app::MakeGameHooks(runner, shot));
+    if (o.seconds) runner.RunSeconds(*o.seconds);
+  } catch (const brew::app::ScriptError&) {
+    CloseGame();  // the game itself is sound: keep its progress as any other end does
+    throw;
+  }
+  CloseGame();
+  return Outcome(signals);
 }
 
 // In a window: the real clock, sound, until the window closes (or --seconds have passed).
-int RunWindowed(const Options& o) {
+int RunWindowed(const Options& o, StopSignals& signals) {
   if (!o.script.empty()) throw std::invalid_argument("--script runs on the fixed clock: add --headless");
   engine::sdl::WindowOptions windowOptions;
   if (o.width && o.height) {
@@ -100,19 +117,27 @@ int RunWindowed(const Options& o) {
   engine::sdl::App app(window, looks.sprites, looks.fonts);
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
   while (app.Step())
-    if (o.seconds && engine::Time::unscaledTime >= *o.seconds) app.Quit();
-  const int code = Outcome();
+    if (signals.Arrived() || (o.seconds && engine::Time::unscaledTime >= *o.seconds)) app.Quit();
+  const int code = Outcome(signals);
   engine::SceneManager::Shutdown();  // before the window and the sound device close
   engine::AudioManager::Instance().SetBackend(nullptr);
   return code;
 }
 
-int Run(const Options& o) {
+int Run(const Options& o, StopSignals& signals) {
   if (!o.dataDir.empty()) engine::AppFolders::SetDataFolder(o.dataDir);
-  if (!o.exportSave.empty()) {
+  if (!o.exportSave.empty()) {  // only reads, so a running game may go on
     brew::ExportSave(engine::AppFolders::DataFolder(), o.exportSave);
     return 0;
   }
+  // One game (or import) per data folder: two would each write their own copy of the save over the
+  // other's. The lock lasts until the process ends.
+  const std::string folder = engine::AppFolders::DataFolder();
+  const std::optional<engine::FolderLock> lock = engine::FolderLock::TryTake(folder);
+  if (!lock)
+    throw std::runtime_error("the data folder " + folder +
+                             " is in use by another run of the game; nothing was changed. Close that "
+                             "run first, or give another --data-dir");
   if (!o.importSave.empty()) {
     brew::ImportSave(engine::AppFolders::DataFolder(), o.importSave);
     return 0;
@@ -130,19 +155,21 @@ int Run(const Options& o) {
     SceneGuard& operator=(const SceneGuard&) = delete;
     ~SceneGuard() { engine::SceneManager::Shutdown(); }
   } guard;
-  return o.headless ? RunHeadless(o) : RunWindowed(o);
+  return o.headless ? RunHeadless(o, signals) : RunWindowed(o, signals);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all, so that every thread the run makes inherits the blocked signals.
+  StopSignals signals;
   try {
     const Options o = brew::app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (o.help) {
       std::fputs(brew::app::Usage().c_str(), stdout);
       return 0;
     }
-    return Run(o);
+    return Run(o, signals);
   } catch (const std::invalid_argument& e) {
     std::fprintf(stderr, "brewhollow: %s\n%s", e.what(), brew::app::Usage().c_str());
     return 2;

@@ -17,7 +17,12 @@ void Runner::Frame(float realSeconds) {
 }
 
 void Runner::RunFrames(std::int64_t count) {
-  for (std::int64_t i = 0; i < count; ++i) Frame();
+  for (std::int64_t i = 0; i < count && !Stopping(); ++i) Frame();
+}
+
+bool Runner::Stopping() {
+  if (!stopping_ && stopWhen) stopping_ = stopWhen();
+  return stopping_;
 }
 
 void Runner::RunSeconds(double seconds) {

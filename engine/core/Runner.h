@@ -13,12 +13,17 @@ class Runner {
   explicit Runner(int framesPerSecond = kDefaultFramesPerSecond) : fps_(framesPerSecond) {}
   std::function<void()> onInput;   // between the clock and Start/Update
   std::function<void()> onRender;  // between BeginFrame and EndFrame
-  void Frame();                    // one fixed step
+  // Asked before each frame of RunFrames and RunSeconds; once it says true the runner is stopping
+  // and runs no more of their frames (a run told to end by a signal).
+  std::function<bool()> stopWhen;
+  void Frame();  // one fixed step
   void Frame(float realSeconds);
   void RunFrames(std::int64_t count);
   // Whole frames covering the given real time. Throws std::out_of_range for a time that FramesFor
   // refuses, before any frame runs.
   void RunSeconds(double seconds);
+  // True once stopWhen has said so.
+  [[nodiscard]] bool Stopping();
   [[nodiscard]] float step() const { return 1.0F / static_cast<float>(fps_); }
 
   // The whole frames that cover `seconds` at `framesPerSecond`; nullopt when the time is negative,
@@ -27,6 +32,7 @@ class Runner {
 
  private:
   int fps_;
+  bool stopping_ = false;
 };
 
 }  // namespace engine

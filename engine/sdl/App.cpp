@@ -56,6 +56,11 @@ void App::SetPaused(bool paused) {
   SceneManager::SendApplicationPause(paused);
 }
 
+void App::Quit() {
+  SetPaused(true);
+  quitting_ = true;
+}
+
 void App::HandleEvent(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:

@@ -40,7 +40,8 @@ class App {
   void Run();
   // One frame; false once the app is quitting.
   bool Step();
-  void Quit() { quitting_ = true; }
+  // Ends the run as closing the window does: the game is paused first (which saves it).
+  void Quit();
   [[nodiscard]] bool quitting() const { return quitting_; }
   [[nodiscard]] bool paused() const { return paused_; }
 

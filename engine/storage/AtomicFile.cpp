@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -99,7 +100,7 @@ Fd MakeTemporary(const fs::path& folder, const std::string& prefix, fs::path& na
 
 }  // namespace
 
-std::optional<std::string> AtomicFile::Read(const fs::path& path) {
+std::optional<std::string> AtomicFile::Read(const fs::path& path, std::size_t maxBytes) {
   // Looked at before it is opened: opening a FIFO for reading would wait for a writer forever.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
@@ -115,6 +116,11 @@ std::optional<std::string> AtomicFile::Read(const fs::path& path) {
   }
   if (::fstat(fd.get(), &st) != 0) Fail("cannot stat", path, errno);
   if (!S_ISREG(st.st_mode)) NotRegular(path);
+  const auto tooLarge = [&] {
+    throw std::runtime_error("the file " + path.string() + " is larger than " + std::to_string(maxBytes) +
+                             " bytes");
+  };
+  if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) tooLarge();
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(st.st_size));
   char buffer[65536];
@@ -125,6 +131,8 @@ std::optional<std::string> AtomicFile::Read(const fs::path& path) {
       Fail("cannot read", path, errno);
     }
     if (n == 0) break;
+    // A file that grows while it is read stops at the limit too.
+    if (static_cast<std::size_t>(n) > maxBytes - bytes.size()) tooLarge();
     bytes.append(buffer, static_cast<std::size_t>(n));
   }
   return bytes;

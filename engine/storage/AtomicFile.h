@@ -6,6 +6,7 @@
 // Only regular files are read or replaced: a FIFO, a device or a socket at the path is refused at once,
 // never waited on. A target that is a symbolic link is written through: the file it points to is
 // replaced and the link stays.
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -15,9 +16,11 @@ namespace engine {
 
 class AtomicFile {
  public:
+  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
   // The file's bytes; nullopt when there is no file. Throws std::runtime_error naming the path on any
-  // other failure (not a regular file, no permission, an I/O error).
-  static std::optional<std::string> Read(const std::filesystem::path& path);
+  // other failure (not a regular file, no permission, an I/O error, more than maxBytes).
+  static std::optional<std::string> Read(const std::filesystem::path& path, std::size_t maxBytes = kNoLimit);
   // Replaces the file with `bytes` (mode 0600). Creates missing parent folders. Throws
   // std::runtime_error naming the path on failure; the old file is then left as it was.
   static void Write(const std::filesystem::path& path, std::string_view bytes);

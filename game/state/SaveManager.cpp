@@ -82,7 +82,8 @@ std::string SaveManager::FormatSaveDate(std::time_t when) {
 
 void SaveManager::Save(bool _saveDate) {
   if (!data) {
-    Log::Error("Save failed: no record has been loaded");
+    saveError = "no record has been loaded";
+    Log::Error("Save failed: " + saveError);
     return;
   }
   try {
@@ -90,9 +91,11 @@ void SaveManager::Save(bool _saveDate) {
     engine::SaveFile::Save(kSaveKey, *data, kSaveFileName, setting);
     PlayerPrefs::Save();
   } catch (const std::exception& e) {
-    Log::Error(std::string("Save failed: ") + e.what());
+    saveError = e.what();
+    Log::Error("Save failed: " + saveError);
     return;
   }
+  saveError.clear();
   onSaved();
 }
 

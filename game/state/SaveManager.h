@@ -28,13 +28,15 @@ class SaveManager : public engine::Component {
   // Why the last Load could not read the save file; empty when it read it or found none. The file is
   // then left untouched, and the start-up shows that it cannot be read.
   std::string loadError;
+  // Why the last Save did not write the file; empty before the first save and after one that wrote it.
+  std::string saveError;
 
   // Reads the record from "system.pkf" (or makes a new game's record), then runs onLoaded.
   // A file that cannot be read is logged and named in loadError; then onLoaded does not run and the
   // file is left as it was. A failing onLoaded is logged.
   void Load();
   // Stamps saveDate when asked, writes the record under "system", flushes the preferences and runs
-  // onSaved. A failing write is logged and onSaved does not run.
+  // onSaved. A failing write is logged and kept in saveError, and onSaved does not run.
   void Save(bool _saveDate = false);
   // data = a new game's record.
   void SetNewData();

@@ -3,9 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/json/JsonDocument.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveSettings.h"
@@ -13,6 +15,9 @@
 namespace brew {
 
 namespace {
+
+// Far more than any record holds (a late game's is a few tens of kilobytes).
+constexpr std::size_t kMaxImportBytes = std::size_t{64} << 20;
 
 engine::SaveFileSettings SettingsFor(const std::string& dataDir) {
   engine::SaveFileSettings s = engine::SaveFileSettings::Defaults();
@@ -59,7 +64,10 @@ void ExportSave(const std::string& dataDir, const std::string& outJsonPath) {
 }
 
 void ImportSave(const std::string& dataDir, const std::string& inJsonPath) {
-  const engine::JsonDocument in = engine::JsonDocument::FromFile(inJsonPath);
+  // A regular file of a record's size only: a device or a FIFO would never end or never come.
+  const std::optional<std::string> text = engine::AtomicFile::Read(inJsonPath, kMaxImportBytes);
+  if (!text) throw std::runtime_error("cannot open " + inJsonPath + ": no such file");
+  const engine::JsonDocument in = engine::JsonDocument::FromText(*text, inJsonPath);
   const OrderedJson& j = in.root();
   SaveData record;
   try {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -166,6 +169,38 @@ TEST_F(ScriptRun, ATimeTheClockCannotRunIsRefusedBeforeAnyFrame) {
   for (const double seconds : {std::numeric_limits<double>::infinity(), 1e300, -1.0})
     EXPECT_THROW(runner.RunSeconds(seconds), std::out_of_range) << seconds;
   EXPECT_EQ(engine::Time::frameCount, 0);
+}
+
+// A stop (a signal to the program) ends the script between commands and within a wait.
+TEST_F(ScriptRun, AStoppingRunnerEndsTheScript) {
+  std::vector<bool> seen;
+  LoadScene("s",
+            [&](engine::Scene& s) { s.CreateGameObject("p")->AddComponent<PauseProbe>()->seen = &seen; });
+  runner.stopWhen = [] { return engine::Time::frameCount >= 30; };
+  brew::app::RunScript(ParseScript("wait 1\npause\nwait 5"), runner, {});
+  EXPECT_EQ(engine::Time::frameCount, 30);
+  EXPECT_TRUE(seen.empty()) << "the pause after the stopped wait ran";
+}
+
+// Scripts are read as regular files of a script's size: nothing else is read without end or waited on.
+TEST(Script, ReadsOnlyARegularFile) {
+  char folder[] = "/tmp/brewhollow-script-XXXXXX";
+  ASSERT_NE(::mkdtemp(folder), nullptr);
+  const std::string dir = folder;
+  const std::string fifo = dir + "/fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(dir + "/ok.txt") << "wait 1\n";
+  EXPECT_EQ(brew::app::ReadScriptFile(dir + "/ok.txt"), "wait 1\n");
+  for (const std::string& p : {dir, fifo, std::string("/dev/zero"), dir + "/missing"}) {
+    SCOPED_TRACE(p);
+    try {
+      (void)brew::app::ReadScriptFile(p);
+      ADD_FAILURE() << "read";
+    } catch (const ScriptError& e) {
+      EXPECT_NE(std::string(e.what()).find(p), std::string::npos) << e.what();
+    }
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

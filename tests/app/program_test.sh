@@ -175,6 +175,130 @@ if [ "$(id -u)" != 0 ] || [ "${#as_user[@]}" -gt 0 ]; then
   check "no new game was started" test "$(grep -c 'new data!!' "$work/ferr17")" -eq 0
 fi
 
+# One game per data folder: a second run or an import on a folder in use says so and changes nothing;
+# an export only reads and goes on. SIGTERM ends a headless run as a close does: it saves.
+mkdir -p "$work/lk"
+"$bin" --data-dir "$work/lk" --import-save "$work/later.json" 2> /dev/null
+"$bin" --headless --data-dir "$work/lk" --seconds 100000 > /dev/null 2> "$work/lkerr1" &
+first=$!
+for _ in $(seq 600); do contains "$work/lkerr1" "on save data Loaded." && break; sleep 0.05; done
+sleep 0.5
+cp "$work/lk/system.pkf" "$work/lk.before"
+run --headless --data-dir "$work/lk" --seconds 1 > /dev/null 2> "$work/lkerr2"
+check "a second run on a folder in use stops" test $? -eq 1
+check "it names the folder in use" contains "$work/lkerr2" "the data folder $work/lk is in use by another run"
+check "the second run does not start the game" test "$(grep -c 'on save data Loaded.' "$work/lkerr2")" -eq 0
+run --data-dir "$work/lk" --import-save "$work/later.json" 2> "$work/lkerr3"
+check "an import into a folder in use is refused" test $? -eq 1
+check "the import's refusal names the folder" contains "$work/lkerr3" "is in use by another run"
+check "the refused second run and import leave the save" cmp -s "$work/lk.before" "$work/lk/system.pkf"
+run --data-dir "$work/lk" --export-save "$work/lk.json" 2> /dev/null
+check "an export reads a folder in use" contains "$work/lk.json" '"tut": false'
+kill -TERM "$first"
+wait "$first"
+check "SIGTERM ends a headless run cleanly" test $? -eq 0
+check "the run stopped by SIGTERM saves first" contains "$work/lkerr1" "Game Saved !!"
+check "the stopped run says why it ended" contains "$work/lkerr1" "stopped by SIGTERM"
+check "the save stopped by SIGTERM is written" test -n "$(cmp "$work/lk.before" "$work/lk/system.pkf")"
+run --headless --data-dir "$work/lk" --seconds 0 > /dev/null 2> /dev/null
+check "the folder is free once the run has ended" test $? -eq 0
+# SIGINT too (job control, so that the background run does not start with SIGINT ignored).
+set -m
+"$bin" --headless --data-dir "$work/lk" --seconds 100000 > /dev/null 2> "$work/lkerr4" &
+second=$!
+set +m
+for _ in $(seq 600); do contains "$work/lkerr4" "on save data Loaded." && break; sleep 0.05; done
+sleep 2
+kill -INT "$second"
+wait "$second"
+check "SIGINT ends a headless run cleanly" test $? -eq 0
+check "the run stopped by SIGINT saves first" contains "$work/lkerr4" "Game Saved !!"
+
+# Every end of a run in play saves as a close does: the end of a headless run, a window's --seconds.
+mkdir -p "$work/end"
+"$bin" --data-dir "$work/end" --import-save "$work/later.json" 2> /dev/null
+cp "$work/end/system.pkf" "$work/end.before"
+run --headless --data-dir "$work/end" --seconds 3 > /dev/null 2> "$work/enderr1"
+check "a headless run that ends in play saves" contains "$work/enderr1" "Game Saved !!"
+check "the end's save is written" test -n "$(cmp "$work/end.before" "$work/end/system.pkf")"
+cp "$work/end/system.pkf" "$work/end.before"
+run --seconds 3 --data-dir "$work/end" > /dev/null 2> "$work/enderr2"
+check "a window run ended by --seconds plays" test $? -eq 0
+check "a window run ended by --seconds saves" contains "$work/enderr2" "Game Saved !!"
+check "the window's save is written" test -n "$(cmp "$work/end.before" "$work/end/system.pkf")"
+
+# A run whose last save failed fails, with the reason: a data folder that cannot be written (run as
+# another user when the tests run as root, who writes anywhere).
+mkdir -p "$work/ro"
+"$bin" --data-dir "$work/ro" --import-save "$work/later.json" 2> /dev/null
+if [ "${#as_user[@]}" -gt 0 ]; then chown -R 65534:65534 "$work/ro"; fi
+if [ "$(id -u)" != 0 ] || [ "${#as_user[@]}" -gt 0 ]; then
+  chmod 500 "$work/ro"
+  timeout 60 "${as_user[@]}" "$user_bin" --headless --data-dir "$work/ro" --script "$work/later.txt" > /dev/null 2> "$work/roerr"
+  code=$?
+  chmod 700 "$work/ro"
+  check "a run whose saves all failed fails" test "$code" -eq 1
+  check "it says the last save failed, and why" contains "$work/roerr" "the last save failed, so this run's progress is not kept: cannot write save file: cannot create a temporary file"
+fi
+
+# The tools read regular files of a real file's size only: no device, FIFO or folder.
+mkfifo "$work/fifo/script"
+for src in /dev/zero "$work/fifo/script" "$work/fifo"; do
+  run --headless --data-dir "$work/d3" --script "$src" > /dev/null 2> "$work/serr"
+  check "a script from $src is refused" test $? -eq 1
+  check "the script's refusal says why ($src)" contains "$work/serr" "cannot read the script"
+  check "a script from $src starts no game" test "$(grep -c 'on save data Loaded.' "$work/serr")" -eq 0
+  cp "$work/lk/system.pkf" "$work/lk.before"
+  run --data-dir "$work/lk" --import-save "$src" 2> "$work/serr"
+  check "an import from $src is refused" test $? -eq 1
+  check "the import's refusal says why ($src)" contains "$work/serr" "not a regular file"
+  check "the refused import from $src leaves the save" cmp -s "$work/lk.before" "$work/lk/system.pkf"
+done
+if truncate -s 100G "$work/huge.json" 2> /dev/null; then
+  run --data-dir "$work/lk" --import-save "$work/huge.json" 2> "$work/serr"
+  check "an import of a huge file is refused" test $? -eq 1
+  check "the huge import's refusal says why" contains "$work/serr" "is larger than"
+fi
+
+# dump prints the record as a save now would write it: the same as the pause right after it writes.
+if command -v python3 > /dev/null; then
+  mkdir -p "$work/dm"
+  python3 - "$work/later.json" > "$work/stocked.json" <<'P'
+import json, sys
+record = json.loads(open(sys.argv[1]).read())
+goods = ["herb1", "potion_red_1", "herb2", "potion_blue_1", "herb1", "herb2"]
+for i, good in enumerate(goods, 1):
+    record["unlockedSpot"]["TableSpot%d" % i] = "table1"
+    record["itemTable"]["TableSpot%d" % i] = good
+record["storage"] = [{"name": "herb1", "num": 9}, {"name": "herb2", "num": 9}, {"name": "", "num": 1}]
+print(json.dumps(record))
+P
+  "$bin" --data-dir "$work/dm" --import-save "$work/stocked.json" 2> /dev/null
+  # Scripts of 2 to 5 rounds end at different moments of the shop's day; each ends with a dump, a pause
+  # and the run's close, which write the record the dump printed.
+  printf 'wait 4\n' > "$work/dump.txt"
+  : > "$work/dmcmp"
+  for rounds in 1 2 3 4 5; do
+    printf 'click Main/Canvas/Panel/Footer/Brochure\nwait 7\ndump\npause\nresume\n' >> "$work/dump.txt"
+    [ "$rounds" -ge 2 ] || continue
+    rm -rf "$work/dm$rounds"
+    cp -r "$work/dm" "$work/dm$rounds"
+    run --headless --seed 5 --data-dir "$work/dm$rounds" --script "$work/dump.txt" --seconds 0 > "$work/dumps" 2> /dev/null
+    check "the dump run of $rounds rounds plays" test $? -eq 0
+    "$bin" --data-dir "$work/dm$rounds" --export-save "$work/dm.json" 2> /dev/null
+    python3 - "$work/dumps" "$work/dm.json" >> "$work/dmcmp" <<'P'
+import json, sys
+last = [json.loads(line) for line in open(sys.argv[1])][-1]
+saved = json.load(open(sys.argv[2]))
+for r in (last, saved):
+    r["saveDate"] = ""
+print("same" if last == saved else "differs", len(last["customers"]), len(last["coins"]))
+P
+  done
+  check "every dump is the record the pause after it writes" test "$(grep -c '^same' "$work/dmcmp")" -eq 4
+  check "the dumps were taken with customers in the shop" test "$(awk '{ n += $2 } END { print n }' "$work/dmcmp")" -gt 0
+fi
+
 # A late game with everything the catalog places, in each theme: the three areas are drawn with art,
 # never with the missing sprite's checker.
 if command -v python3 > /dev/null; then

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -389,6 +390,30 @@ std::string SoakPlayer::Pause() {
   return {};
 }
 
+// The record as a save would write it, taken without saving (the script's dump): the live record
+// stays as it was, and the pause right after writes that very record.
+std::string SoakPlayer::LookThenPause() {
+  const SaveManager* save = SaveManager::Ins.get();
+  GameManager* hub = Hub();
+  if (save == nullptr || !save->data || hub == nullptr) return "no record to look at";
+  const std::string live = DumpSaveData(*save->data);
+  const std::unique_ptr<SaveData> look = hub->RecordAsSaved();
+  if (!look) throw SoakFailure("the loaded record cannot be looked at");
+  if (const std::string after = DumpSaveData(*save->data); after != live)
+    throw SoakFailure("looking at the record as saved changed the live record:\n  before " + live +
+                      "\n  after  " + after);
+  const std::string e = Pause();
+  engine::SceneManager::SendApplicationPause(false);
+  if (!e.empty()) return e;
+  SaveData written = *save->data;  // the file reads back as this (Pause checks it)
+  written.saveDate.clear();
+  look->saveDate.clear();
+  if (DumpSaveData(written) != DumpSaveData(*look))
+    throw SoakFailure("the record looked at differs from the save that followed it:\n  look  " +
+                      DumpSaveData(*look) + "\n  saved " + DumpSaveData(written));
+  return {};
+}
+
 // A pause that saves, the whole scene dropped, and the game started again from the file.
 std::string SoakPlayer::Restart() {
   books_.BeforeRestart();
@@ -446,6 +471,7 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
                  return e;
                }});
   a.push_back({"restart from the saved file", 1, [this] { return Restart(); }});
+  a.push_back({"look at the record as saved, then pause", 2, [this] { return LookThenPause(); }});
   a.push_back({"wait", 6, [] { return std::string(); }});
   return a;
 }

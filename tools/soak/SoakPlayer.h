@@ -84,6 +84,7 @@ class SoakPlayer {
   void CheckAll();
   std::string Pause();
   std::string Restart();
+  std::string LookThenPause();
   // Loads the scene and plays until it has started; reopen: the books must find what they had.
   void StartScene(bool reopen);
   // A tap on the world object (world) or a click on the interface element at path, through the pointer.

@@ -214,11 +214,16 @@ void GameManager::OnApplicationPause(bool paused) {
 }
 
 void GameManager::SaveAll() {
+  // Goods flying to the storage chest land first, so that the record holds each where it was going.
+  if (ProductManager* rewards = productManager.get()) rewards->LandGoods();
+  CopyLiveState();
+  if (SaveManager* manager = save.get()) manager->Save(true);
+}
+
+void GameManager::CopyLiveState() {
   const auto report = [this](const char* step) {
     if (saveProbe) saveProbe(step);
   };
-  // Goods flying to the storage chest land first, so that the record holds each where it was going.
-  if (ProductManager* rewards = productManager.get()) rewards->LandGoods();
   if (PeopleManager* people = peopleManager.get()) people->SaveData();
   report("customers");
   if (GreenhouseManager* greenhouse = greenhouseManager.get()) greenhouse->SaveData();
@@ -227,7 +232,6 @@ void GameManager::SaveAll() {
   report("shop");
   if (ApothecaryManager* apothecary = apothecaryManager.get()) apothecary->SaveData();
   report("apothecary");
-  if (SaveManager* manager = save.get()) manager->Save(true);
 }
 
 void GameManager::onSaved() {

@@ -5,6 +5,7 @@
 // tutorial or normal play, and copies the live state into the record before each save.
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -97,6 +98,11 @@ class GameManager : public engine::Component {
   // The screenshot's file name: "witch" + the local date and time as "dd-MMMM-yyyy HHmmss" + ".png".
   [[nodiscard]] static std::string ScreenshotName(std::time_t when);
 
+  // The record as a save at this moment would write it: the save's copy steps applied to a copy of
+  // the record, the goods still flying counted in the slots they land in, the save date stamped. The
+  // file, the live game and its record stay as they are. Null when no record is loaded.
+  [[nodiscard]] std::unique_ptr<SaveData> RecordAsSaved();
+
   [[nodiscard]] bool started() const { return _started; }
   [[nodiscard]] bool isSaving() const { return saving; }
   // Test probe: told the name of each copy step ("customers", "greenhouse", "shop", "apothecary")
@@ -111,6 +117,11 @@ class GameManager : public engine::Component {
  private:
   // Copies the live state into the record and writes it.
   void SaveAll();
+  // The copy steps of a save: customers, greenhouse, shop, apothecary, in this order.
+  void CopyLiveState();
+  // Counts the goods still flying to the chest into `copy`, a copy of the live record, as their
+  // landing would count them into the live one.
+  void CountGoodsInFlight(SaveData& copy) const;
   // Normal play: the brochure's automatic calls and the mole's work start.
   void StartPlay();
   // The loaded record.

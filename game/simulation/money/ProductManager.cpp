@@ -79,4 +79,11 @@ void ProductManager::LandGoods() {
     if (Product* good = g.get(); good != nullptr && good->flying()) good->MoveToStorage();
 }
 
+std::vector<std::string> ProductManager::GoodsInFlight() const {
+  std::vector<std::string> names;
+  for (const engine::Ref<Product>& g : goods_)
+    if (const Product* good = g.get(); good != nullptr && good->flying()) names.push_back(good->itemName);
+  return names;
+}
+
 }  // namespace brew

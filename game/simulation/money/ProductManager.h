@@ -47,6 +47,8 @@ class ProductManager : public engine::Component {
 
   // Lands every good still flying to the chest at once, so that a save finds each of them in its slot.
   void LandGoods();
+  // The item names of the goods still flying to the chest, in the order they were made.
+  [[nodiscard]] std::vector<std::string> GoodsInFlight() const;
 
  protected:
   void Start() override;

@@ -46,22 +46,24 @@ ItemSlot* AStorage::GetItemSlotAvailableByName(const std::string& name) const {
   return nullptr;
 }
 
-void AStorage::AddItem(const std::string& itemName, int num) {
+ItemSlot* AStorage::LandingSlot(const std::string& itemName) const {
   const std::vector<ItemSlot*> all = Slots();
   const auto claimed =
       std::find_if(all.begin(), all.end(), [&](const ItemSlot* s) { return s->tmpItemName == itemName; });
-  ItemSlot* slot = claimed != all.end() ? *claimed : nullptr;
-  if (slot != nullptr && !slot->itemName.empty()) {
+  if (claimed != all.end()) return *claimed;
+  const auto unclaimed =
+      std::find_if(all.begin(), all.end(), [](const ItemSlot* s) { return s->tmpItemName.empty(); });
+  return unclaimed != all.end() ? *unclaimed : nullptr;
+}
+
+void AStorage::AddItem(const std::string& itemName, int num) {
+  ItemSlot* slot = LandingSlot(itemName);
+  if (slot != nullptr && slot->tmpItemName == itemName && !slot->itemName.empty()) {
     slot->data->num += num;
     slot->UpdateAmount();
     if (!_hasSlotFull && slot->count() > ItemSlot::kFullAbove) CheckSlotFull();
     slot->Landed();
     return;
-  }
-  if (slot == nullptr) {
-    const auto unclaimed =
-        std::find_if(all.begin(), all.end(), [](const ItemSlot* s) { return s->tmpItemName.empty(); });
-    slot = unclaimed != all.end() ? *unclaimed : nullptr;
   }
   const Database* d = db.get();
   std::shared_ptr<const ItemData> item = d != nullptr ? d->items.Share(itemName) : nullptr;

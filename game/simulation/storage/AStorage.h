@@ -33,6 +33,9 @@ class AStorage : public engine::Component {
   // The slot a good of the name may fly to: the one claimed for the name while it has room, else the
   // first unclaimed slot; none when neither.
   [[nodiscard]] ItemSlot* GetItemSlotAvailableByName(const std::string& name) const;
+  // The slot a good of the name that lands now goes into: the one claimed for the name, else the first
+  // unclaimed slot; none when neither.
+  [[nodiscard]] ItemSlot* LandingSlot(const std::string& itemName) const;
   // A landing good.
   virtual void AddItem(const std::string& itemName, int num);
   virtual void CheckSlotFull();

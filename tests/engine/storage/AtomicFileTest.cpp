@@ -89,6 +89,29 @@ TEST(AtomicFile, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
   EXPECT_EQ(Names(dir.path()), (std::vector<std::string>{"fifo", "folder", "link-to-fifo"}));
 }
 
+// A read with a limit refuses a larger file before it takes its bytes, also a sparse file far larger
+// than memory; a file of exactly the limit is read whole.
+TEST(AtomicFile, AReadWithALimitRefusesALargerFile) {
+  TempDir dir;
+  const path file = dir.path() / "file";
+  storage_test::WriteBytes(file, "12345");
+  EXPECT_EQ(AtomicFile::Read(file, 5), "12345");
+  EXPECT_THROW((void)AtomicFile::Read(file, 4), std::runtime_error);
+  const path sparse = dir.path() / "sparse";
+  storage_test::WriteBytes(sparse, "");
+  std::error_code ec;
+  storage_test::fs::resize_file(sparse, std::uintmax_t{1} << 40, ec);  // a terabyte of nothing
+  if (!ec) {
+    try {
+      (void)AtomicFile::Read(sparse, 1 << 20);
+      ADD_FAILURE() << "read";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("is larger than 1048576 bytes"), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_EQ(AtomicFile::Read(dir.path() / "missing", 4), std::nullopt);
+}
+
 // A path whose folder cannot be reached is an error, never "no file".
 TEST(AtomicFile, AFileBehindAnUnreachableFolderIsAnErrorNotMissing) {
   TempDir dir;

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "game/simulation/spots/UpgradeManager.h"
 #include "game/simulation/spots/UpgradedSpot.h"
 #include "game/state/Database.h"
+#include "game/state/SaveTool.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace brew {
@@ -385,6 +387,46 @@ TEST_F(HubSaveTest, AFailedPauseSaveLeavesTheNextPauseFreeToWrite) {
   ASSERT_TRUE(SaveFileExists());
   EXPECT_GE(log->IndexOf("Game Saved !!"), 0);
   EXPECT_FALSE(ReadRecord().saveDate.empty());
+}
+
+TEST_F(HubSaveTest, TheRecordAsSavedIsWhatThePauseWritesAndChangesNothing) {
+  SaveData d = PlayedRecord();
+  d.unlockedSpot.Set("PlantSpot1", "plot1");
+  PlotData& growing = d.plot["PlantSpot1"];
+  growing.growStep = 2;
+  growing.tree = {"herb1", "herb1", "herb1"};
+  growing.growthTime = 30;
+  growing.timeleft = 20;
+  Restart(d);
+  Seconds(5);
+  const SaveData before = *save().data;
+  const std::unique_ptr<SaveData> look = gm().RecordAsSaved();
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(steps, kOrder);  // the save's copy steps, applied to a copy
+  EXPECT_TRUE(*save().data == before) << "the live record changed";
+  EXPECT_FALSE(SaveFileExists());
+  EXPECT_EQ(log->IndexOf("Game Saved !!"), -1);
+  // The plot's timer as it runs, not as it was loaded (4 s of play went by after the intro).
+  EXPECT_LT(look->plot["PlantSpot1"].timeleft, 20 - 8);
+  SaveData stale = before;
+  EXPECT_EQ(stale.plot["PlantSpot1"].timeleft, 20.0F);
+  EXPECT_FALSE(look->saveDate.empty());
+  engine::SceneManager::SendApplicationPause(true);
+  SaveData written = ReadRecord();
+  written.saveDate = look->saveDate;
+  EXPECT_TRUE(written == *look) << DumpSaveData(written) << "\n" << DumpSaveData(*look);
+}
+
+TEST_F(HubSaveTest, ASaveThatFailsIsKeptAsTheReasonUntilOneWrites) {
+  Restart(PlayedRecord());
+  EXPECT_EQ(save().saveError, "");
+  std::filesystem::create_directories(dir / kSaveFileName);  // the file cannot be replaced
+  engine::SceneManager::SendApplicationPause(true);
+  EXPECT_NE(save().saveError.find(kSaveFileName), std::string::npos) << save().saveError;
+  std::filesystem::remove_all(dir / kSaveFileName);
+  engine::SceneManager::SendApplicationPause(true);
+  EXPECT_EQ(save().saveError, "");
+  EXPECT_TRUE(SaveFileExists());
 }
 
 }  // namespace
