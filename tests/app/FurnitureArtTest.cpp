@@ -158,7 +158,7 @@ TEST_F(FurnitureArt, EveryPictureTheAreasDrawHasItsArt) {
   const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   // The pieces are drawn from shapes, not a single box: each is made of several.
   for (const char* piece : {"table1", "table8", "counter1", "potiontable1", "bottlerack1", "pot1", "pot4",
-                            "plot1", "empty_bottle"}) {
+                            "plot1", "chest1", "empty_bottle"}) {
     const auto* def = sprites.Find(piece);
     ASSERT_NE(def, nullptr) << piece;
     EXPECT_GE(def->layers.size(), 4U) << piece;

@@ -185,10 +185,11 @@ TEST_F(ServicesTest, ItemTemplatesShowThePictureAtTheSizeOfTheirKind) {
     const char* item;
     const char* look;
   };
-  for (const Case& c : {Case{"floor1_1", "floor"}, Case{"wall1", "wall"}, Case{"table1", "table"},
-                        Case{"potiontable1", "potiontable"}, Case{"bottlerack1", "rack"},
-                        Case{"plot1", "plot"}, Case{"pot2", "pot"}, Case{"potion_red_1", "good"},
-                        Case{"herb1", "good"}, Case{"broom1", "decoration"}, Case{"counter1", "counter"}}) {
+  for (const Case& c :
+       {Case{"floor1_1", "floor"}, Case{"wall1", "wall"}, Case{"table1", "table"},
+        Case{"potiontable1", "potiontable"}, Case{"bottlerack1", "rack"}, Case{"plot1", "plot"},
+        Case{"chest1", "chest"}, Case{"pot2", "pot"}, Case{"potion_red_1", "good"}, Case{"herb1", "good"},
+        Case{"broom1", "decoration"}, Case{"counter1", "counter"}}) {
     SCOPED_TRACE(c.item);
     const ItemData& item = database->items.At(c.item);
     GameObject* o = scene().Instantiate(item.obj);
