@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/Automation.h"
+#include "app/OffscreenFrontEnd.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/StopSignals.h"
@@ -21,7 +22,6 @@
 #include "engine/input/Input.h"
 #include "engine/sdl/App.h"
 #include "engine/sdl/Fonts.h"
-#include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SoundBook.h"
 #include "engine/sdl/SpriteBook.h"
@@ -38,7 +38,7 @@ namespace {
 using brew::app::Options;
 using brew::app::StopSignals;
 
-// The art and the fonts of the front-end, made on first use (a headless run without shots needs neither).
+// The art and the fonts of the window's front-end.
 struct Looks {
   engine::sdl::SpriteBook sprites = engine::sdl::SpriteBook::Load(brew::ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
@@ -81,16 +81,9 @@ int RunHeadless(const Options& o, StopSignals& signals) {
   }
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
 
-  std::unique_ptr<Looks> looks;
-  std::unique_ptr<engine::sdl::OffscreenView> view;
-  auto shot = [&](const std::string& file) {
-    if (!view) {
-      looks = std::make_unique<Looks>();
-      view = std::make_unique<engine::sdl::OffscreenView>(looks->sprites, looks->fonts, engine::Screen::width,
-                                                          engine::Screen::height);
-    }
-    return view->Shot(engine::SceneManager::active(), file);
-  };
+  // The script's shots and the share button's picture are the same offscreen frame.
+  brew::app::OffscreenFrontEnd pictures;
+  auto shot = [&pictures](const std::string& file) { return pictures.Shot(file); };
   try {
     brew::app::RunScript(script, runner, brew::app::MakeGameHooks(runner, shot));
     if (o.seconds) runner.RunSeconds(*o.seconds);

@@ -278,7 +278,7 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
     if (missing_.insert(name).second) Log::Warning("sprite \"" + name + "\" is not in sprites.json");
     return Placeholder(box);
   }
-  const bool hasShape = def->shape.kind != ShapeKind::None;
+  const bool hasShape = def->HasShapes();
   const std::vector<Picture>* mips = def->emoji.empty() ? nullptr : &EmojiMips(*def);
   if (mips != nullptr && mips->empty()) mips = nullptr;
   if (!hasShape && mips == nullptr) return Placeholder(box);
@@ -294,7 +294,7 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
   const auto [w, h] = ArtSize(name, std::abs(dst.w), std::abs(dst.h));
   const Cached& art = Art(name, w, h, [&] {
     if (!hasShape) return ResizeFromMips(*mips, w, h);
-    Picture shape = RasterizeShape(def->shape, w, h);
+    Picture shape = RasterizeShapes(*def, w, h);
     if (mips != nullptr) {
       const float s = def->emojiScale;
       const PixelRect inner = Fit({static_cast<float>(w) * (1 - s) / 2, static_cast<float>(h) * (1 - s) / 2,

@@ -38,7 +38,8 @@ Color ColorAt(const JsonReader& r, const Json& j, const std::string& at) {
   }
 }
 
-ShapeDef ShapeAt(const JsonReader& r, const Json& j, const std::string& where) {
+// The keys of a shape; a layer's "box" is read by the caller.
+ShapeDef ShapeAt(const JsonReader& r, const Json& j, const std::string& where, bool layer = false) {
   r.Object(j, where);
   ShapeDef s;
   static const std::map<std::string, ShapeKind> kinds{{"rect", ShapeKind::Rect},
@@ -51,9 +52,12 @@ ShapeDef ShapeAt(const JsonReader& r, const Json& j, const std::string& where) {
   s.kind = kinds.at(kind->get<std::string>());
   for (const auto& [key, value] : j.items()) {
     const std::string at = JsonReader::Child(where, key);
-    if (key == "kind") continue;
+    if (key == "kind" || (layer && key == "box")) continue;
     if (key == "fill") {
       s.fill = ColorAt(r, value, at);
+    } else if (key == "fillBottom") {
+      s.fillBottom = ColorAt(r, value, at);
+      s.gradient = true;
     } else if (key == "outline") {
       s.outline = ColorAt(r, value, at);
       if (s.outlineWidth == 0) s.outlineWidth = 0.04F;
@@ -67,6 +71,25 @@ ShapeDef ShapeAt(const JsonReader& r, const Json& j, const std::string& where) {
     }
   }
   return s;
+}
+
+// A layer: a shape with its box inside the drawn box.
+ShapeLayer LayerAt(const JsonReader& r, const Json& j, const std::string& where) {
+  ShapeLayer l;
+  l.shape = ShapeAt(r, j, where, true);
+  const std::string at = JsonReader::Child(where, "box");
+  const Json* box = r.Find(j, where, "box");
+  if (box == nullptr || !box->is_array() || box->size() != 4)
+    r.Fail(at, "expected [x, y, width, height] in fractions of the drawn box");
+  float v[4];
+  for (std::size_t i = 0; i < 4; ++i) v[i] = r.Number((*box)[i], JsonReader::Child(at, i), 0, 1);
+  if (v[2] <= 0 || v[3] <= 0) r.Fail(at, "a layer's width and height must be above 0");
+  if (v[0] + v[2] > 1.0001F || v[1] + v[3] > 1.0001F) r.Fail(at, "a layer must lie inside the drawn box");
+  l.x = v[0];
+  l.y = v[1];
+  l.width = v[2];
+  l.height = v[3];
+  return l;
 }
 
 SpriteDef SpriteAt(const JsonReader& r, const std::string& name, const Json& j, const std::string& where) {
@@ -87,6 +110,10 @@ SpriteDef SpriteAt(const JsonReader& r, const std::string& name, const Json& j, 
       if (d.emojiScale == 0) r.Fail(at, "an emoji scale must be above 0");
     } else if (key == "shape") {
       d.shape = ShapeAt(r, value, at);
+    } else if (key == "layers") {
+      if (!value.is_array() || value.empty()) r.Fail(at, "expected a non-empty array of shapes");
+      for (std::size_t i = 0; i < value.size(); ++i)
+        d.layers.push_back(LayerAt(r, value[i], JsonReader::Child(at, i)));
     } else if (key == "size") {
       if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
         r.Fail(at, "expected [width, height]");
@@ -98,7 +125,7 @@ SpriteDef SpriteAt(const JsonReader& r, const std::string& name, const Json& j, 
       r.Fail(at, "unknown key");
     }
   }
-  if (d.emoji.empty() && d.shape.kind == ShapeKind::None) r.Fail(where, "needs an emoji, a shape or both");
+  if (d.emoji.empty() && !d.HasShapes()) r.Fail(where, "needs an emoji, a shape or both");
   return d;
 }
 

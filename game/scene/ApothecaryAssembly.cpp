@@ -26,9 +26,10 @@ namespace {
 
 constexpr int kRackColumns = 6;
 constexpr float kRackBottleSize = 0.3F;
-constexpr float kRackColumnGap = 0.27F;
+// Four shelves of six, each bottle standing on its shelf of the rack's picture (bottlerack1).
+constexpr float kRackColumnGap = 0.25F;
 constexpr float kRackRowGap = 0.36F;
-constexpr float kRackBottom = -0.55F;
+constexpr float kRackBottom = -0.5F;
 constexpr int kRackBottleOrder = 12;
 
 // The bar under path: its fill sprite drives the width.
@@ -84,7 +85,7 @@ BottleSpot* AssembleRack(const MainAssembly& a) {
         {(static_cast<float>(column) - (kRackColumns - 1) / 2.0F) * kRackColumnGap,
          kRackBottom + static_cast<float>(row) * kRackRowGap, 0});
     auto* sprite = b->AddComponent<engine::SpriteRenderer>();
-    sprite->sprite = "bottle";
+    sprite->sprite = "empty_bottle";
     sprite->size = {kRackBottleSize, kRackBottleSize};
     sprite->sortingOrder = kRackBottleOrder - row;
   }

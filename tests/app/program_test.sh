@@ -46,6 +46,16 @@ check "preferences survive a restart" contains "$work/d2/prefs.json" '"FR"'
 printf 'wait 4\nclick Main/Canvas/Panel/Buttons/ButtonChest\nwait 0.5\nclick Main/Canvas/Storage/View/Slots/ItemSlot4\nwait 0.5\nclick Main/Canvas/Storage/View/Slots/ItemSlot5\n' > "$work/slots.txt"
 "$bin" --headless --data-dir "$work/d2" --script "$work/slots.txt" > /dev/null 2> "$work/err_slots"
 check "a script reaches the chest's fourth slot, and no fifth" contains "$work/err_slots" "script line 6: click Main/Canvas/Storage/View/Slots/ItemSlot5: no active object at"
+# The share button's picture in a headless run is the drawn frame (the shop), not a flat picture.
+printf 'wait 4\nclick Main/Canvas/Panel/Top/ButtonShare\n' > "$work/share.txt"
+"$bin" --headless --size 540x960 --data-dir "$work/d2" --script "$work/share.txt" > /dev/null 2> "$work/errshare"
+check "the share runs" test $? -eq 0
+shared="$(ls "$work/d2/cache/"witch*.png 2> /dev/null | head -n 1)"
+check "the share writes its picture into the cache folder" test -n "$shared"
+check "the shared picture has the screen's size" \
+  test "$(od -An -tx1 -j16 -N8 "$shared" 2> /dev/null | tr -d ' \n')" = "0000021c000003c0"
+check "the shared picture is the drawn shop (a flat one packs into a few kilobytes)" \
+  test "$(stat -c %s "$shared" 2> /dev/null || echo 0)" -gt 40000
 "$bin" --data-dir "$work/d2" --export-save "$work/exported.json"
 check "export decrypts the save" contains "$work/exported.json" '"tut": false'
 check "the save date is stamped" grep -qE '"saveDate": "[0-9]{4}-[0-9]{2}-[0-9]{2} [0-9]{6}"' "$work/exported.json"

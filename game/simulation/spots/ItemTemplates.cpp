@@ -67,11 +67,17 @@ void AddSpriteChild(engine::Scene& scene, engine::GameObject* o, const char* nam
 }
 
 ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) {
-  f.Keys(j, path,
-         {"size", "sortingOrder", "lights", "decorations", "shadow", "water", "particles", "obstacle"});
+  f.Keys(
+      j, path,
+      {"size", "pivot", "sortingOrder", "lights", "decorations", "shadow", "water", "particles", "obstacle"});
   ItemLook look;
   auto at = [&](const char* key) { return ContentFile::Child(path, key); };
   look.size = PositiveSize(f, f.Member(j, path, "size"), at("size"));
+  if (j.contains("pivot")) {
+    look.pivot = f.Vec2(j["pivot"], at("pivot"));
+    if (look.pivot.x < 0 || look.pivot.x > 1 || look.pivot.y < 0 || look.pivot.y > 1)
+      f.Fail(at("pivot"), "a pivot lies from 0 to 1 on each side");
+  }
   if (j.contains("sortingOrder")) look.sortingOrder = f.Int(j["sortingOrder"], at("sortingOrder"));
   if (j.contains("lights")) {
     if (!j["lights"].is_array()) f.Fail(at("lights"), "expected an array");
@@ -102,7 +108,22 @@ ItemLook ReadLook(const ContentFile& f, const Json& j, const std::string& path) 
   if (j.contains("shadow")) look.shadow = ReadDecoration(f, j["shadow"], at("shadow"));
   if (j.contains("water")) look.water = ReadDecoration(f, j["water"], at("water"));
   if (j.contains("particles")) look.particles = ReadParticles(f, j["particles"], at("particles"));
-  if (j.contains("obstacle")) look.obstacle = f.Bool(j["obstacle"], at("obstacle"));
+  if (j.contains("obstacle")) {
+    const Json& o = j["obstacle"];
+    if (o.is_object()) {
+      // A footprint: the floor the object stands on, where the picture rises above it.
+      f.Keys(o, at("obstacle"), {"offset", "size"});
+      ItemDecoration box;
+      box.size =
+          PositiveSize(f, f.Member(o, at("obstacle"), "size"), ContentFile::Child(at("obstacle"), "size"));
+      if (o.contains("offset"))
+        box.position = f.Vec2(o["offset"], ContentFile::Child(at("obstacle"), "offset"));
+      look.footprint = box;
+      look.obstacle = true;
+    } else {
+      look.obstacle = f.Bool(o, at("obstacle"));
+    }
+  }
   return look;
 }
 
@@ -168,6 +189,7 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
       auto* renderer = o->AddComponent<engine::SpriteRenderer>();
       renderer->sprite = sprite;
       renderer->size = look.size;
+      renderer->pivot = look.pivot;
       renderer->sortingOrder = look.sortingOrder;
       for (const ItemLight& l : look.lights) {
         engine::GameObject* child = scene.CreateGameObject("light", o->transform());
@@ -196,7 +218,11 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
         bubbles->sortingOrder = look.sortingOrder + 2;
       }
       if (good) o->AddComponent<ItemSell>();
-      if (look.obstacle) o->AddComponent<engine::NavObstacle>()->size = look.size;
+      if (look.obstacle) {
+        auto* obstacle = o->AddComponent<engine::NavObstacle>();
+        obstacle->size = look.footprint ? look.footprint->size : look.size;
+        if (look.footprint) obstacle->offset = look.footprint->position;
+      }
       return o;
     });
   }

@@ -38,6 +38,9 @@ struct ItemParticles {
 
 struct ItemLook {
   engine::Vector2 size{1, 1};
+  // The point of the picture (0..1 from its lower-left) at the object's position: a tall piece of
+  // furniture stands on its spot by its foot.
+  engine::Vector2 pivot{0.5F, 0.5F};
   int sortingOrder = 0;
   std::vector<ItemLight> lights;            // children named "light"
   std::vector<ItemDecoration> decorations;  // children named "decoration"
@@ -46,8 +49,10 @@ struct ItemLook {
   // The pot's liquid, a child named "water", drawn over the object; none when absent.
   std::optional<ItemDecoration> water;
   std::optional<ItemParticles> particles;
-  // Walkers go around the placed object: a walk-grid obstacle of the look's size.
+  // Walkers go around the placed object: a walk-grid obstacle of the look's size, or of the
+  // footprint's box (offset and size in the object's space) when one is given.
   bool obstacle = false;
+  std::optional<ItemDecoration> footprint;  // its sprite unused
 };
 
 struct ItemLooks {

@@ -42,6 +42,30 @@ TEST(SpriteBook, ReadsEmojiShapesAndSizes) {
   EXPECT_EQ(book.Find("nothing"), nullptr);
 }
 
+TEST(SpriteBook, ReadsLayersInOrderWithTheirBoxesAndGradients) {
+  const SpriteBook book = SpriteBook::Parse(R"({"sprites": {"table": {"size": [1.6, 1.1], "layers": [
+      {"kind": "rect", "box": [0.1, 0.6, 0.1, 0.4], "fill": "#5E3D20"},
+      {"kind": "roundrect", "box": [0, 0, 1, 0.6], "fill": "#B07B4A", "fillBottom": "#9C6B3E80",
+       "outline": "#5E3D20", "outlineWidth": 0.03, "radius": 0.08}]}}})");
+  const auto* table = book.Find("table");
+  ASSERT_NE(table, nullptr);
+  EXPECT_TRUE(table->HasShapes());
+  EXPECT_EQ(table->shape.kind, engine::sdl::ShapeKind::None);
+  ASSERT_EQ(table->layers.size(), 2U);
+  const auto& leg = table->layers[0];
+  EXPECT_EQ(leg.shape.kind, engine::sdl::ShapeKind::Rect);
+  EXPECT_FLOAT_EQ(leg.x, 0.1F);
+  EXPECT_FLOAT_EQ(leg.y, 0.6F);
+  EXPECT_FLOAT_EQ(leg.width, 0.1F);
+  EXPECT_FLOAT_EQ(leg.height, 0.4F);
+  EXPECT_FALSE(leg.shape.gradient);
+  const auto& top = table->layers[1];
+  EXPECT_EQ(top.shape.kind, engine::sdl::ShapeKind::RoundRect);
+  EXPECT_TRUE(top.shape.gradient);
+  EXPECT_NEAR(top.shape.fillBottom.a, 128.0F / 255, 1e-6);
+  EXPECT_FLOAT_EQ(top.shape.outlineWidth, 0.03F);
+}
+
 TEST(SpriteBook, FaultsNameTheFileAndThePath) {
   struct Case {
     const char* json;
@@ -66,6 +90,17 @@ TEST(SpriteBook, FaultsNameTheFileAndThePath) {
       {R"({"sprites": {"a": {"emoji": "2B50", "size": [1, 0]}}})", "/sprites/a/size: a size must be above 0"},
       {R"({"sprites": {"a": {"emoji": "2B50", "colour": 1}}})", "/sprites/a/colour: unknown key"},
       {R"({"sprites": []})", "/sprites: expected an object of sprites"},
+      {R"({"sprites": {"a": {"layers": []}}})", "/sprites/a/layers: expected a non-empty array of shapes"},
+      {R"({"sprites": {"a": {"layers": [{"kind": "rect"}]}}})",
+       "/sprites/a/layers/0/box: expected [x, y, width, height] in fractions of the drawn box"},
+      {R"({"sprites": {"a": {"layers": [{"kind": "rect", "box": [0, 0, 1, 1]}, {"kind": "oval", "box": [0, 0, 1, 1]}]}}})",
+       "/sprites/a/layers/1/kind: expected one of"},
+      {R"({"sprites": {"a": {"layers": [{"kind": "rect", "box": [0.5, 0, 0.6, 1]}]}}})",
+       "/sprites/a/layers/0/box: a layer must lie inside the drawn box"},
+      {R"({"sprites": {"a": {"layers": [{"kind": "rect", "box": [0, 0, 0, 1]}]}}})",
+       "/sprites/a/layers/0/box: a layer's width and height must be above 0"},
+      {R"({"sprites": {"a": {"layers": [{"kind": "rect", "box": [0, 0, 1, 1], "fillBottom": "#12"}]}}})",
+       "/sprites/a/layers/0/fillBottom: \"#12\" is not a colour"},
       {R"({"sprites": {)", "art.json: "},
   };
   for (const Case& c : cases) {

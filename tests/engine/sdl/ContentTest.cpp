@@ -146,8 +146,7 @@ TEST(SpritesJson, EveryNameTheContentUsesHasArt) {
     const auto* def = book.Find(name);
     EXPECT_NE(def, nullptr) << use << " has no entry in sprites.json";
     if (def != nullptr) {
-      EXPECT_TRUE(!def->emoji.empty() || def->shape.kind != engine::sdl::ShapeKind::None)
-          << use << " has neither an emoji nor a shape";
+      EXPECT_TRUE(!def->emoji.empty() || def->HasShapes()) << use << " has neither an emoji nor a shape";
     }
   }
 }

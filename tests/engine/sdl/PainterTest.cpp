@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -280,6 +281,33 @@ TEST_F(Paint, EmojiKeepTheirProportionsInAWideBox) {
   const Picture f = Frame();
   EXPECT_GT(Rgb(f, 100, 25)[0], 150);                        // the star's yellow in the middle
   EXPECT_EQ(Rgb(f, 10, 25), (std::array<int, 3>{0, 0, 0}));  // nothing stretched to the sides
+}
+
+TEST(Shapes, LayersArePaintedInOrderEachInItsBox) {
+  engine::sdl::SpriteDef def;
+  def.name = "bench";
+  engine::sdl::ShapeLayer leg;  // a red leg on the left of the lower half
+  leg.shape.kind = engine::sdl::ShapeKind::Rect;
+  leg.shape.fill = {1, 0, 0, 1};
+  leg.x = 0.1F, leg.y = 0.5F, leg.width = 0.2F, leg.height = 0.5F;
+  engine::sdl::ShapeLayer top;  // a top over the upper half and the leg's head, white to black
+  top.shape.kind = engine::sdl::ShapeKind::Rect;
+  top.shape.fill = {1, 1, 1, 1};
+  top.shape.gradient = true;
+  top.shape.fillBottom = {0, 0, 0, 1};
+  top.x = 0, top.y = 0, top.width = 1, top.height = 0.6F;
+  def.layers = {leg, top};
+  const Picture p = engine::sdl::RasterizeShapes(def, 100, 100);
+  auto at = [&](int x, int y) {
+    const auto* px = p.At(x, y);
+    return std::array<int, 4>{px[0], px[1], px[2], px[3]};
+  };
+  EXPECT_EQ(at(20, 90), (std::array<int, 4>{255, 0, 0, 255}));  // the leg
+  EXPECT_EQ(at(70, 90)[3], 0);                                  // nothing beside it
+  EXPECT_EQ(at(20, 55)[0], at(60, 55)[0]) << "the top lies over the leg's head";
+  EXPECT_GT(at(50, 3)[1], 240);  // the gradient: white at the top of its layer,
+  EXPECT_LT(at(50, 57)[1], 20);  // black at its bottom
+  EXPECT_NEAR(at(50, 30)[1], 127, 8);
 }
 
 TEST(Shapes, BucketsGrowByAboutATenth) {

@@ -220,9 +220,11 @@ TEST_F(ServicesTest, ItemTemplatesShowThePictureAtTheSizeOfTheirKind) {
     const char* item;
     const char* look;
   };
-  for (const Case& c : {Case{"floor1_1", "floor"}, Case{"wall1", "wall"}, Case{"table1", "table"},
-                        Case{"potiontable1", "table"}, Case{"pot2", "pot"}, Case{"potion_red_1", "good"},
-                        Case{"herb1", "good"}, Case{"broom1", "decoration"}, Case{"counter1", "counter"}}) {
+  for (const Case& c :
+       {Case{"floor1_1", "floor"}, Case{"wall1", "wall"}, Case{"table1", "table"},
+        Case{"potiontable1", "potiontable"}, Case{"bottlerack1", "rack"}, Case{"plot1", "plot"},
+        Case{"chest1", "chest"}, Case{"pot2", "pot"}, Case{"potion_red_1", "good"}, Case{"herb1", "good"},
+        Case{"broom1", "decoration"}, Case{"counter1", "counter"}}) {
     SCOPED_TRACE(c.item);
     const ItemData& item = database->items.At(c.item);
     GameObject* o = scene().Instantiate(item.obj);
@@ -231,6 +233,7 @@ TEST_F(ServicesTest, ItemTemplatesShowThePictureAtTheSizeOfTheirKind) {
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->sprite, item.image);
     EXPECT_EQ(sprite->size, looks.looks.At(c.look).size);
+    EXPECT_EQ(sprite->pivot, looks.looks.At(c.look).pivot);
   }
   const auto& floorSize = looks.looks.At("floor").size;
   const auto& tableSize = looks.looks.At("table").size;
@@ -338,6 +341,13 @@ TEST_F(AuthoredTablesTest, BrokenEffectAndLookFilesNameTheFileAndThePath) {
   Write("item_looks.json", R"({"looks": {"a": {"size": [1, 1]}}, "types": {"Gadget": "a"}, "default": "a"})");
   EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),
             R"(content/item_looks.json: /types/Gadget: unknown ItemType "Gadget")");
+  Write("item_looks.json", R"({"looks": {"a": {"size": [1, 1], "pivot": [0.5, 1.5]}}, "default": "a"})");
+  EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),
+            "content/item_looks.json: /looks/a/pivot: a pivot lies from 0 to 1 on each side");
+  Write("item_looks.json",
+        R"({"looks": {"a": {"size": [1, 1], "obstacle": {"offset": [0, -1]}}}, "default": "a"})");
+  EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),
+            "content/item_looks.json: /looks/a/obstacle/size: missing required key");
 }
 
 }  // namespace
