@@ -13,7 +13,9 @@ class Runner {
   explicit Runner(int framesPerSecond = kDefaultFramesPerSecond) : fps_(framesPerSecond) {}
   std::function<void()> onInput;   // between the clock and Start/Update
   std::function<void()> onRender;  // between BeginFrame and EndFrame
-  void Frame();                    // one fixed step
+  // One fixed step. It first waits in real time for the work announced to MainThread (up to each
+  // one's deadline), so that a headless run sees a request's result on the frame after it was asked.
+  void Frame();
   void Frame(float realSeconds);
   void RunFrames(std::int64_t count);
   // Whole frames covering the given real time. Throws std::out_of_range for a time that FramesFor
