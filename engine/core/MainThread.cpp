@@ -67,7 +67,9 @@ void MainThread::WaitForPending() {
     const auto latest = std::max_element(q.pending.begin(), q.pending.end(),
                                          [](const auto& a, const auto& b) { return a.second < b.second; });
     if (latest == q.pending.end() || latest->second <= Clock::now()) return;
-    q.pendingEnded.wait_until(lock, latest->second);
+    // A copy: the entry may be gone by the time the wait looks at its deadline again.
+    const Clock::time_point deadline = latest->second;
+    q.pendingEnded.wait_until(lock, deadline);
   }
 }
 

@@ -201,22 +201,17 @@ void WebDavServices::SignInWithAccessToken(const std::string& accessToken, const
         owner, std::move(done),
         {OnlineErrorCode::InvalidToken, 0, "the access token is not the one of the account signed in"});
   const OwnerLink link(owner, "WebDavServices::SignInWithAccessToken");
-  const CloudSession session = *s.verified;
-  const CloudSessionFile file(s.dataFolder);
-  Run<CloudSession>(
-      0,
-      [file, session](HttpClient&, Warnings& warnings) -> OnlineResult<CloudSession> {
-        // The account is checked already; a session that cannot be stored only means signing in
-        // again at the next start.
-        if (auto stored = file.Write(session); !stored.ok()) warnings.push_back(stored.error().ToString());
-        return session;
-      },
-      [link, done = std::move(done)](State& st, const OnlineResult<CloudSession>& r) {
-        if (r.ok()) {
-          st.signedIn = true;
-          st.session = r.value();
-        }
-        if (done && link.Lives()) done(Status(r));
+  // The account is checked already: the sign-in only stores the session, on the main thread when the
+  // request comes back like every other.
+  Run<bool>(
+      0, [](HttpClient&, Warnings&) -> OnlineResult<bool> { return true; },
+      [link, done = std::move(done), session = *s.verified](State& st, const OnlineResult<bool>&) {
+        // A session that cannot be stored only means signing in again at the next start.
+        if (auto stored = CloudSessionFile(st.dataFolder).Write(session); !stored.ok())
+          Log::Warning(stored.error().ToString());
+        st.signedIn = true;
+        st.session = session;
+        if (done && link.Lives()) done(OnlineResult<void>());
       });
 }
 

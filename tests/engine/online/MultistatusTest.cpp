@@ -14,9 +14,10 @@ std::string NameOf(const std::string& href) {
   return r.Name();
 }
 
-// As a Nextcloud server answers: another prefix, a principal, and a propstat that failed.
-constexpr const char* kNextcloud = R"(<?xml version="1.0"?>
-<d:multistatus xmlns:d="DAV:" xmlns:s="http://sabredav.org/ns" xmlns:oc="http://owncloud.org/ns">
+// As a hosted storage service answers: another prefix, a principal, extra namespaces, and a propstat
+// that failed.
+constexpr const char* kHosted = R"(<?xml version="1.0"?>
+<d:multistatus xmlns:d="DAV:" xmlns:x="urn:example:extra">
  <d:response>
   <d:href>/remote.php/dav/files/Wren%20Hollow/Brewhollow/</d:href>
   <d:propstat><d:prop>
@@ -31,13 +32,13 @@ constexpr const char* kNextcloud = R"(<?xml version="1.0"?>
     <d:getcontentlength>4096</d:getcontentlength>
     <d:resourcetype/>
    </d:prop><d:status>HTTP/1.1 200 OK</d:status></d:propstat>
-  <d:propstat><d:prop><d:getcontentlength>99</d:getcontentlength><oc:size>1</oc:size></d:prop>
+  <d:propstat><d:prop><d:getcontentlength>99</d:getcontentlength><x:size>1</x:size></d:prop>
    <d:status>HTTP/1.1 404 Not Found</d:status></d:propstat>
  </d:response>
 </d:multistatus>)";
 
 TEST(Multistatus, TakesThePropertiesThatCameWithASuccessStatus) {
-  const auto r = ParseMultistatus(kNextcloud);
+  const auto r = ParseMultistatus(kHosted);
   ASSERT_TRUE(r);
   ASSERT_EQ(r->size(), 2U);
   const auto& folder = (*r)[0];

@@ -145,6 +145,9 @@ void WebDavServer::Start() {
          << "webdav.activate = \"enable\"\n"
          << "webdav.is-readonly = \"disable\"\n";
     conf.close();
+    const fs::path errors = dir_ / "error.log";
+    std::error_code ec;
+    fs::remove(errors, ec);
     Spawn();
     for (int i = 0; i < 500; ++i) {
       int status = 0;
@@ -152,7 +155,12 @@ void WebDavServer::Start() {
         pid_ = -1;
         break;  // it stopped (the port was taken): another port
       }
-      if (Accepts(port_)) return;
+      // Its own log says it listens: another test's server that took the port does not count.
+      std::ifstream log(errors);
+      bool started = false;
+      for (std::string line; !started && std::getline(log, line);)
+        started = line.find("server started") != std::string::npos;
+      if (started && Accepts(port_)) return;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     if (pid_ > 0) Kill();

@@ -60,6 +60,16 @@ TEST_F(WebDavServicesTest, TheAccountSignInChecksTheAccountThenTheTokenSignsInAn
   EXPECT_FALSE(Leaks(log, data.path(), WebDavServer::kPassword));
 }
 
+// A session that cannot be stored costs only the resume at the next start.
+TEST_F(WebDavServicesTest, ASessionThatCannotBeStoredStillSignsIn) {
+  fs::create_directories(data.path() / "cloud-session.json");  // its place is taken by a folder
+  auto services = Services(Account());
+  SignIn(*services);
+  EXPECT_EQ(services->PlayerId(), WebDavServer::kUser);
+  EXPECT_TRUE(log.Contains("SessionNotSaved"));
+  EXPECT_FALSE(Leaks(log, data.path(), WebDavServer::kPassword));
+}
+
 TEST_F(WebDavServicesTest, TheFirstListingOfAnAccountHasNoCloudFile) {
   auto services = Services(Account());
   SignIn(*services);
