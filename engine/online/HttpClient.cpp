@@ -138,6 +138,8 @@ OnlineResult<HttpResponse> HttpClient::Perform(const HttpRequest& request, const
   curl_easy_setopt(c, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The extra file replaces the library's CA bundle; the system's folder of authorities (CAPATH, left
+  // at its default) still holds.
   if (!connection.caFile.empty()) curl_easy_setopt(c, CURLOPT_CAINFO, connection.caFile.c_str());
   curl_easy_setopt(c, CURLOPT_HTTPAUTH, static_cast<long>(CURLAUTH_BASIC));
   curl_easy_setopt(c, CURLOPT_USERNAME, connection.user.c_str());

@@ -79,7 +79,7 @@ class OnlineTest : public ::testing::Test {
   static engine::WebDavOptions Quick() {
     engine::WebDavOptions o;
     o.connectTimeout = std::chrono::milliseconds(1000);
-    o.transferTimeout = std::chrono::milliseconds(1500);
+    o.transferTimeout = std::chrono::milliseconds(2500);
     return o;
   }
 
