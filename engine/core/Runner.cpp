@@ -4,11 +4,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/MainThread.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
 
-void Runner::Frame() { Frame(step()); }
+void Runner::Frame() {
+  // The fixed clock does not race ahead of work in flight: its result lands on this frame.
+  MainThread::WaitForPending();
+  Frame(step());
+}
 
 void Runner::Frame(float realSeconds) {
   SceneManager::BeginFrame(realSeconds, onInput);

@@ -16,7 +16,9 @@ class Runner {
   // Asked before each frame of RunFrames and RunSeconds; once it says true the runner is stopping
   // and runs no more of their frames (a run told to end by a signal).
   std::function<bool()> stopWhen;
-  void Frame();  // one fixed step
+  // One fixed step. It first waits in real time for the work announced to MainThread (up to each
+  // one's deadline), so that a headless run sees a request's result on the frame after it was asked.
+  void Frame();
   void Frame(float realSeconds);
   void RunFrames(std::int64_t count);
   // Whole frames covering the given real time. Throws std::out_of_range for a time that FramesFor

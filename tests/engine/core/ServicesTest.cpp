@@ -2,6 +2,7 @@
 // transform placement.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -57,6 +58,32 @@ TEST_F(CoreServices, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
   EXPECT_EQ(ran, 1);
   Frames(1);
   EXPECT_EQ(ran, 1);
+}
+
+// Work announced as pending holds the fixed clock: its result lands on the next frame however long
+// the worker takes, and work past its deadline holds it no longer.
+TEST_F(CoreServices, TheFixedClockWaitsForAnnouncedWorkUpToItsDeadline) {
+  LoadScene("s", [](engine::Scene&) {});
+  int ran = 0;
+  const auto ticket =
+      engine::MainThread::BeginPending(std::chrono::steady_clock::now() + std::chrono::seconds(30));
+  std::thread worker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    engine::MainThread::Post([&] { ++ran; });
+    engine::MainThread::EndPending(ticket);
+  });
+  Frames(1);
+  worker.join();
+  EXPECT_EQ(ran, 1);
+  EXPECT_EQ(engine::MainThread::PendingCount(), 0U);
+
+  const auto late =
+      engine::MainThread::BeginPending(std::chrono::steady_clock::now() + std::chrono::milliseconds(20));
+  Frames(2);  // returns once the deadline is past, although the work never ended
+  EXPECT_EQ(engine::MainThread::PendingCount(), 1U);
+  engine::MainThread::EndPending(late);
+  engine::MainThread::EndPending(late);  // a second end is ignored
+  EXPECT_EQ(engine::MainThread::PendingCount(), 0U);
 }
 
 TEST_F(CoreServices, LogCaptureCollectsLinesAndRestoresTheSink) {
