@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sdl/SoundBook.h"
+#include "engine/audio/SoundBook.h"
 
 namespace engine::sdl {
 

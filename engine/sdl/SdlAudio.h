@@ -8,7 +8,7 @@
 // silently and says so once in the log.
 //
 //   engine::AudioManager::Instance().SetBackend(
-//       std::make_unique<engine::sdl::SdlAudio>(engine::sdl::SoundBook::Load(dir + "/sounds.json")));
+//       std::make_unique<engine::sdl::SdlAudio>(engine::SoundBook::Load(dir + "/sounds.json")));
 #include <map>
 #include <memory>
 #include <set>
@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundBook.h"
 #include "engine/core/FrameService.h"
 #include "engine/sdl/ClipQueue.h"
-#include "engine/sdl/SoundBook.h"
 
 struct Mix_Chunk;
 

@@ -8,6 +8,8 @@
 #include "engine/json/JsonDocument.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
+#include "game/state/ContentLoader.h"
+#include "game/state/RecordRanges.h"
 #include "game/state/SaveSettings.h"
 
 namespace brew {
@@ -64,6 +66,7 @@ void ImportSave(const std::string& dataDir, const std::string& inJsonPath) {
   SaveData record;
   try {
     record = ReadSaveData(j);
+    CheckRecordRanges(record, LoadContent(ContentFolder()));
   } catch (const SaveDataError& e) {
     throw std::runtime_error(inJsonPath + ": does not fit the save record: " + e.what());
   }

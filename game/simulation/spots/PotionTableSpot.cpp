@@ -160,6 +160,11 @@ void PotionTableSpot::Gathering() {
     engine::GameObject* o = place.bottle.get();
     float interval = 0;
     if (floor != nullptr && floor->HasFreeTable()) {
+      if (!floor->AddItemRespective(name)) {
+        // A potion that cannot be placed (the content cannot make it) stays on its place.
+        ++indGather;
+        continue;
+      }
       if (o != nullptr) {
         engine::Transform* t = o->transform();
         engine::DOScale(t, 0.0F, kLeaveSeconds).SetEase(engine::Ease::InBack);
@@ -169,7 +174,6 @@ void PotionTableSpot::Gathering() {
       }
       place.bottle.reset();
       (*list)[at] = "";
-      floor->AddItemRespective(name);
       interval = kShopInterval;
     } else if (ItemSlot* slot = chest != nullptr ? chest->GetItemSlotAvailableByName(name) : nullptr) {
       slot->Reserve(name);

@@ -1,4 +1,4 @@
-#include "engine/sdl/SoundBook.h"
+#include "engine/audio/SoundBook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include "engine/json/JsonDocument.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 float FrequencyAt(const JsonReader& r, const Json& j, const std::string& where) {
@@ -313,4 +313,4 @@ const SoundRecipe* SoundBook::FindMusic(const std::string& name) const {
   return it == music_.end() ? nullptr : &it->second;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine
