@@ -2,7 +2,7 @@
 
 PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             nlohmann-json3-dev libssl-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev \
-            fonts-noto-color-emoji fonts-noto-core fonts-tlwg-loma-otf clang
+            fonts-noto-color-emoji fonts-noto-core fonts-tlwg-loma-otf clang python3
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PRESET ?= default
 JOBS ?= $(shell nproc)

@@ -79,8 +79,8 @@ Voice VoiceAt(const JsonReader& r, const Json& j, const std::string& where) {
       v.gain = r.Number(value, at, 0, 4);
     } else if (key == "adsr") {
       if (!value.is_array() || value.size() != 4) r.Fail(at, "expected [attack, decay, sustain, release]");
-      auto part = [&](std::size_t i, float hi) {
-        return r.Number(value[i], JsonReader::Child(at, i), 0, hi);
+      auto part = [&r, &adsr = value, &at](std::size_t i, float hi) {
+        return r.Number(adsr[i], JsonReader::Child(at, i), 0, hi);
       };
       v.envelope = {part(0, 10), part(1, 10), part(2, 1), part(3, 10)};
     } else if (key == "sweep") {
