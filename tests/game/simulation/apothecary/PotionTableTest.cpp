@@ -104,6 +104,26 @@ TEST_F(PotionTableTest, NowhereToGoLeavesThePotionsAndTellsOfTheFullChest) {
   EXPECT_FALSE(table(1)._gathering);
 }
 
+// A potion the shop cannot place (its template is gone while the game runs) stays on its place; the
+// others go on to the free shop tables.
+TEST_F(PotionTableTest, APotionThatCannotBePlacedStaysOnItsPlace) {
+  SaveData d = Apothecary({ItemSlotData("", 1)}, 3);
+  d.potionTable.At("PotionTableSpot1") = {"potion_blue_1", "potion_red_1", "", "", "", "", "", ""};
+  Play(d);
+  database()->items.At("potion_blue_1").obj = "no_such_template";
+  const std::map<std::string, int> start = Books();
+  table(1).CollectPotion();
+  Seconds(2);
+  EXPECT_FALSE(table(1)._gathering);
+  EXPECT_EQ(tableList(1)[0], "potion_blue_1");
+  EXPECT_EQ(tableList(1)[1], "");
+  EXPECT_EQ(table(1).bottles, 1);
+  EXPECT_EQ(ShownPotions(1), 1);
+  EXPECT_EQ(GoodsOnTables(), (std::map<std::string, int>{{"potion_red_1", 1}}));
+  EXPECT_EQ(InChest("potion_blue_1"), 0);
+  EXPECT_EQ(Books(), start);
+}
+
 TEST_F(PotionTableTest, APotionThatCameBehindTheScanIsNoFullChest) {
   // Every slot in use, one with room for red potions: the chest has no free slot but takes them.
   SaveData d = Apothecary({ItemSlotData("herb1", 10), ItemSlotData("potion_red_1", 2)});
