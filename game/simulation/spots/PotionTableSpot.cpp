@@ -1,6 +1,7 @@
 #include "game/simulation/spots/PotionTableSpot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
@@ -79,9 +80,16 @@ void PotionTableSpot::Init() {
   // A longer list from an edited record keeps its first eight places.
   if (list->size() > kPlaces) list->resize(kPlaces);
   while (list->size() < kPlaces) list->emplace_back();
+  const Database* d = db.get();
   for (int i = 0; i < kPlaces; ++i) {
-    const std::string name = (*list)[static_cast<std::size_t>(i)];
-    if (!name.empty()) PutOn(i, name);
+    std::string& name = (*list)[static_cast<std::size_t>(i)];
+    // A potion the content no longer has would claim a chest slot for a good that never lands.
+    if (!name.empty() && d != nullptr && d->items.Find(name) == nullptr) {
+      engine::Log::Warning("PotionTableSpot " + this->name() + ": the content has no potion \"" + name +
+                           "\"; its place starts empty");
+      name.clear();
+    }
+    if (!name.empty()) PutOn(i, std::string(name));
   }
 }
 
