@@ -13,6 +13,7 @@
 #include "app/Script.h"
 #include "app/StopSignals.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/audio/SoundBook.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runner.h"
@@ -23,7 +24,6 @@
 #include "engine/sdl/App.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SoundBook.h"
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/Window.h"
 #include "engine/storage/AppFolders.h"
@@ -106,7 +106,7 @@ int RunWindowed(const Options& o, StopSignals& signals) {
   engine::sdl::Window window(windowOptions);
   Looks looks;
   engine::AudioManager::Instance().SetBackend(std::make_unique<engine::sdl::SdlAudio>(
-      engine::sdl::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
+      engine::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
   engine::sdl::App app(window, looks.sprites, looks.fonts);
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
   while (app.Step())

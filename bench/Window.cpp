@@ -12,13 +12,13 @@
 #include "bench/support/BusyShop.h"
 #include "bench/support/LateGame.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/audio/SoundBook.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/sdl/App.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SoundBook.h"
 #include "engine/sdl/SpriteBook.h"
 #include "game/scene/Scenes.h"
 #include "game/state/ContentLoader.h"
@@ -39,7 +39,7 @@ struct Front {
 
   Front() {
     engine::AudioManager::Instance().SetBackend(std::make_unique<engine::sdl::SdlAudio>(
-        engine::sdl::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
+        engine::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
     app = std::make_unique<engine::sdl::App>(window, sprites, fonts);
     app->framesPerSecond = 0;  // no pacing: the frame's own cost
   }

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Cross-checks the authored tables in content/ against each other and against the game's fixed names.
 
-The game's own loader checks the shape of every record; this script checks what the loader cannot see:
-spot names, the tutorial's needs, the colour words of the potions, the gem gates, the sprite list and
-the music decorations. Run it from anywhere:  python3 tools/check_content.py [content-folder]
+The game's own loader checks the shape of every record (and that every sprite name has art, every good
+an object template); this script checks what the loader cannot see: spot names, the tutorial's needs,
+the colour words of the potions, the gem gates, the sprite list and the music decorations. The test
+suite runs it (tests/tools/check_content_test.sh). Run it from anywhere:
+python3 tools/check_content.py [content-folder]
 It prints one line per fault and exits with status 1 when there is any.
 """
 import json
@@ -113,8 +115,6 @@ def main():
                 fault(f"items.json/{name}/{lang}", "empty name")
             if lang == "TH":
                 check_thai(f"items.json/{name}/TH", title + " " + body)
-        if it.get("type") in ("Ingredient", "Product") and not it.get("obj"):
-            fault(f"items.json/{name}", "a good without a sale object")
     for spot, name in NEW_GAME_LAYOUT.items():
         if name not in items:
             fault("items.json", f"the new game's {spot} needs the item {name!r}")

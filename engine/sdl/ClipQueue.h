@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/sdl/SoundBook.h"
+#include "engine/audio/SoundBook.h"
 
 namespace engine::sdl {
 

@@ -8,7 +8,7 @@
 // already play. When no audio device opens, it plays silently and says so once in the log.
 //
 //   engine::AudioManager::Instance().SetBackend(
-//       std::make_unique<engine::sdl::SdlAudio>(engine::sdl::SoundBook::Load(dir + "/sounds.json")));
+//       std::make_unique<engine::sdl::SdlAudio>(engine::SoundBook::Load(dir + "/sounds.json")));
 #include <array>
 #include <cstdint>
 #include <map>
@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/SoundBook.h"
 #include "engine/core/FrameService.h"
 #include "engine/sdl/ClipQueue.h"
-#include "engine/sdl/SoundBook.h"
 #include "engine/sdl/VoiceMix.h"
 
 namespace engine::sdl {

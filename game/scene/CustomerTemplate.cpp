@@ -38,7 +38,7 @@ CustomerSprite ReadSprite(const ContentFile& f, const Json& j, const std::string
   CustomerSprite out;
   if (needsSprite) {
     Require(f, j, path, "sprite");
-    out.sprite = f.String(j["sprite"], path + "/sprite");
+    out.sprite = f.Sprite(j["sprite"], path + "/sprite");
   }
   if (j.contains("position")) out.position = f.Vec2(j["position"], path + "/position");
   if (j.contains("size")) out.size = Positive(f, j["size"], path + "/size");

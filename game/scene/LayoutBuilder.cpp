@@ -95,7 +95,7 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
     file_.Keys(s, sp, {"name", "size", "order", "color", "pivot"});
     auto* r = o->AddComponent<engine::SpriteRenderer>();
     if (!s.contains("name")) file_.Fail(sp, "missing \"name\"");
-    r->sprite = file_.String(s["name"], sp + "/name");
+    r->sprite = file_.Sprite(s["name"], sp + "/name");
     if (s.contains("size")) r->size = file_.Vec2(s["size"], sp + "/size");
     if (s.contains("order")) r->sortingOrder = file_.Int(s["order"], sp + "/order");
     if (s.contains("color")) r->color = file_.Colour(s["color"], sp + "/color");
@@ -198,7 +198,7 @@ void LayoutBuilder::UiNode(const Json& j, const std::string& path, engine::Trans
     const Json& im = file_.Object(j["image"], ip);
     file_.Keys(im, ip, {"sprite", "color", "raycast", "preserveAspect", "fill"});
     auto* image = o->AddComponent<engine::Image>();
-    if (im.contains("sprite")) image->sprite = file_.String(im["sprite"], ip + "/sprite");
+    if (im.contains("sprite")) image->sprite = file_.Sprite(im["sprite"], ip + "/sprite");
     if (im.contains("color")) image->color = file_.Colour(im["color"], ip + "/color");
     if (im.contains("raycast")) image->raycastTarget = file_.Bool(im["raycast"], ip + "/raycast");
     if (im.contains("preserveAspect"))

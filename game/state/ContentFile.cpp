@@ -14,7 +14,26 @@ void RaiseContentError(const std::string& message) { throw ContentError(message)
 ContentFile::ContentFile(const std::string& folder, const std::string& file)
     : JsonDocument(JsonDocument::FromFile((std::filesystem::path(folder) / file).string(), "content/" + file,
                                           RaiseContentError)),
-      root(JsonDocument::root()) {}
+      root(JsonDocument::root()),
+      folder_(folder) {}
+
+std::string ContentFile::Sprite(const Json& j, const std::string& path) const {
+  std::string name = String(j, path);
+  if (name.empty()) return name;
+  if (!spriteNames_) spriteNames_ = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder_));
+  if (!spriteNames_->contains(name)) Fail(path, "sprite \"" + name + "\" has no art in sprites.json");
+  return name;
+}
+
+std::set<std::string> LoadSpriteNames(const std::string& folder) {
+  const ContentFile f(folder, "sprites.json");
+  std::set<std::string> names;
+  for (const auto& [name, art] : f.Object(f.Member(f.root, "", "sprites"), "/sprites").items()) {
+    f.Object(art, ContentFile::Child("/sprites", name));
+    names.insert(name);
+  }
+  return names;
+}
 
 float ContentFile::Number(const Json& j, const std::string& path) const {
   return Number(j, path, -1e6F, 1e6F);

@@ -2,6 +2,8 @@
 // ContentFile: one of the game's authored JSON files, read with the engine's JSON reader; every fault
 // is a ContentError naming the file and the JSON path, for example
 // "content/audio.json: /bgms/normal/volume: expected a number, found string".
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -25,8 +27,21 @@ class ContentFile : public engine::JsonDocument {
   // [r, g, b, a], each from 0 to 1.
   engine::Color Colour(const Json& j, const std::string& path) const;
 
+  // A sprite name: "" (none) or a name that sprites.json of the same folder gives art.
+  std::string Sprite(const Json& j, const std::string& path) const;
+  // The sprite names Sprite() checks against, when they are read already.
+  void UseSpriteNames(std::shared_ptr<const std::set<std::string>> names) { spriteNames_ = std::move(names); }
+
   // The document (it lives as long as the file object).
   const Json& root;
+
+ private:
+  std::string folder_;
+  // The names of sprites.json, read on the first Sprite().
+  mutable std::shared_ptr<const std::set<std::string>> spriteNames_;
 };
+
+// The sprite names of folder/sprites.json (the keys of its "sprites" object); a fault names that file.
+std::set<std::string> LoadSpriteNames(const std::string& folder);
 
 }  // namespace brew

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/audio/SoundBook.h"
 #include "game/state/ContentFile.h"
 
 namespace brew {
@@ -32,10 +33,14 @@ namespace {
 
 constexpr const char* kLanguages[] = {"TH", "EN", "ES", "FR"};
 
+using SpriteNames = std::shared_ptr<const std::set<std::string>>;
+
 // One content file, with the enumerations of the game's tables.
 class Doc : public ContentFile {
  public:
-  using ContentFile::ContentFile;
+  Doc(const std::string& folder, const std::string& file, SpriteNames sprites) : ContentFile(folder, file) {
+    UseSpriteNames(std::move(sprites));
+  }
 
   template <class E>
   E Enum(const Json& j, const std::string& path, const char* enumName) const {
@@ -66,6 +71,14 @@ class Rec {
     return Has(key) ? doc_.Int(j_[key], At(key)) : fallback;
   }
   [[nodiscard]] int ReqInt(const char* key) const { return doc_.Int(Required(key), At(key)); }
+  // An int that must not be below 0.
+  [[nodiscard]] int NonNegative(const char* key, int value, const char* what) const {
+    if (value < 0) doc_.Fail(At(key), std::string(what) + " must not be negative");
+    return value;
+  }
+  [[nodiscard]] std::string Sprite(const char* key) const {
+    return Has(key) ? doc_.Sprite(j_[key], At(key)) : "";
+  }
   [[nodiscard]] bool Bool(const char* key, bool fallback) const {
     return Has(key) ? doc_.Bool(j_[key], At(key)) : fallback;
   }
@@ -107,8 +120,12 @@ const ItemData& ItemRef(const Doc& doc, const ContentTables& t, const Json& j, c
   return *item;
 }
 
-void LoadItems(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "items.json");
+bool IsGood(NameList::ItemType type) {
+  return type == NameList::ItemType::Product || type == NameList::ItemType::Ingredient;
+}
+
+void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "items.json", sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
     const Rec r(
@@ -117,28 +134,34 @@ void LoadItems(const std::string& folder, ContentTables& t) {
     std::shared_ptr<ItemData> item;
     if (r.Has("tree")) {
       auto tree = std::make_shared<TreeData>();
-      tree->tree = r.ReqStr("tree");
+      // The grown plant's template draws the sprite of its own name.
+      tree->tree = doc.Sprite(r.Required("tree"), r.At("tree"));
       item = tree;
     } else {
       item = std::make_shared<ItemData>();
     }
     item->name = key;
-    item->image = r.Str("image");
+    item->image = r.Sprite("image");
     item->type = r.Enum("type", NameList::ItemType::Decoration, "ItemType");
     r.Descriptions(*item);
-    item->price = r.Int("price", 1);
+    item->price = r.NonNegative("price", r.Int("price", 1), "a price");
+    // What a customer pays for a good: at 0 the good would go for nothing.
+    if (IsGood(item->type) && item->price == 0) doc.Fail(r.At("price"), "a good needs a price above 0");
     item->value = r.Int("value", 1);
     item->valueType = r.Enum("valueType", NameList::ValueType::Fame, "ValueType");
-    item->addValue = r.Int("addValue", 1);
+    item->addValue = r.NonNegative("addValue", r.Int("addValue", 1), "a growth weight");
     item->obj = r.Str("obj");
+    // A good stands on a shop table as an instance of its template.
+    if (IsGood(item->type) && item->obj.empty())
+      doc.Fail(r.At("obj"), "a good needs an object template to stand on a table");
     t.items.SetShared(key, item);
   }
   for (const char* required : {"counter1", "door1", "floor1_1", "wall1", "web", "web1"})
     if (!t.items.ContainsKey(required)) doc.Fail("", std::string("missing item \"") + required + "\"");
 }
 
-void LoadTrees(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "trees.json");
+void LoadTrees(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "trees.json", sprites);
   const Json& list = doc.Array(doc.root, "");
   if (list.empty()) doc.Fail("", "the plant list is empty");
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -151,8 +174,8 @@ void LoadTrees(const std::string& folder, ContentTables& t) {
   }
 }
 
-void LoadRecipes(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "recipes.json");
+void LoadRecipes(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "recipes.json", sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
     const Rec r(doc, value, path, {"potionName", "ingredients", "time"});
@@ -175,9 +198,9 @@ void LoadRecipes(const std::string& folder, ContentTables& t) {
   if (t.recipe.size() < 3) doc.Fail("", "at least three recipes are needed");
 }
 
-void LoadCatalog(const std::string& folder, ContentTables& t) {
+void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
   using UT = NameList::UnlockType;
-  const Doc doc(folder, "catalog.json");
+  const Doc doc(folder, "catalog.json", sprites);
   const Rec top(doc, doc.root, "", {"catalog", "unlock"});
   const std::string cPath = top.At("catalog");
   for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
@@ -195,18 +218,21 @@ void LoadCatalog(const std::string& folder, ContentTables& t) {
     else if (!ownLook)
       doc.Fail(r.At("item"),
                std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs an item");
-    u.image = r.Str("image");
+    u.image = r.Sprite("image");
     r.Descriptions(u, ownLook);
-    u.coin = r.ReqInt("coin");
-    u.gem = r.ReqInt("gem");
+    u.coin = r.NonNegative("coin", r.ReqInt("coin"), "a price");
+    u.gem = r.NonNegative("gem", r.ReqInt("gem"), "a gem threshold");
     u.spotName = r.Str("spotName");
     const bool placesItem = u.upgradeType == UT::Decoration || u.upgradeType == UT::Meth ||
                             u.upgradeType == UT::Storage || u.upgradeType == UT::Plant;
     if (placesItem && u.spotName.empty())
       doc.Fail(r.At("spotName"),
                std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs a spot");
-    u.gemReward = r.Int("gemReward", 0);
-    u.levelReward = r.Int("levelReward", 0);
+    // The bought object stands on the spot as an instance of its item's template.
+    if (placesItem && u.item && u.item->obj.empty())
+      doc.Fail(r.At("item"), "the item \"" + u.item->name + "\" has no object template to place");
+    u.gemReward = r.NonNegative("gemReward", r.Int("gemReward", 0), "a gem reward");
+    u.levelReward = r.NonNegative("levelReward", r.Int("levelReward", 0), "a level reward");
     if (u.upgradeType == UT::Meth && u.levelReward > static_cast<int>(t.recipe.size()))
       doc.Fail(r.At("levelReward"), "grants " + std::to_string(u.levelReward) + " recipes but only " +
                                         std::to_string(t.recipe.size()) + " exist");
@@ -226,13 +252,13 @@ void LoadCatalog(const std::string& folder, ContentTables& t) {
   }
 }
 
-void LoadCustomers(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "customers.json");
+void LoadCustomers(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "customers.json", sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const Rec r(doc, value, ContentFile::Child("", key), {"image", "TH", "EN", "ES", "FR"});
     PersonData p;
     p.name = key;
-    p.image = r.Str("image");
+    p.image = r.Sprite("image");
     r.Descriptions(p);
     t.people.Set(key, std::move(p));
   }
@@ -241,13 +267,14 @@ void LoadCustomers(const std::string& folder, ContentTables& t) {
       doc.Fail("", std::string("missing customer kind \"") + required + "\"");
 }
 
-void LoadGems(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "gems.json");
+void LoadGems(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "gems.json", sprites);
   const Json& rows = doc.Array(doc.root, "");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string path = ContentFile::Child("", i);
     const Rec r(doc, rows[i], path, {"customerName", "gemRequire"});
-    CustomerUnlock row{r.ReqStr("customerName"), r.ReqInt("gemRequire")};
+    CustomerUnlock row{r.ReqStr("customerName"),
+                       r.NonNegative("gemRequire", r.ReqInt("gemRequire"), "a gem threshold")};
     if (!t.people.ContainsKey(row.customerName))
       doc.Fail(r.At("customerName"), "unknown customer kind \"" + row.customerName + "\"");
     if (!t.customerUnlock.empty() && row.gemRequire < t.customerUnlock.back().gemRequire)
@@ -256,8 +283,8 @@ void LoadGems(const std::string& folder, ContentTables& t) {
   }
 }
 
-void LoadMessages(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "messages.json");
+void LoadMessages(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "messages.json", sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const Rec r(doc, value, ContentFile::Child("", key), {"TH", "EN", "ES", "FR"});
     ConversationScript m;
@@ -273,8 +300,8 @@ void LoadMessages(const std::string& folder, ContentTables& t) {
     if (!t.messages.ContainsKey(required)) doc.Fail("", std::string("missing message \"") + required + "\"");
 }
 
-void LoadRemarks(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "remarks.json");
+void LoadRemarks(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "remarks.json", sprites);
   const Rec top(doc, doc.root, "", {"messageLow", "messageMid", "messageHigh"});
   auto tier = [&](const char* key, CustomerMessageScript& out) {
     const Rec r(doc, top.Required(key), top.At(key), {"TH", "EN", "ES", "FR"});
@@ -292,8 +319,8 @@ void LoadRemarks(const std::string& folder, ContentTables& t) {
   tier("messageHigh", t.messageHigh);
 }
 
-void LoadThemes(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "themes.json");
+void LoadThemes(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "themes.json", sprites);
   std::optional<std::size_t> count;
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
@@ -319,8 +346,8 @@ void LoadThemes(const std::string& folder, ContentTables& t) {
     if (!t.themes.ContainsKey(required)) doc.Fail("", std::string("missing key \"") + required + "\"");
 }
 
-void LoadFonts(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "fonts.json");
+void LoadFonts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "fonts.json", sprites);
   const Rec top(doc, doc.root, "", {"TH", "EN", "ES", "FR"});
   for (const char* lang : kLanguages) {
     const Rec r(doc, top.Required(lang), top.At(lang), {"font", "size"});
@@ -335,8 +362,8 @@ void LoadFonts(const std::string& folder, ContentTables& t) {
 
 // The register's caps. A register at 0 takes a coin only while the coin stays below its cap, so a good
 // whose larger coin reaches the smallest cap could never be paid into it: such content is refused.
-void LoadCashier(const std::string& folder, ContentTables& t) {
-  const Doc doc(folder, "cashier.json");
+void LoadCashier(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "cashier.json", sprites);
   const Rec top(doc, doc.root, "", {"levelCoinMax"});
   const std::string path = top.At("levelCoinMax");
   const Json& caps = doc.Array(top.Required("levelCoinMax"), path);
@@ -365,21 +392,30 @@ void LoadCashier(const std::string& folder, ContentTables& t) {
   }
 }
 
+// The sound and music recipes: read as the sound device reads them, so that a fault stops every run,
+// the headless ones too.
+void CheckSounds(const std::string& folder) {
+  const ContentFile f(folder, "sounds.json");
+  static_cast<void>(engine::SoundBook::Read(f));
+}
+
 }  // namespace
 
 ContentTables LoadContent(const std::string& folder) {
   ContentTables t;
-  LoadItems(folder, t);
-  LoadTrees(folder, t);
-  LoadRecipes(folder, t);
-  LoadCatalog(folder, t);
-  LoadCustomers(folder, t);
-  LoadGems(folder, t);
-  LoadMessages(folder, t);
-  LoadRemarks(folder, t);
-  LoadThemes(folder, t);
-  LoadFonts(folder, t);
-  LoadCashier(folder, t);
+  const SpriteNames sprites = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder));
+  LoadItems(folder, sprites, t);
+  LoadTrees(folder, sprites, t);
+  LoadRecipes(folder, sprites, t);
+  LoadCatalog(folder, sprites, t);
+  LoadCustomers(folder, sprites, t);
+  LoadGems(folder, sprites, t);
+  LoadMessages(folder, sprites, t);
+  LoadRemarks(folder, sprites, t);
+  LoadThemes(folder, sprites, t);
+  LoadFonts(folder, sprites, t);
+  LoadCashier(folder, sprites, t);
+  CheckSounds(folder);
   return t;
 }
 

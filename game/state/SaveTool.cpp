@@ -10,6 +10,8 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
+#include "game/state/ContentLoader.h"
+#include "game/state/RecordRanges.h"
 #include "game/state/SaveSettings.h"
 
 namespace brew {
@@ -72,6 +74,7 @@ void ImportSave(const std::string& dataDir, const std::string& inJsonPath) {
   SaveData record;
   try {
     record = ReadSaveData(j);
+    CheckRecordRanges(record, LoadContent(ContentFolder()));
   } catch (const SaveDataError& e) {
     throw std::runtime_error(inJsonPath + ": does not fit the save record: " + e.what());
   }

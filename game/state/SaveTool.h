@@ -12,7 +12,8 @@ namespace brew {
 void ExportSave(const std::string& dataDir, const std::string& outJsonPath);
 
 // Reads inJsonPath, checks that it fits SaveData and writes it as dataDir's save file, encrypted
-// as the game does. A JSON that does not fit is refused with the reason (std::runtime_error) and
+// as the game does. A JSON that does not fit, or holds a field out of range for the authored content
+// (CheckRecordRanges), is refused with the reason and the field's path (std::runtime_error) and
 // nothing is written.
 void ImportSave(const std::string& dataDir, const std::string& inJsonPath);
 

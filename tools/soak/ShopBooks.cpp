@@ -348,8 +348,26 @@ std::string ShopBooks::CheckRegisters() {
   return {};
 }
 
+std::string ShopBooks::CheckChest() {
+  const UIManager* ui = Ui();
+  const StorageManager* chest = ui != nullptr ? ui->storage.get() : nullptr;
+  if (chest == nullptr) return {};
+  for (const auto& s : chest->tmpSlot) {
+    const ItemSlot* slot = s.get();
+    if (slot == nullptr) continue;
+    // A slot that holds an item holds at least one of it; a claim without goods waits for goods in flight.
+    if (!slot->itemName.empty() && slot->count() <= 0)
+      return "the slot of " + slot->itemName + " holds " + std::to_string(slot->count());
+    if (!slot->tmpItemName.empty() && slot->itemName.empty() && slot->inFlight() <= 0)
+      return "a slot is claimed for " + slot->tmpItemName + " with no good flying to it";
+  }
+  return {};
+}
+
 std::string ShopBooks::Check() {
-  std::string e = CheckGoodsAndMoney();
+  // The chest first: a slot out of its rules is named as such, before the goods it miscounts.
+  std::string e = CheckChest();
+  if (e.empty()) e = CheckGoodsAndMoney();
   if (e.empty()) e = CheckBalances();
   if (e.empty()) e = CheckRegisters();
   return e;

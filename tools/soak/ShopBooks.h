@@ -3,7 +3,8 @@
 // slot, on a table, in a customer's hand, or was carried out by a customer who paid for it; every price
 // paid is on the counter, flying to the register, in the register or in the wallet (a register tap that
 // doubles adds the register's cash once more); every shown balance plus what flies to it is its
-// committed one; and the shop floor's registers hold what their rules say.
+// committed one; the shop floor's registers hold what their rules say; and no chest slot is claimed for
+// goods that never come.
 //
 // Goods include the herbs growing on the greenhouse plots and the goods flying to the chest; a sowing
 // adds its three herbs to the goods there are and takes its price from the money, a plot's level-up
@@ -51,6 +52,8 @@ class ShopBooks {
   [[nodiscard]] std::string CheckGoodsAndMoney();
   [[nodiscard]] static std::string CheckBalances();
   [[nodiscard]] std::string CheckRegisters();
+  // Every stocked chest slot counts at least one, and every claimed empty one has goods flying to it.
+  [[nodiscard]] static std::string CheckChest();
   // Sowings and level-ups since the last look: their herbs join the goods, their prices leave the money.
   void CountPlotWork();
 

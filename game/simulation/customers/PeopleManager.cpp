@@ -103,10 +103,13 @@ void PeopleManager::Restore(const PersonSaveData& person) {
                          "\" is not in the content; skipped");
     return;
   }
+  const brew::SaveData* record = RecordOf(save);
+  if (record != nullptr && !Contains(record->unlockedCustomer, name))
+    engine::Log::Warning("PeopleManager: saved customer of kind \"" + name +
+                         "\" is not unlocked; the kind does not join the pool when it leaves");
   std::erase(customer_available, name);
   Character* customer = CreateCustomer(name);
   if (customer == nullptr) return;
-  const brew::SaveData* record = RecordOf(save);
   if (record != nullptr && !Contains(record->visibleCustomer, name)) customer->NewCharacter();
   customer->transform()->SetPosition({person.position.x, person.position.y, 0});
   // A good the content no longer has is not made (CreateItem logs it): the customer's hand is empty.
@@ -154,7 +157,10 @@ void PeopleManager::RemoveCustomer(Character* customer) {
   std::erase_if(customers, [customer](const engine::Ref<Character>& r) { return r.get() == customer; });
   if (customers.size() == before) return;  // not one of ours, or removed already
   const std::string name = customer->Name();
-  if (!InPool(name)) customer_available.push_back(name);
+  // Only an unlocked kind goes back to the pool: a restored customer of another kind leaves for good.
+  const brew::SaveData* record = RecordOf(save);
+  const bool unlocked = record == nullptr || Contains(record->unlockedCustomer, name);
+  if (unlocked && !InPool(name)) customer_available.push_back(name);
   if (!customer_available.empty()) {
     const GameManager* hub = gm.get();
     const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;

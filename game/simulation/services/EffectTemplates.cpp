@@ -28,9 +28,12 @@ OrderedMap<std::string, EffectLook> LoadEffectLooks(const std::string& folder) {
       field = f.Number(value[key], at(key));
       if (field < 0) f.Fail(at(key), "must not be negative");
     };
-    if (value.contains("sprite")) look.sprite = f.String(value["sprite"], at("sprite"));
-    if (value.contains("size")) look.size = f.Vec2(value["size"], at("size"));
-    if (value.contains("particle")) look.particle = f.String(value["particle"], at("particle"));
+    if (value.contains("sprite")) look.sprite = f.Sprite(value["sprite"], at("sprite"));
+    if (value.contains("size")) {
+      look.size = f.Vec2(value["size"], at("size"));
+      if (look.size.x <= 0 || look.size.y <= 0) f.Fail(at("size"), "a size must be positive");
+    }
+    if (value.contains("particle")) look.particle = f.Sprite(value["particle"], at("particle"));
     if (value.contains("color")) look.color = f.Colour(value["color"], at("color"));
     nonNegative("startSize", look.startSize);
     nonNegative("startLifetime", look.startLifetime);

@@ -100,12 +100,12 @@ ItemSell* ShopManager::CreateItem(const std::string& itemName, engine::Transform
   return sell;
 }
 
-void ShopManager::AddItemTotable(const std::string& key, const std::string& itemName, bool anim) {
+bool ShopManager::AddItemTotable(const std::string& key, const std::string& itemName, bool anim) {
   TablePlace* table = Registered(key);
-  if (table == nullptr || table->item) return;
+  if (table == nullptr || table->item) return false;
   engine::Transform* place = table->place ? table->place.get() : table->transform();
   ItemSell* good = CreateItem(itemName, place);
-  if (good == nullptr) return;
+  if (good == nullptr) return false;
   table->item = good;
   good->table = table;
   table->SetPrice(good->itemData->price);
@@ -113,6 +113,7 @@ void ShopManager::AddItemTotable(const std::string& key, const std::string& item
   if (anim) DropIn(good);
   ++numItems;
   std::erase(free, table);
+  return true;
 }
 
 void ShopManager::DropIn(ItemSell* item) {
@@ -126,13 +127,13 @@ void ShopManager::DropIn(ItemSell* item) {
   if (SoundManager* s = sound.get()) s->PlaySFX("item", 1);
 }
 
-void ShopManager::AddItemRespective(const std::string& itemName) {
+bool ShopManager::AddItemRespective(const std::string& itemName) {
   for (const engine::Ref<TablePlace>& ref : available) {
     const TablePlace* table = ref.get();
     if (table == nullptr || table->item) continue;
-    AddItemTotable(table->name(), itemName, true);
-    return;
+    return AddItemTotable(table->name(), itemName, true);
   }
+  return false;
 }
 
 void ShopManager::AddItemToFreeTable(const std::string& itemName) {

@@ -62,9 +62,11 @@ class ShopManager : public engine::Component {
   void AddTable(TablePlace* table);
   // Puts a good on the table named key, with the drop-in when anim; nothing when no table of that name
   // is registered, it holds a good already, or the content has no such item.
-  void AddItemTotable(const std::string& key, const std::string& itemName, bool anim);
-  // A good, with the drop-in, on the first empty table in registration order.
-  void AddItemRespective(const std::string& itemName);
+  // Whether the good was placed.
+  bool AddItemTotable(const std::string& key, const std::string& itemName, bool anim);
+  // A good, with the drop-in, on the first empty table in registration order; whether it was placed
+  // (not when every table holds a good, nor when the good cannot be made).
+  bool AddItemRespective(const std::string& itemName);
   // A good, without the drop-in, on the first table of `free`.
   void AddItemToFreeTable(const std::string& itemName);
   // An instance of the item's object under parent, its ItemSell pointing at the item; nullptr (logged)

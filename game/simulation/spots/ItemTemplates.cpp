@@ -33,7 +33,7 @@ engine::Vector2 PositiveSize(const ContentFile& f, const Json& j, const std::str
 ItemDecoration ReadDecoration(const ContentFile& f, const Json& d, const std::string& p) {
   f.Keys(d, p, {"sprite", "size", "position"});
   ItemDecoration deco;
-  deco.sprite = f.String(f.Member(d, p, "sprite"), ContentFile::Child(p, "sprite"));
+  deco.sprite = f.Sprite(f.Member(d, p, "sprite"), ContentFile::Child(p, "sprite"));
   if (d.contains("size")) deco.size = PositiveSize(f, d["size"], ContentFile::Child(p, "size"));
   if (d.contains("position")) deco.position = f.Vec2(d["position"], ContentFile::Child(p, "position"));
   return deco;
@@ -43,7 +43,7 @@ ItemDecoration ReadDecoration(const ContentFile& f, const Json& d, const std::st
 ItemParticles ReadParticles(const ContentFile& f, const Json& j, const std::string& p) {
   f.Keys(j, p, {"sprite", "size", "lifetime", "speed", "rate", "radius", "position"});
   ItemParticles out;
-  if (j.contains("sprite")) out.sprite = f.String(j["sprite"], ContentFile::Child(p, "sprite"));
+  if (j.contains("sprite")) out.sprite = f.Sprite(j["sprite"], ContentFile::Child(p, "sprite"));
   for (auto [key, into] :
        {std::pair{"size", &out.size}, std::pair{"lifetime", &out.lifetime}, std::pair{"speed", &out.speed},
         std::pair{"rate", &out.rate}, std::pair{"radius", &out.radius}}) {

@@ -92,15 +92,47 @@ void PlantSpot::AddObject(ItemPtr item) {
 void PlantSpot::AddTree(std::shared_ptr<PlotData> record) {
   data = std::move(record);
   if (!data) return;
-  // A record with fewer than three positions gets empty ones, so that every position can be read.
-  if (data->tree.size() < kTrees) data->tree.resize(kTrees);
   const GameManager* hub = HubOf(gm);
   if (hub != nullptr) {
     db = hub->database;
     if (!greenhouse) greenhouse = hub->greenhouseManager;
   }
+  MendRecord();
   calculatePlant();
   if (data->growStep == kUnplanted && RunningTutorial(hub) == nullptr) SetShown(finger, true);
+}
+
+void PlantSpot::MendRecord() {
+  PlotData& plot = *data;
+  const std::string who = "PlantSpot " + name() + ": ";
+  // A record with fewer than three positions gets empty ones, so that every position can be read.
+  if (plot.tree.size() < kTrees) plot.tree.resize(kTrees);
+  // A record from elsewhere (an edited or imported file, an older version) is brought into range.
+  if (plot.tree.size() > kTrees) {
+    engine::Log::Warning(who + "the record holds " + std::to_string(plot.tree.size()) +
+                         " tree positions; the plot keeps the first " + std::to_string(kTrees));
+    plot.tree.resize(kTrees);
+  }
+  if (plot.level < 1) {
+    engine::Log::Warning(who + "level " + std::to_string(plot.level) +
+                         " in the record; the plot starts at level 1");
+    plot.level = 1;
+  }
+  if (plot.growStep < kUnplanted || plot.growStep > kGrown) {
+    const int step = std::clamp(plot.growStep, kUnplanted, kGrown);
+    engine::Log::Warning(who + "growth stage " + std::to_string(plot.growStep) +
+                         " in the record; the plot goes on at stage " + std::to_string(step));
+    plot.growStep = step;
+  }
+  // A harvest of a name that is no plant kind would claim a storage slot for a good that never comes.
+  const Database* d = db.get();
+  if (d == nullptr) return;
+  for (std::string& kind : plot.tree) {
+    if (kind.empty() || dynamic_cast<const TreeData*>(d->items.Find(kind)) != nullptr) continue;
+    engine::Log::Warning(who + "the content has no plant kind \"" + kind +
+                         "\"; its place on the plot stays empty");
+    kind.clear();
+  }
 }
 
 void PlantSpot::UpdateLevel() {

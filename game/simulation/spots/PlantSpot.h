@@ -98,6 +98,9 @@ class PlantSpot : public UpgradedSpot, public engine::TapHandler {
  private:
   // A tree object of the item name at position i, at the given scale; nullptr when it cannot be made.
   engine::GameObject* MakeTree(const std::string& itemName, std::size_t i, float scale);
+  // Brings a bound record into range: three tree positions, a level from 1, a growth stage from 0 to 3,
+  // and only plant kinds the content has; each mend is logged.
+  void MendRecord();
   void StartStageTimer();
   void FinishGathering();
   [[nodiscard]] std::size_t TreeKinds() const;

@@ -1,6 +1,7 @@
 #include "game/simulation/spots/PotionTableSpot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Ease.h"
@@ -79,9 +80,16 @@ void PotionTableSpot::Init() {
   // A longer list from an edited record keeps its first eight places.
   if (list->size() > kPlaces) list->resize(kPlaces);
   while (list->size() < kPlaces) list->emplace_back();
+  const Database* d = db.get();
   for (int i = 0; i < kPlaces; ++i) {
-    const std::string name = (*list)[static_cast<std::size_t>(i)];
-    if (!name.empty()) PutOn(i, name);
+    std::string& name = (*list)[static_cast<std::size_t>(i)];
+    // A potion the content no longer has would claim a chest slot for a good that never lands.
+    if (!name.empty() && d != nullptr && d->items.Find(name) == nullptr) {
+      engine::Log::Warning("PotionTableSpot " + this->name() + ": the content has no potion \"" + name +
+                           "\"; its place starts empty");
+      name.clear();
+    }
+    if (!name.empty()) PutOn(i, std::string(name));
   }
 }
 
@@ -160,6 +168,11 @@ void PotionTableSpot::Gathering() {
     engine::GameObject* o = place.bottle.get();
     float interval = 0;
     if (floor != nullptr && floor->HasFreeTable()) {
+      if (!floor->AddItemRespective(name)) {
+        // A potion that cannot be placed (the content cannot make it) stays on its place.
+        ++indGather;
+        continue;
+      }
       if (o != nullptr) {
         engine::Transform* t = o->transform();
         engine::DOScale(t, 0.0F, kLeaveSeconds).SetEase(engine::Ease::InBack);
@@ -169,7 +182,6 @@ void PotionTableSpot::Gathering() {
       }
       place.bottle.reset();
       (*list)[at] = "";
-      floor->AddItemRespective(name);
       interval = kShopInterval;
     } else if (ItemSlot* slot = chest != nullptr ? chest->GetItemSlotAvailableByName(name) : nullptr) {
       slot->Reserve(name);

@@ -76,6 +76,14 @@ void ItemSlot::Load(std::shared_ptr<ItemSlotData> record) {
   const Database* d = db.get();
   const std::string name = data ? data->name : std::string();
   std::shared_ptr<const ItemData> item = d != nullptr && !name.empty() ? d->items.Share(name) : nullptr;
+  if (item != nullptr && data->num <= 0) {
+    // A record from elsewhere names a good with no count: a tap would send a good that is not there.
+    engine::Log::Warning("storage: the slot of \"" + name + "\" holds " + std::to_string(data->num) +
+                         "; it starts empty");
+    item = nullptr;
+    data->name = "";
+    data->num = 0;
+  }
   if (item != nullptr) {
     SetItem(item);
     ShowFilled(true);
@@ -190,8 +198,7 @@ void ItemSlot::MoveToShop() {
   tw = engine::Tween();
   const GameManager* hub = gm.get();
   ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
-  if (!itemName.empty() && shop != nullptr && shop->HasFreeTable()) {
-    shop->AddItemRespective(itemName);
+  if (!itemName.empty() && shop != nullptr && shop->HasFreeTable() && shop->AddItemRespective(itemName)) {
     RemoveNum(1);
     // The good that left was the last when the tap hid the picture and the count; another of its kind
     // may have landed while it flew.
@@ -200,7 +207,7 @@ void ItemSlot::MoveToShop() {
       SetCountShown(true);
     }
   } else if (!itemName.empty()) {
-    // Every table was taken while the good flew: it stays in the slot.
+    // Every table was taken while the good flew, or the good could not be placed: it stays in the slot.
     SetShown(image, true);
     SetCountShown(true);
   } else {

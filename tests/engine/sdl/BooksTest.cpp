@@ -5,12 +5,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/sdl/SoundBook.h"
+#include "engine/audio/SoundBook.h"
 #include "engine/sdl/SpriteBook.h"
 
 namespace {
 
-using engine::sdl::SoundBook;
+using engine::SoundBook;
 using engine::sdl::SpriteBook;
 
 std::string FaultOf(const std::function<void()>& load) {
@@ -121,12 +121,12 @@ TEST(SpriteBook, ColoursAndCodePoints) {
 }
 
 TEST(SoundBook, NotesAndSequences) {
-  EXPECT_NEAR(engine::sdl::NoteFrequency("A4"), 440, 1e-3);
-  EXPECT_NEAR(engine::sdl::NoteFrequency("A5"), 880, 1e-3);
-  EXPECT_NEAR(engine::sdl::NoteFrequency("C4"), 261.626, 1e-2);
-  EXPECT_NEAR(engine::sdl::NoteFrequency("F#3"), engine::sdl::NoteFrequency("Gb3"), 1e-3);
+  EXPECT_NEAR(engine::NoteFrequency("A4"), 440, 1e-3);
+  EXPECT_NEAR(engine::NoteFrequency("A5"), 880, 1e-3);
+  EXPECT_NEAR(engine::NoteFrequency("C4"), 261.626, 1e-2);
+  EXPECT_NEAR(engine::NoteFrequency("F#3"), engine::NoteFrequency("Gb3"), 1e-3);
   for (const char* bad : {"H4", "A", "A#", "Ax4", "a4", "C#10"})
-    EXPECT_THROW(engine::sdl::NoteFrequency(bad), std::invalid_argument) << bad;
+    EXPECT_THROW(engine::NoteFrequency(bad), std::invalid_argument) << bad;
 
   const SoundBook book = SoundBook::Parse(R"({"music": {"t": {"bpm": 120, "voices": [
       {"wave": "square", "step": 0.5, "seq": "C4 - - . E4+G4 | . A4 -"}]}}})");
@@ -183,7 +183,7 @@ TEST(Synthesis, EnvelopeShapesTheNoteAndMusicLoopsWithoutASeam) {
       "music": {"loop": {"bpm": 60, "length": 2, "voices": [{"wave": "sine", "adsr": [0, 0, 1, 0.5],
                   "notes": [{"freq": 500, "at": 1.5, "len": 0.5}]}]}}})");
   constexpr int kRate = 10000;
-  const auto beep = engine::sdl::Synthesize(*book.FindSound("beep"), kRate);
+  const auto beep = engine::Synthesize(*book.FindSound("beep"), kRate);
   ASSERT_EQ(beep.size(), 4000U);  // 0.1 s of silence, 0.2 s of note, 0.1 s of release
   auto peakIn = [](const std::vector<float>& s, std::size_t from, std::size_t to) {
     float p = 0;
@@ -195,7 +195,7 @@ TEST(Synthesis, EnvelopeShapesTheNoteAndMusicLoopsWithoutASeam) {
   EXPECT_LT(peakIn(beep, 3800, 4000), 0.1F);          // fading out
 
   // The loop is exactly its length; the release after the last note sounds at its start.
-  const auto loop = engine::sdl::Synthesize(*book.FindMusic("loop"), kRate);
+  const auto loop = engine::Synthesize(*book.FindMusic("loop"), kRate);
   ASSERT_EQ(loop.size(), 20000U);
   EXPECT_GT(peakIn(loop, 0, 2000), 0.1F);
   EXPECT_EQ(peakIn(loop, 6000, 14000), 0);

@@ -3,15 +3,15 @@
 
 #include <string>
 
+#include "engine/audio/SoundBook.h"
 #include "engine/sdl/ClipQueue.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SoundBook.h"
 
 namespace {
 
+using engine::SoundBook;
 using engine::sdl::ClipQueue;
 using engine::sdl::SdlAudio;
-using engine::sdl::SoundBook;
 
 // Two effects and two tracks, one of them a minute long (the worker takes a while over it).
 SoundBook Book() {
@@ -34,7 +34,7 @@ TEST(ClipQueue, EveryClipIsTheRecipesSynthesisWhoeverMakesIt) {
   };
   for (const Case& c : {Case{"tick", false}, Case{"hiss", false}, Case{"long", true}, Case{"short", true}}) {
     SCOPED_TRACE(c.name);
-    const engine::sdl::SoundRecipe* recipe = c.music ? book.FindMusic(c.name) : book.FindSound(c.name);
+    const engine::SoundRecipe* recipe = c.music ? book.FindMusic(c.name) : book.FindSound(c.name);
     ASSERT_NE(recipe, nullptr);
     const ClipQueue::Samples expected = engine::sdl::MonoSamples(*recipe, SdlAudio::kSampleRate);
     ASSERT_FALSE(expected.empty());

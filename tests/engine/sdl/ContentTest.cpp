@@ -10,15 +10,15 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/SoundBook.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Painter.h"
-#include "engine/sdl/SoundBook.h"
 #include "engine/sdl/SpriteBook.h"
 #include "tests/engine/sdl/DemoScene.h"
 
 namespace {
 
-using engine::sdl::SoundBook;
+using engine::SoundBook;
 using engine::sdl::SpriteBook;
 
 // Opaque pixels, and those of them that are clearly not grey.
@@ -183,8 +183,8 @@ TEST(SoundsJson, HasEverySoundAndTrackTheGamePlays) {
 TEST(SoundsJson, EveryRecipeSynthesisesAudibleFiniteSound) {
   const SoundBook book = SoundBook::Load(brew::testing::ContentDir() + "/sounds.json");
   constexpr int kRate = 22050;
-  auto check = [&](const engine::sdl::SoundRecipe& r, double minSeconds, double maxSeconds) {
-    const auto samples = engine::sdl::Synthesize(r, kRate);
+  auto check = [&](const engine::SoundRecipe& r, double minSeconds, double maxSeconds) {
+    const auto samples = engine::Synthesize(r, kRate);
     const double seconds = static_cast<double>(samples.size()) / kRate;
     EXPECT_GE(seconds, minSeconds) << r.name;
     EXPECT_LE(seconds, maxSeconds) << r.name;

@@ -9,17 +9,17 @@
 #include <string>
 
 #include "engine/audio/AudioManager.h"
+#include "engine/audio/SoundBook.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SoundBook.h"
 #include "tests/engine/sdl/DemoScene.h"
 #include "tests/support/ScopedEnv.h"
 
 namespace {
 
+using engine::SoundBook;
 using engine::sdl::SdlAudio;
-using engine::sdl::SoundBook;
 
 SoundBook SmallBook() {
   return SoundBook::Parse(

@@ -60,6 +60,8 @@ TEST_F(CustomerTemplateTest, ABrokenTemplateNamesTheFileAndThePath) {
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("brew-customer-" + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
+  std::filesystem::copy_file(std::filesystem::path(ContentFolder()) / "sprites.json", folder / "sprites.json",
+                             std::filesystem::copy_options::overwrite_existing);
   const std::vector<JsonFault> cases = {
       {"missing key", [](Json& j) { j.erase("hand"); }, "customer.json: /: missing \"hand\""},
       {"unknown key", [](Json& j) { j["colour"] = 1; }, "customer.json: /colour: unknown key"},
@@ -78,6 +80,8 @@ TEST_F(CustomerTemplateTest, ABrokenTemplateNamesTheFileAndThePath) {
          j["body"]["size"] = {0, 1};
        },
        "customer.json: /body/size: must be positive"},
+      {"sprite without art", [](Json& j) { j["shadow"]["sprite"] = "no_such_sprite"; },
+       "customer.json: /shadow/sprite: sprite \"no_such_sprite\" has no art in sprites.json"},
   };
   ExpectJsonFaults(
       original, folder / "customer.json", [&] { LoadCustomerLook(folder.string()); }, cases);

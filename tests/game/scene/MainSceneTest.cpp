@@ -257,6 +257,14 @@ TEST_F(LayoutFaultTest, ABrokenLayoutNamesTheFileAndThePath) {
        "content/layout.json: /hud: missing object \"Main/Canvas/Panel/Top/ButtonSave\""},
       {"empty boundary", [](Json& j) { j["camera"]["boundary"]["max"] = j["camera"]["boundary"]["min"]; },
        "content/layout.json: /camera/boundary"},
+      {"world sprite without art",
+       [](Json& j) { j["world"][0]["children"][0]["children"][0]["sprite"]["name"] = "no_such_sprite"; },
+       "content/layout.json: /world/0/children/0/children/0/sprite/name: sprite \"no_such_sprite\" has no "
+       "art"},
+      {"interface sprite without art",
+       [](Json& j) { j["hud"][0]["children"][0]["children"][0]["image"]["sprite"] = "no_such_sprite"; },
+       "content/layout.json: /hud/0/children/0/children/0/image/sprite: sprite \"no_such_sprite\" has no "
+       "art"},
   };
   // Every try registers the scenes, loads "_Main" and shuts the scenes down again, loaded or not.
   const auto load = [] {

@@ -330,6 +330,21 @@ TEST_F(AuthoredTablesTest, BrokenEffectAndLookFilesNameTheFileAndThePath) {
   Write("effects.json", R"({"noti": {"color": [1, 1, 2, 1]}})");
   EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
             "content/effects.json: /noti/color/2: a colour channel goes from 0 to 1");
+  Write("effects.json", R"({"noti": {"size": [-1.5, 1.5]}})");
+  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
+            "content/effects.json: /noti/size: a size must be positive");
+  // Sprite names are checked against the art of sprites.json.
+  Write("sprites.json", R"({"sprites": {"star": {"emoji": "2B50"}}})");
+  Write("effects.json", R"({"noti": {"particle": "star", "sprite": "no_such_sprite"}})");
+  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
+            R"(content/effects.json: /noti/sprite: sprite "no_such_sprite" has no art in sprites.json)");
+  Write("effects.json", R"({"noti": {"particle": "sparkle"}})");
+  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
+            R"(content/effects.json: /noti/particle: sprite "sparkle" has no art in sprites.json)");
+  Write("item_looks.json",
+        R"({"looks": {"a": {"size": [1, 1], "shadow": {"sprite": "shade"}}}, "default": "a"})");
+  EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),
+            R"(content/item_looks.json: /looks/a/shadow/sprite: sprite "shade" has no art in sprites.json)");
 
   Write("item_looks.json",
         R"({"looks": {"a": {"size": [1, 1]}}, "prefixes": {"wall": "b"}, "default": "a"})");

@@ -21,7 +21,8 @@ using Json = nlohmann::ordered_json;
 
 const char* const kFiles[] = {"items.json",     "trees.json", "recipes.json",  "catalog.json",
                               "customers.json", "gems.json",  "messages.json", "remarks.json",
-                              "themes.json",    "fonts.json", "cashier.json"};
+                              "themes.json",    "fonts.json", "cashier.json",  "sprites.json",
+                              "sounds.json"};
 
 // A small content set that passes validation.
 std::map<std::string, Json> MinimalContent() {
@@ -29,13 +30,15 @@ std::map<std::string, Json> MinimalContent() {
   c["items.json"] = Json::parse(R"({
     "counter1": {"type": "Table", "price": 0, "obj": "Counter1"},
     "door1": {}, "floor1_1": {}, "wall1": {}, "web": {}, "web1": {},
-    "table1": {"type": "Table", "TH": {"name": "โต๊ะ", "desc": "ก"}, "EN": {"name": "Table", "desc": "A table"}},
-    "herb1": {"type": "Ingredient", "price": 10, "addValue": 2, "tree": "Herb1Tree", "image": "herb1"},
-    "herb2": {"type": "Ingredient", "price": 12, "tree": "Herb2Tree"},
-    "potion1": {"type": "Product", "price": 50, "valueType": "Magic"},
-    "potion2": {"type": "Product", "price": 90},
-    "brew3": {"type": "Product", "price": 200},
-    "pot1": {"type": "Decoration"}
+    "table1": {"type": "Table", "obj": "table1", "TH": {"name": "โต๊ะ", "desc": "ก"},
+               "EN": {"name": "Table", "desc": "A table"}},
+    "herb1": {"type": "Ingredient", "price": 10, "addValue": 2, "tree": "Herb1Tree", "image": "herb1", "obj": "herb1"},
+    "herb2": {"type": "Ingredient", "price": 12, "tree": "Herb2Tree", "obj": "herb2"},
+    "potion1": {"type": "Product", "price": 50, "valueType": "Magic", "obj": "potion1"},
+    "potion2": {"type": "Product", "price": 90, "obj": "potion2"},
+    "brew3": {"type": "Product", "price": 200, "obj": "brew3"},
+    "pot1": {"type": "Decoration", "obj": "pot1"},
+    "bottle_crate": {"type": "Misc"}
   })");
   c["trees.json"] = Json::parse(R"(["herb1", "herb2"])");
   c["recipes.json"] = Json::parse(R"({
@@ -82,6 +85,12 @@ std::map<std::string, Json> MinimalContent() {
     "FR": {"font": "NotoSans", "size": 30}
   })");
   c["cashier.json"] = Json::parse(R"({"levelCoinMax": [300, 600]})");
+  c["sprites.json"] = Json::parse(R"({"sprites": {
+    "herb1": {"emoji": "1F33F"}, "Herb1Tree": {"emoji": "1F33F"}, "Herb2Tree": {"emoji": "1F33B"},
+    "cash": {"emoji": "1F4B0"}, "c1": {"emoji": "1F467"}
+  }})");
+  c["sounds.json"] = Json::parse(R"({"sounds": {"click": {"gain": 0.5, "voices": [
+    {"wave": "square", "notes": [{"note": "C6", "at": 0, "len": 0.03}]}]}}})");
   return c;
 }
 
@@ -427,6 +436,116 @@ const std::vector<Mutation>& Mutations() {
        [](Json& j) {
          j["levelCoinMax"] = Json::array({j["levelCoinMax"][0]});
          return std::pair{std::string("/levelCoinMax"), std::string("no cap for register level")};
+       }},
+      {"negative price", "items.json",
+       [](Json& j) {
+         j["counter1"]["price"] = -10;
+         return std::pair{std::string("/counter1/price"), std::string("must not be negative")};
+       }},
+      {"good for nothing", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.value("type", "") == "Ingredient"; });
+         j[k]["price"] = 0;
+         return std::pair{Tok(k) + "/price", std::string("a good needs a price above 0")};
+       }},
+      {"negative growth weight", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.contains("tree"); });
+         j[k]["addValue"] = -3;
+         return std::pair{Tok(k) + "/addValue", std::string("must not be negative")};
+       }},
+      {"good without an object template", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.value("type", "") == "Product"; });
+         j[k].erase("obj");
+         return std::pair{Tok(k) + "/obj", std::string("object template")};
+       }},
+      {"item sprite without art", "items.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["image"] = "no_such_sprite";
+         return std::pair{Tok(k) + "/image", std::string("sprite \"no_such_sprite\" has no art")};
+       }},
+      {"grown plant without art", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.contains("tree"); });
+         j[k]["tree"] = "no_such_tree";
+         return std::pair{Tok(k) + "/tree", std::string("sprite \"no_such_tree\" has no art")};
+       }},
+      {"negative cost", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["coin"] = -100;
+         return std::pair{"/catalog" + Tok(k) + "/coin", std::string("must not be negative")};
+       }},
+      {"negative gem threshold", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["gem"] = -1;
+         return std::pair{"/catalog" + Tok(k) + "/gem", std::string("must not be negative")};
+       }},
+      {"negative gem reward", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["gemReward"] = -5;
+         return std::pair{"/catalog" + Tok(k) + "/gemReward", std::string("must not be negative")};
+       }},
+      {"negative level reward", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["levelReward"] = -1;
+         return std::pair{"/catalog" + Tok(k) + "/levelReward", std::string("must not be negative")};
+       }},
+      {"placed item without an object template", "catalog.json",
+       [](Json& j) {
+         const std::string k =
+             KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Decoration"; });
+         j["catalog"][k]["item"] = "bottle_crate";  // the picture of the bottle-rack upgrade
+         return std::pair{"/catalog" + Tok(k) + "/item", std::string("no object template")};
+       }},
+      {"catalog sprite without art", "catalog.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j["catalog"], [](const Json& e) { return e.contains("image"); });
+         j["catalog"][k]["image"] = "no_such_sprite";
+         return std::pair{"/catalog" + Tok(k) + "/image", std::string("has no art")};
+       }},
+      {"customer sprite without art", "customers.json",
+       [](Json& j) {
+         j["c1"]["image"] = "no_such_sprite";
+         return std::pair{std::string("/c1/image"), std::string("has no art")};
+       }},
+      {"negative gem requirement", "gems.json",
+       [](Json& j) {
+         j[0]["gemRequire"] = -30;
+         return std::pair{std::string("/0/gemRequire"), std::string("must not be negative")};
+       }},
+      {"sprite table missing", "sprites.json",
+       [](Json& j) {
+         j = Json::object();
+         return std::pair{std::string("/sprites"), std::string("missing required key")};
+       }},
+      {"sprite art not a record", "sprites.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["sprites"]);
+         j["sprites"][k] = 3;
+         return std::pair{"/sprites" + Tok(k), std::string("expected an object")};
+       }},
+      {"sound of an unknown wave", "sounds.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["sounds"]);
+         j["sounds"][k]["voices"][0]["wave"] = "kazoo";
+         return std::pair{"/sounds" + Tok(k) + "/voices/0/wave", std::string("expected one of")};
+       }},
+      {"sound note that is no note", "sounds.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["sounds"]);
+         j["sounds"][k]["voices"][0]["notes"][0]["note"] = "H9";
+         return std::pair{"/sounds" + Tok(k) + "/voices/0/notes/0/note", std::string("not a note")};
+       }},
+      {"sound table of an unknown kind", "sounds.json",
+       [](Json& j) {
+         j["noises"] = Json::object();
+         return std::pair{std::string("/noises"), std::string("unknown key")};
        }},
       {"a good's coin the smallest cap never takes", "cashier.json",
        [](Json& j) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -81,6 +82,82 @@ TEST_F(SaveToolTest, ImportRefusesWhatDoesNotFitAndWritesNothing) {
     EXPECT_EQ(Read(dir / kSaveFileName), before);
   }
   EXPECT_THROW(ImportSave(dir.string(), (dir / "absent.json").string()), std::runtime_error);
+}
+
+// A record from elsewhere holding a field out of range is refused with the field's path, as a field of
+// the wrong type is, and nothing is written.
+TEST_F(SaveToolTest, ImportRefusesFieldsOutOfRangeWithTheirPath) {
+  engine::SaveFile::Save(kSaveKey, SaveData::NewGame(), kSaveFileName, GameSaveSettings());
+  const std::string before = Read(dir / kSaveFileName);
+  struct Case {
+    const char* what;
+    std::function<void(OrderedJson&)> edit;
+    const char* path;
+  };
+  const std::vector<Case> cases = {
+      {"negative money", [](OrderedJson& j) { j["money"] = -1; }, "/money: -1 is below 0"},
+      {"negative committed money", [](OrderedJson& j) { j["moneyTmp"] = -500; }, "/moneyTmp:"},
+      {"negative gems", [](OrderedJson& j) { j["gemTmp"] = -3; }, "/gemTmp:"},
+      {"negative register cash", [](OrderedJson& j) { j["cashMoneyTmp"] = -20; }, "/cashMoneyTmp:"},
+      {"negative bottles", [](OrderedJson& j) { j["bottles"] = -4; }, "/bottles: -4 is below 0"},
+      {"negative recipe level", [](OrderedJson& j) { j["methLV"] = -1; }, "/methLV:"},
+      {"negative greenhouse level", [](OrderedJson& j) { j["plantLV"] = -1; }, "/plantLV:"},
+      {"negative refill time", [](OrderedJson& j) { j["waitBottle"] = -2.5; }, "/waitBottle:"},
+      {"theme index 99", [](OrderedJson& j) { j["themeInd"] = 99; }, "/themeInd: 99 is outside 0 to 7"},
+      {"negative storage count", [](OrderedJson& j) { j["storage"][1]["num"] = -1; }, "/storage/1/num:"},
+      {"a good counting 0",
+       [](OrderedJson& j) {
+         j["storage"][0] = {{"name", "herb1"}, {"num", 0}};
+       },
+       "/storage/0/num: 0 is below 1"},
+      {"plot level 99", [](OrderedJson& j) { j["plot"]["PlantSpot2"]["level"] = 99; },
+       "/plot/PlantSpot2/level: 99 is outside 1 to 10"},
+      {"plot level -2", [](OrderedJson& j) { j["plot"]["PlantSpot2"]["level"] = -2; }, "/plot/PlantSpot2/level:"},
+      {"growth stage 4", [](OrderedJson& j) { j["plot"]["PlantSpot1"]["growStep"] = 4; },
+       "/plot/PlantSpot1/growStep: 4 is outside 0 to 3"},
+      {"negative stage time", [](OrderedJson& j) { j["plot"]["PlantSpot1"]["timeleft"] = -1.0; },
+       "/plot/PlantSpot1/timeleft:"},
+      {"a plot of four places",
+       [](OrderedJson& j) {
+         j["plot"]["PlantSpot3"]["tree"] = {"herb1", "herb1", "herb1", "herb1"};
+       },
+       "/plot/PlantSpot3/tree:"},
+      {"negative table coin",
+       [](OrderedJson& j) {
+         j["coins"].push_back({{"price", -30}, {"position", {{"x", 0.0}, {"y", 0.0}, {"z", 0.0}}}});
+       },
+       "/coins/0/price:"},
+      {"negative brewing time",
+       [](OrderedJson& j) {
+         j["meth"].push_back({{"itemName", "potion_red_1"}, {"timeLeft", -8.0}, {"timeMax", 8.0}});
+       },
+       "/meth/0/timeLeft:"},
+  };
+  const fs::path in = dir / "in.json";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OrderedJson j = SaveData::NewGame();
+    c.edit(j);
+    Write(in, j.dump());
+    try {
+      ImportSave(dir.string(), in.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.path), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Read(dir / kSaveFileName), before);
+  }
+  // The edges of each range are taken.
+  OrderedJson edge = SaveData::NewGame();
+  edge["money"] = edge["moneyTmp"] = 0;
+  edge["bottles"] = 0;
+  edge["themeInd"] = 7;
+  edge["plot"]["PlantSpot1"]["level"] = 10;
+  edge["plot"]["PlantSpot1"]["growStep"] = 3;
+  edge["storage"][0] = {{"name", "herb1"}, {"num", 1}};
+  edge["storage"][1]["num"] = 0;
+  Write(in, edge.dump());
+  EXPECT_NO_THROW(ImportSave(dir.string(), in.string()));
 }
 
 TEST_F(SaveToolTest, ExportWithoutSaveFileFails) {

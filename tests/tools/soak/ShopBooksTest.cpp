@@ -21,7 +21,7 @@ class ShopBooksTest : public testing::ShopLoopFixture {
     ShopLoopFixture::SetUp();
     SaveData d = ShopRecord(4, {"herb1", "potion_red_1", "herb2"});
     d.cashMoney = d.cashMoneyTmp = 30;
-    d.storage = {std::make_shared<ItemSlotData>("herb1", 3)};
+    d.storage = {std::make_shared<ItemSlotData>("herb1", 3), std::make_shared<ItemSlotData>("", 1)};
     Play(d);
     books.Open();
   }
@@ -62,6 +62,11 @@ TEST_F(ShopBooksTest, NameEachPlantedFault) {
       {"a buy point lost", [] { shop().buyPoints.pop_back(); }, "buy points lost or made"},
       {"a buy point listed twice", [] { shop().buyPoints.push_back(shop().buyPoints.front()); },
        "listed free twice"},
+      {"a slot claimed for goods that never come",
+       [] { Deref(Deref(Deref(gm().uiManager).storage).tmpSlot.at(1)).tmpItemName = "herb2"; },
+       "claimed for herb2 with no good flying"},
+      {"a stocked slot counting nothing",
+       [] { Deref(Deref(Deref(gm().uiManager).storage).tmpSlot.at(0)).data->num = 0; }, "holds 0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fault);

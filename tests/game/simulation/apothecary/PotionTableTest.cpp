@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/simulation/spots/UpgradeManager.h"
 #include "tests/game/simulation/apothecary/ApothecaryFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew {
 namespace {
@@ -102,6 +103,44 @@ TEST_F(PotionTableTest, NowhereToGoLeavesThePotionsAndTellsOfTheFullChest) {
   EXPECT_EQ(ShownPotions(1), 2);
   EXPECT_EQ(Messages("ChestFull"), 1);
   EXPECT_FALSE(table(1)._gathering);
+}
+
+// A potion the shop cannot place (its template is gone while the game runs) stays on its place; the
+// others go on to the free shop tables.
+TEST_F(PotionTableTest, APotionThatCannotBePlacedStaysOnItsPlace) {
+  SaveData d = Apothecary({ItemSlotData("", 1)}, 3);
+  d.potionTable.At("PotionTableSpot1") = {"potion_blue_1", "potion_red_1", "", "", "", "", "", ""};
+  Play(d);
+  database()->items.At("potion_blue_1").obj = "no_such_template";
+  const std::map<std::string, int> start = Books();
+  table(1).CollectPotion();
+  Seconds(2);
+  EXPECT_FALSE(table(1)._gathering);
+  EXPECT_EQ(tableList(1)[0], "potion_blue_1");
+  EXPECT_EQ(tableList(1)[1], "");
+  EXPECT_EQ(table(1).bottles, 1);
+  EXPECT_EQ(ShownPotions(1), 1);
+  EXPECT_EQ(GoodsOnTables(), (std::map<std::string, int>{{"potion_red_1", 1}}));
+  EXPECT_EQ(InChest("potion_blue_1"), 0);
+  EXPECT_EQ(Books(), start);
+}
+
+// A place naming a potion the content no longer has (an older or edited record) starts empty, so that no
+// collection claims a chest slot for it.
+TEST_F(PotionTableTest, APotionTheContentLacksStartsItsPlaceEmptyWithOneLogLine) {
+  SaveData d = Apothecary({ItemSlotData("", 1), ItemSlotData("", 1)}, 0);
+  d.potionTable.At("PotionTableSpot1") = {"elixir_gone", "potion_red_1", "", "", "", "", "", ""};
+  Play(d);
+  EXPECT_EQ(testing::Mentions(*log, "\"elixir_gone\""), 1);
+  EXPECT_EQ(tableList(1)[0], "");
+  EXPECT_EQ(table(1).bottles, 1);
+  table(1).CollectPotion();
+  Seconds(2);
+  EXPECT_EQ(InChest("potion_red_1"), 1);
+  for (const auto& s : chest().tmpSlot) {
+    const ItemSlot& slot = Deref(s);
+    EXPECT_EQ(slot.tmpItemName, slot.itemName);
+  }
 }
 
 TEST_F(PotionTableTest, APotionThatCameBehindTheScanIsNoFullChest) {

@@ -15,6 +15,7 @@
 #include "game/simulation/customers/PointTarget.h"
 #include "game/simulation/spots/Counter.h"
 #include "tests/game/simulation/customers/ShopLoopFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew::testing {
 namespace {
@@ -260,6 +261,24 @@ TEST_F(ShopLoopTest, ACustomerWhoPaidBeforeASaveLeavesPaidAfterTheRestart) {
   RunUntil(30, [] { return Customers().empty(); });
   EXPECT_TRUE(Customers().empty());
   EXPECT_EQ(Committed(), committed);
+}
+
+// A restored customer of a kind the record has not unlocked (an edited record) still comes back, but
+// leaving does not unlock its kind.
+TEST_F(ShopLoopTest, ARestoredCustomerOfALockedKindLeavesWithoutUnlockingIt) {
+  SaveData d = ShopRecord(2, {"herb1"});
+  ASSERT_EQ(std::count(d.unlockedCustomer.begin(), d.unlockedCustomer.end(), "c12"), 0);
+  PersonSaveData stranger("c12", "", false, true);
+  stranger.position = {0, -2};
+  d.customers.push_back(stranger);
+  const std::vector<std::string> unlocked = d.unlockedCustomer;
+  Play(d);
+  EXPECT_EQ(Mentions(*log, "\"c12\" is not unlocked"), 1);
+  ASSERT_EQ(Customers().size(), 1U);
+  RunUntil(60, [] { return Customers().empty(); });
+  ASSERT_TRUE(Customers().empty());
+  EXPECT_EQ(std::count(people().customer_available.begin(), people().customer_available.end(), "c12"), 0);
+  EXPECT_EQ(record().unlockedCustomer, unlocked);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/money/ScreenPlacement.h"
 #include "tests/game/simulation/greenhouse/GreenhouseFixture.h"
+#include "tests/support/LogMentions.h"
 
 namespace brew {
 namespace {
@@ -202,6 +203,99 @@ TEST_F(PlotTest, AShortTreeListFromTheRecordIsPaddedWithEmptyPositions) {
   Seconds(1);
   EXPECT_EQ(plotData(1).growStep, PlantSpot::kUnplanted);
   EXPECT_FALSE(BadgeShown());
+}
+
+// A record from elsewhere (an edited or imported file, an older version) is brought into range as the
+// plot binds it, with one log line for each field it mends.
+TEST_F(PlotTest, AnOutOfRangeRecordIsMendedWithOneLineEach) {
+  struct Case {
+    const char* what;
+    int growStep;
+    std::vector<std::string> trees;
+    int level;
+    const char* logged;
+    int mendedStep;
+    std::vector<std::string> mendedTrees;
+    int mendedLevel;
+  };
+  const std::vector<std::string> none{"", "", ""};
+  for (const Case& c : {
+           Case{"level below 1", 0, none, -2, "level -2", 0, none, 1},
+           Case{"level 0", 0, none, 0, "level 0", 0, none, 1},
+           Case{"stage below unplanted", -1, none, 1, "growth stage -1", 0, none, 1},
+           Case{"stage past grown", 7, kThreeHerbs, 1, "growth stage 7", 3, kThreeHerbs, 1},
+           Case{"plant kind the content lacks",
+                3,
+                {"herb1", "herb99", "herb1"},
+                1,
+                "\"herb99\"",
+                3,
+                {"herb1", "", "herb1"},
+                1},
+           Case{"a good that is no plant kind",
+                3,
+                {"potion_red_1", "", ""},
+                1,
+                "\"potion_red_1\"",
+                3,
+                none,
+                1},
+           Case{"more than three places",
+                3,
+                {"herb1", "herb1", "herb1", "herb1", "herb1"},
+                1,
+                "5 tree positions",
+                3,
+                kThreeHerbs,
+                1},
+       }) {
+    SCOPED_TRACE(c.what);
+    log->lines.clear();
+    SaveData d = Garden(1);
+    SetPlot(d, 1, c.growStep, c.trees, 30, 30, c.level);
+    Start(d);
+    EXPECT_EQ(testing::Mentions(*log, c.logged), 1);
+    EXPECT_EQ(testing::Mentions(*log, "PlantSpot1: "), 1);
+    EXPECT_EQ(plotData(1).growStep, c.mendedStep);
+    EXPECT_EQ(plotData(1).tree, c.mendedTrees);
+    EXPECT_EQ(plotData(1).level, c.mendedLevel);
+    engine::SceneManager::Shutdown();
+  }
+}
+
+// A plot whose record says level -2 charges the price of level 1 for planting, not a payment to the
+// player, and its upgrade goes to level 2.
+TEST_F(PlotTest, ALevelBelowOneFromTheRecordPlantsAndUpgradesAsLevelOne) {
+  SaveData d = Garden(1);
+  d.plot[PlotName(1)].level = -2;
+  Start(d);
+  const int committed = data().moneyTmp;
+  PlantAt(1);
+  Seconds(Witch::kPlantingSeconds + 0.02);
+  EXPECT_EQ(plotData(1).growStep, PlantSpot::kSeeded);
+  EXPECT_EQ(data().moneyTmp, committed - PlantUI::PlantPrice(1));
+  plot(1).CheckPlot(true);
+  ASSERT_TRUE(PanelShown());
+  Click("Main/Canvas/PlantUI/Upgrade");
+  EXPECT_EQ(plotData(1).level, 2);
+  EXPECT_EQ(data().moneyTmp, committed - PlantUI::PlantPrice(1) - 250);
+}
+
+// A grown plant whose kind the content no longer has is dropped from the plot: the harvest claims no
+// slot of the chest for it, and the plot is free again.
+TEST_F(PlotTest, AHarvestClaimsNoSlotForAPlantKindTheContentLacks) {
+  SaveData d = ChestOf(Garden(1), {ItemSlotData("", 1), ItemSlotData("", 1)});
+  SetPlot(d, 1, PlantSpot::kGrown, {"herb99", "herb1", "herb99"});
+  Start(d);
+  ASSERT_TRUE(WitchWorksAt(1));
+  ASSERT_TRUE(Until([] { return plotData(1).growStep == PlantSpot::kUnplanted; }, 5));
+  ASSERT_TRUE(Until([this] { return GoodsFlying().empty(); }, 3));
+  EXPECT_EQ(GoodsInChest(), (std::map<std::string, int>{{"herb1", 1}}));
+  for (const auto& s : chest().tmpSlot) {
+    const ItemSlot& slot = Deref(s);
+    // No slot stays claimed for goods that never come.
+    EXPECT_EQ(slot.tmpItemName, slot.itemName);
+  }
 }
 
 TEST_F(PlotTest, APlotPlacedAgainKeepsItsOneStageTimer) {

@@ -73,6 +73,39 @@ TEST_F(StorageTest, ASlotNamingAnItemTheContentNoLongerHasStartsEmptyWithOneLogL
   EXPECT_EQ(Reserve("herb2"), &Slot(0));
 }
 
+// A slot of a known good with no count (an edited record) starts empty, so that a tap sends nothing
+// and writes no count below 0.
+TEST_F(StorageTest, ASlotOfAGoodCountingZeroOrLessStartsEmptyWithOneLogLine) {
+  Play(ChestOf(ShopRecord(2, {}),
+               {ItemSlotData("herb1", 0), ItemSlotData("herb2", -3), ItemSlotData("herb3", 2)}));
+  EXPECT_EQ(testing::Mentions(*log, "\"herb1\" holds 0"), 1);
+  EXPECT_EQ(testing::Mentions(*log, "\"herb2\" holds -3"), 1);
+  EXPECT_EQ(Records(), (Stored{{"", 0}, {"", 0}, {"herb3", 2}}));
+  for (std::size_t i : {0U, 1U}) {
+    EXPECT_EQ(Slot(i).itemName, "");
+    EXPECT_EQ(Slot(i).tmpItemName, "");
+    Slot(i).OnSelect();
+  }
+  Seconds(1);
+  EXPECT_EQ(shop().numItems, 0);
+  EXPECT_EQ(Records(), (Stored{{"", 0}, {"", 0}, {"herb3", 2}}));
+  EXPECT_EQ(Reserve("herb4"), &Slot(0));
+}
+
+// A good that cannot be placed on a table stays in its slot.
+TEST_F(StorageTest, AGoodThatCannotBePlacedStaysInItsSlot) {
+  Play(ChestOf(ShopRecord(2, {}), {ItemSlotData("herb1", 2)}));
+  // The good's template is gone while the game runs (the content check keeps it from starting so).
+  database()->items.At("herb1").obj = "no_such_template";
+  Slot(0).OnSelect();
+  Seconds(1);
+  EXPECT_EQ(shop().numItems, 0);
+  EXPECT_TRUE(shop().HasFreeTable());
+  EXPECT_EQ(Records(), (Stored{{"herb1", 2}}));
+  EXPECT_EQ(Slot(0).count(), 2);
+  EXPECT_TRUE(Deref(Slot(0).image).gameObject()->activeSelf());
+}
+
 TEST_F(StorageTest, AReservationTakesTheNamesSlotWhileItHasRoomElseTheFirstUnclaimedOne) {
   PlayWith({ItemSlotData("herb1", 8), ItemSlotData("", 1), ItemSlotData("", 1)});
   EXPECT_EQ(Reserve("herb1"), &Slot(0));  // claimed 9

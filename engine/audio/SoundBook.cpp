@@ -1,4 +1,4 @@
-#include "engine/sdl/SoundBook.h"
+#include "engine/audio/SoundBook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,7 +10,7 @@
 
 #include "engine/json/JsonDocument.h"
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 float FrequencyAt(const JsonReader& r, const Json& j, const std::string& where) {
@@ -79,8 +79,8 @@ Voice VoiceAt(const JsonReader& r, const Json& j, const std::string& where) {
       v.gain = r.Number(value, at, 0, 4);
     } else if (key == "adsr") {
       if (!value.is_array() || value.size() != 4) r.Fail(at, "expected [attack, decay, sustain, release]");
-      auto part = [&](std::size_t i, float hi) {
-        return r.Number(value[i], JsonReader::Child(at, i), 0, hi);
+      auto part = [&r, &adsr = value, &at](std::size_t i, float hi) {
+        return r.Number(adsr[i], JsonReader::Child(at, i), 0, hi);
       };
       v.envelope = {part(0, 10), part(1, 10), part(2, 1), part(3, 10)};
     } else if (key == "sweep") {
@@ -313,4 +313,4 @@ const SoundRecipe* SoundBook::FindMusic(const std::string& name) const {
   return it == music_.end() ? nullptr : &it->second;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

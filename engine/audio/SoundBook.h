@@ -19,10 +19,8 @@
 #include <vector>
 
 namespace engine {
-class JsonDocument;
-}
 
-namespace engine::sdl {
+class JsonDocument;
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
@@ -70,14 +68,15 @@ class SoundBook {
   static SoundBook Load(const std::string& path);
   static SoundBook Parse(const std::string& jsonText, const std::string& fileLabel = "sounds.json");
 
+  // The recipes of a document already read; its faults are raised the document's way.
+  static SoundBook Read(const JsonDocument& doc);
+
   [[nodiscard]] const SoundRecipe* FindSound(const std::string& name) const;
   [[nodiscard]] const SoundRecipe* FindMusic(const std::string& name) const;
   [[nodiscard]] const std::map<std::string, SoundRecipe, std::less<>>& sounds() const { return sounds_; }
   [[nodiscard]] const std::map<std::string, SoundRecipe, std::less<>>& music() const { return music_; }
 
  private:
-  static SoundBook Read(const JsonDocument& doc);
-
   std::map<std::string, SoundRecipe, std::less<>> sounds_;
   std::map<std::string, SoundRecipe, std::less<>> music_;
 };
@@ -88,4 +87,4 @@ float NoteFrequency(std::string_view name);
 // Mono samples in -1..1 at the given rate.
 std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate);
 
-}  // namespace engine::sdl
+}  // namespace engine
