@@ -195,7 +195,8 @@ std::string SoakPlayer::TapRegister() {
 }
 
 std::string SoakPlayer::ClickChestSlot() {
-  engine::GameObject* row = engine::SceneManager::active()->Find("Main/Canvas/Storage/View/Slots");
+  engine::GameObject* row =
+      engine::SceneManager::active()->Find("Main/Canvas/ChestArea/Slide/Storage/View/Slots");
   if (row == nullptr) return "the chest is closed";
   std::vector<ItemSlot*> slots = row->GetComponentsInChildren<ItemSlot>();
   if (slots.empty()) return "the chest shows no slot";
