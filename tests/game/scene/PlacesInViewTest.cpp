@@ -203,6 +203,32 @@ class PlacesInViewTest : public testing::GameSceneFixture {
     Frames(1);
   }
 
+  // The panels that open over a plot or the register lie whole inside the safe area, in the area's view.
+  void ExpectFloatingPanelsOnScreen(const std::string& area) {
+    const Rect safe = engine::Screen::safeArea();
+    const auto rectOf = [this](const char* path) {
+      return dynamic_cast<const engine::RectTransform&>(*Obj(path).transform()).WorldRect();
+    };
+    if (area == "Greenhouse") {
+      PlantUI& panel = Deref(ui().plantUI);
+      for (int i = 1; i <= 10; ++i) {
+        panel.Show(&Get<PlantSpot>("Scene/Greenhouse/PlantSpot" + std::to_string(i)));
+        Frames(1);
+        const Rect r = rectOf("Main/Canvas/PlantUI");
+        EXPECT_TRUE(Inside(r, safe)) << "the plot panel over PlantSpot" << i << " at " << Text(r);
+        panel.Hide();
+      }
+    }
+    if (area == "Shop") {
+      CashierUI& panel = Deref(ui().cashierUI);
+      panel.Show();
+      Frames(1);
+      const Rect r = rectOf("Main/Canvas/Cashier");
+      EXPECT_TRUE(Inside(r, safe)) << "the register's panel at " << Text(r);
+      panel.Hide();
+    }
+  }
+
   // The camera positions the player can drag to at the fitted zoom, a tenth of a unit apart.
   static std::vector<engine::Vector2> ReachablePositions(const engine::Camera& cam) {
     const Rect b = cam.GetComponent<engine::TouchCamera>()->boundary;
@@ -237,6 +263,7 @@ TEST_F(PlacesInViewTest, EveryPlaceIsOnScreenAndClearOfTheHudInItsAreaAtEverySha
             const std::string why = Blocked(cam, p, hud);
             EXPECT_TRUE(why.empty()) << area << "/" << p.what << " in the area's view: " << why;
           }
+          ExpectFloatingPanelsOnScreen(area);
           continue;
         }
         const Vector3 home = cam.transform()->position();
@@ -254,6 +281,26 @@ TEST_F(PlacesInViewTest, EveryPlaceIsOnScreenAndClearOfTheHudInItsAreaAtEverySha
         }
       }
       engine::SceneManager::Shutdown();
+    }
+  }
+}
+
+// Each area's places stand on its own floor: none reaches over the backdrop of another area.
+TEST_F(PlacesInViewTest, EveryPlaceStandsInItsOwnAreaClearOfTheOthers) {
+  StartOn({"16:9", 0.5625F, 1080, 1920}, {});
+  for (const char* area : kAreas) {
+    const Rect own =
+        FromBounds(Get<engine::SpriteRenderer>(std::string("Scene/") + area + "/Backdrop").bounds());
+    for (const Place& p : PlacesOf(area)) {
+      EXPECT_TRUE(Inside(p.world, own, 0))
+          << area << "/" << p.what << " at " << Text(p.world) << " leaves its area";
+      for (const char* other : kAreas) {
+        if (std::string(other) == area) continue;
+        const Rect theirs =
+            FromBounds(Get<engine::SpriteRenderer>(std::string("Scene/") + other + "/Backdrop").bounds());
+        EXPECT_FALSE(Overlap(p.world, theirs))
+            << area << "/" << p.what << " at " << Text(p.world) << " reaches over the " << other;
+      }
     }
   }
 }
