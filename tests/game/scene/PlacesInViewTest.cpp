@@ -203,6 +203,26 @@ class PlacesInViewTest : public testing::GameSceneFixture {
     Frames(1);
   }
 
+  // The places of the other areas show at most under the top bar's or the footer's band.
+  void ExpectNoOtherAreaInView(const engine::Camera& cam, const std::string& area) const {
+    float topBand = static_cast<float>(engine::Screen::height), footerBand = 0;
+    for (engine::Transform* c : Obj("Main/Canvas/Panel/Top").transform()->children())
+      topBand = std::min(topBand, dynamic_cast<const engine::RectTransform&>(*c).WorldRect().y);
+    for (engine::Transform* c : Obj("Main/Canvas/Panel/Footer").transform()->children())
+      footerBand = std::max(footerBand, dynamic_cast<const engine::RectTransform&>(*c).WorldRect().yMax());
+    const Rect screen{0, 0, static_cast<float>(engine::Screen::width),
+                      static_cast<float>(engine::Screen::height)};
+    for (const char* other : kAreas) {
+      if (other == area) continue;
+      for (const Place& p : PlacesOf(other)) {
+        const Rect r = Intersection(OnScreen(cam, p.world), screen);
+        if (r.width <= 0 || r.height <= 0) continue;
+        EXPECT_TRUE(r.y >= topBand || r.yMax() <= footerBand)
+            << other << "/" << p.what << " shows in the view of the " << area << " at " << Text(r);
+      }
+    }
+  }
+
   // The panels that open over a plot or the register lie whole inside the safe area, in the area's view.
   void ExpectFloatingPanelsOnScreen(const std::string& area) {
     const Rect safe = engine::Screen::safeArea();
@@ -263,6 +283,7 @@ TEST_F(PlacesInViewTest, EveryPlaceIsOnScreenAndClearOfTheHudInItsAreaAtEverySha
             const std::string why = Blocked(cam, p, hud);
             EXPECT_TRUE(why.empty()) << area << "/" << p.what << " in the area's view: " << why;
           }
+          ExpectNoOtherAreaInView(cam, area);
           ExpectFloatingPanelsOnScreen(area);
           continue;
         }
