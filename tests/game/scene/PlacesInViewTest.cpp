@@ -43,15 +43,22 @@ struct Shape {
   int w, h;
 };
 
+// The narrowest and the widest portrait aspect of each group of the table: a group's fitting is one
+// canvas scale and one camera size, so what fits at both of its ends fits between them.
 std::vector<Shape> PortraitShapes() {
   std::vector<Shape> out;
-  for (const CameraSizeScaler::Group& g : CameraSizeScaler::Groups())
-    for (int i = 0; i < g.count; ++i) {
-      const float a = g.constants[static_cast<std::size_t>(i)];
-      if (a >= 1) continue;
-      const int h = static_cast<int>(std::lround(1080 / a));
-      out.push_back({std::string(g.id), a, 1080, h});
-    }
+  for (const CameraSizeScaler::Group& g : CameraSizeScaler::Groups()) {
+    float lo = 1, hi = 0;
+    for (int i = 0; i < g.count; ++i)
+      if (const float a = g.constants[static_cast<std::size_t>(i)]; a < 1)
+        lo = std::min(lo, a), hi = std::max(hi, a);
+    const auto add = [&](float a) {
+      out.push_back({std::string(g.id), a, 1080, static_cast<int>(std::lround(1080 / a))});
+    };
+    if (hi == 0) continue;  // no portrait shape in the group
+    add(lo);
+    if (hi != lo) add(hi);
+  }
   return out;
 }
 
