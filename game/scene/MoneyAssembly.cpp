@@ -17,6 +17,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/interface/panels/UIManager.h"
+#include "game/interface/screen/UISafeArea.h"
 #include "game/scene/MainAssembly.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/money/CashierUI.h"
@@ -177,14 +178,18 @@ void AssembleMoney(MainAssembly& a) {
   maker->moneyTf = a.Require("Main/Canvas/Cashier/Text", "hud")->transform();
   maker->containTf = coins->transform();
 
-  // The storage chest.
-  GameObject* strip = a.Require("Main/Canvas/Storage", "hud");
+  // The storage chest. Its strip slides in a band at the bottom of the safe area, above the footer
+  // when open; the band clips it, so that the closed strip shows nothing below the safe area.
+  a.Require("Main/Canvas/ChestArea", "hud")->AddComponent<UISafeArea>();
+  a.Require("Main/Canvas/ChestArea/Slide", "hud")->AddComponent<engine::Mask>()->showMaskGraphic = false;
+  const std::string stripPath = "Main/Canvas/ChestArea/Slide/Storage";
+  GameObject* strip = a.Require(stripPath, "hud");
   auto* chest = strip->AddComponent<StorageManager>();
   chest->slotPrefeb = kSlot;
-  GameObject* view = a.Require("Main/Canvas/Storage/View", "hud");
+  GameObject* view = a.Require(stripPath + "/View", "hud");
   view->AddComponent<engine::Mask>()->showMaskGraphic = false;
   auto* scroll = view->AddComponent<engine::ScrollRect>();
-  auto* row = dynamic_cast<RectTransform*>(a.Require("Main/Canvas/Storage/View/Slots", "hud")->transform());
+  auto* row = dynamic_cast<RectTransform*>(a.Require(stripPath + "/View/Slots", "hud")->transform());
   scroll->content = row;
   scroll->viewport = dynamic_cast<RectTransform*>(view->transform());
   scroll->vertical = false;

@@ -352,7 +352,8 @@ std::string CheckWorkers() {
 }
 
 std::string SoakPlayer::ClickChestSlot() {
-  engine::GameObject* row = engine::SceneManager::active()->Find("Main/Canvas/Storage/View/Slots");
+  engine::GameObject* row =
+      engine::SceneManager::active()->Find("Main/Canvas/ChestArea/Slide/Storage/View/Slots");
   if (row == nullptr) return "the chest is closed";
   std::vector<ItemSlot*> slots = row->GetComponentsInChildren<ItemSlot>();
   if (slots.empty()) return "the chest shows no slot";

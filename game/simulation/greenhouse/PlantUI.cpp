@@ -178,7 +178,10 @@ void PlantUI::MolePlant(PlantSpot* spot) {
 }
 
 void PlantUI::LateUpdate() {
-  if (plantspot) Place();
+  if (!plantspot) return;
+  // The factor follows the screen fitting, which a resized window changes while the panel is open.
+  mul = CanvasMultiplyScale();
+  Place();
 }
 
 void PlantUI::Place() {

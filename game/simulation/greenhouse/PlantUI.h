@@ -34,6 +34,7 @@ class PlantUI : public engine::Component {
   engine::Ref<engine::Button> upgradeBtn;
   // The plot the panel belongs to; none while hidden.
   engine::Ref<PlantSpot> plantspot;
+  // Screen to canvas factor (MultiplyScale), taken at Show and again at each placing.
   float mul = 1;
   engine::Ref<GameManager> gm;
   engine::Ref<SaveManager> save;

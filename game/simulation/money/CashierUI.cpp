@@ -127,7 +127,11 @@ void CashierUI::Show() {
 
 void CashierUI::Hide() { gameObject()->SetActive(false); }
 
-void CashierUI::LateUpdate() { Place(); }
+void CashierUI::LateUpdate() {
+  // The factor follows the screen fitting, which a resized window changes while the panel is open.
+  mul = CanvasMultiplyScale();
+  Place();
+}
 
 void CashierUI::Place() {
   const engine::Transform* target = cashier.get();

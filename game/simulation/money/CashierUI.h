@@ -31,7 +31,8 @@ class CashierUI : public engine::Component {
   engine::Ref<engine::GameObject> alertSign;
   // The register's cap per register level (index: cashMaxLV).
   std::vector<int> levelCoinMax;
-  // Screen to canvas factor, taken when the panel opens.
+  // Screen to canvas factor, taken when the panel opens and again at each placing, so that it follows
+  // a resized screen.
   float mul = 1;
   engine::Ref<GameManager> gm;
   engine::Ref<SaveManager> save;

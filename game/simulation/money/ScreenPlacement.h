@@ -14,7 +14,7 @@ engine::Vector3 WorldPositionOf(const engine::Transform* transform);
 // The anchored position, in canvas units from the screen's lower-left corner, of an icon over the
 // world point (x, y, 0): the main camera's screen point times the screen fitting's MultiplyScale.
 engine::Vector2 CanvasPointOver(engine::Vector2 world);
-// The same with a factor the caller keeps (a floating panel takes MultiplyScale once).
+// The same with a factor the caller keeps (a floating panel keeps the MultiplyScale of its last placing).
 engine::Vector2 CanvasPointOver(engine::Vector2 world, float multiplyScale);
 
 // The screen fitting's factor from screen pixels to canvas units (1 when the scene has none).

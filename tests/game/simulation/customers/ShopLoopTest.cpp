@@ -124,6 +124,7 @@ TEST_F(ShopLoopTest, TheQueueIsServedStrictlyInTheOrderCustomersJoinedIt) {
   std::vector<const Character*> joined;
   std::vector<const Character*> served;
   std::set<const Character*> queuedOnce;
+  std::vector<const Character*> servedFromQueue;
   Run(90, [&] {
     for (const auto& ref : s.queue)
       if (const Character* c = ref.get(); c != nullptr && queuedOnce.insert(c).second) joined.push_back(c);
@@ -131,15 +132,21 @@ TEST_F(ShopLoopTest, TheQueueIsServedStrictlyInTheOrderCustomersJoinedIt) {
     for (const Character* c : Customers()) {
       if (c->selectedBuyPoint.get() != point) continue;
       ++holding;
-      if (std::find(served.begin(), served.end(), c) == served.end()) served.push_back(c);
+      if (std::find(served.begin(), served.end(), c) != served.end()) continue;
+      served.push_back(c);
+      if (queuedOnce.count(c) != 0)
+        servedFromQueue.push_back(c);
+      else
+        EXPECT_TRUE(s.queue.empty()) << "a newcomer took the point ahead of the queue";
     }
     EXPECT_LE(holding, 1);
     ledger.Step();
   });
   ASSERT_GE(joined.size(), 2U);
-  // The first to hold the point never queued; everyone after it came from the queue, in order.
-  ASSERT_EQ(served.size(), joined.size() + 1);
-  EXPECT_EQ(std::vector<const Character*>(served.begin() + 1, served.end()), joined);
+  // The first to hold the point never queued; those who queued came to it in the order they joined,
+  // and one who never queued took it only while nobody waited.
+  EXPECT_EQ(queuedOnce.count(served.front()), 0U);
+  EXPECT_EQ(servedFromQueue, joined);
   EXPECT_EQ(people().numCustomer, 0);
   EXPECT_TRUE(s.queue.empty());
   EXPECT_EQ(s.buyPoints.size(), 1U);

@@ -69,10 +69,11 @@ TEST_F(WitchTest, OffScreenSheStartsAtTheEdgeOnTheTargetsSide) {
     float viewX, viewYPoint;  // the view point she starts at
     float below;              // world units further down
   };
+  const engine::Vector2 plotStand = Deref(plot(1).target).Position();
   const std::vector<Case> cases = {
       {"above the plot", kGreenhouseY, {0, 2}, false, 0.5F, 1, 0},
       {"below the counter", kShopY, {0, -36}, true, 0.5F, 0, Witch::kBelowViewOffset},
-      {"level with the plot", kGreenhouseY + 20, {-2.2F, -29.35F}, false, 0.5F, 0, Witch::kBelowViewOffset},
+      {"level with the plot", kGreenhouseY + 20, plotStand, false, 0.5F, 0, Witch::kBelowViewOffset},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -289,7 +289,7 @@ TEST_F(StorageTest, AnUnlockAddsSlotsAtTheEndOfTheRow) {
 
 TEST_F(StorageTest, ARowLongerThanTheStripScrolls) {
   PlayWith({ItemSlotData("herb1", 1), ItemSlotData("", 1)});
-  auto& scroll = Get<engine::ScrollRect>("Main/Canvas/Storage/View");
+  auto& scroll = Get<engine::ScrollRect>("Main/Canvas/ChestArea/Slide/Storage/View");
   chest().Toggle();
   Seconds(0.3);
   scroll.SetHorizontalNormalizedPosition(1);
