@@ -43,9 +43,9 @@ check "the preferences file is edited" contains "$work/d2/prefs.json" '"Lang": "
 "$bin" --headless --data-dir "$work/d2" --script "$work/later.txt" > /dev/null 2>&1
 check "preferences survive a restart" contains "$work/d2/prefs.json" '"FR"'
 # Each chest slot has a path of its own, by its place in the row (a later start has four).
-printf 'wait 4\nclick Main/Canvas/Panel/Buttons/ButtonChest\nwait 0.5\nclick Main/Canvas/Storage/View/Slots/ItemSlot4\nwait 0.5\nclick Main/Canvas/Storage/View/Slots/ItemSlot5\n' > "$work/slots.txt"
+printf 'wait 4\nclick Main/Canvas/Panel/Buttons/ButtonChest\nwait 0.5\nclick Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot4\nwait 0.5\nclick Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot5\n' > "$work/slots.txt"
 "$bin" --headless --data-dir "$work/d2" --script "$work/slots.txt" > /dev/null 2> "$work/err_slots"
-check "a script reaches the chest's fourth slot, and no fifth" contains "$work/err_slots" "script line 6: click Main/Canvas/Storage/View/Slots/ItemSlot5: no active object at"
+check "a script reaches the chest's fourth slot, and no fifth" contains "$work/err_slots" "script line 6: click Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot5: no active object at"
 # The share button's picture in a headless run is the drawn frame (the shop), not a flat picture.
 printf 'wait 4\nclick Main/Canvas/Panel/Top/ButtonShare\n' > "$work/share.txt"
 "$bin" --headless --size 540x960 --data-dir "$work/d2" --script "$work/share.txt" > /dev/null 2> "$work/errshare"

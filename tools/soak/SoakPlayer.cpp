@@ -359,7 +359,7 @@ std::string SoakPlayer::ClickChestSlot() {
   if (slots.empty()) return "the chest shows no slot";
   const std::size_t k = std::uniform_int_distribution<std::size_t>(0, slots.size() - 1)(rng_);
   // A script reaches each slot by its place in the row.
-  const std::string path = "Main/Canvas/Storage/View/Slots/ItemSlot" + std::to_string(k + 1);
+  const std::string path = "Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot" + std::to_string(k + 1);
   engine::GameObject* slot = engine::SceneManager::active()->Find(path);
   if (slot == nullptr || slot->GetComponent<ItemSlot>() != slots[k])
     throw SoakFailure("the chest slot at place " + std::to_string(k + 1) + " is not at " + path);

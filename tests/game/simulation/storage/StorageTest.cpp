@@ -233,10 +233,11 @@ TEST_F(StorageTest, EachSlotHasThePathOfItsPlaceInTheRow) {
     ASSERT_EQ(chest().tmpSlot.size(), n);
     for (std::size_t i = 0; i < n; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_EQ(&Obj("Main/Canvas/Storage/View/Slots/ItemSlot" + std::to_string(i + 1)),
+      EXPECT_EQ(&Obj("Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot" + std::to_string(i + 1)),
                 Slot(i).gameObject());
     }
-    EXPECT_EQ(scene().Find("Main/Canvas/Storage/View/Slots/ItemSlot" + std::to_string(n + 1)), nullptr);
+    EXPECT_EQ(scene().Find("Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot" + std::to_string(n + 1)),
+              nullptr);
   };
   expectRowPaths(3);
   EXPECT_EQ(Slot(1).itemName, "potion_red_1");
