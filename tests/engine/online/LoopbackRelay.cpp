@@ -75,11 +75,11 @@ bool LoopbackRelay::WaitHeld(std::chrono::milliseconds limit) {
 }
 
 void LoopbackRelay::Cut() {
-  {
-    const std::lock_guard lock(mutex_);
-    cut_ = true;
-  }
+  std::unique_lock lock(mutex_);
+  cut_ = true;
   (void)::write(wake_[1], "x", 1);
+  // Done once the relay has closed what it had: a connection made after Cut returns passes freely.
+  heldChanged_.wait(lock, [this] { return !cut_ || stopping_; });
 }
 
 void LoopbackRelay::Run() {
@@ -96,6 +96,7 @@ void LoopbackRelay::Run() {
         cut_ = false;
         armed_ = false;
         held_ = false;
+        heldChanged_.notify_all();
       }
       held = held_;
     }

@@ -25,7 +25,7 @@ class LoopbackRelay {
   void HoldAfter(Direction direction, std::size_t bytes);
   // Waits (up to `limit`) until the hold has begun.
   bool WaitHeld(std::chrono::milliseconds limit);
-  // Closes every connection; later ones pass freely.
+  // Closes every connection, and returns once they are closed; later ones pass freely.
   void Cut();
 
  private:
