@@ -2,6 +2,7 @@
 // every kill came before any save finished has tested nothing and fails.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,13 +13,16 @@ namespace {
 
 class SaveKillTestTest : public ::testing::Test {
  protected:
+  // A folder of this run's own: the default and sanitizer suites may run at the same time.
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("brewhollow-killtest-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
+    std::string pattern = (std::filesystem::temp_directory_path() / "brewhollow-killtest-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    folder_ = pattern;
   }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
+  void TearDown() override {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
   std::filesystem::path folder_;
 };
 
