@@ -77,6 +77,7 @@ void RectTransform::Place() {
   SetLocalPosition({p.x, p.y, localPosition().z});
   placed_ = p;
   placedUnder_ = parent();
+  placedUnderLife_ = placedUnder_ != nullptr ? placedUnder_->Token() : std::weak_ptr<LifeToken>();
   everPlaced_ = true;
 }
 

@@ -14,6 +14,7 @@
 // is taken over as the new anchored position.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -76,8 +77,12 @@ class RectTransform : public Transform {
   void Place();   // local position from the anchored position
   void AbsorbSubtree();
   void PlaceSubtree();
-  // Not yet placed under its current parent.
-  [[nodiscard]] bool Stale() const { return !everPlaced_ || placedUnder_ != parent(); }
+  // Not yet placed under its current parent. A parent made where the last one lay in memory is
+  // another parent: the last one's token has expired.
+  [[nodiscard]] bool Stale() const {
+    return !everPlaced_ || placedUnder_ != parent() ||
+           (placedUnder_ != nullptr && placedUnderLife_.expired());
+  }
   // Brings the chain of ancestors up to date: the screen's canvas at the top, and the subtree of
   // the highest stale element on the way down. Returns true when it placed this element.
   bool SyncChain() const;
@@ -95,8 +100,9 @@ class RectTransform : public Transform {
   Vector2 pivot_{0.5F, 0.5F};
   Vector2 anchoredPosition_{};
   Vector2 sizeDelta_{100, 100};
-  Vector2 placed_{};                        // the local position (x, y) that the layout wrote last
-  const Transform* placedUnder_ = nullptr;  // the parent when last placed (compared, never used)
+  Vector2 placed_{};                          // the local position (x, y) that the layout wrote last
+  const Transform* placedUnder_ = nullptr;    // the parent when last placed (compared, never used)
+  std::weak_ptr<LifeToken> placedUnderLife_;  // and whether that parent still lives
   bool everPlaced_ = false;
   mutable Canvas* ownCanvas_ = nullptr;
   mutable std::uint64_t ownCanvasStamp_ = 0;  // stamps start at 1: looked up at the first call

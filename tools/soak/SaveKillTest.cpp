@@ -1,10 +1,12 @@
 #include "tools/soak/SaveKillTest.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -55,9 +57,25 @@ std::optional<SaveData> RecordOnDisk(const engine::SaveFileSettings& settings) {
   }
 }
 
+// Reads what the child says until it has said `what` `times` times (at most 30 s; less when it ends).
+void ReadUntil(int fd, std::string& said, char what, long times) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  char buf[256];
+  while (std::count(said.begin(), said.end(), what) < times) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now())
+            .count();
+    pollfd p{fd, POLLIN, 0};
+    if (left <= 0 || ::poll(&p, 1, static_cast<int>(left)) <= 0) return;
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n <= 0) return;
+    said.append(buf, static_cast<std::size_t>(n));
+  }
+}
+
 }  // namespace
 
-KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& folder) {
+KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& folder, long long killWithinUs) {
   namespace fs = std::filesystem;
   KillTestResult r;
   std::string dir = folder;
@@ -71,7 +89,9 @@ KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& fol
   engine::AppFolders::SetDataFolder(dir);
   const engine::SaveFileSettings settings = GameSaveSettings();
   std::mt19937 rng(seed);
-  std::uniform_int_distribution<int> delayUs(0, 40000);
+  // The kill comes at a random moment within about three saves' time from the child's first save; the
+  // first child runs three saves to time the last two (a sanitizer build is slower).
+  std::uniform_int_distribution<long long> delayUs(0, 40000);
   long long expectedAtLeast = 0;
   for (int k = 0; k < kills && r.ok; ++k) {
     int fds[2];
@@ -84,12 +104,25 @@ KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& fol
       SaveLoop(fds[1]);
     }
     ::close(fds[1]);
-    // Let the child get going, then kill it at a random moment.
+    // Once the child has read the file and begun its first save, kill it at a random moment: the
+    // moment counts from there, so that a slow start (a sanitizer build) still leaves saves to finish.
+    std::string said;
+    ReadUntil(fds[0], said, 'S', 1);
+    if (k == 0 && killWithinUs >= 0) {
+      delayUs = std::uniform_int_distribution<long long>(0, killWithinUs);
+    } else if (k == 0) {
+      ReadUntil(fds[0], said, 'D', 1);
+      const auto from = std::chrono::steady_clock::now();
+      ReadUntil(fds[0], said, 'D', 3);
+      const auto us =
+          std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - from)
+              .count();
+      delayUs = std::uniform_int_distribution<long long>(0, std::max<long long>(1000, us * 3 / 2));
+    }
     std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
-    std::string said;
     char buf[4096];
     for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<std::size_t>(n));
     ::close(fds[0]);
@@ -129,6 +162,11 @@ KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& fol
       r.broken = "kill " + std::to_string(k + 1) + ": a save finished, but the file is gone";
     }
     if (onDisk >= 0) expectedAtLeast = onDisk;
+  }
+  // Kills that never let a save finish have shown nothing about the file a finished save leaves.
+  if (r.ok && r.kills > 0 && r.saves == 0) {
+    r.ok = false;
+    r.broken = "no save finished in " + std::to_string(r.kills) + " kills, so nothing was tested";
   }
   if (own) {
     std::error_code ec;

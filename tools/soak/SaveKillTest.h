@@ -14,7 +14,11 @@ struct KillTestResult {
   std::string broken;
 };
 
-// kills rounds in a fresh folder under `folder` (empty: a temporary one).
-KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& folder = "");
+// kills rounds in a fresh folder under `folder` (empty: a temporary one). Each child is killed at a
+// random moment up to killWithinUs microseconds after it began its first save; by default (-1) within
+// about three saves' time, as the first child's saves take here. A run in which no save finished has
+// tested nothing and is reported broken.
+KillTestResult RunKillTest(int kills, std::uint32_t seed, const std::string& folder = "",
+                           long long killWithinUs = -1);
 
 }  // namespace brew::soak

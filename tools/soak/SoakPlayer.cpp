@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -102,6 +103,22 @@ std::string MakeFolder() {
   return folder;
 }
 
+// The record in memory as one line without its save date (the wall clock's), hashed (FNV-1a, 64 bits).
+std::string RecordDigest() {
+  const SaveManager* save = SaveManager::Ins.get();
+  if (save == nullptr || !save->data) return "none";
+  SaveData d = *save->data;
+  d.saveDate.clear();
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char ch : DumpSaveData(d)) {
+    h ^= static_cast<unsigned char>(ch);
+    h *= 1099511628211ULL;
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+  return text;
+}
+
 }  // namespace
 
 std::string SoakResult::Describe(const SoakOptions& o) const {
@@ -112,7 +129,7 @@ std::string SoakResult::Describe(const SoakOptions& o) const {
   else
     s << "ok, " << gameTime << " s of game time, " << step << " steps (" << delivered
       << " actions delivered, " << refused << " refused), " << pauses << " pauses, " << restarts
-      << " restarts";
+      << " restarts, record " << digest;
   return s.str();
 }
 
@@ -525,6 +542,7 @@ SoakResult SoakPlayer::Run() {
     result_.broken = std::string("the game threw: ") + e.what();
   }
   result_.gameTime = frame_ / double(kFps);
+  result_.digest = RecordDigest();
   return result_;
 }
 

@@ -45,8 +45,11 @@ struct SoakResult {
   long long refused = 0;    // actions whose target was hidden or covered
   long long pauses = 0;
   long long restarts = 0;
-  std::string
-      screens;  // the screen shapes played, each once, in the order first played ("1080x1920 540x960")
+  // The screen shapes played, each once, in the order first played ("1080x1920 540x960").
+  std::string screens;
+  // A digest of the save record at the end (its save date left out): the same seed and start record
+  // must give the same digest, run after run.
+  std::string digest;
 
   // One line: the seed, the step, the action and what broke (or the summary of a clean run).
   [[nodiscard]] std::string Describe(const SoakOptions& o) const;

@@ -243,6 +243,38 @@ TEST_F(UiTest, AMovedElementIsPlacedUnderItsNewParentByTheFirstQueryOrTheCanvasF
   ExpectRect(badge->WorldRect(), 880, 780, 890, 790);
 }
 
+// A new parent that happens to take the place in memory of the element's last one is still a new
+// parent: the element is placed under it. (Whether the allocator hands the place out again is its
+// own affair; the check runs whenever it does.)
+TEST_F(UiTest, AnElementMovedUnderANewParentWhereItsOldOneLayIsPlacedUnderTheNewOne) {
+  SetScreen(1000, 1000);
+  engine::Canvas* canvas = MakeCanvas("Canvas");
+  RectTransform* holder = engine::CreateUiObject(scene(), "holder", canvas->transform());
+  holder->gameObject()->SetActive(false);
+  bool reused = false;
+  for (int attempt = 0; attempt < 8 && !reused && !HasFailure(); ++attempt) {
+    RectTransform* old = MakeImage("old", canvas->transform(), {0, 0}, {400, 300})->rectTransform();
+    RectTransform* item = engine::CreateUiObject(scene(), "item", old);
+    item->SetAnchors({0, 0}, {0, 0});
+    item->SetSizeDelta({20, 20});
+    item->SetAnchoredPosition({30, 40});
+    ExpectRect(item->WorldRect(), 320, 380, 340, 400);  // placed under the old parent
+    // Put away unplaced (the holder is hidden), and the old parent goes.
+    item->SetParent(holder, false);
+    const void* oldPlace = old;
+    scene().Destroy(old->gameObject());
+    Frames(1);
+    RectTransform* fresh = MakeImage("fresh", canvas->transform(), {0, 0}, {800, 600})->rectTransform();
+    reused = static_cast<const void*>(fresh) == oldPlace;
+    item->SetParent(fresh, false);
+    ExpectRect(item->WorldRect(), 120, 230, 140, 250);
+    scene().Destroy(item->gameObject());
+    scene().Destroy(fresh->gameObject());
+    Frames(1);
+  }
+  if (!reused) GTEST_SKIP() << "the allocator never gave the old parent's place to the new one";
+}
+
 // Where the layout puts an element under its parent now (the parent's rectangle, the anchors, the
 // pivot and the anchored position), without placing anything.
 Vector2 LaidOut(const RectTransform& r) {

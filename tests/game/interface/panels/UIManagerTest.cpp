@@ -9,6 +9,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "game/interface/books/CustomerBox.h"
 #include "game/interface/books/RecipeBox.h"
@@ -144,6 +145,40 @@ TEST_F(UIManagerTest, HideAllSendsTheTableCoinsOnlyAfterStartUpOutsideTheTutoria
       scene().Destroy(tutorial);
     }
   }
+}
+
+// Until the start-up's Init, HideAll leaves the counter alone even with the witch standing at it: the
+// register is not set up yet, and a coin sent to it then would be judged against no cap.
+TEST_F(UIManagerTest, HideAllBeforeTheStartUpLeavesTheCounterAlone) {
+  WriteRecord(PlayedRecord());
+  RegisterScenes();
+  engine::SceneManager::LoadSceneNow(kMainScene);
+  Frames(1);
+  ASSERT_FALSE(gm().started());  // Begin, and the Init in it, come a second after the load
+  Witch& witch = Deref(gm().witch);
+  witch._reached = true;
+  ASSERT_TRUE(witch.IsAtCounter());
+  ShopManager& shop = Deref(gm().shopManager);
+  shop.CreateCoin({-1.2F, 2.5F, 0}, 10);
+  ASSERT_EQ(shop.coins.size(), 1U);
+  CoinTable& coin = Deref(shop.coins.front());
+  coin.collected = false;
+  engine::Tweens::Kill(shop.cashier.get());  // the coin's own try bounced the register
+  Record();
+  audio->calls.clear();
+  ui().HideAll();
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "coins"), 0);
+  EXPECT_FALSE(coin.collected);
+  EXPECT_EQ(CountSfx("cash_register"), 0);
+  EXPECT_FALSE(engine::Tweens::IsTweening(shop.cashier.get()));
+  // Once the start-up has run, the same HideAll sends the counter's coins on.
+  Seconds(1.1);
+  ASSERT_TRUE(gm().started());
+  witch._reached = true;
+  ASSERT_TRUE(witch.IsAtCounter());
+  Record();
+  ui().HideAll();
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "coins"), 1);
 }
 
 TEST_F(UIManagerTest, TheGreenhouseBadgeAndTheControlsSwitch) {

@@ -161,6 +161,63 @@ TEST_F(CustomerVisitTest, ACustomerWhoFindsNothingLeavesAfterItsFifthFailedSearc
   EXPECT_EQ(c.PickedItemName(), "");
 }
 
+// After a search that finds nothing the customer wanders to a point of the shop two times in three,
+// and otherwise idles for one to three seconds before it looks again: counted over many seeded visits.
+TEST_F(CustomerVisitTest, AFailedSearchWandersTwoTimesInThreeAndOtherwiseIdlesOneToThreeSeconds) {
+  constexpr int kVisits = 60;
+  Play(ShopRecord(2, {"herb1"}));
+  Deref(shop().tables.at("TableSpot1")).booked = true;  // nothing to book: every search fails
+  int wanders = 0;
+  int idleSearches = 0;
+  std::vector<double> idles;  // seconds from an idle search to the next search
+  for (unsigned seed = 1; seed <= kVisits && !HasFailure(); ++seed) {
+    engine::Random::InitState(seed);
+    RunUntil(10, [] { return people().numCustomer == 0; });
+    Character& c = Attract();
+    const engine::Animation& anim = Deref(c.anim);
+    int idleFrames = -1;  // frames since an idle search, while one runs
+    const auto outcome = [&] {
+      if (ClipName(anim) == c.animClips[1].name) {
+        ++wanders;
+      } else {
+        ++idleSearches;
+        idleFrames = 0;
+      }
+    };
+    // The first search ran as the customer came in.
+    ASSERT_EQ(c.c, 1);
+    outcome();
+    int searches = c.c;
+    RunUntil(
+        60, [&] { return c.c >= 5; },
+        [&] {
+          if (idleFrames >= 0) ++idleFrames;
+          if (c.c == searches) return;
+          searches = c.c;
+          if (idleFrames >= 0) idles.push_back(idleFrames / 60.0);
+          idleFrames = -1;
+          if (c.c < 5) outcome();  // the fifth sends the customer out
+        });
+    ASSERT_EQ(c.c, 5);
+    ASSERT_TRUE(c.GoingOut());
+  }
+  ASSERT_EQ(wanders + idleSearches, kVisits * 4);
+  ASSERT_EQ(static_cast<int>(idles.size()), idleSearches);
+  // Two in three: 160 of 240, within four standard deviations (about 7.3 each).
+  EXPECT_GE(wanders, 130);
+  EXPECT_LE(wanders, 190);
+  ASSERT_FALSE(idles.empty());
+  double sum = 0;
+  for (double t : idles) {
+    EXPECT_GE(t, 1.0 - 1.0 / 60);
+    EXPECT_LE(t, 3.0 + 1.0 / 60);
+    sum += t;
+  }
+  EXPECT_NEAR(sum / static_cast<double>(idles.size()), 2.0, 0.25);
+  EXPECT_LT(*std::min_element(idles.begin(), idles.end()), 1.4);
+  EXPECT_GT(*std::max_element(idles.begin(), idles.end()), 2.6);
+}
+
 // ---- The exit ----
 
 TEST_F(CustomerVisitTest, AtTheEntranceTheCustomerHidesLeavesThePoolAndGoesOneSecondLater) {

@@ -142,5 +142,66 @@ TEST_F(MoleTest, ASaveWhileItSowsKeepsThePriceAndThePlotTogether) {
   EXPECT_EQ(saved.money, saved.moneyTmp);
 }
 
+// The witch and the mole at one plot: whoever sows it, it is sown once and paid once. The mole's claim
+// comes first: the witch's sowing yields to a plot the mole has taken, and the mole pays nothing for a
+// plot that another sowing reached during its own sowing time.
+TEST_F(MoleTest, AWitchAndAMoleMeetingOnAPlotSowItOnceForOnePrice) {
+  enum class Meeting { MoleTakesItThenSheSows, SheSowsAsTheMoleSows, AnotherSowingLandsAsTheMoleSows };
+  struct Case {
+    const char* name;
+    Meeting meeting;
+  };
+  const Case cases[] = {
+      {"the mole takes the plot of her open panel, then she presses Plant", Meeting::MoleTakesItThenSheSows},
+      {"she presses Plant while the mole sows", Meeting::SheSowsAsTheMoleSows},
+      {"another sowing lands while the mole sows", Meeting::AnotherSowingLandsAsTheMoleSows},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Both plots growing slowly, the mole at rest; then plot 1 is empty again and the witch opens its
+    // panel, so the mole passes it over.
+    SaveData d = Garden(2);
+    SetPlot(d, 1, PlantSpot::kSeeded, kThreeHerbs, 300, 300);
+    SetPlot(d, 2, PlantSpot::kSeeded, kThreeHerbs, 300, 300);
+    Play(d);
+    ASSERT_TRUE(Until([] { return Resting(); }, 30));
+    plot(1).delay.Kill();
+    plotData(1).growStep = PlantSpot::kUnplanted;
+    ASSERT_TRUE(WitchWorksAt(1));
+    ASSERT_TRUE(PanelShown());
+    ASSERT_FALSE(mole().selectedPlot);
+    const int committed = data().moneyTmp;
+    // A harvest she began elsewhere ends: her errand is cleared, the panel stays, the mole may take it.
+    witch().ClearTargetPoint();
+    if (c.meeting == Meeting::MoleTakesItThenSheSows) {
+      ASSERT_TRUE(Until([] { return mole().selectedPlot.get() != nullptr; }, Mole::kRestSeconds + 1));
+      ASSERT_EQ(mole().selectedPlot.get(), &plot(1));
+      ASSERT_FALSE(mole()._action);
+      Click("Main/Canvas/PlantUI/Plant");
+    } else {
+      ASSERT_TRUE(Until([] { return mole()._action; }, Mole::kRestSeconds + 5));
+      ASSERT_EQ(mole().selectedPlot.get(), &plot(1));
+      ASSERT_EQ(plotData(1).growStep, PlantSpot::kUnplanted);
+      if (c.meeting == Meeting::SheSowsAsTheMoleSows)
+        Click("Main/Canvas/PlantUI/Plant");
+      else
+        plot(1).Seeding();
+    }
+    ASSERT_TRUE(Until([] { return plotData(1).growStep == PlantSpot::kSeeded; }, 10));
+    const std::vector<std::string> trees = plotData(1).tree;
+    const float left = plotData(1).timeleft;
+    Seconds(Mole::kSowingSeconds + Witch::kPlantingSeconds + Mole::kAfterJobSeconds);
+    EXPECT_EQ(plotData(1).growStep, PlantSpot::kSeeded);
+    EXPECT_EQ(plotData(1).tree, trees);
+    EXPECT_FLOAT_EQ(plotData(1).timeleft, left);
+    const int price = c.meeting == Meeting::AnotherSowingLandsAsTheMoleSows ? 0 : 5;
+    EXPECT_EQ(data().moneyTmp, committed - price);
+    EXPECT_EQ(data().money, committed - price);
+    EXPECT_EQ(CountSfx("purchase"), 0);  // the mole paid, not the Plant button
+    engine::SceneManager::Shutdown();
+    audio->calls.clear();
+  }
+}
+
 }  // namespace
 }  // namespace brew

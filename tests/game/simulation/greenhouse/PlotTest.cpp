@@ -181,6 +181,28 @@ TEST_F(PlotTest, ASaveInsideThePlantingTimeKeepsTheMoneyUnspentAndThePlotUnsown)
   EXPECT_EQ(saved.money, committed);
 }
 
+// A plot takes one sowing: another one that reaches it later (the other worker's) leaves its herbs, its
+// stage and its timer as they are.
+TEST_F(PlotTest, ASownPlotIgnoresASecondSowing) {
+  for (const int step : {PlantSpot::kSeeded, PlantSpot::kSapling, PlantSpot::kGrown}) {
+    SCOPED_TRACE(step);
+    SaveData d = Garden(1);
+    SetPlot(d, 1, step, {"herb2", "herb1", "herb2"}, 40, 25, 3);
+    Start(d);
+    const int badge = house().numFullGrowth;
+    house().SaveData();
+    const float left = plotData(1).timeleft;
+    plot(1).Seeding();
+    house().SaveData();
+    EXPECT_EQ(plotData(1).growStep, step);
+    EXPECT_EQ(plotData(1).tree, (std::vector<std::string>{"herb2", "herb1", "herb2"}));
+    EXPECT_FLOAT_EQ(plotData(1).growthTime, 40);
+    EXPECT_FLOAT_EQ(plotData(1).timeleft, left);  // the running stage ends when it would have
+    EXPECT_EQ(house().numFullGrowth, badge);
+    engine::SceneManager::Shutdown();
+  }
+}
+
 TEST_F(PlotTest, AGrownPlotRestoredShowsItsTreesAtFullSizeAndTheBadge) {
   SaveData d = Garden(2);
   SetPlot(d, 1, PlantSpot::kGrown, {"herb1", "", "herb2"});

@@ -385,6 +385,40 @@ TEST_F(RegisterTest, ACoinFlyingAtTheSaveLiesOnTheCounterAfterARestartAndFliesAg
   EXPECT_EQ(data().cashMoney, 30);
 }
 
+// Each save writes the counter as it lies then: a coin saved before stays once however often the game is
+// saved, and a coin that has landed since does not come back with the restart.
+TEST_F(RegisterTest, SavesOneAfterAnotherKeepEachCoinOnceAcrossARestart) {
+  struct Case {
+    const char* name;
+    int cash;                  // the register's cash at the start (200 is its cap)
+    bool landsBetween;         // the coins land between the two saves
+    std::vector<int> counter;  // the coins on the counter after the restart
+    int register_;             // the register's committed cash after the restart
+  };
+  const Case cases[] = {
+      {"coins lying on a full counter at both saves", 190, false, {10, 10}, 190},
+      {"coins flying at the first save, landed by the second", 0, true, {}, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Play(Record(c.cash, 2000));
+    Pay(c.cash == 0 ? 30 : 20);
+    Seconds(0.35);  // the drop
+    const long long committed = Committed();
+    engine::SceneManager::SendApplicationPause(true);
+    if (c.landsBetween) {
+      ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 1.5));
+    }
+    engine::SceneManager::SendApplicationPause(true);
+    PauseAndRestart();
+    EXPECT_EQ(TableCoins(), c.counter);
+    EXPECT_EQ(data().coins.size(), c.counter.size());
+    EXPECT_EQ(data().cashMoneyTmp, c.register_);
+    EXPECT_EQ(Committed(), committed);
+    engine::SceneManager::Shutdown();
+  }
+}
+
 TEST_F(RegisterTest, ASaveRightAfterATapRestartsWithTheRegisterEmptyAndTheWalletPaid) {
   Play(Record(100, 2000));
   cashier().Show();
