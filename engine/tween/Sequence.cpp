@@ -55,10 +55,8 @@ Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   if (core->loops < 0) throw std::invalid_argument("Sequence: an endless tween never ends its sequence");
   core->delay = static_cast<float>(core->delay + at);
   core->realTime = state_->realTime;
-  std::weak_ptr<SequenceState> weak = state_;
-  core->afterComplete = [weak] {
-    if (auto s = weak.lock()) s->MemberDone();
-  };
+  // Members keep their sequence: one launched and let go still completes, as a lone tween does.
+  core->afterComplete = [state = state_] { state->MemberDone(); };
   ++state_->pending;
   state_->members.push_back(core);
   std::stable_sort(state_->members.begin(), state_->members.end(), [](const auto& a, const auto& b) {

@@ -1,5 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
+#include <variant>
+
 #include "engine/core/Transform.h"
 #include "engine/tween/AxisTween.h"
 
@@ -76,13 +78,37 @@ Tween DORotate(Transform* t, float endDegrees, float duration) {
       t, [t] { return t->rotation(); }, [t](float d) { t->SetRotation(d); }, endDegrees, duration);
 }
 
-Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, ArcEases eases) {
+namespace {
+
+Tween& Eased(Tween& tween, const ArcEase& ease) {
+  std::visit([&tween](const auto& e) { tween.SetEase(e); }, ease);
+  return tween;
+}
+
+// The three moves of an arc on one sequence, each axis read and written as get and set do.
+template <class Get, class Set>
+Sequence Arc(Transform* t, Get get, Set set, Vector3 target, float rise, float duration,
+             const ArcEases& eases) {
   if (t == nullptr) return {};
-  const float top = t->position().y + rise;
+  const float top = get(t).y + rise;
+  Tween x = OneAxis<&Vector3::x>(t, get, set, target.x, duration);
+  Tween up = OneAxis<&Vector3::y>(t, get, set, top, 0.4F * duration);
+  Tween down = OneAxis<&Vector3::y>(t, get, set, target.y, 0.6F * duration);
   return Sequence(t)
-      .Insert(0, DOMoveX(t, target.x, duration).SetEase(eases.x))
-      .Insert(0, DOMoveY(t, top, 0.4F * duration).SetEase(eases.rise))
-      .Insert(0.4F * duration, DOMoveY(t, target.y, 0.6F * duration).SetEase(eases.fall));
+      .Insert(0, Eased(x, eases.x))
+      .Insert(0, Eased(up, eases.rise))
+      .Insert(0.4F * duration, Eased(down, eases.fall));
+}
+
+}  // namespace
+
+Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, const ArcEases& eases) {
+  return Arc(t, World, SetWorld, target, rise, duration, eases);
+}
+
+Sequence LocalArcFlight(Transform* t, Vector3 localTarget, float rise, float duration,
+                        const ArcEases& eases) {
+  return Arc(t, Local, SetLocal, localTarget, rise, duration, eases);
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // Tweens of a Transform's placement. Each is owned by the transform (destroying its object kills it),
 // reads its start value when it starts, and leaves the other axes free for other tweens (a move in x
 // and a move in y may run together). A null transform gives an empty handle.
+#include <variant>
+
 #include "engine/core/Math.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
@@ -30,11 +33,17 @@ Tween DORotate(Transform* transform, float endDegrees, float duration);
 // A thrown object's flight: world x to the target's x over the whole time, while world y rises by
 // `rise` in the first 0.4 of the time and falls to the target's y in the rest (the fall starts from
 // where the rise ended). One sequence owned by the transform; its OnComplete is the landing.
+// Each move eases by a named ease or by an authored curve.
+using ArcEase = std::variant<Ease, AnimationCurve>;
 struct ArcEases {
-  Ease x = Ease::Linear;
-  Ease rise = Ease::OutQuad;
-  Ease fall = Ease::InQuad;
+  ArcEase x = Ease::Linear;
+  ArcEase rise = Ease::OutQuad;
+  ArcEase fall = Ease::InQuad;
 };
-Sequence ArcFlight(Transform* transform, Vector3 target, float rise, float duration, ArcEases eases = {});
+Sequence ArcFlight(Transform* transform, Vector3 target, float rise, float duration,
+                   const ArcEases& eases = {});
+// The same flight in the parent's space (local x and y), for an object that moves with its parent.
+Sequence LocalArcFlight(Transform* transform, Vector3 localTarget, float rise, float duration,
+                        const ArcEases& eases = {});
 
 }  // namespace engine

@@ -36,10 +36,7 @@ void Witch::GoToPlantSpot(PlantSpot* plot) {
   const GameManager* hub = HubOf(gm);
   const Mole* mole = hub != nullptr ? hub->mole.get() : nullptr;
   if (mole != nullptr && mole->selectedPlot.get() == plot) return;
-  selectedPlot = plot;
-  targetPoint = plot->target;
-  selectedPot.reset();
-  selectedPotionTable.reset();
+  Select(plot, nullptr, nullptr, plot->target.get());
   HidePanels();
   WalkToTarget();
 }
@@ -50,32 +47,30 @@ void Witch::GoToPotSpot(PotSpot* pot) {
     pot->CheckPot();
     return;
   }
-  selectedPot = pot;
-  targetPoint = pot->target;
-  selectedPlot.reset();
-  selectedPotionTable.reset();
+  Select(nullptr, pot, nullptr, pot->target.get());
   HidePanels();
   WalkToTarget();
 }
 
 void Witch::GoToPotionTableSpot(PotionTableSpot* table) {
   if (_action || table == nullptr || selectedPotionTable.get() == table) return;
-  selectedPotionTable = table;
-  targetPoint = table->target;
-  selectedPlot.reset();
-  selectedPot.reset();
+  Select(nullptr, nullptr, table, table->target.get());
   HidePanels();
   WalkToTarget();
 }
 
 void Witch::GoToTarget(PointTarget* target) {
   if (_action || target == nullptr || targetPoint.get() == target) return;
-  targetPoint = target;
-  selectedPlot.reset();
-  selectedPot.reset();
-  selectedPotionTable.reset();
+  Select(nullptr, nullptr, nullptr, target);
   WalkToTarget();
   HidePanels();
+}
+
+void Witch::Select(PlantSpot* plot, PotSpot* pot, PotionTableSpot* table, PointTarget* target) {
+  selectedPlot = plot;
+  selectedPot = pot;
+  selectedPotionTable = table;
+  targetPoint = target;
 }
 
 void Witch::WalkToTarget() {

@@ -66,6 +66,9 @@ class Witch : public Character {
   // An off-screen witch with a target is placed at the top centre of the view (target below her) or
   // just under its bottom centre (target level or above) and walks in; true when so.
   bool CheckPosiblePosition();
+  // The errand's one selection (at most one of plot, pot and table; the others are cleared) and the
+  // target she walks to.
+  void Select(PlantSpot* plot, PotSpot* pot, PotionTableSpot* table, PointTarget* target);
   // The walk of a command: in from the view's edge, or straight to the target's exact position.
   void WalkToTarget();
   void HidePanels() const;

@@ -38,9 +38,8 @@ void Coin::SetIsCoin(bool coin) {
 
 void Coin::OnCollect(int amount) {
   value = amount;
-  tx.Kill();
-  ty1.Kill();
-  tx = ty1 = engine::Tween();
+  flight.Kill();
+  flight = engine::Sequence();
 
   const GameManager* gm = GameManager::Ins.get();
   if (gm != nullptr) {
@@ -63,11 +62,10 @@ void Coin::OnCollect(int amount) {
   }
   const float d = time * engine::Random::Range(0.6F, 1.0F);
   const int curve = engine::Random::Range(0, static_cast<int>(curveXs.size()));
-  tx = engine::DOMoveX(transform(), target.x, d);
-  if (!curveXs.empty()) tx.SetEase(curveXs[static_cast<std::size_t>(curve)]);
-  ty1 = engine::DOMoveY(transform(), target.y, d).SetEase(engine::Ease::InQuad).OnComplete([this] {
-    onMoveToMoney();
-  });
+  engine::Tween x = engine::DOMoveX(transform(), target.x, d);
+  if (!curveXs.empty()) x.SetEase(curveXs[static_cast<std::size_t>(curve)]);
+  engine::Tween y = engine::DOMoveY(transform(), target.y, d).SetEase(engine::Ease::InQuad);
+  flight = engine::Sequence(transform()).Insert(0, x).Insert(0, y).OnComplete([this] { onMoveToMoney(); });
 }
 
 void Coin::onMoveToMoney() {

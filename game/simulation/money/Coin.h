@@ -8,7 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class Image;
@@ -32,7 +32,8 @@ class Coin : public engine::Component {
   std::vector<engine::AnimationCurve> curveXs;
   // Credited on landing.
   int value = 1;
-  engine::Tween tx, ty1;
+  // The flight to the wallet: across and down onto it together.
+  engine::Sequence flight;
   engine::Ref<ProductManager> productManager;
   engine::Ref<UIManager> ui;
   engine::Ref<PeopleManager> peopleManager;

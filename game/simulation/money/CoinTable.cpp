@@ -63,13 +63,8 @@ void CoinTable::OnCollect() {
   const ShopManager* shop = Shop();
   const engine::Transform* target = shop != nullptr ? shop->cashier.get() : nullptr;
   const engine::Vector3 r = target != nullptr ? target->position() : engine::Vector3{};
-  const float y = transform()->position().y;
-  tx = engine::DOMoveX(transform(), r.x, time).SetEase(easeX);
-  ty1 = engine::DOMoveY(transform(), y + 1.5F, 0.4F * time).SetEase(easeY1);
-  ty2 = engine::DOMoveY(transform(), r.y + 0.5F, 0.6F * time)
-            .SetDelay(0.4F * time)
-            .SetEase(easeY2)
-            .OnComplete([this] { MoveToCashier(); });
+  flight = engine::ArcFlight(transform(), {r.x, r.y + 0.5F, 0}, 1.5F, time, {easeX, easeY1, easeY2})
+               .OnComplete([this] { MoveToCashier(); });
   if (SoundManager* s = sound.get()) s->PlaySFX("coin_collect", 1);
 }
 

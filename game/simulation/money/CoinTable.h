@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 
 namespace brew {
@@ -26,7 +27,8 @@ class CoinTable : public engine::Component {
   engine::Vector3 pos;
   // A flight is scheduled or under way.
   bool collected = false;
-  engine::Tween tx, ty1, ty2;
+  // The flight into the register: across, up and down onto it.
+  engine::Sequence flight;
   engine::Ref<GameManager> gm;
   engine::Ref<SoundManager> sound;
 

@@ -35,21 +35,17 @@ void Product::OnCollectToStorage() {
   const StorageManager* chest = Chest(gm.get());
   const engine::GameObject* button = chest != nullptr ? chest->storageBtn.get() : nullptr;
   const engine::Vector3 target = WorldPositionOf(button != nullptr ? button->transform() : nullptr);
-  const float startY = WorldPositionOf(transform()).y;
-  tx = engine::DOMoveX(transform(), target.x, time).SetEase(easeX);
-  ty1 = engine::DOMoveY(transform(), startY + 150, 0.4F * time).SetEase(easeY1);
-  ty2 = engine::DOMoveY(transform(), target.y, 0.6F * time)
-            .SetDelay(0.4F * time)
-            .SetEase(easeY2)
-            .OnComplete([this] { MoveToStorage(); });
+  // Brings an interface rectangle's layout up to date, so that the rise starts from where it shows.
+  WorldPositionOf(transform());
+  flight = engine::ArcFlight(transform(), target, 150, time, {easeX, easeY1, easeY2}).OnComplete([this] {
+    MoveToStorage();
+  });
 }
 
 void Product::MoveToStorage() {
   if (landed_) return;
   landed_ = true;
-  tx.Kill();
-  ty1.Kill();
-  ty2.Kill();
+  flight.Kill();
   if (StorageManager* chest = Chest(gm.get())) {
     chest->AddItem(itemName, 1);
     chest->StorageGetFX();

@@ -7,7 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Ease.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
 
 namespace engine {
 class Image;
@@ -27,7 +27,8 @@ class Product : public engine::Component {
   // A key of Database.items.
   std::string itemName;
   engine::Ref<engine::Image> image;
-  engine::Tween tx, ty1, ty2;
+  // The flight to the storage button: across, up and down onto it.
+  engine::Sequence flight;
   engine::Ref<GameManager> gm;
 
   // Stores the name and sprite and places the good over the world point.

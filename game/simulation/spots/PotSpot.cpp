@@ -31,8 +31,6 @@ namespace {
 
 constexpr float kStartHeight = 2.5F;
 constexpr float kRise = 0.5F;
-constexpr float kRiseShare = 0.4F;
-constexpr float kFallShare = 0.6F;
 constexpr float kPotMouth = 1.8F;
 
 // A batch can be taken from the two slots: both hold a good, and a slot that gives both ingredients
@@ -240,12 +238,9 @@ void PotSpot::CreateIngredient(const std::string& itemName, int dir) {
   if (auto* good = o->GetComponent<ItemSell>()) good->HideShadow();
   engine::Transform* t = o->transform();
   t->SetLocalPosition({static_cast<float>(dir), kStartHeight, 0});
-  engine::DOLocalMoveX(t, 0, time).SetEase(easeX);
-  engine::DOLocalMoveY(t, kStartHeight + kRise, kRiseShare * time).SetEase(easeY1);
-  engine::DOLocalMoveY(t, kPotMouth, kFallShare * time)
-      .SetDelay(kRiseShare * time)
-      .SetEase(easeY2)
-      .OnComplete([this] { MoveToPot(); });
+  engine::LocalArcFlight(t, {0, kPotMouth, 0}, kRise, time, {easeX, easeY1, easeY2}).OnComplete([this] {
+    MoveToPot();
+  });
   items.emplace_back(o);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -156,6 +157,14 @@ TEST_F(SequenceTest, AMemberKilledAloneLeavesTheSequenceUnfinished) {
   EXPECT_EQ(log, (std::vector<std::string>{"member 0"}));
 }
 
+TEST_F(SequenceTest, ASequenceLetGoRightAfterItsBuildingStillCompletesOnce) {
+  int completions = 0;
+  Sequence(owner).Append(Member(0, 1, 0.5F)).Append(Member(1, 1, 0.5F)).OnComplete([&] { ++completions; });
+  Frames(61);
+  EXPECT_EQ(log, (std::vector<std::string>{"member 0", "member 1"}));
+  EXPECT_EQ(completions, 1);
+}
+
 TEST_F(SequenceTest, NoCompletionReachesAGoneOwner) {
   engine::GameObject* other = scene().CreateGameObject("other");
   int completions = 0;
@@ -221,6 +230,28 @@ TEST_F(SequenceTest, AnArcRisesThenFallsOntoItsTargetAndLandsOnce) {
   EXPECT_NEAR(coin->position().x, 6, kNear);
   EXPECT_NEAR(coin->position().y, -2, kNear);
   EXPECT_FALSE(arc.IsActive());
+}
+
+TEST_F(SequenceTest, ALocalArcMovesInItsParentsSpaceWithAuthoredCurves) {
+  engine::Transform* parent = scene().CreateGameObject("pot")->transform();
+  parent->SetPosition({10, 20, 0});
+  engine::Transform* herb = scene().CreateGameObject("herb")->transform();
+  herb->SetParent(parent, false);
+  herb->SetLocalPosition({-1, 2.5F, 0});
+  const engine::AnimationCurve straight{{{0, 0, 1, 1}, {1, 1, 1, 1}}};
+  int landings = 0;
+  engine::LocalArcFlight(herb, {0, 1.8F, 0}, 0.5F, 1, {straight, straight, straight}).OnComplete([&] {
+    ++landings;
+  });
+  Frames(24);  // the top of the rise
+  EXPECT_NEAR(herb->localPosition().x, -0.6F, kNear);
+  EXPECT_NEAR(herb->localPosition().y, 3, kNear);
+  parent->SetPosition({4, -6, 0});  // the flight goes along with its parent
+  Frames(36);
+  EXPECT_EQ(landings, 1);
+  EXPECT_NEAR(herb->localPosition().x, 0, kNear);
+  EXPECT_NEAR(herb->localPosition().y, 1.8F, kNear);
+  EXPECT_NEAR(herb->position().y, -4.2F, kNear);
 }
 
 TEST_F(SequenceTest, KillingAnArcStopsBothAxes) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,26 @@ TEST_F(PotTest, EachBatchsIngredientsLaunchThreeTenthsApartWithOneDropAndACallMe
   // Each pair flies in 0.7 s and is gone when it reaches the pot.
   Seconds(1);
   EXPECT_TRUE(pot().items.empty());
+}
+
+TEST_F(PotTest, ARestartEndsTheIngredientsFlightsWithTheirObjectsAndNoneReachesThePot) {
+  Play(Apothecary({ItemSlotData("herb1", 3), ItemSlotData("herb2", 3)}));
+  ThreeRecipes();
+  pot().CheckPot();
+  ASSERT_TRUE(Until([] { return pot().items.size() == 2; }, 1));
+  Seconds(0.2);  // the first pair is up in the air
+  std::vector<engine::Ref<engine::Transform>> flying;
+  for (const auto& o : pot().items) flying.emplace_back(Deref(o).transform());
+  for (const auto& t : flying) ASSERT_TRUE(engine::Tweens::IsTweening(t.get()));
+  const std::map<std::string, int> books = Books();
+  PauseAndRestart();
+  for (const auto& t : flying) EXPECT_FALSE(t);
+  // The new pot launches nothing and nothing lands in it; the batches wait in its queue.
+  Seconds(2);
+  EXPECT_TRUE(pot().items.empty());
+  EXPECT_EQ(pot().nIng, 0);
+  EXPECT_EQ(queue().size(), 3U);
+  EXPECT_EQ(Books(), books);
 }
 
 TEST_F(PotTest, TheHeadBrewsUnderItsBarInThePotionsColoursAndItsPotionGoesOntoTheFirstTable) {

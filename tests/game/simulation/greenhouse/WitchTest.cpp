@@ -248,6 +248,50 @@ TEST_F(WitchTest, ASecondTapOnThePotionTableOfHerErrandNeitherSendsHerAgainNorCl
   EXPECT_EQ(GoodsInChest()["potion_red_1"], 3);
 }
 
+TEST_F(WitchTest, EachErrandIsHerOneSelectionWithItsOwnTarget) {
+  engine::SceneManager::Shutdown();
+  SaveData d = Garden(1);
+  d.unlockedSpot.Set("PotSpot", "pot1");
+  d.unlockedSpot.Set("PotionTableSpot1", "potiontable1");
+  Play(d);
+  StopMole();
+  PotSpot& pot = Get<PotSpot>("Scene/Apothecary/PotSpot");
+  PotionTableSpot& table = Get<PotionTableSpot>("Scene/Apothecary/PotionTableSpot1");
+  struct Errand {
+    const char* what;
+    std::function<void()> send;
+    const PlantSpot* plot;
+    const PotSpot* pot;
+    const PotionTableSpot* table;
+    const PointTarget* target;
+  };
+  // Each one in turn after each other one, so that every selection is there to be cleared.
+  const std::vector<Errand> errands = {
+      {"plot", [this] { witch().GoToPlantSpot(&plot(1)); }, &plot(1), nullptr, nullptr, plot(1).target.get()},
+      {"pot", [&pot] { witch().GoToPotSpot(&pot); }, nullptr, &pot, nullptr, pot.target.get()},
+      {"potion table", [&table] { witch().GoToPotionTableSpot(&table); }, nullptr, nullptr, &table,
+       table.target.get()},
+      {"counter", [] { witch().GoToTarget(CounterTarget()); }, nullptr, nullptr, nullptr, CounterTarget()},
+      {"plot again", [this] { witch().GoToPlantSpot(&plot(1)); }, &plot(1), nullptr, nullptr,
+       plot(1).target.get()},
+      {"potion table again", [&table] { witch().GoToPotionTableSpot(&table); }, nullptr, nullptr, &table,
+       table.target.get()},
+      {"pot again", [&pot] { witch().GoToPotSpot(&pot); }, nullptr, &pot, nullptr, pot.target.get()},
+      {"plot last", [this] { witch().GoToPlantSpot(&plot(1)); }, &plot(1), nullptr, nullptr,
+       plot(1).target.get()},
+  };
+  for (const Errand& e : errands) {
+    SCOPED_TRACE(e.what);
+    ASSERT_NE(e.target, nullptr);
+    e.send();
+    EXPECT_EQ(witch().selectedPlot.get(), e.plot);
+    EXPECT_EQ(witch().selectedPot.get(), e.pot);
+    EXPECT_EQ(witch().selectedPotionTable.get(), e.table);
+    EXPECT_EQ(witch().targetPoint.get(), e.target);
+    Frames(1);
+  }
+}
+
 TEST_F(WitchTest, TheCatIsAngryWhileSheIsAwayFromAFullRegisterAndCalmOnceHerArrivalClearsTheCounter) {
   data().cashMaxLV = 0;
   data().cashMoney = data().cashMoneyTmp = 195;

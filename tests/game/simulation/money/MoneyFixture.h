@@ -44,7 +44,7 @@ class MoneyFixture : public ShopLoopFixture {
   // Every table coin is on its way to the register.
   static bool AllTableCoinsFlying() {
     for (const engine::Ref<CoinTable>& c : shop().coins)
-      if (const CoinTable* coin = c.get(); coin == nullptr || !coin->ty2.IsActive()) return false;
+      if (const CoinTable* coin = c.get(); coin == nullptr || !coin->flight.IsActive()) return false;
     return !shop().coins.empty();
   }
 

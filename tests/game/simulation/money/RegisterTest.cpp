@@ -419,6 +419,29 @@ TEST_F(RegisterTest, SavesOneAfterAnotherKeepEachCoinOnceAcrossARestart) {
   }
 }
 
+TEST_F(RegisterTest, ARestartEndsEveryPartOfTheCoinsFlightsAndLandsNoneOfThem) {
+  Play(Record());
+  Pay(30);
+  ASSERT_TRUE(Until(AllTableCoinsFlying));
+  Seconds(0.2);  // up in the air, well before the landing
+  std::vector<engine::Sequence> flights;
+  for (const auto& c : shop().coins) flights.push_back(Deref(c).flight);
+  ASSERT_EQ(flights.size(), 2U);
+  for (const engine::Sequence& f : flights) ASSERT_GT(f.Remaining(), 0);
+  PauseAndRestart();
+  for (const engine::Sequence& f : flights) {
+    EXPECT_FALSE(f.IsActive());
+    EXPECT_EQ(f.Remaining(), 0);
+  }
+  // The coins lie on the counter again and fly anew: the register counts each of them once.
+  Seconds(0.1);
+  EXPECT_EQ(data().cashMoney, 0);
+  EXPECT_EQ(TableCoinSum(), 30);
+  ASSERT_TRUE(Until([] { return shop().coins.empty(); }, 1.5));
+  Seconds(1);
+  EXPECT_EQ(data().cashMoney, 30);
+}
+
 TEST_F(RegisterTest, ASaveRightAfterATapRestartsWithTheRegisterEmptyAndTheWalletPaid) {
   Play(Record(100, 2000));
   cashier().Show();

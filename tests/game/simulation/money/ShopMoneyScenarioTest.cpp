@@ -12,6 +12,7 @@
 
 #include "engine/ui/Image.h"
 #include "game/simulation/customers/PointTarget.h"
+#include "game/simulation/money/Product.h"
 #include "game/simulation/spots/Counter.h"
 #include "tests/game/simulation/money/MoneyFixture.h"
 
@@ -165,6 +166,24 @@ TEST_F(ShopMoneyScenarioTest, ASlotWhoseLastGoodFliesShowsTheGoodThatLandsMeanwh
   Seconds(0.35);
   EXPECT_EQ(TableGood("TableSpot2"), "herb1");
   EXPECT_EQ(chest().GetItemByName("herb1"), nullptr);
+}
+
+TEST_F(ShopMoneyScenarioTest, AGoodFlyingAtASaveLandsInTheChestOnceAndItsFlightEndsThere) {
+  Play(Shop(1, {}, {ItemSlotData("herb1", 1), ItemSlotData("", 1)}));
+  maker().CreateProduct("herb1", {0, 0});
+  Seconds(0.3);
+  const std::vector<Product*> goods = Obj("Main/Canvas/Goods").GetComponentsInChildren<Product>();
+  ASSERT_EQ(goods.size(), 1U);
+  const engine::Sequence flight = goods[0]->flight;
+  ASSERT_GT(flight.Remaining(), 0);
+  engine::SceneManager::SendApplicationPause(true);  // the save lands it first
+  EXPECT_FALSE(flight.IsActive());
+  EXPECT_EQ(flight.Remaining(), 0);
+  EXPECT_EQ(GoodsInChest()["herb1"], 2);
+  EXPECT_EQ(ReadRecord().storage.at(0)->num, 2);  // the file holds it where it was going
+  Seconds(1);
+  EXPECT_EQ(GoodsInChest()["herb1"], 2);
+  EXPECT_TRUE(maker().GoodsInFlight().empty());
 }
 
 TEST_F(ShopMoneyScenarioTest, ACustomerPaysTwoCoinsByItsBuyPointThatFlyIntoTheRegister) {
