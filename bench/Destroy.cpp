@@ -51,7 +51,7 @@ void BM_DestroyWith10000Tweens(benchmark::State& state) {
   FreshScene("tweens", [](engine::Scene& s) {
     for (int i = 0; i < 10000; ++i) {
       engine::GameObject* o = s.CreateGameObject("moving" + std::to_string(i));
-      engine::DOMoveX(o->transform(), 100, 1000).SetLoops(-1);
+      engine::MoveX(o->transform(), 100, 1000).SetLoops(-1);
     }
   });
   engine::Scene& s = *engine::SceneManager::active();
@@ -59,7 +59,7 @@ void BM_DestroyWith10000Tweens(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     engine::GameObject* doomed = s.CreateGameObject("doomed" + std::to_string(made++));
-    engine::DOMoveX(doomed->transform(), 1, 1);
+    engine::MoveX(doomed->transform(), 1, 1);
     state.ResumeTiming();
     s.Destroy(doomed);
     engine::SceneManager::EndFrame();

@@ -36,7 +36,7 @@ void BM_DespawnAndSpawnAFlyingCoin(benchmark::State& state) {
   engine::SceneManager::LoadSceneNow("shop");
   engine::GameObject* coin = pool->Spawn();
   for (auto _ : state) {
-    engine::DOMoveX(coin->transform(), 10, 1).OnComplete([] {});
+    engine::MoveX(coin->transform(), 10, 1).OnComplete([] {});
     engine::Tweens::DelayedCall(coin, 0.5F, [] {});
     pool->Despawn(coin);
     coin = pool->Spawn();

@@ -56,8 +56,8 @@ void BM_Frame10kTransformTweens(benchmark::State& state) {
   engine::Transform* root = scene.CreateGameObject("root")->transform();
   for (int i = 0; i < kTweens / 2; ++i) {
     engine::Transform* t = scene.CreateGameObject("coin", root)->transform();
-    engine::DOMoveX(t, 5, 1).SetLoops(-1, engine::LoopType::Yoyo);
-    engine::DOScale(t, 2, 0.7F).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::OutBack);
+    engine::MoveX(t, 5, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    engine::Scale(t, 2, 0.7F).SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::OutBack);
   }
   engine::Runner runner(60);
   for (auto _ : state) runner.Frame();

@@ -4,13 +4,13 @@
 
 namespace engine {
 
-Tween DOFade(SpriteRenderer* target, float endAlpha, float duration) {
+Tween Fade(SpriteRenderer* target, float endAlpha, float duration) {
   return Tweens::To(
       target, [target] { return target->color.a; }, [target](float a) { target->color.a = a; }, endAlpha,
       duration);
 }
 
-Tween DOColor(SpriteRenderer* target, Color endColor, float duration) {
+Tween Recolor(SpriteRenderer* target, Color endColor, float duration) {
   return Tweens::To(
       target, [target] { return target->color; }, [target](Color c) { target->color = c; }, endColor,
       duration);

@@ -9,8 +9,8 @@ namespace engine {
 class SpriteRenderer;
 
 // The sprite's alpha from its current value to endAlpha.
-Tween DOFade(SpriteRenderer* target, float endAlpha, float duration);
+Tween Fade(SpriteRenderer* target, float endAlpha, float duration);
 // The sprite's whole colour (alpha included) from its current value to endColor.
-Tween DOColor(SpriteRenderer* target, Color endColor, float duration);
+Tween Recolor(SpriteRenderer* target, Color endColor, float duration);
 
 }  // namespace engine

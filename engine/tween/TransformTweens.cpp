@@ -15,7 +15,7 @@ constexpr auto World = [](const Transform* t) { return t->position(); };
 constexpr auto SetWorld = [](Transform* t, Vector3 v) { t->SetPosition(v); };
 constexpr auto Local = [](const Transform* t) { return t->localPosition(); };
 constexpr auto SetLocal = [](Transform* t, Vector3 v) { t->SetLocalPosition(v); };
-constexpr auto Scale = [](const Transform* t) { return t->localScale(); };
+constexpr auto LocalScaleOf = [](const Transform* t) { return t->localScale(); };
 constexpr auto SetScale = [](Transform* t, Vector3 v) { t->SetLocalScale(v); };
 
 template <class Get, class Set>
@@ -33,47 +33,47 @@ Tween OneAxis(Transform* t, Get get, Set set, float endValue, float duration) {
 
 }  // namespace
 
-Tween DOMove(Transform* t, Vector3 endValue, float duration) {
+Tween Move(Transform* t, Vector3 endValue, float duration) {
   return Whole(t, World, SetWorld, endValue, duration);
 }
 
-Tween DOMoveX(Transform* t, float endValue, float duration) {
+Tween MoveX(Transform* t, float endValue, float duration) {
   return OneAxis<&Vector3::x>(t, World, SetWorld, endValue, duration);
 }
 
-Tween DOMoveY(Transform* t, float endValue, float duration) {
+Tween MoveY(Transform* t, float endValue, float duration) {
   return OneAxis<&Vector3::y>(t, World, SetWorld, endValue, duration);
 }
 
-Tween DOLocalMove(Transform* t, Vector3 endValue, float duration) {
+Tween LocalMove(Transform* t, Vector3 endValue, float duration) {
   return Whole(t, Local, SetLocal, endValue, duration);
 }
 
-Tween DOLocalMoveX(Transform* t, float endValue, float duration) {
+Tween LocalMoveX(Transform* t, float endValue, float duration) {
   return OneAxis<&Vector3::x>(t, Local, SetLocal, endValue, duration);
 }
 
-Tween DOLocalMoveY(Transform* t, float endValue, float duration) {
+Tween LocalMoveY(Transform* t, float endValue, float duration) {
   return OneAxis<&Vector3::y>(t, Local, SetLocal, endValue, duration);
 }
 
-Tween DOScale(Transform* t, Vector3 endValue, float duration) {
-  return Whole(t, Scale, SetScale, endValue, duration);
+Tween Scale(Transform* t, Vector3 endValue, float duration) {
+  return Whole(t, LocalScaleOf, SetScale, endValue, duration);
 }
 
-Tween DOScale(Transform* t, float endValue, float duration) {
-  return DOScale(t, Vector3{endValue, endValue, endValue}, duration);
+Tween Scale(Transform* t, float endValue, float duration) {
+  return Scale(t, Vector3{endValue, endValue, endValue}, duration);
 }
 
-Tween DOScaleX(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::x>(t, Scale, SetScale, endValue, duration);
+Tween ScaleX(Transform* t, float endValue, float duration) {
+  return OneAxis<&Vector3::x>(t, LocalScaleOf, SetScale, endValue, duration);
 }
 
-Tween DOScaleY(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::y>(t, Scale, SetScale, endValue, duration);
+Tween ScaleY(Transform* t, float endValue, float duration) {
+  return OneAxis<&Vector3::y>(t, LocalScaleOf, SetScale, endValue, duration);
 }
 
-Tween DORotate(Transform* t, float endDegrees, float duration) {
+Tween Rotate(Transform* t, float endDegrees, float duration) {
   return Tweens::To(
       t, [t] { return t->rotation(); }, [t](float d) { t->SetRotation(d); }, endDegrees, duration);
 }

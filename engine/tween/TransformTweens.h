@@ -15,20 +15,20 @@ namespace engine {
 class Transform;
 
 // World position.
-Tween DOMove(Transform* transform, Vector3 endValue, float duration);
-Tween DOMoveX(Transform* transform, float endValue, float duration);
-Tween DOMoveY(Transform* transform, float endValue, float duration);
+Tween Move(Transform* transform, Vector3 endValue, float duration);
+Tween MoveX(Transform* transform, float endValue, float duration);
+Tween MoveY(Transform* transform, float endValue, float duration);
 // Local position.
-Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration);
-Tween DOLocalMoveX(Transform* transform, float endValue, float duration);
-Tween DOLocalMoveY(Transform* transform, float endValue, float duration);
+Tween LocalMove(Transform* transform, Vector3 endValue, float duration);
+Tween LocalMoveX(Transform* transform, float endValue, float duration);
+Tween LocalMoveY(Transform* transform, float endValue, float duration);
 // Local scale; the float form scales all three axes alike.
-Tween DOScale(Transform* transform, Vector3 endValue, float duration);
-Tween DOScale(Transform* transform, float endValue, float duration);
-Tween DOScaleX(Transform* transform, float endValue, float duration);
-Tween DOScaleY(Transform* transform, float endValue, float duration);
+Tween Scale(Transform* transform, Vector3 endValue, float duration);
+Tween Scale(Transform* transform, float endValue, float duration);
+Tween ScaleX(Transform* transform, float endValue, float duration);
+Tween ScaleY(Transform* transform, float endValue, float duration);
 // World rotation around z, in degrees (no wrapping: 0 to 360 turns a full circle).
-Tween DORotate(Transform* transform, float endDegrees, float duration);
+Tween Rotate(Transform* transform, float endDegrees, float duration);
 
 // A thrown object's flight: world x to the target's x over the whole time, while world y rises by
 // `rise` in the first 0.4 of the time and falls to the target's y in the rest (the fall starts from

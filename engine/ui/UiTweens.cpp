@@ -11,51 +11,51 @@ namespace engine {
 // The tweens are owned by the component they write to and die with it, so the getters and setters
 // may hold it by plain pointer.
 
-Tween DOFade(Graphic* g, float endAlpha, float duration) {
+Tween Fade(Graphic* g, float endAlpha, float duration) {
   return Tweens::To(
       g, [g] { return g->color.a; }, [g](float a) { g->color.a = a; }, endAlpha, duration);
 }
 
-Tween DOFade(CanvasGroup* group, float endAlpha, float duration) {
+Tween Fade(CanvasGroup* group, float endAlpha, float duration) {
   return Tweens::To(
       group, [group] { return group->alpha; }, [group](float a) { group->alpha = a; }, endAlpha, duration);
 }
 
-Tween DOColor(Graphic* g, Color endValue, float duration) {
+Tween Recolor(Graphic* g, Color endValue, float duration) {
   return Tweens::To(
       g, [g] { return g->color; }, [g](Color c) { g->color = c; }, endValue, duration);
 }
 
-Tween DOAnchorPos(RectTransform* r, Vector2 endValue, float duration) {
+Tween AnchorPos(RectTransform* r, Vector2 endValue, float duration) {
   return Tweens::To(
       r, [r] { return Vector3(r->anchoredPosition()); }, [r](Vector3 v) { r->SetAnchoredPosition(v.xy()); },
       Vector3(endValue), duration);
 }
 
-Tween DOAnchorPosX(RectTransform* r, float endValue, float duration) {
+Tween AnchorPosX(RectTransform* r, float endValue, float duration) {
   return AxisTween<&Vector2::x>(
       r, [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, endValue,
       duration);
 }
 
-Tween DOAnchorPosY(RectTransform* r, float endValue, float duration) {
+Tween AnchorPosY(RectTransform* r, float endValue, float duration) {
   return AxisTween<&Vector2::y>(
       r, [r] { return r->anchoredPosition(); }, [r](Vector2 v) { r->SetAnchoredPosition(v); }, endValue,
       duration);
 }
 
-Tween DOSizeDelta(RectTransform* r, Vector2 endValue, float duration) {
+Tween SizeDelta(RectTransform* r, Vector2 endValue, float duration) {
   return Tweens::To(
       r, [r] { return Vector3(r->sizeDelta()); }, [r](Vector3 v) { r->SetSizeDelta(v.xy()); },
       Vector3(endValue), duration);
 }
 
-Tween DOSizeDeltaX(RectTransform* r, float endValue, float duration) {
+Tween SizeDeltaX(RectTransform* r, float endValue, float duration) {
   return AxisTween<&Vector2::x>(
       r, [r] { return r->sizeDelta(); }, [r](Vector2 v) { r->SetSizeDelta(v); }, endValue, duration);
 }
 
-Tween DOFillAmount(Image* image, float endValue, float duration) {
+Tween FillAmount(Image* image, float endValue, float duration) {
   return Tweens::To(
       image, [image] { return image->fillAmount(); }, [image](float v) { image->SetFillAmount(v); }, endValue,
       duration);

@@ -13,16 +13,16 @@ class Image;
 class RectTransform;
 
 // Alpha of the graphic's colour (the other channels stay free).
-Tween DOFade(Graphic* graphic, float endAlpha, float duration);
-Tween DOFade(CanvasGroup* group, float endAlpha, float duration);
+Tween Fade(Graphic* graphic, float endAlpha, float duration);
+Tween Fade(CanvasGroup* group, float endAlpha, float duration);
 // The whole colour, alpha included.
-Tween DOColor(Graphic* graphic, Color endValue, float duration);
-Tween DOAnchorPos(RectTransform* rect, Vector2 endValue, float duration);
-Tween DOAnchorPosX(RectTransform* rect, float endValue, float duration);
-Tween DOAnchorPosY(RectTransform* rect, float endValue, float duration);
-Tween DOSizeDelta(RectTransform* rect, Vector2 endValue, float duration);
+Tween Recolor(Graphic* graphic, Color endValue, float duration);
+Tween AnchorPos(RectTransform* rect, Vector2 endValue, float duration);
+Tween AnchorPosX(RectTransform* rect, float endValue, float duration);
+Tween AnchorPosY(RectTransform* rect, float endValue, float duration);
+Tween SizeDelta(RectTransform* rect, Vector2 endValue, float duration);
 // The rectangle's sizeDelta.x (its width when its anchors do not stretch), as progress bars use.
-Tween DOSizeDeltaX(RectTransform* rect, float endValue, float duration);
-Tween DOFillAmount(Image* image, float endValue, float duration);
+Tween SizeDeltaX(RectTransform* rect, float endValue, float duration);
+Tween FillAmount(Image* image, float endValue, float duration);
 
 }  // namespace engine

@@ -25,7 +25,7 @@ void PopIn(engine::GameObject* panel, engine::Transform* bg, SoundManager* sound
     bg->SetLocalScale({1, 0, 1});
   }
   if (panel != nullptr) panel->SetActive(true);
-  if (bg != nullptr) engine::DOScaleY(bg, 1, 0.3F).SetEase(engine::Ease::OutBack);
+  if (bg != nullptr) engine::ScaleY(bg, 1, 0.3F).SetEase(engine::Ease::OutBack);
   if (sound != nullptr) sound->PlaySFX("paper", 1);
 }
 

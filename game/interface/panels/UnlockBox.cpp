@@ -55,7 +55,7 @@ void UnlockBox::Open(const std::string& picture, const std::string& words, float
   if (engine::Transform* circle = circleTrf.get()) {
     engine::Tweens::Kill(circle);
     circle->SetLocalScale({0, 0, 0});
-    engine::DOScale(circle, 1, 1).SetEase(engine::Ease::OutBack);
+    engine::Scale(circle, 1, 1).SetEase(engine::Ease::OutBack);
   }
   if (engine::Text* t = title.get()) t->text = words;
   gameObject()->SetActive(true);

@@ -20,7 +20,7 @@ void ProgressBar::SetWidth(float w) {
   sprite->transform()->SetLocalPosition(at);
 }
 
-engine::Tween ProgressBar::DOWidth(float end, float seconds) {
+engine::Tween ProgressBar::Width(float end, float seconds) {
   return engine::Tweens::To(
              this, [this] { return width_; }, [this](float w) { SetWidth(w); }, end, seconds)
       .SetEase(engine::Ease::Linear);

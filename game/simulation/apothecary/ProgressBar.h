@@ -24,7 +24,7 @@ class ProgressBar : public engine::Component {
   [[nodiscard]] float width() const { return width_; }
   void SetWidth(float w);
   // The width grows linearly to `end` over `seconds` of game time; the tween is owned by the bar.
-  engine::Tween DOWidth(float end, float seconds);
+  engine::Tween Width(float end, float seconds);
 
  private:
   float width_ = 0;

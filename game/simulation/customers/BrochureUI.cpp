@@ -60,11 +60,11 @@ void BrochureUI::Flyer() {
   if (engine::Transform* moved = flowTf.get()) {
     moved->gameObject()->SetActive(true);
     if (const engine::Transform* to = point.get()) {
-      engine::DOMoveY(moved, to->position().y, kFlyerSeconds).SetEase(engine::Ease::OutQuad);
+      engine::MoveY(moved, to->position().y, kFlyerSeconds).SetEase(engine::Ease::OutQuad);
     }
   }
   flyer->color = {1, 1, 1, 1};
-  engine::DOFade(flyer, 0, kFlyerFadeSeconds).SetDelay(kFlyerFadeDelay);
+  engine::Fade(flyer, 0, kFlyerFadeSeconds).SetDelay(kFlyerFadeDelay);
 }
 
 void BrochureUI::Init() {

@@ -207,7 +207,7 @@ void Character::ArriveAtTable() {
   const PointTarget* at = table != nullptr ? table->target.get() : nullptr;
   const engine::Vector3 end =
       at != nullptr ? at->Position() : (table != nullptr ? table->transform()->position() : tmpPos);
-  engine::DOMove(transform(), end, glide).SetEase(engine::Ease::OutQuad).OnComplete([this] { Deciding(); });
+  engine::Move(transform(), end, glide).SetEase(engine::Ease::OutQuad).OnComplete([this] { Deciding(); });
 }
 
 void Character::RandomMessage(int price) {
@@ -259,7 +259,7 @@ void Character::PickItem() {
   StartPickItem(good);
   if (ShopManager* shop = Shop()) shop->RemoveItemSellFromTable(table->name());
   selectedTable.reset();
-  engine::DOMove(transform(), tmpPos, kGlideBackSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
+  engine::Move(transform(), tmpPos, kGlideBackSeconds).SetEase(engine::Ease::Linear).OnComplete([this] {
     StartSelectBuyPoint();
   });
   PlaySound("pick");

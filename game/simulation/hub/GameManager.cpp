@@ -148,7 +148,7 @@ void GameManager::ShowStartButton() {
   engine::Transform* button = startBtn.get();
   if (button == nullptr) return;
   button->SetLocalScale({0, 0, 0});
-  engine::DOScale(button, 1, 0.5F).SetEase(engine::Ease::OutBack);
+  engine::Scale(button, 1, 0.5F).SetEase(engine::Ease::OutBack);
   button->gameObject()->SetActive(true);
   if (SoundManager* s = sound.get()) s->PlaySFX("gem", 1);
 }

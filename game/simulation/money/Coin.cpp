@@ -62,9 +62,9 @@ void Coin::OnCollect(int amount) {
   }
   const float d = time * engine::Random::Range(0.6F, 1.0F);
   const int curve = engine::Random::Range(0, static_cast<int>(curveXs.size()));
-  engine::Tween x = engine::DOMoveX(transform(), target.x, d);
+  engine::Tween x = engine::MoveX(transform(), target.x, d);
   if (!curveXs.empty()) x.SetEase(curveXs[static_cast<std::size_t>(curve)]);
-  engine::Tween y = engine::DOMoveY(transform(), target.y, d).SetEase(engine::Ease::InQuad);
+  engine::Tween y = engine::MoveY(transform(), target.y, d).SetEase(engine::Ease::InQuad);
   flight = engine::Sequence(transform()).Insert(0, x).Insert(0, y).OnComplete([this] { onMoveToMoney(); });
 }
 

@@ -43,7 +43,7 @@ void CoinTable::AngryCat() {
 }
 
 void CoinTable::MoveToTable(bool collect) {
-  auto drop = engine::DOMoveY(transform(), pos.y, 0.3F).SetEase(engine::Ease::InBack);
+  auto drop = engine::MoveY(transform(), pos.y, 0.3F).SetEase(engine::Ease::InBack);
   if (collect) drop.OnComplete([this] { Collect(); });
 }
 

@@ -119,8 +119,8 @@ bool ShopManager::AddItemTotable(const std::string& key, const std::string& item
 void ShopManager::DropIn(ItemSell* item) {
   engine::Transform* t = item->transform();
   t->SetLocalPosition({0, kDropHeight, 0});
-  engine::DOLocalMoveY(t, 0, kDropSeconds).SetEase(engine::Ease::InCirc);
-  engine::DOScaleY(t, kSquashY, kSquashSeconds).SetLoops(2, engine::LoopType::Yoyo).SetDelay(kSquashDelay);
+  engine::LocalMoveY(t, 0, kDropSeconds).SetEase(engine::Ease::InCirc);
+  engine::ScaleY(t, kSquashY, kSquashSeconds).SetLoops(2, engine::LoopType::Yoyo).SetDelay(kSquashDelay);
   if (GameManager* hub = gm.get()) {
     if (ParticlesManager* fx = hub->particles.get()) fx->CreateParticles("magiccreate", t->position());
   }

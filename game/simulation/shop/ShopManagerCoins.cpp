@@ -128,7 +128,7 @@ void ShopManager::CashierGetFX() {
   engine::Transform* target = cashier.get();
   if (target == nullptr || engine::Tweens::IsTweening(target)) return;
   target->SetLocalScale({1.1F, 0.7F, 1});
-  engine::DOScale(target, engine::Vector3{1, 1, 1}, 0.5F).SetEase(engine::Ease::OutElastic);
+  engine::Scale(target, engine::Vector3{1, 1, 1}, 0.5F).SetEase(engine::Ease::OutElastic);
 }
 
 void ShopManager::SaveData() {

@@ -60,7 +60,7 @@ void BottleSpot::FX() {
   engine::Transform* parent = bottleTrf.get();
   if (parent == nullptr) return;
   parent->SetLocalScale({0, 0, 0});
-  engine::DOScale(parent, engine::Vector3{1, 1, 1}, kRevealSeconds)
+  engine::Scale(parent, engine::Vector3{1, 1, 1}, kRevealSeconds)
       .SetDelay(kRevealDelay)
       .SetEase(engine::Ease::OutBack);
 }
@@ -77,7 +77,7 @@ void BottleSpot::ShowProgress(float maxTime) {
   if (ProgressBar* bar = progress.get()) {
     bar->SetWidth(maxTime > 0 ? (maxTime - wait) / maxTime * ProgressBar::kFullWidth
                               : ProgressBar::kFullWidth);
-    tw = bar->DOWidth(ProgressBar::kFullWidth, wait).OnComplete([this] { FullFill(); });
+    tw = bar->Width(ProgressBar::kFullWidth, wait).OnComplete([this] { FullFill(); });
   } else {
     tw = engine::Tweens::DelayedCall(this, wait, [this] { FullFill(); });
   }
@@ -97,7 +97,7 @@ void BottleSpot::FullFill() {
   ShowBottles(full);
   if (engine::Transform* parent = bottleTrf.get()) {
     parent->SetLocalScale({1, 0, 1});
-    engine::DOScaleY(parent, 1, kFillPopSeconds).SetEase(engine::Ease::OutBack);
+    engine::ScaleY(parent, 1, kFillPopSeconds).SetEase(engine::Ease::OutBack);
   }
   FinishBottle();
   if (!sound) sound = SoundManager::Ins;

@@ -33,13 +33,13 @@ void CrossFadeSpot::AddObject(ItemPtr data) {
 void CrossFadeSpot::FX() {
   if (engine::SpriteRenderer* old = tmp.get()) {
     engine::Ref<CrossFadeSpot> self(this);
-    engine::DOFade(old, 0, kFadeSeconds).SetDelay(kFadeDelay).OnComplete([self] {
+    engine::Fade(old, 0, kFadeSeconds).SetDelay(kFadeDelay).OnComplete([self] {
       if (CrossFadeSpot* spot = self.get()) spot->fadeOut();
     });
   }
   if (engine::GameObject* o = obj.get())
     if (auto* sprite = o->GetComponent<engine::SpriteRenderer>())
-      engine::DOFade(sprite, 1, kFadeSeconds).SetDelay(kFadeDelay);
+      engine::Fade(sprite, 1, kFadeSeconds).SetDelay(kFadeDelay);
 }
 
 void CrossFadeSpot::ChangeObject(ItemPtr data) { UpgradedSpot::AddObject(std::move(data)); }

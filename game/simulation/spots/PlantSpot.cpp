@@ -215,7 +215,7 @@ void PlantSpot::calculatePlant() {
       for (std::size_t i = 0; i < data->tree.size(); ++i) {
         engine::GameObject* o = data->tree[i].empty() ? nullptr : MakeTree(data->tree[i], i, 0);
         if (o != nullptr)
-          engine::DOScale(o->transform(), kSaplingScale, kGrowSeconds).SetEase(engine::Ease::OutBack);
+          engine::Scale(o->transform(), kSaplingScale, kGrowSeconds).SetEase(engine::Ease::OutBack);
         trees.emplace_back(o);
       }
       StartStageTimer();
@@ -225,7 +225,7 @@ void PlantSpot::calculatePlant() {
       if (!trees.empty()) {
         for (const engine::Ref<engine::GameObject>& t : trees)
           if (engine::GameObject* o = t.get())
-            engine::DOScale(o->transform(), 1.0F, kGrowSeconds).SetEase(engine::Ease::OutBack);
+            engine::Scale(o->transform(), 1.0F, kGrowSeconds).SetEase(engine::Ease::OutBack);
         Witch* witch = hub != nullptr ? hub->witch.get() : nullptr;
         if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
           if (witch != nullptr) witch->ClearTargetPoint();

@@ -188,7 +188,7 @@ void PotSpot::StartMeth() {
   if (ProgressBar* bar = progress.get()) {
     bar->SetWidth(done ? ProgressBar::kFullWidth
                        : (head.timeMax - head.timeLeft) / head.timeMax * ProgressBar::kFullWidth);
-    if (!done) tw = bar->DOWidth(ProgressBar::kFullWidth, head.timeLeft).OnComplete([this] { FinishMeth(); });
+    if (!done) tw = bar->Width(ProgressBar::kFullWidth, head.timeLeft).OnComplete([this] { FinishMeth(); });
   } else if (!done) {
     // Without a bar the batch brews all the same.
     tw = engine::Tweens::To(

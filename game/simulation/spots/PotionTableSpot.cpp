@@ -109,10 +109,8 @@ void PotionTableSpot::PutOn(int i, const std::string& potionName) {
     sprite->sortingOrder = static_cast<int>(kFrontOrder) - i;
   engine::Transform* t = o->transform();
   t->SetLocalPosition({place.position.x, place.position.y + kDropHeight, 0});
-  engine::DOLocalMoveY(t, place.position.y, kDropSeconds).SetEase(engine::Ease::InCirc);
-  engine::DOScaleY(t, kSquashScale, kSquashSeconds)
-      .SetDelay(kSquashDelay)
-      .SetLoops(2, engine::LoopType::Yoyo);
+  engine::LocalMoveY(t, place.position.y, kDropSeconds).SetEase(engine::Ease::InCirc);
+  engine::ScaleY(t, kSquashScale, kSquashSeconds).SetDelay(kSquashDelay).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 void PotionTableSpot::AddPotion(const std::string& potionName) {
@@ -175,9 +173,8 @@ void PotionTableSpot::Gathering() {
       }
       if (o != nullptr) {
         engine::Transform* t = o->transform();
-        engine::DOScale(t, 0.0F, kLeaveSeconds).SetEase(engine::Ease::InBack);
-        engine::DOLocalMoveY(t, t->localPosition().y + kLeaveRise, kLeaveSeconds)
-            .SetEase(engine::Ease::InCirc);
+        engine::Scale(t, 0.0F, kLeaveSeconds).SetEase(engine::Ease::InBack);
+        engine::LocalMoveY(t, t->localPosition().y + kLeaveRise, kLeaveSeconds).SetEase(engine::Ease::InCirc);
         engine::Tweens::DelayedCall(o, kLeaveGone, [o] { o->scene().Destroy(o); });
       }
       place.bottle.reset();

@@ -53,7 +53,7 @@ void UpgradedSpot::FX() {
   engine::GameObject* o = obj.get();
   if (o == nullptr) return;
   o->transform()->SetLocalScale({0, 0, 0});
-  engine::DOScale(o->transform(), engine::Vector3{1, 1, 1}, kRevealSeconds)
+  engine::Scale(o->transform(), engine::Vector3{1, 1, 1}, kRevealSeconds)
       .SetDelay(kRevealDelay)
       .SetEase(engine::Ease::OutBack);
 }

@@ -109,7 +109,7 @@ void ItemSlot::AddData(std::shared_ptr<const ItemData> item, int num) {
     if (engine::Image* p = image.get()) {
       p->transform()->SetLocalScale({0, 0, 0});
       p->gameObject()->SetActive(true);
-      engine::DOScale(p->transform(), 1, 0.35F).SetEase(engine::Ease::OutBack);
+      engine::Scale(p->transform(), 1, 0.35F).SetEase(engine::Ease::OutBack);
     }
   }
   data->num = num == -1 ? kFullAbove + 1 : num;
@@ -176,7 +176,7 @@ void ItemSlot::OnSelect() {
     copy->gameObject()->SetActive(true);
     copy->maskable = false;
     const float y = copy->rectTransform()->position().y;
-    tw = engine::DOMoveY(copy->transform(), y + kFlyRise, 0.3F)
+    tw = engine::MoveY(copy->transform(), y + kFlyRise, 0.3F)
              .SetEase(engine::Ease::OutBack)
              .OnComplete([this] { MoveToShop(); });
     if (SoundManager* s = sound.get()) s->PlaySFX("pop1", 1);

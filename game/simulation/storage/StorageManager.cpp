@@ -82,13 +82,13 @@ void StorageManager::StorageGetFX() {
   engine::GameObject* button = storageBtn.get();
   if (button == nullptr || engine::Tweens::IsTweening(button->transform())) return;
   button->transform()->SetLocalScale({1.1F, 0.7F, 1});
-  engine::DOScale(button->transform(), 1, 0.5F).SetEase(engine::Ease::OutElastic);
+  engine::Scale(button->transform(), 1, 0.5F).SetEase(engine::Ease::OutElastic);
 }
 
 void StorageManager::StorageFullIcon() {
   engine::GameObject* button = storageBtn.get();
   if (button == nullptr || engine::Tweens::IsTweening(button->transform())) return;
-  engine::DOScale(button->transform(), 1.1F, 0.1F).SetLoops(8, engine::LoopType::Yoyo);
+  engine::Scale(button->transform(), 1.1F, 0.1F).SetLoops(8, engine::LoopType::Yoyo);
 }
 
 void StorageManager::Toggle() {
@@ -127,12 +127,12 @@ void StorageManager::Show(bool value) {
   if (value) {
     // Opening cuts a closing slide short, so that the chest always comes up.
     tw.Kill();
-    tw = engine::DOAnchorPosY(panel, kOpenY, 0.25F).SetEase(engine::Ease::OutBack);
+    tw = engine::AnchorPosY(panel, kOpenY, 0.25F).SetEase(engine::Ease::OutBack);
     if (SoundManager* s = SoundManager::Ins.get()) s->PlaySFX("click", 1);
     return;
   }
   tw.Kill();
-  tw = engine::DOAnchorPosY(panel, kClosedY, 0.2F).SetEase(engine::Ease::InBack);
+  tw = engine::AnchorPosY(panel, kClosedY, 0.2F).SetEase(engine::Ease::InBack);
 }
 
 void StorageManager::CheckSlotFull() {

@@ -124,7 +124,7 @@ TEST_F(ObjectPoolTest, AnObjectReusedMidFlightGetsNothingOfItsPreviousUse) {
   std::vector<std::string> seen;
   auto fly = [&](GameObject* coin, const std::string& flight) {
     GameObject* shine = coin->transform()->Find("shine")->gameObject();
-    engine::DOMoveX(coin->transform(), 10, 1).OnComplete([&seen, flight] {
+    engine::MoveX(coin->transform(), 10, 1).OnComplete([&seen, flight] {
       seen.push_back(flight + " landed");
     });
     engine::Tweens::DelayedCall(coin->GetComponent<Counter>(), 0.5F,

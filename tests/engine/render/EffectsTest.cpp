@@ -128,7 +128,7 @@ TEST_F(DrawnStateTest, LightIsOnWithItsObjectAndComponent) {
 
 TEST_F(DrawnStateTest, FadeAndColourTweensWriteTheSprite) {
   auto* s = Make("s")->AddComponent<engine::SpriteRenderer>();
-  engine::DOFade(s, 0, 1).SetEase(engine::Ease::Linear);
+  engine::Fade(s, 0, 1).SetEase(engine::Ease::Linear);
   Seconds(0.5);
   EXPECT_NEAR(s->color.a, 0.5F, 0.02F);
   EXPECT_FLOAT_EQ(s->color.r, 1);
@@ -136,17 +136,17 @@ TEST_F(DrawnStateTest, FadeAndColourTweensWriteTheSprite) {
   EXPECT_FLOAT_EQ(s->color.a, 0);
 
   const engine::Color red{1, 0, 0, 1};
-  engine::Tween t = engine::DOColor(s, red, 0.5F);
+  engine::Tween t = engine::Recolor(s, red, 0.5F);
   EXPECT_TRUE(t.IsActive());
   Seconds(0.6);
   EXPECT_EQ(s->color, red);
-  EXPECT_THROW(engine::DOFade(nullptr, 1, 1), std::invalid_argument);  // a fade of nothing
+  EXPECT_THROW(engine::Fade(nullptr, 1, 1), std::invalid_argument);  // a fade of nothing
 }
 
 TEST_F(DrawnStateTest, DestroyingTheSpriteEndsItsTween) {
   engine::GameObject* g = Make("s");
   auto* s = g->AddComponent<engine::SpriteRenderer>();
-  engine::Tween t = engine::DOFade(s, 0, 1);
+  engine::Tween t = engine::Fade(s, 0, 1);
   Seconds(0.2);
   scene().Destroy(g);
   Frames(2);  // the tween must not write into the destroyed sprite

@@ -43,10 +43,10 @@ void ExpectNear(Vector3 actual, Vector3 expected) {
 TEST_F(TransformTweens, WorldMovesOnOneAxisLeaveTheOtherToTheirOwnTween) {
   // The coin's flight: x to the register while y rises and then falls after a delay.
   ExpectNear(tf->position(), {12, 22, 0});
-  engine::DOMoveX(tf, 0, 0.6F).SetEase(Ease::Linear);
-  engine::DOMoveY(tf, 22 + 1.5F, 0.24F).SetEase(Ease::Linear);
+  engine::MoveX(tf, 0, 0.6F).SetEase(Ease::Linear);
+  engine::MoveY(tf, 22 + 1.5F, 0.24F).SetEase(Ease::Linear);
   bool landed = false;
-  engine::DOMoveY(tf, 4, 0.36F).SetDelay(0.24F).SetEase(Ease::Linear).OnComplete([&] { landed = true; });
+  engine::MoveY(tf, 4, 0.36F).SetDelay(0.24F).SetEase(Ease::Linear).OnComplete([&] { landed = true; });
   Frames(18);  // 0.3 s: x halfway, the fall a sixth of the way
   EXPECT_NEAR(tf->position().x, 6, kNear);
   EXPECT_NEAR(tf->position().y, 23.5F + (4 - 23.5F) / 6, kNear);
@@ -57,7 +57,7 @@ TEST_F(TransformTweens, WorldMovesOnOneAxisLeaveTheOtherToTheirOwnTween) {
 }
 
 TEST_F(TransformTweens, WorldMoveOfAVector) {
-  engine::DOMove(tf, {0, 0, 0}, 1).SetEase(Ease::Linear);
+  engine::Move(tf, {0, 0, 0}, 1).SetEase(Ease::Linear);
   Frames(30);
   ExpectNear(tf->position(), {6, 11, 0});
   Frames(30);
@@ -65,7 +65,7 @@ TEST_F(TransformTweens, WorldMoveOfAVector) {
 }
 
 TEST_F(TransformTweens, LocalMoves) {
-  engine::DOLocalMove(tf, {3, 5, 1}, 0.5F).SetEase(Ease::Linear);
+  engine::LocalMove(tf, {3, 5, 1}, 0.5F).SetEase(Ease::Linear);
   Frames(15);
   ExpectNear(tf->localPosition(), {2, 3, 0.5F});
   Frames(15);
@@ -73,8 +73,8 @@ TEST_F(TransformTweens, LocalMoves) {
 
   // The drop onto a place: local y down with InCirc, x untouched by a separate x tween.
   tf->SetLocalPosition({0, 1.5F, 0});
-  engine::DOLocalMoveY(tf, 0, 0.25F).SetEase(Ease::InCirc);
-  engine::DOLocalMoveX(tf, 2, 0.5F).SetEase(Ease::Linear);
+  engine::LocalMoveY(tf, 0, 0.25F).SetEase(Ease::InCirc);
+  engine::LocalMoveX(tf, 2, 0.5F).SetEase(Ease::Linear);
   Frames(15);
   EXPECT_EQ(tf->localPosition().y, 0);
   EXPECT_NEAR(tf->localPosition().x, 1, kNear);
@@ -83,7 +83,7 @@ TEST_F(TransformTweens, LocalMoves) {
 
 TEST_F(TransformTweens, Scales) {
   tf->SetLocalScale({0, 0, 0});
-  engine::DOScale(tf, 1, 0.5F).SetEase(Ease::OutBack);
+  engine::Scale(tf, 1, 0.5F).SetEase(Ease::OutBack);
   Frames(15);
   const float mid = engine::Evaluate(Ease::OutBack, 0.5F);
   ExpectNear(tf->localScale(), {mid, mid, mid});
@@ -91,18 +91,18 @@ TEST_F(TransformTweens, Scales) {
   EXPECT_EQ(tf->localScale(), (Vector3{1, 1, 1}));
 
   tf->SetLocalScale({1.1F, 0.7F, 1});
-  engine::DOScale(tf, Vector3{1, 1, 1}, 0.5F).SetEase(Ease::OutElastic);
+  engine::Scale(tf, Vector3{1, 1, 1}, 0.5F).SetEase(Ease::OutElastic);
   Frames(30);
   EXPECT_EQ(tf->localScale(), (Vector3{1, 1, 1}));
 
-  engine::DOScaleX(tf, 3, 0.5F).SetEase(Ease::Linear);
+  engine::ScaleX(tf, 3, 0.5F).SetEase(Ease::Linear);
   Frames(15);
   ExpectNear(tf->localScale(), {2, 1, 1});
 }
 
 TEST_F(TransformTweens, ASquashThereAndBackEndsAtTheOwnSize) {
   // Y scale to 0.7 over 0.1 s, two yoyo loops, after 0.2 s.
-  engine::DOScaleY(tf, 0.7F, 0.1F).SetLoops(2, LoopType::Yoyo).SetDelay(0.2F).SetEase(Ease::Linear);
+  engine::ScaleY(tf, 0.7F, 0.1F).SetLoops(2, LoopType::Yoyo).SetDelay(0.2F).SetEase(Ease::Linear);
   Frames(12 + 6);
   EXPECT_NEAR(tf->localScale().y, 0.7F, kNear);
   EXPECT_TRUE(Tweens::IsTweening(tf));
@@ -113,7 +113,7 @@ TEST_F(TransformTweens, ASquashThereAndBackEndsAtTheOwnSize) {
 
 TEST_F(TransformTweens, RotateInWorldDegrees) {
   parent->SetLocalRotation(30);
-  engine::DORotate(tf, 120, 1).SetEase(Ease::Linear);
+  engine::Rotate(tf, 120, 1).SetEase(Ease::Linear);
   Frames(30);
   EXPECT_NEAR(tf->rotation(), 75, kNear);
   Frames(30);
@@ -122,15 +122,15 @@ TEST_F(TransformTweens, RotateInWorldDegrees) {
 }
 
 TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
-  engine::DOMoveX(tf, 0, 1);
-  engine::DOScale(tf, 2, 1);
+  engine::MoveX(tf, 0, 1);
+  engine::Scale(tf, 2, 1);
   EXPECT_TRUE(Tweens::IsTweening(tf));
   EXPECT_FALSE(Tweens::IsTweening(parent));
   EXPECT_FALSE(Tweens::IsTweening(tf->gameObject()));
   EXPECT_EQ(Tweens::Kill(tf), 2);
   EXPECT_FALSE(Tweens::IsTweening(tf));
 
-  auto move = engine::DOLocalMoveX(tf, 50, 1);
+  auto move = engine::LocalMoveX(tf, 50, 1);
   Frames(5);
   scene().Destroy(parent->gameObject());
   Frames(1);
@@ -140,9 +140,9 @@ TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
 
 TEST_F(TransformTweens, ANullTransformIsRefused) {
   // A tween of nothing would never complete, and a sequence waiting on it would hang.
-  EXPECT_THROW(engine::DOMoveX(nullptr, 1, 1), std::invalid_argument);
-  EXPECT_THROW(engine::DOScale(nullptr, 1, 1), std::invalid_argument);
-  EXPECT_THROW(engine::DORotate(nullptr, 1, 1), std::invalid_argument);
+  EXPECT_THROW(engine::MoveX(nullptr, 1, 1), std::invalid_argument);
+  EXPECT_THROW(engine::Scale(nullptr, 1, 1), std::invalid_argument);
+  EXPECT_THROW(engine::Rotate(nullptr, 1, 1), std::invalid_argument);
 }
 
 }  // namespace

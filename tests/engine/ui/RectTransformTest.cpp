@@ -200,7 +200,7 @@ TEST_F(UiTest, AWorldMoveOfARectangleBecomesItsAnchoredPosition) {
   EXPECT_EQ(child->anchoredPosition(), (Vector2{250, 210}));
   EXPECT_NEAR(child->position().x, -400 + 250, 1e-3F);
 
-  engine::DOMoveY(child, 0, 0.5F);
+  engine::MoveY(child, 0, 0.5F);
   Seconds(1);
   EXPECT_NEAR(child->position().y, 0, 1e-3F);
   EXPECT_NEAR(child->anchoredPosition().y, 300, 1e-3F);

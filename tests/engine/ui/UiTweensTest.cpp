@@ -17,11 +17,11 @@ TEST_F(UiTest, InterfaceTweensReachTheirEndAndLeaveOtherAxesFree) {
   image->type = engine::Image::Type::Filled;
   image->SetFillAmount(0);
 
-  engine::DOAnchorPosY(rt, -150, 0.25F);
-  engine::DOAnchorPosX(rt, 40, 0.5F);
-  engine::DOSizeDeltaX(rt, 300, 1);
-  engine::DOFillAmount(image, 1, 0.5F);
-  engine::DOFade(image, 0, 0.5F);
+  engine::AnchorPosY(rt, -150, 0.25F);
+  engine::AnchorPosX(rt, 40, 0.5F);
+  engine::SizeDeltaX(rt, 300, 1);
+  engine::FillAmount(image, 1, 0.5F);
+  engine::Fade(image, 0, 0.5F);
   Seconds(0.5);
   EXPECT_FLOAT_EQ(image->fillAmount(), 1);
   EXPECT_FLOAT_EQ(image->color.a, 0);
@@ -33,8 +33,8 @@ TEST_F(UiTest, InterfaceTweensReachTheirEndAndLeaveOtherAxesFree) {
   Seconds(0.5);
   EXPECT_FLOAT_EQ(rt->sizeDelta().x, 300);
 
-  engine::DOColor(image, {0, 0, 1, 1}, 0.2F);
-  engine::DOAnchorPos(rt, {0, 0}, 0.2F);
+  engine::Recolor(image, {0, 0, 1, 1}, 0.2F);
+  engine::AnchorPos(rt, {0, 0}, 0.2F);
   Seconds(0.2);
   EXPECT_EQ(image->color, (engine::Color{0, 0, 1, 1}));
   EXPECT_EQ(rt->anchoredPosition(), (engine::Vector2{0, 0}));
@@ -43,14 +43,14 @@ TEST_F(UiTest, InterfaceTweensReachTheirEndAndLeaveOtherAxesFree) {
 TEST_F(UiTest, DestroyingTheElementKillsItsTweens) {
   engine::Canvas* canvas = MakeCanvas("Canvas");
   engine::Image* image = MakeImage("img", canvas->transform(), {0, 0}, {10, 10});
-  engine::Tween t = engine::DOFade(image, 0, 1);
-  engine::Tween m = engine::DOAnchorPosX(image->rectTransform(), 100, 1);
+  engine::Tween t = engine::Fade(image, 0, 1);
+  engine::Tween m = engine::AnchorPosX(image->rectTransform(), 100, 1);
   Seconds(0.2);
   scene().Destroy(image->gameObject());
   Seconds(1);
   EXPECT_FALSE(t.IsActive());
   EXPECT_FALSE(m.IsActive());
-  EXPECT_THROW(engine::DOFade(static_cast<engine::Graphic*>(nullptr), 0, 1), std::invalid_argument);
+  EXPECT_THROW(engine::Fade(static_cast<engine::Graphic*>(nullptr), 0, 1), std::invalid_argument);
 }
 
 }  // namespace
