@@ -35,7 +35,23 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
+  // The component as one of the roles a module asks of components in its hot loops, found with one
+  // virtual call instead of a dynamic_cast: a role class I holds a key `static const RoleKey kRole`, and
+  // a component of that role answers Role(&I::kRole) with itself. Components of no such role answer null.
+  struct RoleKey {};
+  template <class I>
+  [[nodiscard]] I* As() {
+    return static_cast<I*>(Role(&I::kRole));
+  }
+  template <class I>
+  [[nodiscard]] const I* As() const {
+    return static_cast<const I*>(const_cast<Component*>(this)->Role(&I::kRole));  // NOLINT: a read
+  }
+
  protected:
+  // Overridden by a role class: `return key == &kRole ? static_cast<I*>(this) : Base::Role(key);`.
+  [[nodiscard]] virtual void* Role(const RoleKey* /*key*/) { return nullptr; }
+
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}

@@ -11,6 +11,8 @@ class GameObject;
 
 class CanvasGroup : public Component {
  public:
+  // Found by Component::As<CanvasGroup>() without a dynamic_cast (the raycast's hot loop).
+  static constexpr RoleKey kRole{};
   float alpha = 1;
   bool interactable = true;
   bool blocksRaycasts = true;
@@ -18,6 +20,11 @@ class CanvasGroup : public Component {
   // Combined values of the enabled groups on the object and its ancestors.
   [[nodiscard]] static float AlphaOf(const GameObject* object);
   [[nodiscard]] static bool BlocksRaycastsAt(const GameObject* object);
+
+ protected:
+  [[nodiscard]] void* Role(const RoleKey* key) override {
+    return key == &kRole ? static_cast<CanvasGroup*>(this) : Component::Role(key);
+  }
 };
 
 // The groups on one object and its ancestors, kept between calls (see ChainCache), so that a

@@ -14,6 +14,8 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  // Found by Component::As<Graphic>() without a dynamic_cast (the raycast's and the renderer's hot loops).
+  static constexpr RoleKey kRole{};
   Color color{1, 1, 1, 1};
   // Takes the pointer when it lies under it (even fully transparent: a "block" overlay).
   bool raycastTarget = true;
@@ -37,6 +39,11 @@ class Graphic : public Component {
   [[nodiscard]] std::optional<Rect> ClipRect() const;
   // True when the screen point lies in the rectangle and inside every mask above.
   [[nodiscard]] virtual bool Raycast(Vector2 screenPoint) const;
+
+ protected:
+  [[nodiscard]] void* Role(const RoleKey* key) override {
+    return key == &kRole ? static_cast<Graphic*>(this) : Component::Role(key);
+  }
 };
 
 }  // namespace engine

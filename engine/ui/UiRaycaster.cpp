@@ -16,9 +16,9 @@ namespace {
 // enabled CanvasGroup that blocks no raycasts, closes the whole subtree (one look at each component).
 bool Reachable(const GameObject* g, Vector2 p) {
   for (const auto& c : g->components()) {
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get())) {
+    if (const auto* group = c->As<CanvasGroup>()) {
       if (group->enabled() && !group->blocksRaycasts) return false;
-    } else if (const auto* mask = dynamic_cast<const Mask*>(c.get()); mask != nullptr && mask->enabled()) {
+    } else if (const auto* mask = c->As<Mask>(); mask != nullptr && mask->enabled()) {
       const auto* rt = AsRect(g->transform());
       if (rt != nullptr && !rt->ContainsWorldPoint(p)) return false;
     }
@@ -36,7 +36,7 @@ void Collect(const GameObject* g, Vector2 p, std::vector<Graphic*>& out, bool fi
   }
   const auto& comps = g->components();
   for (auto it = comps.rbegin(); it != comps.rend(); ++it) {
-    auto* graphic = dynamic_cast<Graphic*>(it->get());
+    auto* graphic = (*it)->As<Graphic>();
     if (graphic == nullptr || !graphic->enabled() || graphic->pendingDestroy() || !graphic->raycastTarget ||
         !graphic->Raycast(p))
       continue;
