@@ -61,7 +61,8 @@ class FrontEnd {
   // Throws std::runtime_error when no window can open (no display) or the art cannot be read.
   [[nodiscard]] virtual std::unique_ptr<GameWindow> OpenWindow(const WindowSettings& settings) const = 0;
   // The art and fonts are read here; throws std::runtime_error when they or the renderer fail.
-  [[nodiscard]] virtual std::unique_ptr<OffscreenPictures> MakePictures(const std::string& contentFolder) const = 0;
+  [[nodiscard]] virtual std::unique_ptr<OffscreenPictures> MakePictures(
+      const std::string& contentFolder) const = 0;
 };
 
 // The module's one entry point: a C function of this name returning its FrontEnd, which lives as long

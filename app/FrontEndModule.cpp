@@ -16,7 +16,8 @@ std::string ProgramFolder() {
 }
 
 std::runtime_error CannotLoad(const std::string& tried) {
-  return std::runtime_error("the window and picture module cannot be loaded, so nothing can be drawn" + tried);
+  return std::runtime_error("the window and picture module cannot be loaded, so nothing can be drawn" +
+                            tried);
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ class SdlOffscreenPictures final : public OffscreenPictures {
       : sprites_(engine::sdl::SpriteBook::Load(contentFolder + "/sprites.json")),
         view_(sprites_, fonts_, engine::Screen::width, engine::Screen::height) {}
 
-  engine::RgbImage Render(const engine::Scene* scene) override { return engine::sdl::ToRgb(view_.Render(scene)); }
+  engine::RgbImage Render(const engine::Scene* scene) override {
+    return engine::sdl::ToRgb(view_.Render(scene));
+  }
   std::string Shot(const engine::Scene* scene, const std::string& file) override {
     const engine::sdl::Picture frame = view_.Render(scene);
     if (frame.empty()) return "cannot read the offscreen frame";
@@ -76,7 +78,8 @@ class SdlFrontEnd final : public FrontEnd {
   [[nodiscard]] std::unique_ptr<GameWindow> OpenWindow(const WindowSettings& settings) const override {
     return std::make_unique<SdlGameWindow>(settings);
   }
-  [[nodiscard]] std::unique_ptr<OffscreenPictures> MakePictures(const std::string& contentFolder) const override {
+  [[nodiscard]] std::unique_ptr<OffscreenPictures> MakePictures(
+      const std::string& contentFolder) const override {
     return std::make_unique<SdlOffscreenPictures>(contentFolder);
   }
 };

@@ -53,7 +53,8 @@ class ShareCapture : public GameSceneFixture {
   static std::size_t Colours(const engine::RgbImage& p) {
     std::set<std::uint32_t> seen;
     for (std::size_t i = 0; i + 2 < p.pixels.size(); i += 3 * 97)
-      seen.insert((std::uint32_t{p.pixels[i]} << 16) | (std::uint32_t{p.pixels[i + 1]} << 8) | p.pixels[i + 2]);
+      seen.insert((std::uint32_t{p.pixels[i]} << 16) | (std::uint32_t{p.pixels[i + 1]} << 8) |
+                  p.pixels[i + 2]);
     return seen.size();
   }
 };
