@@ -23,9 +23,12 @@
 #include "engine/input/Input.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveKeyHeadStart.h"
 #include "game/scene/Scenes.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/SaveManager.h"
+#include "game/state/SaveSettings.h"
 #include "game/state/SaveTool.h"
 
 namespace {
@@ -122,6 +125,10 @@ int Run(const Options& o, StopSignals& signals) {
     brew::ImportSave(engine::AppFolders::DataFolder(), o.importSave);
     return 0;
   }
+  // The save's key is derived on a worker from the file's salt while the content loads and the scene
+  // is built, so that the first frame's load finds it ready.
+  const engine::SaveKeyHeadStart saveKey(engine::SaveFile::Resolve(brew::kSaveFileName),
+                                         brew::UnwarnedSavePassword());
   if (o.seed) engine::Random::InitState(*o.seed);
   if (o.safeArea) {
     const auto& [left, bottom, right, top] = *o.safeArea;
