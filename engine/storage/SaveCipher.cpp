@@ -28,6 +28,15 @@ bool SamePassword(const std::string& a, const std::string& b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }
 
+// A key being derived ahead of its Open.
+struct AheadKey {
+  std::uint64_t id = 0;
+  std::string password;
+  Salt salt{};
+  bool done = false;
+  std::optional<Key> key;
+};
+
 // Deriving the key costs tens of milliseconds by design, so the last key is kept for the process:
 // the game saves and loads one file under one password, and a save reuses the salt of the last key
 // (with a fresh iv every time), which keeps a save or a load to a few milliseconds. Apart from it, the
@@ -96,13 +105,6 @@ class KeyCache {
   }
 
  private:
-  struct Ahead {
-    std::uint64_t id = 0;
-    std::string password;
-    Salt salt{};
-    bool done = false;
-    std::optional<Key> key;
-  };
   // With the mutex held.
   void DropAhead() {
     if (!ahead_) return;
@@ -122,7 +124,7 @@ class KeyCache {
   std::string password_;
   Salt salt_{};
   Key key_{};
-  std::optional<Ahead> ahead_;
+  std::optional<AheadKey> ahead_;
   std::uint64_t lastAhead_ = 0;
   std::condition_variable arrived_;
 };
