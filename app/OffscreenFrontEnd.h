@@ -1,12 +1,16 @@
 #pragma once
-// OffscreenFrontEnd: the pictures of a headless run. The art, the fonts and an offscreen view are made
-// on first use (a run without pictures needs none of them); a script's `shot` and the platform's
-// screen capture (the share button's picture) both draw the active scene with the one view, so that
-// the share captures the frame the player sees. It is the platform's ScreenCapture while it lives.
+// OffscreenFrontEnd: the pictures of a headless run. The front-end module, the art, the fonts and an
+// offscreen view are loaded on first use (a run without pictures maps none of them); a script's `shot`
+// and the platform's screen capture (the share button's picture) both draw the active scene with the
+// one view, so that the share captures the frame the player sees. It is the platform's ScreenCapture
+// while it lives.
 #include <memory>
+#include <optional>
 #include <string>
 
-#include "engine/sdl/Picture.h"
+#include "app/FrontEnd.h"
+#include "app/FrontEndModule.h"
+#include "engine/platform/ScreenCapture.h"
 
 namespace brew::app {
 
@@ -17,16 +21,17 @@ class OffscreenFrontEnd {
   OffscreenFrontEnd(const OffscreenFrontEnd&) = delete;
   OffscreenFrontEnd& operator=(const OffscreenFrontEnd&) = delete;
 
-  // The active scene drawn now, at the screen's size.
-  engine::sdl::Picture Render();
+  // The active scene drawn now, at the screen's size. Both throw std::runtime_error when the front-end
+  // module, the art or the offscreen renderer cannot be loaded.
+  engine::RgbImage Render();
   // Render, written as a PNG. Returns an error message, empty on success.
   std::string Shot(const std::string& file);
 
  private:
-  struct Looks;
-  Looks& looks();
+  OffscreenPictures& pictures();
 
-  std::unique_ptr<Looks> looks_;
+  std::optional<FrontEndModule> module_;
+  std::unique_ptr<OffscreenPictures> pictures_;  // made by the module: goes before it
 };
 
 }  // namespace brew::app

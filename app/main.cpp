@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "app/Automation.h"
+#include "app/FrontEnd.h"
+#include "app/FrontEndModule.h"
 #include "app/OffscreenFrontEnd.h"
 #include "app/Options.h"
 #include "app/Script.h"
 #include "app/StopSignals.h"
-#include "engine/audio/AudioManager.h"
-#include "engine/audio/SoundBook.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runner.h"
@@ -21,28 +21,20 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/sdl/App.h"
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/SdlAudio.h"
-#include "engine/sdl/SpriteBook.h"
-#include "engine/sdl/Window.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/SaveFile.h"
+#include "engine/storage/SaveKeyHeadStart.h"
 #include "game/scene/Scenes.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/SaveManager.h"
+#include "game/state/SaveSettings.h"
 #include "game/state/SaveTool.h"
 
 namespace {
 
 using brew::app::Options;
 using brew::app::StopSignals;
-
-// The art and the fonts of the window's front-end.
-struct Looks {
-  engine::sdl::SpriteBook sprites = engine::sdl::SpriteBook::Load(brew::ContentFolder() + "/sprites.json");
-  engine::sdl::Fonts fonts;
-};
 
 // The run's result: a save file that could not be read (the intro said so on screen) fails the run, and
 // so does a run whose last save could not be written.
@@ -98,22 +90,20 @@ int RunHeadless(const Options& o, StopSignals& signals) {
 // In a window: the real clock, sound, until the window closes (or --seconds have passed).
 int RunWindowed(const Options& o, StopSignals& signals) {
   if (!o.script.empty()) throw std::invalid_argument("--script runs on the fixed clock: add --headless");
-  engine::sdl::WindowOptions windowOptions;
+  brew::app::WindowSettings settings;
   if (o.width && o.height) {
-    windowOptions.width = *o.width;
-    windowOptions.height = *o.height;
+    settings.width = *o.width;
+    settings.height = *o.height;
   }
-  engine::sdl::Window window(windowOptions);
-  Looks looks;
-  engine::AudioManager::Instance().SetBackend(std::make_unique<engine::sdl::SdlAudio>(
-      engine::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
-  engine::sdl::App app(window, looks.sprites, looks.fonts);
+  settings.contentFolder = brew::ContentFolder();
+  const brew::app::FrontEndModule module;
+  std::unique_ptr<brew::app::GameWindow> window = module.frontEnd().OpenWindow(settings);
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
-  while (app.Step())
-    if (signals.Arrived() || (o.seconds && engine::Time::unscaledTime >= *o.seconds)) app.Quit();
+  while (window->Step())
+    if (signals.Arrived() || (o.seconds && engine::Time::unscaledTime >= *o.seconds)) window->Quit();
   const int code = Outcome(signals);
   engine::SceneManager::Shutdown();  // before the window and the sound device close
-  engine::AudioManager::Instance().SetBackend(nullptr);
+  window.reset();
   return code;
 }
 
@@ -135,6 +125,10 @@ int Run(const Options& o, StopSignals& signals) {
     brew::ImportSave(engine::AppFolders::DataFolder(), o.importSave);
     return 0;
   }
+  // The save's key is derived on a worker from the file's salt while the content loads and the scene
+  // is built, so that the first frame's load finds it ready.
+  const engine::SaveKeyHeadStart saveKey(engine::SaveFile::Resolve(brew::kSaveFileName),
+                                         brew::UnwarnedSavePassword());
   if (o.seed) engine::Random::InitState(*o.seed);
   if (o.safeArea) {
     const auto& [left, bottom, right, top] = *o.safeArea;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-ConfigSettings::ConfigSettings(std::string dataFolder) : dataFolder_(std::move(dataFolder)) {}
+ConfigSettings::ConfigSettings(std::string dataFolder, Warnings warnings)
+    : dataFolder_(std::move(dataFolder)), warnings_(warnings) {}
 
 std::string ConfigSettings::path() const { return (std::filesystem::path(dataFolder_) / kFileName).string(); }
 
@@ -17,7 +18,7 @@ const nlohmann::json* ConfigSettings::File(std::string_view consequence) {
   if (!read_) {
     read_ = true;
     const auto warn = [&](const std::string& why) {
-      Log::Warning(path() + " " + why + "; " + std::string(consequence));
+      if (warnings_ == Warnings::On) Log::Warning(path() + " " + why + "; " + std::string(consequence));
     };
     std::optional<std::string> text;
     try {
@@ -45,7 +46,9 @@ std::optional<std::string> ConfigSettings::Text(const char* env, const char* key
   const auto it = j->find(key);
   if (it == j->end()) return std::nullopt;
   if (!it->is_string() || it->get_ref<const std::string&>().empty()) {
-    Log::Warning(path() + " has a \"" + key + "\" that is not a non-empty text; " + std::string(consequence));
+    if (warnings_ == Warnings::On)
+      Log::Warning(path() + " has a \"" + key + "\" that is not a non-empty text; " +
+                   std::string(consequence));
     return std::nullopt;
   }
   return it->get<std::string>();

@@ -16,7 +16,9 @@ class ConfigSettings {
  public:
   static constexpr const char* kFileName = "config.json";
 
-  explicit ConfigSettings(std::string dataFolder);
+  // Unwarned: the same values without the warnings (a read ahead of the one that reports them).
+  enum class Warnings { On, Off };
+  explicit ConfigSettings(std::string dataFolder, Warnings warnings = Warnings::On);
 
   // $env when it is set and not empty, else the key's value in the file; nullopt when neither gives
   // one. A file that is broken, or a key that holds anything but a non-empty text, is warned about as
@@ -29,6 +31,7 @@ class ConfigSettings {
   const nlohmann::json* File(std::string_view consequence);
 
   std::string dataFolder_;
+  Warnings warnings_;
   bool read_ = false;
   std::optional<nlohmann::json> file_;
 };

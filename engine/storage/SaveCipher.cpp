@@ -6,11 +6,14 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <optional>
 
+#include "engine/storage/Pbkdf2.h"
 #include "engine/storage/SaveFileError.h"
 
 namespace engine {
@@ -21,17 +24,32 @@ using Key = std::array<unsigned char, 32>;
 
 const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
+bool SamePassword(const std::string& a, const std::string& b) {
+  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// A key being derived ahead of its Open.
+struct AheadKey {
+  std::uint64_t id = 0;
+  std::string password;
+  Salt salt{};
+  bool done = false;
+  std::optional<Key> key;
+};
+
 // Deriving the key costs tens of milliseconds by design, so the last key is kept for the process:
 // the game saves and loads one file under one password, and a save reuses the salt of the last key
-// (with a fresh iv every time), which keeps a save or a load to a few milliseconds.
+// (with a fresh iv every time), which keeps a save or a load to a few milliseconds. Apart from it, the
+// one key being derived ahead of its Open (see SaveCipher::AnnounceKey), which only that Open takes.
 class KeyCache {
  public:
-  ~KeyCache() { Forget(); }
+  ~KeyCache() {
+    Forget();
+    DropAhead();
+  }
   std::optional<Key> Find(const std::string& password, const Salt* salt, Salt* saltOut) {
     std::lock_guard lock(mutex_);
-    if (!valid_ || password.size() != password_.size() ||
-        CRYPTO_memcmp(password.data(), password_.data(), password.size()) != 0)
-      return std::nullopt;
+    if (!valid_ || !SamePassword(password, password_)) return std::nullopt;
     if (salt && *salt != salt_) return std::nullopt;
     if (saltOut) *saltOut = salt_;
     return key_;
@@ -45,7 +63,56 @@ class KeyCache {
     valid_ = true;
   }
 
+  std::uint64_t Announce(const std::string& password, const Salt& salt) {
+    std::lock_guard lock(mutex_);
+    DropAhead();
+    ahead_.emplace();
+    ahead_->id = ++lastAhead_;
+    ahead_->password = password;
+    ahead_->salt = salt;
+    return ahead_->id;
+  }
+  // What the announced key is derived from; false when it is no longer announced.
+  bool Announced(std::uint64_t id, std::string& password, Salt& salt) {
+    std::lock_guard lock(mutex_);
+    if (!ahead_ || ahead_->id != id) return false;
+    password = ahead_->password;
+    salt = ahead_->salt;
+    return true;
+  }
+  // The announced key arrives (nullopt: its derivation failed, and the Open derives it itself).
+  void Arrive(std::uint64_t id, const std::optional<Key>& key) {
+    std::lock_guard lock(mutex_);
+    if (!ahead_ || ahead_->id != id) return;
+    ahead_->key = key;
+    ahead_->done = true;
+    arrived_.notify_all();
+  }
+  // The key announced for this password and salt, once it has arrived; nullopt when none is.
+  std::optional<Key> TakeAhead(const std::string& password, const Salt& salt) {
+    std::unique_lock lock(mutex_);
+    if (!ahead_ || ahead_->salt != salt || !SamePassword(password, ahead_->password)) return std::nullopt;
+    const std::uint64_t id = ahead_->id;
+    arrived_.wait(lock, [&] { return !ahead_ || ahead_->id != id || ahead_->done; });
+    if (!ahead_ || ahead_->id != id) return std::nullopt;
+    std::optional<Key> key = ahead_->key;
+    DropAhead();
+    return key;
+  }
+  void Withdraw(std::uint64_t id) {
+    std::lock_guard lock(mutex_);
+    if (ahead_ && ahead_->id == id) DropAhead();
+  }
+
  private:
+  // With the mutex held.
+  void DropAhead() {
+    if (!ahead_) return;
+    if (!ahead_->password.empty()) OPENSSL_cleanse(ahead_->password.data(), ahead_->password.size());
+    if (ahead_->key) OPENSSL_cleanse(ahead_->key->data(), ahead_->key->size());
+    ahead_.reset();
+    arrived_.notify_all();
+  }
   void Forget() {
     if (!password_.empty()) OPENSSL_cleanse(password_.data(), password_.size());
     OPENSSL_cleanse(key_.data(), key_.size());
@@ -57,6 +124,9 @@ class KeyCache {
   std::string password_;
   Salt salt_{};
   Key key_{};
+  std::optional<AheadKey> ahead_;
+  std::uint64_t lastAhead_ = 0;
+  std::condition_variable arrived_;
 };
 
 KeyCache& Cache() {
@@ -64,12 +134,12 @@ KeyCache& Cache() {
   return cache;
 }
 
-Key Derive(const std::string& password, const Salt& salt) {
+// PBKDF2-HMAC-SHA256(password, salt, kKeyIterations); nullopt when `stop` ended it early.
+std::optional<Key> Derive(const std::string& password, const Salt& salt,
+                          const std::atomic<bool>* stop = nullptr) {
   Key key{};
-  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(),
-                        static_cast<int>(salt.size()), SaveCipher::kKeyIterations, EVP_sha256(),
-                        static_cast<int>(key.size()), key.data()) != 1)
-    throw SaveFileError("key derivation failed");
+  if (!Pbkdf2Sha256(password, {salt.data(), salt.size()}, SaveCipher::kKeyIterations, key, stop))
+    return std::nullopt;
   return key;
 }
 
@@ -93,7 +163,7 @@ std::string SaveCipher::Seal(std::string_view plaintext, const std::string& pass
   std::optional<Key> key = Cache().Find(password, nullptr, &salt);
   if (!key) {
     if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw SaveFileError("no random salt");
-    key = Derive(password, salt);
+    key = *Derive(password, salt);
     Cache().Store(password, salt, *key);
   }
   std::array<unsigned char, kIvSize> iv{};
@@ -149,7 +219,8 @@ std::string SaveCipher::Open(std::string_view sealed, const std::string& passwor
 
   std::optional<Key> key = Cache().Find(password, &salt, nullptr);
   const bool cached = key.has_value();
-  if (!key) key = Derive(password, salt);
+  if (!key) key = Cache().TakeAhead(password, salt);
+  if (!key) key = *Derive(password, salt);
 
   Ctx ctx(EVP_CIPHER_CTX_new());
   int len = 0;
@@ -174,5 +245,26 @@ std::string SaveCipher::Open(std::string_view sealed, const std::string& passwor
   OPENSSL_cleanse(key->data(), key->size());
   return plain;
 }
+
+std::uint64_t SaveCipher::AnnounceKey(std::string_view header, const std::string& password) {
+  if (password.empty() || password.size() > INT_MAX || header.size() < kHeaderSize || !LooksSealed(header) ||
+      static_cast<std::uint8_t>(header[kMagic.size()]) != kVersion)
+    return 0;
+  Salt salt{};
+  std::copy_n(Bytes(header) + kMagic.size() + 1, kSaltSize, salt.begin());
+  return Cache().Announce(password, salt);
+}
+
+void SaveCipher::DeriveAnnounced(std::uint64_t id, const std::atomic<bool>* stop) {
+  std::string password;
+  Salt salt{};
+  if (!Cache().Announced(id, password, salt)) return;
+  std::optional<Key> key = Derive(password, salt, stop);  // stopped: an Open derives it itself
+  OPENSSL_cleanse(password.data(), password.size());
+  Cache().Arrive(id, key);
+  if (key) OPENSSL_cleanse(key->data(), key->size());
+}
+
+void SaveCipher::WithdrawAnnounced(std::uint64_t id) { Cache().Withdraw(id); }
 
 }  // namespace engine

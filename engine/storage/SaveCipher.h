@@ -2,8 +2,9 @@
 // SaveCipher: seals the save file's bytes with AES-256-GCM under a password.
 //
 // Sealed layout: "BRWSAVE" (7 bytes), version (1 byte), salt (16), iv (12), ciphertext, tag (16).
-// The key is PBKDF2-HMAC-SHA256(password, salt, kKeyIterations); the first 36 bytes are authenticated
-// along with the ciphertext, so any changed, added or missing byte fails to open.
+// The key is PBKDF2-HMAC-SHA256(password, salt, kKeyIterations) (Pbkdf2.h); the first 36 bytes are
+// authenticated along with the ciphertext, so any changed, added or missing byte fails to open.
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,6 +33,18 @@ class SaveCipher {
   static std::string Open(std::string_view sealed, const std::string& password);
   // The bytes begin with the magic (used only to give a clearer message).
   static bool LooksSealed(std::string_view bytes) { return bytes.substr(0, kMagic.size()) == kMagic; }
+
+  // A key derived ahead of the Open that needs it (SaveKeyHeadStart): AnnounceKey registers that the
+  // key of the sealed `header`'s salt under `password` is on its way and returns its number (0, and
+  // nothing registered, when the header is not a sealed file's of this version or the password could
+  // not open one). DeriveAnnounced derives it, on the caller's thread. Meanwhile an Open of that salt
+  // under that password waits for it and takes it in place of deriving the same key itself; nothing
+  // else ever uses it, and like any key it joins the cache only once it has opened a file.
+  // WithdrawAnnounced drops a key that no Open took. One key is announced at a time.
+  static std::uint64_t AnnounceKey(std::string_view header, const std::string& password);
+  // `stop` turning true ends the derivation early, and an Open waiting for the key derives it itself.
+  static void DeriveAnnounced(std::uint64_t id, const std::atomic<bool>* stop = nullptr);
+  static void WithdrawAnnounced(std::uint64_t id);
 };
 
 }  // namespace engine

@@ -11,10 +11,20 @@ constexpr const char* kDefaultPassword = "grovemeadowpin";
 
 std::string SavePassword() { return SavePassword(engine::AppFolders::DataFolder()); }
 
-std::string SavePassword(const std::string& dataFolder) {
-  return engine::ConfigSettings(dataFolder)
+namespace {
+std::string PasswordIn(const std::string& dataFolder, engine::ConfigSettings::Warnings warnings) {
+  return engine::ConfigSettings(dataFolder, warnings)
       .Text("BREWHOLLOW_SAVE_PASSWORD", "savePassword", "the save uses the default password setting")
       .value_or(kDefaultPassword);
+}
+}  // namespace
+
+std::string SavePassword(const std::string& dataFolder) {
+  return PasswordIn(dataFolder, engine::ConfigSettings::Warnings::On);
+}
+
+std::string UnwarnedSavePassword() {
+  return PasswordIn(engine::AppFolders::DataFolder(), engine::ConfigSettings::Warnings::Off);
 }
 
 engine::SaveFileSettings GameSaveSettings() {

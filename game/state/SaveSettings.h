@@ -17,6 +17,8 @@ inline constexpr const char* kConfigFileName = "config.json";
 std::string SavePassword();
 // The same with the config.json of the given data folder.
 std::string SavePassword(const std::string& dataFolder);
+// SavePassword() without its warnings: for a read ahead of the save manager's, which reports them.
+std::string UnwarnedSavePassword();
 
 // A fresh settings object with the package's defaults, AES and the save password.
 engine::SaveFileSettings GameSaveSettings();

@@ -1,30 +1,25 @@
-// The share button's picture is the frame the player saw without the controls: in a headless run it is
-// the offscreen frame a `shot` draws, and in a window (on the offscreen video driver) the window's own
-// frame, the very one a shot of that frame writes.
-#include <SDL2/SDL.h>
+// The share button's picture in a headless run is the frame the player saw without the controls: the
+// offscreen frame a `shot` draws, through the front-end module as the program loads it. (In a window it
+// is the window's frame: WindowShareCaptureTest.)
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/OffscreenFrontEnd.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/ImageEncoder.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/ShareSheet.h"
-#include "engine/sdl/App.h"
-#include "engine/sdl/Fonts.h"
-#include "engine/sdl/Picture.h"
-#include "engine/sdl/SpriteBook.h"
-#include "engine/sdl/Window.h"
-#include "game/state/ContentLoader.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace brew {
 namespace {
 
-using engine::sdl::Picture;
 using testing::GameSceneFixture;
 
 constexpr const char* kShare = "Main/Canvas/Panel/Top/ButtonShare";
@@ -47,17 +42,19 @@ class ShareCapture : public GameSceneFixture {
     StartGame();
     Seconds(4);
   }
-  // The picture handed to the share sheet.
-  static Picture Shared() {
+  // The bytes of the file handed to the share sheet.
+  static std::vector<std::uint8_t> Shared() {
     const auto& sheet = dynamic_cast<engine::RecordingShareSheet&>(engine::ShareSheet::Current());
     if (sheet.requests.size() != 1) throw std::runtime_error("expected one share");
-    return engine::sdl::ReadPng(sheet.requests[0].filePath);
+    std::ifstream in(sheet.requests[0].filePath, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   // The frame is the scene's: many colours, not a flat picture.
-  static std::size_t Colours(const Picture& p) {
+  static std::size_t Colours(const engine::RgbImage& p) {
     std::set<std::uint32_t> seen;
-    for (std::size_t i = 0; i + 3 < p.rgba.size(); i += 4 * 97)
-      seen.insert((std::uint32_t{p.rgba[i]} << 16) | (std::uint32_t{p.rgba[i + 1]} << 8) | p.rgba[i + 2]);
+    for (std::size_t i = 0; i + 2 < p.pixels.size(); i += 3 * 97)
+      seen.insert((std::uint32_t{p.pixels[i]} << 16) | (std::uint32_t{p.pixels[i + 1]} << 8) |
+                  p.pixels[i + 2]);
     return seen.size();
   }
 };
@@ -68,54 +65,19 @@ TEST_F(ShareCapture, HeadlessTheShareIsTheShotOfTheFrameWithoutTheControls) {
   app::OffscreenFrontEnd pictures;
   Play();
   Click(kShare);
-  const Picture shared = Shared();
-  ASSERT_EQ(shared.width, 540);
-  ASSERT_EQ(shared.height, 960);
-  EXPECT_GT(Colours(shared), 50U);
+  const std::vector<std::uint8_t> shared = Shared();
   // The same frame drawn again without the controls, and with them as they are now.
   Obj(kControls).SetActive(false);
-  const Picture withoutControls = pictures.Render();
+  const engine::RgbImage withoutControls = pictures.Render();
   Obj(kControls).SetActive(true);
-  const Picture withControls = pictures.Render();
-  const auto same = engine::sdl::Compare(shared, withoutControls);
-  EXPECT_LT(same.differingFraction, 0.001);
-  EXPECT_LT(same.meanChannelDifference, 0.5);
-  EXPECT_GT(engine::sdl::Compare(shared, withControls).differingFraction, 0.01)
-      << "the controls are not in it";
-}
-
-TEST_F(ShareCapture, InAWindowTheShareIsTheFrameTheWindowShowedWithoutTheControls) {
-  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
-  engine::sdl::Fonts fonts;
-  engine::sdl::Window window;
-  auto app = std::make_unique<engine::sdl::App>(window, sprites, fonts);
-  app->framesPerSecond = 0;
-  Play();
-  app->Step();
-  // A click on the share button as the mouse gives it, and a shot of the frame it is taken in.
-  const engine::Vector2 at = engine::Input::ScreenCenterOf(engine::AsRect(Obj(kShare).transform()));
-  SDL_Event e{};
-  e.button.x = static_cast<int>(at.x);
-  e.button.y = static_cast<int>(static_cast<float>(engine::Screen::height) - at.y);
-  e.button.button = SDL_BUTTON_LEFT;
-  e.type = SDL_MOUSEBUTTONDOWN;
-  app->HandleEvent(e);
-  e.type = SDL_MOUSEBUTTONUP;
-  app->HandleEvent(e);
-  const std::string shotFile = (dir / "frame.png").string();
-  app->RequestShot(shotFile);
-  app->Step();
-  const Picture shared = Shared();
-  const Picture frame = engine::sdl::ReadPng(shotFile);
-  ASSERT_EQ(shared.width, engine::Screen::width);
-  ASSERT_EQ(shared.height, engine::Screen::height);
-  EXPECT_GT(Colours(shared), 50U);
-  EXPECT_EQ(shared.rgba, frame.rgba) << "the share is the frame the window drew";
-  EXPECT_TRUE(Obj(kControls).activeSelf());
-  app->Step();  // the next frame shows the controls again
-  EXPECT_GT(engine::sdl::Compare(shared, app->CaptureFrame()).differingFraction, 0.01)
-      << "the controls are not in it";
-  app.reset();
+  const engine::RgbImage withControls = pictures.Render();
+  ASSERT_TRUE(withoutControls.valid());
+  EXPECT_EQ(withoutControls.width, 540);
+  EXPECT_EQ(withoutControls.height, 960);
+  EXPECT_GT(Colours(withoutControls), 50U);
+  EXPECT_EQ(shared, engine::EncodeCapture(withoutControls)) << "the share is the frame without the controls";
+  EXPECT_NE(shared, engine::EncodeCapture(withControls)) << "the controls are not in it";
+  EXPECT_NE(withControls.pixels, withoutControls.pixels);
 }
 
 }  // namespace

@@ -139,6 +139,14 @@ check "a run with a damaged preferences file saves" contains "$work/ferr14" "Gam
 check "the damaged preferences are kept aside" test "$(cat "$work/fd5/prefs.json.unreadable")" = '{"Lang": "ES", "rate": 3'
 check "the stale temporary file is removed" test ! -e "$work/fd5/.system.pkf.tmp-Ab12Cd"
 check "a password setting of the wrong type is warned about" contains "$work/ferr14" "savePassword"
+check "the password setting is warned about once" test "$(grep -c '"savePassword"' "$work/ferr14")" -eq 1
+# A save under another password than the setting's: the key derived while the game starts is only a
+# head start, so the run fails as it always has, and the file is left as it was.
+cp "$work/fd5/system.pkf" "$work/fd5.before"
+BREWHOLLOW_SAVE_PASSWORD=another run --headless --data-dir "$work/fd5" --script "$work/later.txt" > /dev/null 2> "$work/ferr14b"
+check "a save under another password fails the run" test $? -eq 1
+check "the failure says why" contains "$work/ferr14b" "wrong password or damaged file"
+check "the save under another password is untouched" cmp -s "$work/fd5.before" "$work/fd5/system.pkf"
 
 # A save file that is a link stays one, and the save reaches its target.
 mkdir -p "$work/fd6/synced"
@@ -204,6 +212,8 @@ check "the import's refusal names the folder" contains "$work/lkerr3" "is in use
 check "the refused second run and import leave the save" cmp -s "$work/lk.before" "$work/lk/system.pkf"
 run --data-dir "$work/lk" --export-save "$work/lk.json" 2> /dev/null
 check "an export reads a folder in use" contains "$work/lk.json" '"tut": false'
+# A headless run that takes no picture never maps the window, drawing and sound libraries.
+check "a headless run without pictures maps no SDL" test "$(grep -c 'SDL' "/proc/$first/maps")" -eq 0
 kill -TERM "$first"
 wait "$first"
 check "SIGTERM ends a headless run cleanly" test $? -eq 0

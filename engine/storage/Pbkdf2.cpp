@@ -1,0 +1,74 @@
+#include "engine/storage/Pbkdf2.h"
+
+// The plain SHA-256 state is what makes the rounds cheap: it is copied by value, where the library's
+// digest contexts are allocated and freed on every copy.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/crypto.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kBlock = 64;
+
+// Wipes the states and buffers of one derivation when it ends, however it ends.
+struct Scratch {
+  unsigned char pad[kBlock]{};
+  unsigned char u[SHA256_DIGEST_LENGTH]{};
+  SHA256_CTX inner{}, outer{}, work{};
+  Scratch() = default;
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  ~Scratch() { OPENSSL_cleanse(this, sizeof *this); }
+};
+
+}  // namespace
+
+bool Pbkdf2Sha256(std::string_view password, std::basic_string_view<unsigned char> salt, int iterations,
+                  Pbkdf2Key& key, const std::atomic<bool>* stop) {
+  key.fill(0);
+  Scratch s;
+  // The HMAC key: the password, or its hash when it is longer than a block.
+  unsigned char hmacKey[kBlock]{};
+  if (password.size() > kBlock) {
+    SHA256(reinterpret_cast<const unsigned char*>(password.data()), password.size(), hmacKey);
+  } else {
+    std::copy(password.begin(), password.end(), hmacKey);
+  }
+  for (std::size_t i = 0; i < kBlock; ++i) s.pad[i] = hmacKey[i] ^ 0x36U;
+  SHA256_Init(&s.inner);
+  SHA256_Update(&s.inner, s.pad, kBlock);
+  for (std::size_t i = 0; i < kBlock; ++i) s.pad[i] = hmacKey[i] ^ 0x5cU;
+  SHA256_Init(&s.outer);
+  SHA256_Update(&s.outer, s.pad, kBlock);
+  OPENSSL_cleanse(hmacKey, sizeof hmacKey);
+
+  // U1 = HMAC(salt || INT(1)); Ui = HMAC(Ui-1); the key is U1 ^ U2 ^ ... (one block: 32 bytes).
+  const unsigned char blockIndex[4] = {0, 0, 0, 1};
+  s.work = s.inner;
+  SHA256_Update(&s.work, salt.data(), salt.size());
+  SHA256_Update(&s.work, blockIndex, sizeof blockIndex);
+  SHA256_Final(s.u, &s.work);
+  s.work = s.outer;
+  SHA256_Update(&s.work, s.u, sizeof s.u);
+  SHA256_Final(s.u, &s.work);
+  std::copy(std::begin(s.u), std::end(s.u), key.begin());
+  for (int round = 1; round < iterations; ++round) {
+    if (stop != nullptr && (round & 1023) == 0 && stop->load(std::memory_order_relaxed)) {
+      OPENSSL_cleanse(key.data(), key.size());
+      return false;
+    }
+    s.work = s.inner;
+    SHA256_Update(&s.work, s.u, sizeof s.u);
+    SHA256_Final(s.u, &s.work);
+    s.work = s.outer;
+    SHA256_Update(&s.work, s.u, sizeof s.u);
+    SHA256_Final(s.u, &s.work);
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] ^= s.u[i];
+  }
+  return true;
+}
+
+}  // namespace engine
