@@ -33,6 +33,32 @@ namespace {
 
 constexpr const char* kLanguages[] = {"TH", "EN", "ES", "FR"};
 
+// The spots of the scene that the content may name: each a scene object tagged "UpgradedSpot".
+bool IsSpotName(const std::string& name) {
+  static const std::set<std::string> kSpots = [] {
+    std::set<std::string> s = {"Counter",          "DoorSpot",        "FloorSpot", "WallSpot",
+                               "PotSpot",          "BottleSpot",      "ChestSpot", "PoundSpot",
+                               "PotionTableSpot1", "PotionTableSpot2"};
+    for (int i = 1; i <= 12; ++i) s.insert("TableSpot" + std::to_string(i));
+    for (int i = 1; i <= 10; ++i) s.insert("PlantSpot" + std::to_string(i));
+    for (int i = 1; i <= 16; ++i) s.insert("Spot" + std::to_string(i));
+    return s;
+  }();
+  return kSpots.count(name) != 0;
+}
+
+OrderedMap<std::string, std::string> ReadNewGameLayout(const ContentFile& doc) {
+  OrderedMap<std::string, std::string> layout;
+  for (const auto& [spot, value] : doc.Object(doc.root, "").items()) {
+    const std::string path = ContentFile::Child("", spot);
+    if (!IsSpotName(spot)) doc.Fail(path, "unknown spot \"" + spot + "\"");
+    const std::string item = doc.String(value, path);
+    if (item.empty()) doc.Fail(path, "a spot of the new game needs an item");
+    layout.Set(spot, item);
+  }
+  return layout;
+}
+
 using SpriteNames = std::shared_ptr<const std::set<std::string>>;
 
 // One content file, with the enumerations of the game's tables.
@@ -156,8 +182,6 @@ void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTab
       doc.Fail(r.At("obj"), "a good needs an object template to stand on a table");
     t.items.SetShared(key, item);
   }
-  for (const char* required : {"counter1", "door1", "floor1_1", "wall1", "web", "web1"})
-    if (!t.items.ContainsKey(required)) doc.Fail("", std::string("missing item \"") + required + "\"");
 }
 
 void LoadTrees(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
@@ -392,6 +416,14 @@ void LoadCashier(const std::string& folder, const SpriteNames& sprites, ContentT
   }
 }
 
+// The new game's layout: every item placed is an item of items.json.
+void LoadNewGame(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "new_game.json", sprites);
+  t.newGameLayout = ReadNewGameLayout(doc);
+  for (const auto& [spot, item] : t.newGameLayout)
+    if (!t.items.ContainsKey(item)) doc.Fail(ContentFile::Child("", spot), "unknown item \"" + item + "\"");
+}
+
 // The sound and music recipes: read as the sound device reads them, so that a fault stops every run,
 // the headless ones too.
 void CheckSounds(const std::string& folder) {
@@ -415,8 +447,13 @@ ContentTables LoadContent(const std::string& folder) {
   LoadThemes(folder, sprites, t);
   LoadFonts(folder, sprites, t);
   LoadCashier(folder, sprites, t);
+  LoadNewGame(folder, sprites, t);
   CheckSounds(folder);
   return t;
+}
+
+OrderedMap<std::string, std::string> LoadNewGameLayout(const std::string& folder) {
+  return ReadNewGameLayout(ContentFile(folder, "new_game.json"));
 }
 
 }  // namespace brew

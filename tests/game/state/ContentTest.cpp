@@ -19,10 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const char* const kFiles[] = {"items.json",     "trees.json", "recipes.json",  "catalog.json",
-                              "customers.json", "gems.json",  "messages.json", "remarks.json",
-                              "themes.json",    "fonts.json", "cashier.json",  "sprites.json",
-                              "sounds.json"};
+const char* const kFiles[] = {"items.json",     "trees.json",   "recipes.json",  "catalog.json",
+                              "customers.json", "gems.json",    "messages.json", "remarks.json",
+                              "themes.json",    "fonts.json",   "cashier.json",  "sprites.json",
+                              "sounds.json",    "new_game.json"};
 
 // A small content set that passes validation.
 std::map<std::string, Json> MinimalContent() {
@@ -89,6 +89,8 @@ std::map<std::string, Json> MinimalContent() {
     "herb1": {"emoji": "1F33F"}, "Herb1Tree": {"emoji": "1F33F"}, "Herb2Tree": {"emoji": "1F33B"},
     "cash": {"emoji": "1F4B0"}, "c1": {"emoji": "1F467"}
   }})");
+  c["new_game.json"] = Json::parse(R"({"Counter": "counter1", "DoorSpot": "door1", "FloorSpot": "floor1_1",
+    "WallSpot": "wall1", "Spot7": "web", "Spot8": "web1"})");
   c["sounds.json"] = Json::parse(R"({"sounds": {"click": {"gain": 0.5, "voices": [
     {"wave": "square", "notes": [{"note": "C6", "at": 0, "len": 0.03}]}]}}})");
   return c;
@@ -232,10 +234,25 @@ const std::vector<Mutation>& Mutations() {
          j[k]["FR"] = Json{{"name", "x"}};
          return std::pair{Tok(k) + "/FR/desc", std::string("missing")};
        }},
-      {"new game item missing", "items.json",
+      {"new game item unknown", "new_game.json",
        [](Json& j) {
-         j.erase("web1");
-         return std::pair{std::string("/"), std::string("missing item \"web1\"")};
+         j["Spot8"] = "web99";
+         return std::pair{std::string("/Spot8"), std::string("unknown item \"web99\"")};
+       }},
+      {"new game spot unknown", "new_game.json",
+       [](Json& j) {
+         j["Spot99"] = "web";
+         return std::pair{std::string("/Spot99"), std::string("unknown spot \"Spot99\"")};
+       }},
+      {"new game spot left empty", "new_game.json",
+       [](Json& j) {
+         j["Counter"] = "";
+         return std::pair{std::string("/Counter"), std::string("needs an item")};
+       }},
+      {"new game item not a name", "new_game.json",
+       [](Json& j) {
+         j["DoorSpot"] = 1;
+         return std::pair{std::string("/DoorSpot"), std::string("expected a string")};
        }},
       {"items not an object", "items.json",
        [](Json& j) {
@@ -674,9 +691,30 @@ TEST_F(ShippedContentTest, ShippedContentIsValid) {
   ASSERT_NO_THROW(t = LoadContent(shipped.string()));
   EXPECT_GE(t.recipe.size(), 3U);
   EXPECT_FALSE(t.tree.empty());
-  // Every name of the new game's layout is an item.
-  for (const auto& [spot, item] : SaveData::NewGame().unlockedSpot)
-    EXPECT_TRUE(t.items.ContainsKey(item)) << item;
+}
+
+// A new game's layout is the content's, key for key and in its order: the dusty shop with its cobwebs.
+TEST_F(ShippedContentTest, NewGameLayoutIsTheContentsLayout) {
+  const ContentTables t = LoadContent(ContentFolder());
+  const SaveData fresh = SaveData::NewGame();
+  EXPECT_EQ(fresh.unlockedSpot.Keys(), t.newGameLayout.Keys());
+  for (const auto& [spot, item] : t.newGameLayout) EXPECT_EQ(fresh.unlockedSpot.At(spot), item) << spot;
+  EXPECT_EQ(t.newGameLayout.Keys(),
+            (std::vector<std::string>{"Counter", "DoorSpot", "FloorSpot", "WallSpot", "Spot7", "Spot8"}));
+  EXPECT_EQ(t.newGameLayout.At("Spot7"), "web");
+}
+
+// Another content folder's layout makes another new game.
+TEST_F(ContentTest, NewGameFollowsTheLayoutOfTheContentFolder) {
+  std::map<std::string, Json> content = MinimalContent();
+  content["new_game.json"] = Json::parse(R"({"WallSpot": "wall1", "Counter": "counter1", "Spot3": "web"})");
+  const fs::path folder = WriteContent(content);
+  ::setenv("BREWHOLLOW_CONTENT", folder.c_str(), 1);
+  const SaveData fresh = SaveData::NewGame();
+  ::unsetenv("BREWHOLLOW_CONTENT");
+  EXPECT_EQ(fresh.unlockedSpot.Keys(), (std::vector<std::string>{"WallSpot", "Counter", "Spot3"}));
+  EXPECT_EQ(fresh.unlockedSpot.At("Spot3"), "web");
+  EXPECT_EQ(LoadContent(folder.string()).newGameLayout.Keys(), fresh.unlockedSpot.Keys());
 }
 
 TEST_F(ShippedContentTest, BrokenShippedCopyNamesFileAndPath) {
