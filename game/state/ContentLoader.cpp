@@ -46,6 +46,15 @@ constexpr int kTutorialTakings = 30;
 constexpr const char* kStartingCustomers[] = {"c1", "c2", "c3", "c4", "c5"};
 // The item a greenhouse plot spot takes.
 constexpr const char* kPlotItem = "plot1";
+// The spots of the apothecary and the greenhouse that the loop of the game needs filled, in time.
+constexpr const char* kNeededSpots[] = {"PotSpot", "BottleSpot", "PotionTableSpot1", "PotionTableSpot2",
+                                        "PlantSpot1"};
+// The decorations that change the music when they are placed.
+constexpr const char* kMusicDecorations[] = {"weird_lantern2", "wall6", "wall7"};
+// The recipe levels the new-recipes box celebrates, one picture each.
+constexpr int kRecipeBoxLevels[] = {14, 22, 28, 34, 40, 48};
+// The themes the theme music knows.
+constexpr std::size_t kThemes = 8;
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
@@ -400,6 +409,24 @@ void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentT
                                                             std::to_string(recipes));
     recipes = u.levelReward;
   }
+  // Whether an entry that places an item does what.
+  auto placed = [&](auto&& what) {
+    for (const auto& [name, u] : t.catalog)
+      if (u.upgradeType != UT::Cashier && u.upgradeType != UT::Theme && u.upgradeType != UT::Bottle &&
+          what(u))
+        return true;
+    return false;
+  };
+  for (const char* spot : kNeededSpots)
+    if (!placed([&](const UnlockData& u) { return u.spotName == spot; }))
+      doc.Fail(cPath, std::string("nothing is ever placed on \"") + spot + "\"");
+  for (const char* item : kMusicDecorations)
+    if (!placed([&](const UnlockData& u) { return u.item && u.item->name == item; }))
+      doc.Fail(cPath, std::string("the music decoration \"") + item + "\" is never sold");
+  for (int level : kRecipeBoxLevels)
+    if (!placed([&](const UnlockData& u) { return u.upgradeType == UT::Meth && u.levelReward == level; }))
+      doc.Fail(cPath, "no recipe unlock teaches " + std::to_string(level) +
+                          " recipes: the new-recipes box shows one at each of 14, 22, 28, 34, 40 and 48");
 }
 
 // The gems that all the catalog's entries award.
@@ -525,6 +552,9 @@ void LoadThemes(const std::string& folder, const SpriteNames& sprites, ContentTa
   }
   for (const char* required : {"TableSpot", "WallSpot", "FloorSpot"})
     if (!t.themes.ContainsKey(required)) doc.Fail("", std::string("missing key \"") + required + "\"");
+  if (t.themes.At("TableSpot").size() != kThemes)
+    doc.Fail("/TableSpot", "the theme music knows " + std::to_string(kThemes) + " themes, not " +
+                               std::to_string(t.themes.At("TableSpot").size()));
 }
 
 void LoadFonts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
@@ -593,6 +623,60 @@ void LoadNewGame(const std::string& folder, const SpriteNames& sprites, ContentT
     if (!t.items.ContainsKey(item)) doc.Fail(ContentFile::Child("", spot), "unknown item \"" + item + "\"");
 }
 
+// The tutorial's four messages and the theme thank-you's two, in every language.
+void CheckTutorialTexts(const std::string& folder, const SpriteNames& sprites) {
+  {
+    const Doc doc(folder, "tutorial.json", sprites);
+    const Rec r(doc, doc.root, "",
+                {"TH1", "EN1", "ES1", "FR1", "TH2", "EN2", "ES2", "FR2", "TH3", "EN3", "ES3", "FR3", "TH4",
+                 "EN4", "ES4", "FR4"});
+    for (int n = 1; n <= 4; ++n)
+      for (const char* lang : kLanguages) {
+        const std::string key = lang + std::to_string(n);
+        const DescriptionData d = r.Desc(key.c_str(), true);
+        if (d.desc.empty())
+          doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), "a message must not be empty");
+        if (std::string_view(lang) != "TH") continue;
+        if (const std::string fault = ThaiTextFault(d.desc); !fault.empty())
+          doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), fault);
+      }
+  }
+  const Doc doc(folder, "thanks.json", sprites);
+  const Rec r(doc, doc.root, "", {"TH", "TH2", "EN", "EN2", "ES", "ES2", "FR", "FR2"});
+  for (const char* key : {"TH", "TH2", "EN", "EN2", "ES", "ES2", "FR", "FR2"})
+    if (r.Desc(key, true).desc.empty())
+      doc.Fail(ContentFile::Child(r.At(key), "desc"), "a message must not be empty");
+}
+
+// sprite_names.txt lists every sprite name the tables and the game use, one a line: each has art, and
+// every picture of an item, a catalog entry and a customer kind is listed.
+void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, const ContentTables& t) {
+  std::ifstream in(fs::path(folder) / "sprite_names.txt");
+  if (!in)
+    throw ContentError("content/sprite_names.txt: cannot open " +
+                       (fs::path(folder) / "sprite_names.txt").string());
+  std::set<std::string> listed;
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    const std::string name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    if (!sprites->contains(name))
+      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + name +
+                         "\" has no art in sprites.json");
+    listed.insert(name);
+  }
+  auto check = [&](const char* file, const std::string& path, const std::string& image) {
+    if (!image.empty() && !listed.contains(image))
+      Doc(folder, file, sprites)
+          .Fail(ContentFile::Child(path, "image"), "sprite \"" + image + "\" is not in sprite_names.txt");
+  };
+  for (const auto& [name, item] : t.items) check("items.json", ContentFile::Child("", name), item.image);
+  for (const auto& [name, u] : t.catalog)
+    check("catalog.json", ContentFile::Child("/catalog", name), u.image);
+  for (const auto& [name, p] : t.people) check("customers.json", ContentFile::Child("", name), p.image);
+}
+
 // The sound and music recipes: read as the sound device reads them, so that a fault stops every run,
 // the headless ones too.
 void CheckSounds(const std::string& folder) {
@@ -618,6 +702,8 @@ ContentTables LoadContent(const std::string& folder) {
   LoadFonts(folder, sprites, t);
   LoadCashier(folder, sprites, t);
   LoadNewGame(folder, sprites, t);
+  CheckTutorialTexts(folder, sprites);
+  CheckSpriteList(folder, sprites, t);
   CheckSounds(folder);
   return t;
 }

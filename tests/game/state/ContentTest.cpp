@@ -19,10 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const char* const kFiles[] = {"items.json",     "trees.json",   "recipes.json",  "catalog.json",
-                              "customers.json", "gems.json",    "messages.json", "remarks.json",
-                              "themes.json",    "fonts.json",   "cashier.json",  "sprites.json",
-                              "sounds.json",    "new_game.json"};
+const char* const kFiles[] = {
+    "items.json",    "trees.json",    "recipes.json",  "catalog.json", "customers.json",  "gems.json",
+    "messages.json", "remarks.json",  "themes.json",   "fonts.json",   "cashier.json",    "sprites.json",
+    "sounds.json",   "new_game.json", "tutorial.json", "thanks.json",  "sprite_names.txt"};
 
 // A small content set that passes validation.
 std::map<std::string, Json> MinimalContent() {
@@ -39,6 +39,8 @@ std::map<std::string, Json> MinimalContent() {
     "brew_green_3": {"type": "Product", "price": 200, "obj": "brew_green_3"},
     "pot1": {"type": "Decoration", "obj": "pot1"},
     "plot1": {"obj": "plot1"},
+    "bottlerack1": {"obj": "bottlerack1"}, "potiontable1": {"obj": "potiontable1"},
+    "weird_lantern2": {"obj": "weird_lantern2"}, "wall6": {"obj": "wall6"}, "wall7": {"obj": "wall7"},
     "bottle_crate": {"type": "Misc"}
   })");
   c["trees.json"] = Json::parse(R"(["herb1", "herb2"])");
@@ -54,6 +56,14 @@ std::map<std::string, Json> MinimalContent() {
       "table2": {"upgradeType": "Decoration", "item": "table1", "coin": 0, "gem": 0, "spotName": "TableSpot2"},
       "table3": {"upgradeType": "Decoration", "item": "table1", "coin": 0, "gem": 0, "spotName": "TableSpot3"},
       "plot1": {"upgradeType": "Plant", "item": "plot1", "coin": 0, "gem": 0, "spotName": "PlantSpot1"},
+      "rack": {"upgradeType": "Decoration", "item": "bottlerack1", "coin": 0, "gem": 0, "spotName": "BottleSpot"},
+      "ptable1": {"upgradeType": "Decoration", "item": "potiontable1", "coin": 0, "gem": 0,
+                  "spotName": "PotionTableSpot1"},
+      "ptable2": {"upgradeType": "Decoration", "item": "potiontable1", "coin": 0, "gem": 0,
+                  "spotName": "PotionTableSpot2"},
+      "lantern": {"upgradeType": "Decoration", "item": "weird_lantern2", "coin": 0, "gem": 0, "spotName": "Spot8"},
+      "wall6": {"upgradeType": "Decoration", "item": "wall6", "coin": 0, "gem": 0, "spotName": "WallSpot"},
+      "wall7": {"upgradeType": "Decoration", "item": "wall7", "coin": 0, "gem": 0, "spotName": "WallSpot"},
       "cashier1": {"upgradeType": "Cashier", "image": "cash",
                    "TH": {"name": "a", "desc": "b"}, "EN": {"name": "a", "desc": "b"},
                    "ES": {"name": "a", "desc": "b"}, "FR": {"name": "a", "desc": "b"},
@@ -61,7 +71,8 @@ std::map<std::string, Json> MinimalContent() {
       "meth1": {"upgradeType": "Meth", "item": "pot1", "coin": 900, "gem": 5, "spotName": "PotSpot",
                 "levelReward": 3, "camera": "Pot", "gemReward": 2}
     },
-    "unlock": ["table1", "table2", "table3", "plot1", "meth1", "cashier1"]
+    "unlock": ["table1", "table2", "table3", "plot1", "meth1", "cashier1", "rack", "ptable1", "ptable2", "lantern",
+               "wall6", "wall7"]
   })");
   c["customers.json"] =
       Json::parse(R"({"c1": {"image": "c1"}, "c2": {}, "c3": {}, "c4": {}, "c5": {}, "c6": {}})");
@@ -81,8 +92,10 @@ std::map<std::string, Json> MinimalContent() {
     "messageHigh": {"TH": ["ข"], "EN": ["b"], "ES": ["a"], "FR": ["a"]}
   })");
   c["themes.json"] = Json::parse(R"({
-    "TableSpot": ["table1", "table1"], "WallSpot": ["wall1", "wall1"], "FloorSpot": ["floor1_1", "floor1_1"],
-    "Spot7": ["", "web"]
+    "TableSpot": ["table1", "table1", "table1", "table1", "table1", "table1", "table1", "table1"],
+    "WallSpot": ["wall1", "wall1", "wall1", "wall1", "wall6", "wall6", "wall6", "wall7"],
+    "FloorSpot": ["floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1"],
+    "Spot7": ["", "web", "", "", "", "", "", ""]
   })");
   c["fonts.json"] = Json::parse(R"({
     "TH": {"font": "Loma", "size": 28}, "EN": {"font": "NotoSans"}, "ES": {"font": "NotoSans"},
@@ -97,6 +110,29 @@ std::map<std::string, Json> MinimalContent() {
     "WallSpot": "wall1", "Spot7": "web", "Spot8": "web1"})");
   c["sounds.json"] = Json::parse(R"({"sounds": {"click": {"gain": 0.5, "voices": [
     {"wave": "square", "notes": [{"note": "C6", "at": 0, "len": 0.03}]}]}}})");
+  // The recipe book the new-recipes box celebrates: recipes up to 48, a recipe unlock at each of its levels.
+  for (int i = 4; i <= 48; ++i) {
+    const std::string potion = "potion_green_" + std::to_string(i);
+    c["items.json"][potion] = Json{{"type", "Product"}, {"price", 40}, {"obj", potion}};
+    c["recipes.json"][potion] = Json{{"ingredients", Json::array({"herb1", "herb2"})}};
+  }
+  for (int level : {14, 22, 28, 34, 40, 48}) {
+    const std::string name = "meth" + std::to_string(level);
+    c["catalog.json"]["catalog"][name] =
+        Json{{"upgradeType", "Meth"}, {"item", "pot1"},      {"coin", 1000}, {"gem", 0},
+             {"spotName", "PotSpot"}, {"levelReward", level}};
+    c["catalog.json"]["unlock"].push_back(name);
+  }
+  // The tutorial's four messages and the thank-you's two, in every language.
+  for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    const bool thai = std::string_view(lang) == "TH";
+    const Json text{{"name", thai ? "ก" : "a"}, {"desc", thai ? "ข" : "b"}};
+    for (int n = 1; n <= 4; ++n) c["tutorial.json"][lang + std::to_string(n)] = text;
+    c["thanks.json"][lang] = text;
+    c["thanks.json"][std::string(lang) + "2"] = text;
+  }
+  // The pictures the tables name; a string is written as the text file it is.
+  c["sprite_names.txt"] = "herb1\ncash\nc1\n";
   return c;
 }
 
@@ -114,7 +150,8 @@ class ContentTest : public testing::StateFixture {
   fs::path WriteContent(const std::map<std::string, Json>& files) {
     const fs::path folder = dir / "content";
     fs::create_directories(folder);
-    for (const auto& [name, j] : files) WriteText(folder / name, j.dump(2));
+    for (const auto& [name, j] : files)
+      WriteText(folder / name, j.is_string() ? j.get<std::string>() : j.dump(2));
     return folder;
   }
 };
@@ -142,7 +179,7 @@ TEST_F(ContentTest, MinimalContentLoadsWithDefaultsAndSharedRecords) {
   EXPECT_EQ(dynamic_cast<const TreeData*>(t.items.Find("potion_red_1")), nullptr);
 
   // Recipes in book order; an empty potionName becomes the asset name.
-  ASSERT_EQ(t.recipe.size(), 3U);
+  ASSERT_EQ(t.recipe.size(), 48U);
   EXPECT_EQ(t.recipe[0].name, "potion_red_1");
   EXPECT_EQ(t.recipe[0].potionName, "potion_red_1");
   EXPECT_EQ(t.recipe[1].potionName, "potion_blue_2");
@@ -152,7 +189,9 @@ TEST_F(ContentTest, MinimalContentLoadsWithDefaultsAndSharedRecords) {
   EXPECT_EQ(t.recipe[0].ingredients, (std::vector<std::string>{"herb1", "herb2"}));
 
   // The catalog and its order.
-  EXPECT_EQ(t.unlock, (std::vector<std::string>{"table1", "table2", "table3", "plot1", "meth1", "cashier1"}));
+  EXPECT_EQ(t.unlock.size(), 18U);
+  EXPECT_EQ(std::vector<std::string>(t.unlock.begin(), t.unlock.begin() + 6),
+            (std::vector<std::string>{"table1", "table2", "table3", "plot1", "meth1", "cashier1"}));
   const UnlockData& table = t.catalog.At("table1");
   EXPECT_EQ(table.item.get(), t.items.Find("table1"));
   EXPECT_EQ(table.camera, NameList::CameraFocus::Shop);
@@ -174,7 +213,7 @@ TEST_F(ContentTest, MinimalContentLoadsWithDefaultsAndSharedRecords) {
   EXPECT_EQ(*ByLanguage(t.messages.At("TableFull"), "EN"), "Tables are full");
   EXPECT_EQ(ByLanguage(t.messages.At("TableFull"), "xx"), nullptr);
   EXPECT_EQ(t.messageLow.EN, (std::vector<std::string>{"cheap", "nice"}));
-  ASSERT_EQ(t.themes.At("Spot7").size(), 2U);
+  ASSERT_EQ(t.themes.At("Spot7").size(), 8U);
   EXPECT_EQ(t.themes.At("Spot7")[0], nullptr);
   EXPECT_EQ(t.themes.At("Spot7")[1].get(), t.items.Find("web"));
   // A font style without a size gives 30.
@@ -727,6 +766,50 @@ const std::vector<Mutation>& Mutations() {
          j["herb1"]["price"] = 9;
          return std::pair{std::string("/herb1/price"), std::string("must pay at least 30")};
        }},
+      {"apothecary spot never filled", "catalog.json",
+       [](Json& j) {
+         for (auto& [k, e] : j["catalog"].items())
+           if (e.value("spotName", "") == "BottleSpot") e["spotName"] = "Spot1";
+         return std::pair{std::string("/catalog"), std::string("nothing is ever placed on \"BottleSpot\"")};
+       }},
+      {"music decoration never sold", "catalog.json",
+       [](Json& j) {
+         for (auto& [k, e] : j["catalog"].items())
+           if (e.value("item", "") == "wall6") e["item"] = "wall7";
+         return std::pair{std::string("/catalog"),
+                          std::string("the music decoration \"wall6\" is never sold")};
+       }},
+      {"recipe level the new-recipes box shows never taught", "catalog.json",
+       [](Json& j) {
+         for (auto& [k, e] : j["catalog"].items())
+           if (e.value("upgradeType", "") == "Meth" && e.value("levelReward", 0) == 28) e["levelReward"] = 27;
+         return std::pair{std::string("/catalog"), std::string("no recipe unlock teaches 28 recipes")};
+       }},
+      {"themes short of the theme music's eight", "themes.json",
+       [](Json& j) {
+         for (auto& [k, list] : j.items()) list.erase(list.size() - 1);
+         return std::pair{std::string("/TableSpot"), std::string("knows 8 themes, not 7")};
+       }},
+      {"tutorial message left empty", "tutorial.json",
+       [](Json& j) {
+         j["EN3"]["desc"] = "";
+         return std::pair{std::string("/EN3/desc"), std::string("must not be empty")};
+       }},
+      {"tutorial message missing", "tutorial.json",
+       [](Json& j) {
+         j.erase("FR4");
+         return std::pair{std::string("/FR4"), std::string("missing required key")};
+       }},
+      {"Thai tutorial message without Thai letters", "tutorial.json",
+       [](Json& j) {
+         j["TH2"]["desc"] = "Welcome";
+         return std::pair{std::string("/TH2/desc"), std::string("without Thai letters")};
+       }},
+      {"thank-you message left empty", "thanks.json",
+       [](Json& j) {
+         j["ES2"]["desc"] = "";
+         return std::pair{std::string("/ES2/desc"), std::string("must not be empty")};
+       }},
       {"a good's coin the smallest cap never takes", "cashier.json",
        [](Json& j) {
          // A register at 0 takes a coin only below its cap: a good paying 1 or more could never be paid.
@@ -815,6 +898,44 @@ TEST_F(ContentTest, FirstRegisterCapTakesTheTutorialsThreeSales) {
   }
 }
 
+// sprite_names.txt lists the pictures the tables use, each with art; sprites.json names each picture once.
+TEST_F(ContentTest, SpriteListAndArtAgree) {
+  struct Case {
+    const char* label;
+    std::function<void(std::map<std::string, Json>&)> edit;
+    const char* file;
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"listed name without art", [](auto& c) { c["sprite_names.txt"] = "herb1\nno_art\ncash\nc1\n"; },
+       "sprite_names.txt", "line 2", "\"no_art\" has no art in sprites.json"},
+      {"item picture not listed", [](auto& c) { c["items.json"]["herb1"]["image"] = "Herb2Tree"; },
+       "items.json", "/herb1/image", "sprite \"Herb2Tree\" is not in sprite_names.txt"},
+      {"catalog picture not listed", [](auto& c) { c["sprite_names.txt"] = "herb1\nc1\n"; }, "catalog.json",
+       "/catalog/cashier1/image", "sprite \"cash\" is not in sprite_names.txt"},
+      {"customer picture not listed", [](auto& c) { c["sprite_names.txt"] = "  herb1\r\n\ncash\n"; },
+       "customers.json", "/c1/image", "sprite \"c1\" is not in sprite_names.txt"},
+      {"picture named twice",
+       [](auto& c) {
+         c["sprites.json"] = R"({"sprites": {"herb1": {"emoji": "1F33F"}, "Herb1Tree": {"emoji": "1F33F"},
+           "Herb2Tree": {"emoji": "1F33B"}, "cash": {"emoji": "1F4B0"}, "c1": {"emoji": "1F467"},
+           "herb1": {"emoji": "1F33B"}}})";
+       },
+       "sprites.json", "/sprites/herb1", "named twice"},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, Json> content = MinimalContent();
+    c.edit(content);
+    const fs::path folder = WriteContent(content);
+    ExpectFault(folder, c.file, c.path, c.reason, c.label);
+  }
+  // A list with blank lines and spaces around its names is read as its names.
+  std::map<std::string, Json> content = MinimalContent();
+  content["sprite_names.txt"] = "\n  herb1 \r\ncash\n\nc1";
+  EXPECT_NO_THROW((void)LoadContent(WriteContent(content).string()));
+}
+
 TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
   const fs::path folder = WriteContent(MinimalContent());
   fs::remove(folder / "gems.json");
@@ -842,7 +963,7 @@ TEST_F(ContentTest, DatabaseLoadsTheContentFolderInItsCreationStep) {
     engine::Scene scene("_Main");
     auto* db = scene.CreateGameObject("GameManager")->AddComponent<Database>();
     EXPECT_TRUE(db->loaded());
-    EXPECT_EQ(db->recipe.size(), 3U);
+    EXPECT_EQ(db->recipe.size(), 48U);
     EXPECT_TRUE(db->people.ContainsKey("c6"));
   }
   {
