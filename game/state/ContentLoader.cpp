@@ -293,8 +293,9 @@ void CheckPotions(const std::string& folder, const SpriteNames& sprites, const C
   };
   for (const auto& [name, item] : t.items) {
     if (item.type != NameList::ItemType::Product) continue;
-    const bool brewed = std::any_of(t.recipe.begin(), t.recipe.end(),
-                                    [&](const RecipeData& r) { return r.PotionName() == name; });
+    const bool brewed = std::any_of(t.recipe.begin(), t.recipe.end(), [&potion = name](const RecipeData& r) {
+      return r.PotionName() == potion;
+    });
     if (!brewed) fail(ContentFile::Child("", name), "a potion that no recipe brews");
   }
   for (const RecipeData& r : t.recipe) {
@@ -473,7 +474,7 @@ void LoadGems(const std::string& folder, const SpriteNames& sprites, ContentTabl
     const bool starts = std::find(std::begin(kStartingCustomers), std::end(kStartingCustomers), kind) !=
                         std::end(kStartingCustomers);
     const bool joins = std::any_of(t.customerUnlock.begin(), t.customerUnlock.end(),
-                                   [&](const CustomerUnlock& row) { return row.customerName == kind; });
+                                   [&k = kind](const CustomerUnlock& row) { return row.customerName == k; });
     if (!starts && !joins)
       Doc(folder, "customers.json", sprites)
           .Fail(ContentFile::Child("", kind), "never joins: not in gems.json");

@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static_cast<void>(brew::LoadEffectLooks(folder));
   } catch (const brew::ContentError& e) {
     // The fault names a content file.
-    Check(std::string(e.what()).find(".json") != std::string::npos);
+    Check(std::string(e.what()).rfind("content/", 0) == 0);
   }
   WriteAll(path, shipped[which]);
   return 0;
