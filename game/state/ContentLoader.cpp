@@ -14,6 +14,8 @@
 
 #include "engine/audio/SoundBook.h"
 #include "game/state/ContentFile.h"
+#include "game/state/PotionColour.h"
+#include "game/state/ThaiText.h"
 
 namespace brew {
 
@@ -32,6 +34,61 @@ std::string ContentFolder() {
 namespace {
 
 constexpr const char* kLanguages[] = {"TH", "EN", "ES", "FR"};
+
+// The first play's tutorial: it grows the first plant kind, which must be this one, and buys the first
+// four catalog entries: three shop tables, one for each herb of its harvest, then a greenhouse plot.
+// Its three customers each buy one herb, and those three sales must reach what it then spends.
+constexpr const char* kTutorialPlant = "herb1";
+constexpr int kTutorialTables = 3;
+constexpr int kTutorialSales = 3;
+constexpr int kTutorialTakings = 30;
+// The customer kinds in the shop from the start; every other kind joins by the gem table.
+constexpr const char* kStartingCustomers[] = {"c1", "c2", "c3", "c4", "c5"};
+// The item a greenhouse plot spot takes.
+constexpr const char* kPlotItem = "plot1";
+// The spots of the apothecary and the greenhouse that the loop of the game needs filled, in time.
+constexpr const char* kNeededSpots[] = {"PotSpot", "BottleSpot", "PotionTableSpot1", "PotionTableSpot2",
+                                        "PlantSpot1"};
+// The decorations that change the music when they are placed.
+constexpr const char* kMusicDecorations[] = {"weird_lantern2", "wall6", "wall7"};
+// The recipe levels the new-recipes box celebrates, one picture each.
+constexpr int kRecipeBoxLevels[] = {14, 22, 28, 34, 40, 48};
+// The themes the theme music knows.
+constexpr std::size_t kThemes = 8;
+
+bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::string AsciiLower(std::string s) {
+  for (char& c : s)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return s;
+}
+
+// The spots of the scene that the content may name: each a scene object tagged "UpgradedSpot".
+bool IsSpotName(const std::string& name) {
+  static const std::set<std::string> kSpots = [] {
+    std::set<std::string> s = {"Counter",          "DoorSpot",        "FloorSpot", "WallSpot",
+                               "PotSpot",          "BottleSpot",      "ChestSpot", "PoundSpot",
+                               "PotionTableSpot1", "PotionTableSpot2"};
+    for (int i = 1; i <= 12; ++i) s.insert("TableSpot" + std::to_string(i));
+    for (int i = 1; i <= 10; ++i) s.insert("PlantSpot" + std::to_string(i));
+    for (int i = 1; i <= 16; ++i) s.insert("Spot" + std::to_string(i));
+    return s;
+  }();
+  return kSpots.count(name) != 0;
+}
+
+OrderedMap<std::string, std::string> ReadNewGameLayout(const ContentFile& doc) {
+  OrderedMap<std::string, std::string> layout;
+  for (const auto& [spot, value] : doc.Object(doc.root, "").items()) {
+    const std::string path = ContentFile::Child("", spot);
+    if (!IsSpotName(spot)) doc.Fail(path, "unknown spot \"" + spot + "\"");
+    const std::string item = doc.String(value, path);
+    if (item.empty()) doc.Fail(path, "a spot of the new game needs an item");
+    layout.Set(spot, item);
+  }
+  return layout;
+}
 
 using SpriteNames = std::shared_ptr<const std::set<std::string>>;
 
@@ -106,6 +163,20 @@ class Rec {
     r.ES = Desc("ES", required);
     r.FR = Desc("FR", required);
   }
+  // Every language given has a title.
+  template <class R>
+  void Titled(const R& r) const {
+    for (const char* lang : kLanguages)
+      if (Has(lang) && InLanguage(r, lang).name.empty())
+        doc_.Fail(ContentFile::Child(At(lang), "name"), "a title must not be empty");
+  }
+  // The Thai texts, when given, are spelt as Thai.
+  template <class R>
+  void ThaiSpelt(const R& r) const {
+    if (!Has("TH")) return;
+    const std::string fault = ThaiTextFault(r.TH.name + " " + r.TH.desc);
+    if (!fault.empty()) doc_.Fail(At("TH"), fault);
+  }
 
  private:
   const Doc& doc_;
@@ -144,6 +215,8 @@ void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTab
     item->image = r.Sprite("image");
     item->type = r.Enum("type", NameList::ItemType::Decoration, "ItemType");
     r.Descriptions(*item);
+    r.Titled(*item);
+    r.ThaiSpelt(*item);
     item->price = r.NonNegative("price", r.Int("price", 1), "a price");
     // What a customer pays for a good: at 0 the good would go for nothing.
     if (IsGood(item->type) && item->price == 0) doc.Fail(r.At("price"), "a good needs a price above 0");
@@ -156,8 +229,6 @@ void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTab
       doc.Fail(r.At("obj"), "a good needs an object template to stand on a table");
     t.items.SetShared(key, item);
   }
-  for (const char* required : {"counter1", "door1", "floor1_1", "wall1", "web", "web1"})
-    if (!t.items.ContainsKey(required)) doc.Fail("", std::string("missing item \"") + required + "\"");
 }
 
 void LoadTrees(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
@@ -172,6 +243,9 @@ void LoadTrees(const std::string& folder, const SpriteNames& sprites, ContentTab
     if (!tree) doc.Fail(path, "item \"" + item.name + "\" is not a plant kind (it has no \"tree\")");
     t.tree.push_back(std::move(tree));
   }
+  if (t.tree.front()->name != kTutorialPlant)
+    doc.Fail(ContentFile::Child("", std::size_t{0}),
+             std::string("the first plant kind must be \"") + kTutorialPlant + "\": the tutorial grows it");
 }
 
 void LoadRecipes(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
@@ -188,14 +262,53 @@ void LoadRecipes(const std::string& folder, const SpriteNames& sprites, ContentT
                "the potion \"" + recipe.potionName + "\" is not an item");
     const Json& ingredients = doc.Array(r.Required("ingredients"), r.At("ingredients"));
     if (ingredients.size() != 2) doc.Fail(r.At("ingredients"), "a recipe takes exactly two ingredients");
-    for (std::size_t i = 0; i < ingredients.size(); ++i)
-      recipe.ingredients.push_back(
-          ItemRef(doc, t, ingredients[i], ContentFile::Child(r.At("ingredients"), i)).name);
+    for (std::size_t i = 0; i < ingredients.size(); ++i) {
+      const std::string at = ContentFile::Child(r.At("ingredients"), i);
+      const std::string& name = ItemRef(doc, t, ingredients[i], at).name;
+      const bool grows =
+          std::any_of(t.tree.begin(), t.tree.end(), [&](const auto& k) { return k->name == name; });
+      if (!grows) doc.Fail(at, "the ingredient \"" + name + "\" grows on no plot");
+      recipe.ingredients.push_back(name);
+    }
     recipe.time = r.Int("time", 60);
     if (recipe.time <= 0) doc.Fail(r.At("time"), "the brewing time must be positive");
+    // The pot lights up in the colour its name says; a name that says none falls back to green, so a
+    // potion meant to be green must say so.
+    if (PotionColourWord(recipe.potionName) == kPotionFallbackColour &&
+        recipe.potionName.find(kPotionFallbackColour) == std::string::npos)
+      doc.Fail(
+          r.Has("potionName") ? r.At("potionName") : path,
+          "the potion \"" + recipe.potionName + "\" carries no colour word (the pot falls back to green)");
     t.recipe.push_back(std::move(recipe));
   }
   if (t.recipe.size() < 3) doc.Fail("", "at least three recipes are needed");
+}
+
+// Every potion is brewed by a recipe, and each of its titles says the colour the pot brews it in.
+void CheckPotions(const std::string& folder, const SpriteNames& sprites, const ContentTables& t) {
+  std::optional<Doc> doc;
+  auto fail = [&](const std::string& path, const std::string& why) {
+    if (!doc) doc.emplace(folder, "items.json", sprites);
+    doc->Fail(path, why);
+  };
+  for (const auto& [name, item] : t.items) {
+    if (item.type != NameList::ItemType::Product) continue;
+    const bool brewed = std::any_of(t.recipe.begin(), t.recipe.end(), [&potion = name](const RecipeData& r) {
+      return r.PotionName() == potion;
+    });
+    if (!brewed) fail(ContentFile::Child("", name), "a potion that no recipe brews");
+  }
+  for (const RecipeData& r : t.recipe) {
+    const ItemData& potion = t.items.At(r.PotionName());
+    const std::string word = PotionColourWord(potion.name);
+    for (const char* lang : kLanguages) {
+      const std::string& title = InLanguage(potion, lang).name;
+      const std::string said(PotionColourInTitle(word, lang));
+      if (!title.empty() && AsciiLower(title).find(AsciiLower(said)) == std::string::npos)
+        fail(ContentFile::Child(ContentFile::Child(ContentFile::Child("", potion.name), lang), "name"),
+             "the title \"" + title + "\" does not say " + word + " (\"" + said + "\")");
+    }
+  }
 }
 
 void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
@@ -231,6 +344,18 @@ void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentT
     // The bought object stands on the spot as an instance of its item's template.
     if (placesItem && u.item && u.item->obj.empty())
       doc.Fail(r.At("item"), "the item \"" + u.item->name + "\" has no object template to place");
+    if (placesItem && !IsSpotName(u.spotName))
+      doc.Fail(r.At("spotName"), "unknown spot \"" + u.spotName + "\"");
+    if (placesItem && StartsWith(u.spotName, "TableSpot") && u.item->type != NameList::ItemType::Table)
+      doc.Fail(r.At("item"), "a shop table spot takes a table, not \"" + u.item->name + "\"");
+    if (placesItem && StartsWith(u.spotName, "PlantSpot") && u.item->name != kPlotItem)
+      doc.Fail(r.At("item"),
+               std::string("a plot spot takes \"") + kPlotItem + "\", not \"" + u.item->name + "\"");
+    if (ownLook)
+      for (const char* lang : kLanguages)
+        if (InLanguage(u, lang).name.empty())
+          doc.Fail(ContentFile::Child(r.At(lang), "name"),
+                   std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs a title");
     u.gemReward = r.NonNegative("gemReward", r.Int("gemReward", 0), "a gem reward");
     u.levelReward = r.NonNegative("levelReward", r.Int("levelReward", 0), "a level reward");
     if (u.upgradeType == UT::Meth && u.levelReward > static_cast<int>(t.recipe.size()))
@@ -250,6 +375,66 @@ void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentT
     if (!seen.insert(name).second) doc.Fail(path, "\"" + name + "\" is listed twice");
     t.unlock.push_back(name);
   }
+  for (const auto& [name, unlock] : t.catalog)
+    if (seen.count(name) == 0)
+      doc.Fail(ContentFile::Child(cPath, name), "the entry is not in the catalog order (\"unlock\")");
+  // The tutorial buys the first entries in order.
+  if (t.unlock.size() < static_cast<std::size_t>(kTutorialTables) + 1)
+    doc.Fail(uPath, "the tutorial buys " + std::to_string(kTutorialTables + 1) + " entries");
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(kTutorialTables); ++i) {
+    const std::string& spot = t.catalog.At(t.unlock[i]).spotName;
+    const bool table = i < static_cast<std::size_t>(kTutorialTables);
+    if (table && !StartsWith(spot, "TableSpot"))
+      doc.Fail(ContentFile::Child(uPath, i), "the tutorial moves " + std::to_string(kTutorialTables) +
+                                                 " herbs to the shop: the first entries must be shop tables");
+    if (!table && !StartsWith(spot, "PlantSpot"))
+      doc.Fail(ContentFile::Child(uPath, i), "the tutorial's next entry must be a greenhouse plot");
+  }
+  // Gems gate the entries: each asks at most for the gems that the entries before it award, so a
+  // player who buys in order is never held up.
+  int gems = 0;
+  int recipes = 0;
+  for (const std::string& name : t.unlock) {
+    const UnlockData& u = t.catalog.At(name);
+    const std::string path = ContentFile::Child(cPath, name);
+    if (u.gem > gems)
+      doc.Fail(ContentFile::Child(path, "gem"), "the gem threshold " + std::to_string(u.gem) +
+                                                    " is above the " + std::to_string(gems) +
+                                                    " gems the entries before it award");
+    gems += u.gemReward;
+    if (u.upgradeType != UT::Meth) continue;
+    // The recipe book only grows.
+    if (u.levelReward < recipes)
+      doc.Fail(ContentFile::Child(path, "levelReward"), "teaches " + std::to_string(u.levelReward) +
+                                                            " recipes after an entry that taught " +
+                                                            std::to_string(recipes));
+    recipes = u.levelReward;
+  }
+  // Whether an entry that places an item does what.
+  auto placed = [&](auto&& what) {
+    for (const auto& [name, u] : t.catalog)
+      if (u.upgradeType != UT::Cashier && u.upgradeType != UT::Theme && u.upgradeType != UT::Bottle &&
+          what(u))
+        return true;
+    return false;
+  };
+  for (const char* spot : kNeededSpots)
+    if (!placed([&](const UnlockData& u) { return u.spotName == spot; }))
+      doc.Fail(cPath, std::string("nothing is ever placed on \"") + spot + "\"");
+  for (const char* item : kMusicDecorations)
+    if (!placed([&](const UnlockData& u) { return u.item && u.item->name == item; }))
+      doc.Fail(cPath, std::string("the music decoration \"") + item + "\" is never sold");
+  for (int level : kRecipeBoxLevels)
+    if (!placed([&](const UnlockData& u) { return u.upgradeType == UT::Meth && u.levelReward == level; }))
+      doc.Fail(cPath, "no recipe unlock teaches " + std::to_string(level) +
+                          " recipes: the new-recipes box shows one at each of 14, 22, 28, 34, 40 and 48");
+}
+
+// The gems that all the catalog's entries award.
+int CatalogGems(const ContentTables& t) {
+  int gems = 0;
+  for (const auto& [name, u] : t.catalog) gems += u.gemReward;
+  return gems;
 }
 
 void LoadCustomers(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
@@ -260,9 +445,10 @@ void LoadCustomers(const std::string& folder, const SpriteNames& sprites, Conten
     p.name = key;
     p.image = r.Sprite("image");
     r.Descriptions(p);
+    r.ThaiSpelt(p);
     t.people.Set(key, std::move(p));
   }
-  for (const char* required : {"c1", "c2", "c3", "c4", "c5"})
+  for (const char* required : kStartingCustomers)
     if (!t.people.ContainsKey(required))
       doc.Fail("", std::string("missing customer kind \"") + required + "\"");
 }
@@ -279,7 +465,19 @@ void LoadGems(const std::string& folder, const SpriteNames& sprites, ContentTabl
       doc.Fail(r.At("customerName"), "unknown customer kind \"" + row.customerName + "\"");
     if (!t.customerUnlock.empty() && row.gemRequire < t.customerUnlock.back().gemRequire)
       doc.Fail(r.At("gemRequire"), "the rows must be in rising order of gemRequire");
+    if (row.gemRequire > CatalogGems(t))
+      doc.Fail(r.At("gemRequire"), "needs " + std::to_string(row.gemRequire) +
+                                       " gems, the catalog awards only " + std::to_string(CatalogGems(t)));
     t.customerUnlock.push_back(std::move(row));
+  }
+  for (const auto& [kind, person] : t.people) {
+    const bool starts = std::find(std::begin(kStartingCustomers), std::end(kStartingCustomers), kind) !=
+                        std::end(kStartingCustomers);
+    const bool joins = std::any_of(t.customerUnlock.begin(), t.customerUnlock.end(),
+                                   [&k = kind](const CustomerUnlock& row) { return row.customerName == k; });
+    if (!starts && !joins)
+      Doc(folder, "customers.json", sprites)
+          .Fail(ContentFile::Child("", kind), "never joins: not in gems.json");
   }
 }
 
@@ -293,6 +491,9 @@ void LoadMessages(const std::string& folder, const SpriteNames& sprites, Content
     m.EN = r.ReqStr("EN");
     m.ES = r.ReqStr("ES");
     m.FR = r.ReqStr("FR");
+    for (const char* lang : kLanguages)
+      if (InLanguage(m, lang).empty()) doc.Fail(r.At(lang), "a message must not be empty");
+    if (const std::string fault = ThaiTextFault(m.TH); !fault.empty()) doc.Fail(r.At("TH"), fault);
     t.messages.Set(key, std::move(m));
   }
   for (const char* required :
@@ -310,8 +511,12 @@ void LoadRemarks(const std::string& folder, const SpriteNames& sprites, ContentT
       const Json& lines = doc.Array(r.Required(lang), r.At(lang));
       if (lines.empty()) doc.Fail(r.At(lang), "needs at least one line");
       std::vector<std::string>& dst = *ByLanguage(out, lang);
-      for (std::size_t i = 0; i < lines.size(); ++i)
+      for (std::size_t i = 0; i < lines.size(); ++i) {
         dst.push_back(doc.String(lines[i], ContentFile::Child(r.At(lang), i)));
+        if (std::string_view(lang) != "TH") continue;
+        if (const std::string fault = ThaiTextFault(dst.back()); !fault.empty())
+          doc.Fail(ContentFile::Child(r.At(lang), i), fault);
+      }
     }
   };
   tier("messageLow", t.messageLow);
@@ -329,6 +534,7 @@ void LoadThemes(const std::string& folder, const SpriteNames& sprites, ContentTa
       doc.Fail(path, "has " + std::to_string(list.size()) + " themes where the others have " +
                          std::to_string(*count));
     count = list.size();
+    if (key != "TableSpot" && !IsSpotName(key)) doc.Fail(path, "unknown spot \"" + key + "\"");
     const bool everyTheme = key == "TableSpot" || key == "WallSpot" || key == "FloorSpot";
     std::vector<std::shared_ptr<const ItemData>> items;
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -337,13 +543,19 @@ void LoadThemes(const std::string& folder, const SpriteNames& sprites, ContentTa
         if (everyTheme) doc.Fail(p, "\"" + key + "\" needs an item for every theme");
         items.push_back(nullptr);
       } else {
-        items.push_back(t.items.Share(ItemRef(doc, t, list[i], p).name));
+        const ItemData& item = ItemRef(doc, t, list[i], p);
+        if (key == "TableSpot" && item.type != NameList::ItemType::Table)
+          doc.Fail(p, "\"" + item.name + "\" is no table");
+        items.push_back(t.items.Share(item.name));
       }
     }
     t.themes.Set(key, std::move(items));
   }
   for (const char* required : {"TableSpot", "WallSpot", "FloorSpot"})
     if (!t.themes.ContainsKey(required)) doc.Fail("", std::string("missing key \"") + required + "\"");
+  if (t.themes.At("TableSpot").size() != kThemes)
+    doc.Fail("/TableSpot", "the theme music knows " + std::to_string(kThemes) + " themes, not " +
+                               std::to_string(t.themes.At("TableSpot").size()));
 }
 
 void LoadFonts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
@@ -390,6 +602,80 @@ void LoadCashier(const std::string& folder, const SpriteNames& sprites, ContentT
                                  std::to_string(larger) + " from \"" + name + "\" (price " +
                                  std::to_string(item.price) + "): its customers would wait forever");
   }
+  // The tutorial's three sales must reach what it spends, and the register at 0 must take them.
+  const ItemData& plant = *t.tree.front();
+  const int takings = kTutorialSales * plant.price;
+  if (takings < kTutorialTakings)
+    Doc(folder, "items.json", sprites)
+        .Fail(ContentFile::Child(ContentFile::Child("", plant.name), "price"),
+              "the tutorial's " + std::to_string(kTutorialSales) + " customers must pay at least " +
+                  std::to_string(kTutorialTakings));
+  if (t.levelCoinMax.front() <= takings)
+    doc.Fail(ContentFile::Child(path, std::size_t{0}), "the first register cap must take the tutorial's " +
+                                                           std::to_string(kTutorialSales) + " sales (" +
+                                                           std::to_string(takings) + ")");
+}
+
+// The new game's layout: every item placed is an item of items.json.
+void LoadNewGame(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+  const Doc doc(folder, "new_game.json", sprites);
+  t.newGameLayout = ReadNewGameLayout(doc);
+  for (const auto& [spot, item] : t.newGameLayout)
+    if (!t.items.ContainsKey(item)) doc.Fail(ContentFile::Child("", spot), "unknown item \"" + item + "\"");
+}
+
+// The tutorial's four messages and the theme thank-you's two, in every language.
+void CheckTutorialTexts(const std::string& folder, const SpriteNames& sprites) {
+  {
+    const Doc doc(folder, "tutorial.json", sprites);
+    const Rec r(doc, doc.root, "",
+                {"TH1", "EN1", "ES1", "FR1", "TH2", "EN2", "ES2", "FR2", "TH3", "EN3", "ES3", "FR3", "TH4",
+                 "EN4", "ES4", "FR4"});
+    for (int n = 1; n <= 4; ++n)
+      for (const char* lang : kLanguages) {
+        const std::string key = lang + std::to_string(n);
+        const DescriptionData d = r.Desc(key.c_str(), true);
+        if (d.desc.empty())
+          doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), "a message must not be empty");
+        if (std::string_view(lang) != "TH") continue;
+        if (const std::string fault = ThaiTextFault(d.desc); !fault.empty())
+          doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), fault);
+      }
+  }
+  const Doc doc(folder, "thanks.json", sprites);
+  const Rec r(doc, doc.root, "", {"TH", "TH2", "EN", "EN2", "ES", "ES2", "FR", "FR2"});
+  for (const char* key : {"TH", "TH2", "EN", "EN2", "ES", "ES2", "FR", "FR2"})
+    if (r.Desc(key, true).desc.empty())
+      doc.Fail(ContentFile::Child(r.At(key), "desc"), "a message must not be empty");
+}
+
+// sprite_names.txt lists every sprite name the tables and the game use, one a line: each has art, and
+// every picture of an item, a catalog entry and a customer kind is listed.
+void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, const ContentTables& t) {
+  std::ifstream in(fs::path(folder) / "sprite_names.txt");
+  if (!in)
+    throw ContentError("content/sprite_names.txt: cannot open " +
+                       (fs::path(folder) / "sprite_names.txt").string());
+  std::set<std::string> listed;
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const auto first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    const std::string name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    if (!sprites->contains(name))
+      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + name +
+                         "\" has no art in sprites.json");
+    listed.insert(name);
+  }
+  auto check = [&](const char* file, const std::string& path, const std::string& image) {
+    if (!image.empty() && !listed.contains(image))
+      Doc(folder, file, sprites)
+          .Fail(ContentFile::Child(path, "image"), "sprite \"" + image + "\" is not in sprite_names.txt");
+  };
+  for (const auto& [name, item] : t.items) check("items.json", ContentFile::Child("", name), item.image);
+  for (const auto& [name, u] : t.catalog)
+    check("catalog.json", ContentFile::Child("/catalog", name), u.image);
+  for (const auto& [name, p] : t.people) check("customers.json", ContentFile::Child("", name), p.image);
 }
 
 // The sound and music recipes: read as the sound device reads them, so that a fault stops every run,
@@ -407,6 +693,7 @@ ContentTables LoadContent(const std::string& folder) {
   LoadItems(folder, sprites, t);
   LoadTrees(folder, sprites, t);
   LoadRecipes(folder, sprites, t);
+  CheckPotions(folder, sprites, t);
   LoadCatalog(folder, sprites, t);
   LoadCustomers(folder, sprites, t);
   LoadGems(folder, sprites, t);
@@ -415,8 +702,15 @@ ContentTables LoadContent(const std::string& folder) {
   LoadThemes(folder, sprites, t);
   LoadFonts(folder, sprites, t);
   LoadCashier(folder, sprites, t);
+  LoadNewGame(folder, sprites, t);
+  CheckTutorialTexts(folder, sprites);
+  CheckSpriteList(folder, sprites, t);
   CheckSounds(folder);
   return t;
+}
+
+OrderedMap<std::string, std::string> LoadNewGameLayout(const std::string& folder) {
+  return ReadNewGameLayout(ContentFile(folder, "new_game.json"));
 }
 
 }  // namespace brew

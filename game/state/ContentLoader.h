@@ -21,4 +21,8 @@ std::string ContentFolder();
 // Reads and validates every table of `folder`; throws ContentError on the first fault.
 ContentTables LoadContent(const std::string& folder);
 
+// The new game's layout, folder/new_game.json: spot name -> the item on it, in the record's order. Reads
+// its shape only (LoadContent checks the items); a fault throws ContentError.
+OrderedMap<std::string, std::string> LoadNewGameLayout(const std::string& folder);
+
 }  // namespace brew

@@ -30,6 +30,8 @@ struct ContentTables {
   std::vector<RecipeData> recipe;
   OrderedMap<std::string, UnlockData> catalog;
   std::vector<std::string> unlock;
+  // The new game's layout: spot name -> item name (SaveData::NewGame's unlockedSpot).
+  OrderedMap<std::string, std::string> newGameLayout;
 
   // Authored tables that other components read; the scene assembly hands them over:
   // the customer gem table (PeopleManager.unlock) in rising order of gemRequire,

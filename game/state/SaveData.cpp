@@ -7,14 +7,9 @@
 
 namespace brew {
 
-SaveData SaveData::NewGame() {
+SaveData SaveData::NewGame(const OrderedMap<std::string, std::string>& layout) {
   SaveData d;
-  d.unlockedSpot.Set("Counter", "counter1");
-  d.unlockedSpot.Set("DoorSpot", "door1");
-  d.unlockedSpot.Set("FloorSpot", "floor1_1");
-  d.unlockedSpot.Set("WallSpot", "wall1");
-  d.unlockedSpot.Set("Spot7", "web");
-  d.unlockedSpot.Set("Spot8", "web1");
+  for (const auto& [spot, item] : layout) d.unlockedSpot.Set(spot, item);
   d.unlockedCustomer = {"c1", "c2", "c3", "c4", "c5"};
   d.visibleCustomer = {"c1", "c2", "c3", "c4", "c5"};
   for (int i = 1; i <= 10; ++i) {

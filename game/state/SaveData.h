@@ -179,8 +179,11 @@ class SaveData {
   // Same content (slot records compared by value).
   bool operator==(const SaveData& o) const;
 
-  // A new game's record: a constructed record with the starting layout, customer kinds, plots,
-  // storage slots and potion tables.
+  // A new game's record: a constructed record with the starting layout (spot name -> item name),
+  // customer kinds, plots, storage slots and potion tables.
+  static SaveData NewGame(const OrderedMap<std::string, std::string>& layout);
+  // The same with the starting layout of the content folder (ContentFolder(), new_game.json); a fault
+  // of that file throws ContentError.
   static SaveData NewGame();
 };
 

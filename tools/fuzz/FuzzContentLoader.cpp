@@ -1,5 +1,5 @@
 // libFuzzer target: one authored content file replaced by the input, the whole content then loaded the
-// way the game loads it at start.
+// way the game loads it at start, and the effects' looks read as the scene reads them.
 //
 // The first byte picks the file (modulo the number of files), the rest is its bytes. Every input must
 // either load or fail with ContentError naming the file; anything else escaping is a bug.
@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "game/state/ContentLoader.h"
+#include "game/state/EffectLooks.h"
 #include "tools/fuzz/FuzzShared.h"
 
 namespace {
@@ -58,6 +59,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   });
   // The shipped content loads.
   static_cast<void>(brew::LoadContent(folder));
+  static_cast<void>(brew::LoadEffectLooks(folder));
   return 0;
 }
 
@@ -68,9 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   WriteAll(path, std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
   try {
     static_cast<void>(brew::LoadContent(folder));
+    static_cast<void>(brew::LoadEffectLooks(folder));
   } catch (const brew::ContentError& e) {
     // The fault names a content file.
-    Check(std::string(e.what()).find(".json") != std::string::npos);
+    Check(std::string(e.what()).rfind("content/", 0) == 0);
   }
   WriteAll(path, shipped[which]);
   return 0;

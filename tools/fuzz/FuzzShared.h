@@ -9,8 +9,8 @@ inline constexpr const char* kKey = "system";
 inline constexpr const char* kPassword = "fuzz-save-password";
 
 inline constexpr const char* kContentFiles[] = {
-    "items.json",   "trees.json",    "recipes.json", "catalog.json", "customers.json",
-    "gems.json",    "messages.json", "remarks.json", "themes.json",  "fonts.json",
-    "cashier.json", "sprites.json",  "sounds.json"};
+    "items.json",    "trees.json",   "recipes.json",  "catalog.json",  "customers.json", "gems.json",
+    "messages.json", "remarks.json", "themes.json",   "fonts.json",    "cashier.json",   "sprites.json",
+    "sounds.json",   "effects.json", "new_game.json", "tutorial.json", "thanks.json",    "sprite_names.txt"};
 
 }  // namespace fuzz

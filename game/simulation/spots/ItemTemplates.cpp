@@ -11,6 +11,7 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/simulation/services/ParticleSetup.h"
 #include "game/simulation/shop/ItemSell.h"
 #include "game/state/ContentFile.h"
 #include "game/state/ContentLoader.h"
@@ -39,18 +40,12 @@ ItemDecoration ReadDecoration(const ContentFile& f, const Json& d, const std::st
   return deco;
 }
 
-// A particle effect: every number positive.
+// A looping particle effect and the place of its child; a loop that emits nothing would show nothing.
 ItemParticles ReadParticles(const ContentFile& f, const Json& j, const std::string& p) {
-  f.Keys(j, p, {"sprite", "size", "lifetime", "speed", "rate", "radius", "position"});
   ItemParticles out;
-  if (j.contains("sprite")) out.sprite = f.Sprite(j["sprite"], ContentFile::Child(p, "sprite"));
-  for (auto [key, into] :
-       {std::pair{"size", &out.size}, std::pair{"lifetime", &out.lifetime}, std::pair{"speed", &out.speed},
-        std::pair{"rate", &out.rate}, std::pair{"radius", &out.radius}}) {
-    if (!j.contains(key)) continue;
-    *into = f.Number(j[key], ContentFile::Child(p, key));
-    if (*into <= 0) f.Fail(ContentFile::Child(p, key), "must be positive");
-  }
+  out.look = ReadParticleLook(f, j, p, {"position"});
+  if (out.look.emissionRate <= 0)
+    f.Fail(ContentFile::Child(p, "emissionRate"), "looping particles need a positive emissionRate");
   if (j.contains("position")) out.position = f.Vec2(j["position"], ContentFile::Child(p, "position"));
   return out;
 }
@@ -208,12 +203,7 @@ void RegisterItemTemplates(const ContentTables& db, const ItemLooks& looks) {
         engine::GameObject* child = scene.CreateGameObject("particles", o->transform());
         child->transform()->SetLocalPosition(spec.position);
         auto* bubbles = child->AddComponent<engine::ParticleSystem>();
-        bubbles->sprite = spec.sprite;
-        bubbles->startSize = spec.size;
-        bubbles->startLifetime = spec.lifetime;
-        bubbles->startSpeed = spec.speed;
-        bubbles->emissionRate = spec.rate;
-        bubbles->shapeRadius = spec.radius;
+        SetUpParticles(*bubbles, spec.look);
         bubbles->loop = true;
         bubbles->sortingOrder = look.sortingOrder + 2;
       }

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "game/state/Database.h"
 #include "game/state/OrderedMap.h"
+#include "game/state/ParticleLook.h"
 
 namespace brew {
 
@@ -25,15 +26,10 @@ struct ItemDecoration {
   engine::Vector2 position;
 };
 
-// A particle effect under an item's object, a child named "particles" (the pot's bubbles).
+// A particle effect under an item's object, a child named "particles" (the pot's bubbles), looping.
 struct ItemParticles {
-  std::string sprite;  // "" draws round dots
-  float size = 0.15F;
-  float lifetime = 1;
-  float speed = 0.5F;
-  float rate = 8;
-  float radius = 0.3F;
-  engine::Vector2 position;
+  ParticleLook look;
+  engine::Vector2 position;  // of the child
 };
 
 struct ItemLook {

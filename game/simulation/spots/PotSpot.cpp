@@ -1,7 +1,6 @@
 #include "game/simulation/spots/PotSpot.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -22,6 +21,7 @@
 #include "game/simulation/storage/ItemSlot.h"
 #include "game/simulation/storage/StorageManager.h"
 #include "game/state/Database.h"
+#include "game/state/PotionColour.h"
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
 
@@ -262,11 +262,6 @@ void PotSpot::SaveData() {
   queue->front().timeLeft = std::max(0.0F, tw.Duration() - tw.Elapsed());
 }
 
-std::string PotSpot::ColorWord(const std::string& potionName) {
-  static constexpr std::array<const char*, 5> kWords{"red", "blue", "purple", "orange", "yellow"};
-  for (const char* word : kWords)
-    if (potionName.find(word) != std::string::npos) return word;
-  return "green";
-}
+std::string PotSpot::ColorWord(const std::string& potionName) { return PotionColourWord(potionName); }
 
 }  // namespace brew

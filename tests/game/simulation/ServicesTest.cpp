@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/simulation/services/EffectTemplates.h"
+#include "game/simulation/services/SelfDestroy.h"
 #include "tests/game/simulation/ShopSceneFixture.h"
 
 namespace brew::testing {
@@ -127,13 +128,13 @@ TEST_F(EffectsTest, EffectAtAPositionBurstsAtThatPosition) {
   for (const char* name : {"magiccircle", "magicupgrade", "magiccreate"}) {
     SCOPED_TRACE(name);
     const EffectLook& look = looks.At(name);
-    ASSERT_GT(look.burstCount, 0);
+    ASSERT_GT(look.particles.burstCount, 0);
     GameObject* o = particles->CreateParticles(name, engine::Vector3{6, -4, 2});
     ASSERT_NE(o, nullptr);
     const auto& born = NotNull(o->GetComponent<engine::ParticleSystem>())->particles();
     ASSERT_FALSE(born.empty());
     for (const engine::Particle& p : born) {
-      EXPECT_LE(std::hypot(p.position.x - 6, p.position.y + 4), look.shapeRadius + 1e-4F);
+      EXPECT_LE(std::hypot(p.position.x - 6, p.position.y + 4), look.particles.shapeRadius + 1e-4F);
       EXPECT_FLOAT_EQ(p.position.z, -0.5F);
     }
   }
@@ -147,11 +148,11 @@ TEST_F(EffectsTest, NotificationBurstsWhereItIsPlaced) {
   GameObject* o = particles->CreateNotification(panel->transform(), {400, -300});
   ASSERT_NE(o, nullptr);
   const engine::Vector3 at = o->transform()->position();
-  ASSERT_GT(std::hypot(at.x, at.y), 10 * look.shapeRadius);
+  ASSERT_GT(std::hypot(at.x, at.y), 10 * look.particles.shapeRadius);
   const auto& born = NotNull(o->GetComponent<engine::ParticleSystem>())->particles();
   ASSERT_FALSE(born.empty());
   for (const engine::Particle& p : born)
-    EXPECT_LE(std::hypot(p.position.x - at.x, p.position.y - at.y), look.shapeRadius + 1e-3F);
+    EXPECT_LE(std::hypot(p.position.x - at.x, p.position.y - at.y), look.particles.shapeRadius + 1e-3F);
 }
 
 TEST_F(EffectsTest, EffectUnderAParentKeepsTheTemplatesLocalPlacement) {
@@ -176,7 +177,7 @@ TEST_F(EffectsTest, EffectRemovesItselfWhenItsParticlesAreDone) {
   const engine::Ref<GameObject> o = particles->CreateParticles("magiccreate", engine::Vector3{0, 0, 0});
   Frames(1);
   EXPECT_GT(NotNull(Live(o)->GetComponent<engine::ParticleSystem>())->particleCount(), 0);
-  Seconds(look.duration + look.startLifetime - 0.1);
+  Seconds(look.particles.duration + look.particles.startLifetime - 0.1);
   EXPECT_TRUE(o);
   Seconds(0.2);
   EXPECT_FALSE(o);
@@ -255,6 +256,99 @@ TEST(ItemLooksTest, PrefixMatchesTheNameOrTheNameFollowedByADigit) {
   EXPECT_FALSE(NameHasPrefix("po", "pot"));
 }
 
+// ---- Particles as authored ----
+
+// What reaches the particle system of each effect and of the pot's bubbles, pinned: one reader gives
+// every particle look of the content, and these are the numbers the effects and the pot were made with.
+struct PinnedParticles {
+  const char* what;
+  const char* sprite;
+  engine::Color color;
+  float startSize, startLifetime, startSpeed, gravity, shapeRadius, emissionRate;
+  int burstCount;
+  float duration;
+  bool loop;
+  int sortingOrder;
+};
+
+void ExpectParticles(const engine::ParticleSystem& ps, const PinnedParticles& c) {
+  SCOPED_TRACE(c.what);
+  EXPECT_EQ(ps.sprite, c.sprite);
+  EXPECT_EQ(ps.startColor, c.color);
+  EXPECT_FLOAT_EQ(ps.startSize, c.startSize);
+  EXPECT_FLOAT_EQ(ps.startLifetime, c.startLifetime);
+  EXPECT_FLOAT_EQ(ps.startSpeed, c.startSpeed);
+  EXPECT_FLOAT_EQ(ps.gravity, c.gravity);
+  EXPECT_FLOAT_EQ(ps.shapeRadius, c.shapeRadius);
+  EXPECT_FLOAT_EQ(ps.emissionRate, c.emissionRate);
+  EXPECT_EQ(ps.burstCount, c.burstCount);
+  EXPECT_FLOAT_EQ(ps.duration, c.duration);
+  EXPECT_EQ(ps.loop, c.loop);
+  EXPECT_EQ(ps.sortingOrder, c.sortingOrder);
+  EXPECT_EQ(ps.maxParticles, 100);
+}
+
+TEST_F(EffectsTest, EveryEffectReachesItsParticleSystemAsAuthored) {
+  const PinnedParticles cases[] = {
+      {"magiccircle",
+       "particle_sparkle",
+       {0.85F, 0.75F, 1, 1},
+       0.25F,
+       1.2F,
+       1.2F,
+       0,
+       0.6F,
+       20,
+       12,
+       1.5F,
+       false,
+       41},
+      {"magicupgrade", "particle_star", {1, 0.9F, 0.45F, 1}, 0.3F, 1, 2, 1.5F, 0.3F, 0, 24, 0.5F, false, 41},
+      {"magiccreate",
+       "particle_sparkle",
+       {0.8F, 0.95F, 1, 1},
+       0.18F,
+       0.6F,
+       1.2F,
+       0,
+       0.2F,
+       0,
+       10,
+       0.3F,
+       false,
+       41},
+      {"seeds", "seeds", {1, 1, 1, 1}, 0.2F, 0.8F, 1.5F, 4, 0.4F, 0, 9, 0.3F, false, 31},
+      {"noti", "particle_sparkle", {1, 0.95F, 0.6F, 1}, 18, 0.8F, 60, 0, 10, 0, 8, 0.4F, false, 11},
+  };
+  for (const PinnedParticles& c : cases) {
+    GameObject* o = particles->CreateParticles(c.what, engine::Vector3{0, 0, 0});
+    ASSERT_NE(o, nullptr) << c.what;
+    ExpectParticles(*NotNull(o->GetComponent<engine::ParticleSystem>()), c);
+    // The effect's own picture takes the same colour, and the effect goes when its last particle does.
+    EXPECT_EQ(NotNull(o->GetComponent<engine::SpriteRenderer>())->color, c.color) << c.what;
+    EXPECT_FLOAT_EQ(NotNull(o->GetComponent<SelfDestroy>())->seconds, c.duration + c.startLifetime) << c.what;
+  }
+  GameObject* circle = particles->CreateParticles("magiccircle", engine::Vector3{0, 0, 0});
+  const auto* picture = NotNull(NotNull(circle)->GetComponent<engine::SpriteRenderer>());
+  EXPECT_EQ(picture->sprite, "magic_circle");
+  EXPECT_EQ(picture->size, (engine::Vector2{1.5F, 1.5F}));
+  EXPECT_EQ(picture->sortingOrder, 40);
+}
+
+TEST_F(ServicesTest, EveryPotBubblesAsAuthored) {
+  // The pot's colour comes from the brewed potion; until then the bubbles start white.
+  const PinnedParticles bubbles{"pot", "", {1, 1, 1, 1}, 0.14F, 1.1F, 0.55F, 0, 0.35F, 7, 0, 1, true, 2};
+  for (const char* pot : {"pot1", "pot2", "pot3", "pot4"}) {
+    SCOPED_TRACE(pot);
+    GameObject* o = scene().Instantiate(database->items.At(pot).obj);
+    ASSERT_NE(o, nullptr);
+    engine::Transform* child = o->transform()->Find("particles");
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->localPosition(), (engine::Vector3{0, 0.35F, 0}));
+    ExpectParticles(*NotNull(child->gameObject()->GetComponent<engine::ParticleSystem>()), bubbles);
+  }
+}
+
 // ---- Authored tables ----
 
 class AuthoredTablesTest : public ::testing::Test {
@@ -321,26 +415,62 @@ TEST_F(AuthoredTablesTest, BrokenAudioFilesNameTheFileAndThePath) {
 }
 
 TEST_F(AuthoredTablesTest, BrokenEffectAndLookFilesNameTheFileAndThePath) {
-  Write("effects.json", R"({"magiccircle": {"duration": 0}})");
-  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
-            "content/effects.json: /magiccircle/duration: an effect needs a positive duration");
-  Write("effects.json", R"({"magiccircle": {}, "magicupgrade": {}, "magiccreate": {}, "seeds": {}})");
-  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
-            R"(content/effects.json: /: missing effect "noti")");
-  Write("effects.json", R"({"noti": {"color": [1, 1, 2, 1]}})");
-  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
-            "content/effects.json: /noti/color/2: a colour channel goes from 0 to 1");
-  Write("effects.json", R"({"noti": {"size": [-1.5, 1.5]}})");
-  EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
-            "content/effects.json: /noti/size: a size must be positive");
+  struct Case {
+    const char* text;
+    const char* fault;
+  };
+  const Case effects[] = {
+      {R"({"magiccircle": {"particles": {"duration": 0}}})",
+       "content/effects.json: /magiccircle/particles/duration: must be positive"},
+      {R"({"magiccircle": {"particles": {"startLifetime": -1}}})",
+       "content/effects.json: /magiccircle/particles/startLifetime: must be positive"},
+      {R"({"magiccircle": {"particles": {"shapeRadius": -0.5}}})",
+       "content/effects.json: /magiccircle/particles/shapeRadius: must not be negative"},
+      {R"({"magiccircle": {"particles": {"burstCount": 1001}}})",
+       "content/effects.json: /magiccircle/particles/burstCount: goes from 0 to 1000"},
+      {R"({"magiccircle": {}})", "content/effects.json: /magiccircle/particles: missing required key"},
+      // The particles' keys are those of every particle look, not the effect's own.
+      {R"({"magiccircle": {"particles": {"size": 0.2}}})",
+       "content/effects.json: /magiccircle/particles/size: unknown key"},
+      {R"({"magiccircle": {"startSize": 0.2, "particles": {}}})",
+       "content/effects.json: /magiccircle/startSize: unknown key"},
+      {R"({"magiccircle": {"particles": {}}, "magicupgrade": {"particles": {}}, "magiccreate": {"particles": {}},
+          "seeds": {"particles": {}}})",
+       R"(content/effects.json: /: missing effect "noti")"},
+      {R"({"noti": {"color": [1, 1, 2, 1]}})",
+       "content/effects.json: /noti/color/2: a colour channel goes from 0 to 1"},
+      {R"({"noti": {"size": [-1.5, 1.5]}})", "content/effects.json: /noti/size: a size must be positive"},
+  };
+  for (const Case& c : effects) {
+    Write("effects.json", c.text);
+    EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }), c.fault);
+  }
   // Sprite names are checked against the art of sprites.json.
   Write("sprites.json", R"({"sprites": {"star": {"emoji": "2B50"}}})");
-  Write("effects.json", R"({"noti": {"particle": "star", "sprite": "no_such_sprite"}})");
+  Write("effects.json", R"({"noti": {"sprite": "no_such_sprite", "particles": {"sprite": "star"}}})");
   EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
             R"(content/effects.json: /noti/sprite: sprite "no_such_sprite" has no art in sprites.json)");
-  Write("effects.json", R"({"noti": {"particle": "sparkle"}})");
+  Write("effects.json", R"({"noti": {"particles": {"sprite": "sparkle"}}})");
   EXPECT_EQ(Fault([&] { LoadEffectLooks(dir.string()); }),
-            R"(content/effects.json: /noti/particle: sprite "sparkle" has no art in sprites.json)");
+            R"(content/effects.json: /noti/particles/sprite: sprite "sparkle" has no art in sprites.json)");
+  const Case looks[] = {
+      {R"({"looks": {"pot": {"size": [1, 1], "particles": {"emissionRate": 7, "rate": 7}}}, "default": "pot"})",
+       "content/item_looks.json: /looks/pot/particles/rate: unknown key"},
+      {R"({"looks": {"pot": {"size": [1, 1], "particles": {"position": [0, 1]}}}, "default": "pot"})",
+       "content/item_looks.json: /looks/pot/particles/emissionRate: looping particles need a positive "
+       "emissionRate"},
+      {R"({"looks": {"pot": {"size": [1, 1], "particles": {"emissionRate": 7, "startSize": 0}}},
+          "default": "pot"})",
+       "content/item_looks.json: /looks/pot/particles/startSize: must be positive"},
+      {R"({"looks": {"pot": {"size": [1, 1], "particles": {"emissionRate": 7, "position": [0]}}},
+          "default": "pot"})",
+       "content/item_looks.json: /looks/pot/particles/position: expected an array of two numbers"},
+  };
+  for (const Case& c : looks) {
+    Write("item_looks.json", c.text);
+    EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }).rfind(c.fault, 0), 0U)
+        << Fault([&] { LoadItemLooks(dir.string()); });
+  }
   Write("item_looks.json",
         R"({"looks": {"a": {"size": [1, 1], "shadow": {"sprite": "shade"}}}, "default": "a"})");
   EXPECT_EQ(Fault([&] { LoadItemLooks(dir.string()); }),

@@ -19,10 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-const char* const kFiles[] = {"items.json",     "trees.json", "recipes.json",  "catalog.json",
-                              "customers.json", "gems.json",  "messages.json", "remarks.json",
-                              "themes.json",    "fonts.json", "cashier.json",  "sprites.json",
-                              "sounds.json"};
+const char* const kFiles[] = {
+    "items.json",    "trees.json",    "recipes.json",  "catalog.json", "customers.json",  "gems.json",
+    "messages.json", "remarks.json",  "themes.json",   "fonts.json",   "cashier.json",    "sprites.json",
+    "sounds.json",   "new_game.json", "tutorial.json", "thanks.json",  "sprite_names.txt"};
 
 // A small content set that passes validation.
 std::map<std::string, Json> MinimalContent() {
@@ -34,22 +34,36 @@ std::map<std::string, Json> MinimalContent() {
                "EN": {"name": "Table", "desc": "A table"}},
     "herb1": {"type": "Ingredient", "price": 10, "addValue": 2, "tree": "Herb1Tree", "image": "herb1", "obj": "herb1"},
     "herb2": {"type": "Ingredient", "price": 12, "tree": "Herb2Tree", "obj": "herb2"},
-    "potion1": {"type": "Product", "price": 50, "valueType": "Magic", "obj": "potion1"},
-    "potion2": {"type": "Product", "price": 90, "obj": "potion2"},
-    "brew3": {"type": "Product", "price": 200, "obj": "brew3"},
+    "potion_red_1": {"type": "Product", "price": 50, "valueType": "Magic", "obj": "potion_red_1"},
+    "potion_blue_2": {"type": "Product", "price": 90, "obj": "potion_blue_2"},
+    "brew_green_3": {"type": "Product", "price": 200, "obj": "brew_green_3"},
     "pot1": {"type": "Decoration", "obj": "pot1"},
+    "plot1": {"obj": "plot1"},
+    "bottlerack1": {"obj": "bottlerack1"}, "potiontable1": {"obj": "potiontable1"},
+    "weird_lantern2": {"obj": "weird_lantern2"}, "wall6": {"obj": "wall6"}, "wall7": {"obj": "wall7"},
     "bottle_crate": {"type": "Misc"}
   })");
   c["trees.json"] = Json::parse(R"(["herb1", "herb2"])");
   c["recipes.json"] = Json::parse(R"({
-    "potion1": {"ingredients": ["herb1", "herb2"], "time": 30},
-    "recipeB": {"potionName": "potion2", "ingredients": ["herb2", "herb2"]},
-    "brew3": {"potionName": "", "ingredients": ["herb1", "herb1"], "time": 90}
+    "potion_red_1": {"ingredients": ["herb1", "herb2"], "time": 30},
+    "recipeB": {"potionName": "potion_blue_2", "ingredients": ["herb2", "herb2"]},
+    "brew_green_3": {"potionName": "", "ingredients": ["herb1", "herb1"], "time": 90}
   })");
   c["catalog.json"] = Json::parse(R"({
     "catalog": {
       "table1": {"upgradeType": "Decoration", "item": "table1", "coin": 100, "gem": 0, "spotName": "TableSpot1",
-                 "scanPathFinding": true},
+                 "scanPathFinding": true, "gemReward": 5},
+      "table2": {"upgradeType": "Decoration", "item": "table1", "coin": 0, "gem": 0, "spotName": "TableSpot2"},
+      "table3": {"upgradeType": "Decoration", "item": "table1", "coin": 0, "gem": 0, "spotName": "TableSpot3"},
+      "plot1": {"upgradeType": "Plant", "item": "plot1", "coin": 0, "gem": 0, "spotName": "PlantSpot1"},
+      "rack": {"upgradeType": "Decoration", "item": "bottlerack1", "coin": 0, "gem": 0, "spotName": "BottleSpot"},
+      "ptable1": {"upgradeType": "Decoration", "item": "potiontable1", "coin": 0, "gem": 0,
+                  "spotName": "PotionTableSpot1"},
+      "ptable2": {"upgradeType": "Decoration", "item": "potiontable1", "coin": 0, "gem": 0,
+                  "spotName": "PotionTableSpot2"},
+      "lantern": {"upgradeType": "Decoration", "item": "weird_lantern2", "coin": 0, "gem": 0, "spotName": "Spot8"},
+      "wall6": {"upgradeType": "Decoration", "item": "wall6", "coin": 0, "gem": 0, "spotName": "WallSpot"},
+      "wall7": {"upgradeType": "Decoration", "item": "wall7", "coin": 0, "gem": 0, "spotName": "WallSpot"},
       "cashier1": {"upgradeType": "Cashier", "image": "cash",
                    "TH": {"name": "a", "desc": "b"}, "EN": {"name": "a", "desc": "b"},
                    "ES": {"name": "a", "desc": "b"}, "FR": {"name": "a", "desc": "b"},
@@ -57,28 +71,31 @@ std::map<std::string, Json> MinimalContent() {
       "meth1": {"upgradeType": "Meth", "item": "pot1", "coin": 900, "gem": 5, "spotName": "PotSpot",
                 "levelReward": 3, "camera": "Pot", "gemReward": 2}
     },
-    "unlock": ["table1", "meth1", "cashier1"]
+    "unlock": ["table1", "table2", "table3", "plot1", "meth1", "cashier1", "rack", "ptable1", "ptable2", "lantern",
+               "wall6", "wall7"]
   })");
   c["customers.json"] =
       Json::parse(R"({"c1": {"image": "c1"}, "c2": {}, "c3": {}, "c4": {}, "c5": {}, "c6": {}})");
   c["gems.json"] =
       Json::parse(R"([{"customerName": "c6", "gemRequire": 5}, {"customerName": "c2", "gemRequire": 5}])");
   c["messages.json"] = Json::parse(R"({
-    "TableFull": {"TH": "t", "EN": "Tables are full", "ES": "e", "FR": "f"},
-    "ChestFull": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
-    "NoPotion": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
-    "NoRecipe": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
-    "SaveUnreadable": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"},
-    "SaveFailed": {"TH": "t", "EN": "e", "ES": "e", "FR": "f"}
+    "TableFull": {"TH": "ก", "EN": "Tables are full", "ES": "e", "FR": "f"},
+    "ChestFull": {"TH": "ก", "EN": "e", "ES": "e", "FR": "f"},
+    "NoPotion": {"TH": "ก", "EN": "e", "ES": "e", "FR": "f"},
+    "NoRecipe": {"TH": "ก", "EN": "e", "ES": "e", "FR": "f"},
+    "SaveUnreadable": {"TH": "ก", "EN": "e", "ES": "e", "FR": "f"},
+    "SaveFailed": {"TH": "ก", "EN": "e", "ES": "e", "FR": "f"}
   })");
   c["remarks.json"] = Json::parse(R"({
-    "messageLow": {"TH": ["a"], "EN": ["cheap", "nice"], "ES": ["a"], "FR": ["a"]},
-    "messageMid": {"TH": ["a"], "EN": ["b"], "ES": ["a"], "FR": ["a"]},
-    "messageHigh": {"TH": ["a"], "EN": ["b"], "ES": ["a"], "FR": ["a"]}
+    "messageLow": {"TH": ["ข"], "EN": ["cheap", "nice"], "ES": ["a"], "FR": ["a"]},
+    "messageMid": {"TH": ["ข"], "EN": ["b"], "ES": ["a"], "FR": ["a"]},
+    "messageHigh": {"TH": ["ข"], "EN": ["b"], "ES": ["a"], "FR": ["a"]}
   })");
   c["themes.json"] = Json::parse(R"({
-    "TableSpot": ["table1", "table1"], "WallSpot": ["wall1", "wall1"], "FloorSpot": ["floor1_1", "floor1_1"],
-    "Spot7": ["", "web"]
+    "TableSpot": ["table1", "table1", "table1", "table1", "table1", "table1", "table1", "table1"],
+    "WallSpot": ["wall1", "wall1", "wall1", "wall1", "wall6", "wall6", "wall6", "wall7"],
+    "FloorSpot": ["floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1", "floor1_1"],
+    "Spot7": ["", "web", "", "", "", "", "", ""]
   })");
   c["fonts.json"] = Json::parse(R"({
     "TH": {"font": "Loma", "size": 28}, "EN": {"font": "NotoSans"}, "ES": {"font": "NotoSans"},
@@ -89,8 +106,33 @@ std::map<std::string, Json> MinimalContent() {
     "herb1": {"emoji": "1F33F"}, "Herb1Tree": {"emoji": "1F33F"}, "Herb2Tree": {"emoji": "1F33B"},
     "cash": {"emoji": "1F4B0"}, "c1": {"emoji": "1F467"}
   }})");
+  c["new_game.json"] = Json::parse(R"({"Counter": "counter1", "DoorSpot": "door1", "FloorSpot": "floor1_1",
+    "WallSpot": "wall1", "Spot7": "web", "Spot8": "web1"})");
   c["sounds.json"] = Json::parse(R"({"sounds": {"click": {"gain": 0.5, "voices": [
     {"wave": "square", "notes": [{"note": "C6", "at": 0, "len": 0.03}]}]}}})");
+  // The recipe book the new-recipes box celebrates: recipes up to 48, a recipe unlock at each of its levels.
+  for (int i = 4; i <= 48; ++i) {
+    const std::string potion = "potion_green_" + std::to_string(i);
+    c["items.json"][potion] = Json{{"type", "Product"}, {"price", 40}, {"obj", potion}};
+    c["recipes.json"][potion] = Json{{"ingredients", Json::array({"herb1", "herb2"})}};
+  }
+  for (int level : {14, 22, 28, 34, 40, 48}) {
+    const std::string name = "meth" + std::to_string(level);
+    c["catalog.json"]["catalog"][name] =
+        Json{{"upgradeType", "Meth"}, {"item", "pot1"},      {"coin", 1000}, {"gem", 0},
+             {"spotName", "PotSpot"}, {"levelReward", level}};
+    c["catalog.json"]["unlock"].push_back(name);
+  }
+  // The tutorial's four messages and the thank-you's two, in every language.
+  for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    const bool thai = std::string_view(lang) == "TH";
+    const Json text{{"name", thai ? "ก" : "a"}, {"desc", thai ? "ข" : "b"}};
+    for (int n = 1; n <= 4; ++n) c["tutorial.json"][lang + std::to_string(n)] = text;
+    c["thanks.json"][lang] = text;
+    c["thanks.json"][std::string(lang) + "2"] = text;
+  }
+  // The pictures the tables name; a string is written as the text file it is.
+  c["sprite_names.txt"] = "herb1\ncash\nc1\n";
   return c;
 }
 
@@ -108,7 +150,8 @@ class ContentTest : public testing::StateFixture {
   fs::path WriteContent(const std::map<std::string, Json>& files) {
     const fs::path folder = dir / "content";
     fs::create_directories(folder);
-    for (const auto& [name, j] : files) WriteText(folder / name, j.dump(2));
+    for (const auto& [name, j] : files)
+      WriteText(folder / name, j.is_string() ? j.get<std::string>() : j.dump(2));
     return folder;
   }
 };
@@ -123,7 +166,7 @@ TEST_F(ContentTest, MinimalContentLoadsWithDefaultsAndSharedRecords) {
   EXPECT_EQ(door.addValue, 1);
   EXPECT_EQ(door.valueType, NameList::ValueType::Fame);
   EXPECT_EQ(door.name, "door1");
-  EXPECT_EQ(t.items.At("potion1").valueType, NameList::ValueType::Magic);
+  EXPECT_EQ(t.items.At("potion_red_1").valueType, NameList::ValueType::Magic);
   EXPECT_EQ(t.items.At("table1").TH.name, "โต๊ะ");
   EXPECT_EQ(t.items.Keys().front(), "counter1");
 
@@ -133,25 +176,28 @@ TEST_F(ContentTest, MinimalContentLoadsWithDefaultsAndSharedRecords) {
   EXPECT_EQ(t.tree[0]->tree, "Herb1Tree");
   EXPECT_EQ(t.tree[0]->addValue, 2);
   EXPECT_NE(dynamic_cast<const TreeData*>(t.items.Find("herb2")), nullptr);
-  EXPECT_EQ(dynamic_cast<const TreeData*>(t.items.Find("potion1")), nullptr);
+  EXPECT_EQ(dynamic_cast<const TreeData*>(t.items.Find("potion_red_1")), nullptr);
 
   // Recipes in book order; an empty potionName becomes the asset name.
-  ASSERT_EQ(t.recipe.size(), 3U);
-  EXPECT_EQ(t.recipe[0].name, "potion1");
-  EXPECT_EQ(t.recipe[0].potionName, "potion1");
-  EXPECT_EQ(t.recipe[1].potionName, "potion2");
+  ASSERT_EQ(t.recipe.size(), 48U);
+  EXPECT_EQ(t.recipe[0].name, "potion_red_1");
+  EXPECT_EQ(t.recipe[0].potionName, "potion_red_1");
+  EXPECT_EQ(t.recipe[1].potionName, "potion_blue_2");
   EXPECT_EQ(t.recipe[1].time, 60);
-  EXPECT_EQ(t.recipe[2].potionName, "brew3");
-  EXPECT_EQ(t.recipe[2].PotionName(), "brew3");
+  EXPECT_EQ(t.recipe[2].potionName, "brew_green_3");
+  EXPECT_EQ(t.recipe[2].PotionName(), "brew_green_3");
   EXPECT_EQ(t.recipe[0].ingredients, (std::vector<std::string>{"herb1", "herb2"}));
 
   // The catalog and its order.
-  EXPECT_EQ(t.unlock, (std::vector<std::string>{"table1", "meth1", "cashier1"}));
+  EXPECT_EQ(t.unlock.size(), 18U);
+  EXPECT_EQ(std::vector<std::string>(t.unlock.begin(), t.unlock.begin() + 6),
+            (std::vector<std::string>{"table1", "table2", "table3", "plot1", "meth1", "cashier1"}));
   const UnlockData& table = t.catalog.At("table1");
   EXPECT_EQ(table.item.get(), t.items.Find("table1"));
   EXPECT_EQ(table.camera, NameList::CameraFocus::Shop);
   EXPECT_TRUE(table.scanPathFinding);
-  EXPECT_EQ(table.gemReward, 0);
+  EXPECT_EQ(table.gemReward, 5);
+  EXPECT_EQ(t.catalog.At("table2").gemReward, 0);
   const UnlockData& cashier = t.catalog.At("cashier1");
   EXPECT_EQ(cashier.upgradeType, NameList::UnlockType::Cashier);
   EXPECT_EQ(cashier.item, nullptr);
@@ -167,7 +213,7 @@ TEST_F(ContentTest, MinimalContentLoadsWithDefaultsAndSharedRecords) {
   EXPECT_EQ(*ByLanguage(t.messages.At("TableFull"), "EN"), "Tables are full");
   EXPECT_EQ(ByLanguage(t.messages.At("TableFull"), "xx"), nullptr);
   EXPECT_EQ(t.messageLow.EN, (std::vector<std::string>{"cheap", "nice"}));
-  ASSERT_EQ(t.themes.At("Spot7").size(), 2U);
+  ASSERT_EQ(t.themes.At("Spot7").size(), 8U);
   EXPECT_EQ(t.themes.At("Spot7")[0], nullptr);
   EXPECT_EQ(t.themes.At("Spot7")[1].get(), t.items.Find("web"));
   // A font style without a size gives 30.
@@ -232,10 +278,25 @@ const std::vector<Mutation>& Mutations() {
          j[k]["FR"] = Json{{"name", "x"}};
          return std::pair{Tok(k) + "/FR/desc", std::string("missing")};
        }},
-      {"new game item missing", "items.json",
+      {"new game item unknown", "new_game.json",
        [](Json& j) {
-         j.erase("web1");
-         return std::pair{std::string("/"), std::string("missing item \"web1\"")};
+         j["Spot8"] = "web99";
+         return std::pair{std::string("/Spot8"), std::string("unknown item \"web99\"")};
+       }},
+      {"new game spot unknown", "new_game.json",
+       [](Json& j) {
+         j["Spot99"] = "web";
+         return std::pair{std::string("/Spot99"), std::string("unknown spot \"Spot99\"")};
+       }},
+      {"new game spot left empty", "new_game.json",
+       [](Json& j) {
+         j["Counter"] = "";
+         return std::pair{std::string("/Counter"), std::string("needs an item")};
+       }},
+      {"new game item not a name", "new_game.json",
+       [](Json& j) {
+         j["DoorSpot"] = 1;
+         return std::pair{std::string("/DoorSpot"), std::string("expected a string")};
        }},
       {"items not an object", "items.json",
        [](Json& j) {
@@ -355,8 +416,9 @@ const std::vector<Mutation>& Mutations() {
        }},
       {"gem table out of order", "gems.json",
        [](Json& j) {
-         j.push_back(Json{{"customerName", "c1"}, {"gemRequire", 1 << 30}});
-         j.push_back(Json{{"customerName", "c1"}, {"gemRequire", 0}});
+         const int top = j.back()["gemRequire"];
+         j.push_back(Json{{"customerName", "c1"}, {"gemRequire", top}});
+         j.push_back(Json{{"customerName", "c1"}, {"gemRequire", top - 1}});
          return std::pair{"/" + std::to_string(j.size() - 1) + "/gemRequire", std::string("rising order")};
        }},
       {"alert message missing", "messages.json",
@@ -547,6 +609,207 @@ const std::vector<Mutation>& Mutations() {
          j["noises"] = Json::object();
          return std::pair{std::string("/noises"), std::string("unknown key")};
        }},
+      // The rules that tie the tables together: the tutorial's needs, the potions' colours, the gem gates.
+      {"tutorial's plant not first", "trees.json",
+       [](Json& j) {
+         std::swap(j[0], j[1]);
+         return std::pair{std::string("/0"), std::string("the first plant kind must be \"herb1\"")};
+       }},
+      {"ingredient that grows on no plot", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"][0] = "pot1";
+         return std::pair{Tok(k) + "/ingredients/0", std::string("\"pot1\" grows on no plot")};
+       }},
+      {"potion without a colour word", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["potionName"] = "herb1";
+         return std::pair{Tok(k) + "/potionName", std::string("carries no colour word")};
+       }},
+      {"potion that no recipe brews", "items.json",
+       [](Json& j) {
+         j["potion_red_99"] = Json{{"type", "Product"}, {"price", 5}, {"obj", "potion_red_99"}};
+         return std::pair{std::string("/potion_red_99"), std::string("a potion that no recipe brews")};
+       }},
+      {"potion title that does not say its colour", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.value("type", "") == "Product"; });
+         j[k]["FR"] = Json{{"name", "Mystère"}, {"desc", "d"}};
+         return std::pair{Tok(k) + "/FR/name", std::string("\"Mystère\" does not say")};
+       }},
+      {"empty title", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.contains("EN"); });
+         j[k]["EN"]["name"] = "";
+         return std::pair{Tok(k) + "/EN/name", std::string("a title must not be empty")};
+       }},
+      {"Thai tone mark without a consonant", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.contains("TH"); });
+         j[k]["TH"] = Json{{"name", "\u0e48\u0e01"}, {"desc", "\u0e01"}};
+         return std::pair{Tok(k) + "/TH", std::string("a tone mark in an odd place")};
+       }},
+      {"Thai customer text without Thai letters", "customers.json",
+       [](Json& j) {
+         j["c1"]["TH"] = Json{{"name", "Village girl"}, {"desc", "d"}};
+         return std::pair{std::string("/c1/TH"), std::string("without Thai letters")};
+       }},
+      {"Thai message without Thai letters", "messages.json",
+       [](Json& j) {
+         j["TableFull"]["TH"] = "Tables are full";
+         return std::pair{std::string("/TableFull/TH"), std::string("without Thai letters")};
+       }},
+      {"empty message", "messages.json",
+       [](Json& j) {
+         j["NoPotion"]["ES"] = "";
+         return std::pair{std::string("/NoPotion/ES"), std::string("must not be empty")};
+       }},
+      {"Thai remark with two tone marks in a row", "remarks.json",
+       [](Json& j) {
+         j["messageMid"]["TH"][0] = "\u0e01\u0e48\u0e49";
+         return std::pair{std::string("/messageMid/TH/0"), std::string("two tone marks in a row")};
+       }},
+      {"catalog entry left out of the order", "catalog.json",
+       [](Json& j) {
+         j["catalog"]["extra"] = j["catalog"][j["unlock"][0].get<std::string>()];
+         return std::pair{std::string("/catalog/extra"), std::string("not in the catalog order")};
+       }},
+      {"tutorial's first entry not a table", "catalog.json",
+       [](Json& j) {
+         std::swap(j["unlock"][0], j["unlock"][3]);
+         return std::pair{std::string("/unlock/0"), std::string("the first entries must be shop tables")};
+       }},
+      {"tutorial's fourth entry not a plot", "catalog.json",
+       [](Json& j) {
+         for (std::size_t i = 0; i < j["unlock"].size(); ++i)
+           if (j["catalog"][j["unlock"][i].get<std::string>()]["upgradeType"] == "Cashier") {
+             std::swap(j["unlock"][3], j["unlock"][i]);
+             break;
+           }
+         return std::pair{std::string("/unlock/3"), std::string("must be a greenhouse plot")};
+       }},
+      {"catalog shorter than the tutorial", "catalog.json",
+       [](Json& j) {
+         Json kept = Json::object();
+         for (int i = 0; i < 3; ++i)
+           kept[j["unlock"][i].get<std::string>()] = j["catalog"][j["unlock"][i].get<std::string>()];
+         j["catalog"] = kept;
+         j["unlock"].erase(j["unlock"].begin() + 3, j["unlock"].end());
+         return std::pair{std::string("/unlock"), std::string("the tutorial buys 4 entries")};
+       }},
+      {"gem threshold above the gems of the entries before it", "catalog.json",
+       [](Json& j) {
+         const std::string k = j["unlock"][1];
+         j["catalog"][k]["gem"] = 100000;
+         return std::pair{"/catalog" + Tok(k) + "/gem", std::string("the gem threshold 100000 is above the")};
+       }},
+      {"recipe unlock teaching fewer recipes than one before it", "catalog.json",
+       [](Json& j) {
+         const std::string k =
+             KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Meth"; });
+         j["catalog"]["meth_extra"] = j["catalog"][k];
+         j["catalog"]["meth_extra"]["levelReward"] = 0;
+         j["unlock"].push_back("meth_extra");
+         return std::pair{std::string("/catalog/meth_extra/levelReward"),
+                          std::string("after an entry that taught")};
+       }},
+      {"catalog spot the scene lacks", "catalog.json",
+       [](Json& j) {
+         const std::string k =
+             KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Decoration"; });
+         j["catalog"][k]["spotName"] = "Spot99";
+         return std::pair{"/catalog" + Tok(k) + "/spotName", std::string("unknown spot \"Spot99\"")};
+       }},
+      {"shop table spot given no table", "catalog.json",
+       [](Json& j) {
+         j["catalog"][j["unlock"][0].get<std::string>()]["item"] = "pot1";
+         return std::pair{"/catalog" + Tok(j["unlock"][0]) + "/item",
+                          std::string("takes a table, not \"pot1\"")};
+       }},
+      {"plot spot given no plot", "catalog.json",
+       [](Json& j) {
+         j["catalog"][j["unlock"][3].get<std::string>()]["item"] = "pot1";
+         return std::pair{"/catalog" + Tok(j["unlock"][3]) + "/item",
+                          std::string("takes \"plot1\", not \"pot1\"")};
+       }},
+      {"register entry without a title", "catalog.json",
+       [](Json& j) {
+         const std::string k =
+             KeyWhere(j["catalog"], [](const Json& e) { return e.value("upgradeType", "") == "Cashier"; });
+         j["catalog"][k]["ES"]["name"] = "";
+         return std::pair{"/catalog" + Tok(k) + "/ES/name", std::string("a Cashier entry needs a title")};
+       }},
+      {"gem gate above every gem the catalog awards", "gems.json",
+       [](Json& j) {
+         j.push_back(Json{{"customerName", "c1"}, {"gemRequire", 1 << 30}});
+         return std::pair{"/" + std::to_string(j.size() - 1) + "/gemRequire",
+                          std::string("the catalog awards only")};
+       }},
+      {"customer kind that never joins", "customers.json",
+       [](Json& j) {
+         j["c99"] = Json::object();
+         return std::pair{std::string("/c99"), std::string("never joins")};
+       }},
+      {"theme spot the scene lacks", "themes.json",
+       [](Json& j) {
+         j["Spot99"] = j["WallSpot"];
+         return std::pair{std::string("/Spot99"), std::string("unknown spot \"Spot99\"")};
+       }},
+      {"theme table that is no table", "themes.json",
+       [](Json& j) {
+         j["TableSpot"][1] = "wall1";
+         return std::pair{std::string("/TableSpot/1"), std::string("\"wall1\" is no table")};
+       }},
+      {"tutorial's plant too cheap for its first purchases", "items.json",
+       [](Json& j) {
+         j["herb1"]["price"] = 9;
+         return std::pair{std::string("/herb1/price"), std::string("must pay at least 30")};
+       }},
+      {"apothecary spot never filled", "catalog.json",
+       [](Json& j) {
+         for (auto& [k, e] : j["catalog"].items())
+           if (e.value("spotName", "") == "BottleSpot") e["spotName"] = "Spot1";
+         return std::pair{std::string("/catalog"), std::string("nothing is ever placed on \"BottleSpot\"")};
+       }},
+      {"music decoration never sold", "catalog.json",
+       [](Json& j) {
+         for (auto& [k, e] : j["catalog"].items())
+           if (e.value("item", "") == "wall6") e["item"] = "wall7";
+         return std::pair{std::string("/catalog"),
+                          std::string("the music decoration \"wall6\" is never sold")};
+       }},
+      {"recipe level the new-recipes box shows never taught", "catalog.json",
+       [](Json& j) {
+         for (auto& [k, e] : j["catalog"].items())
+           if (e.value("upgradeType", "") == "Meth" && e.value("levelReward", 0) == 28) e["levelReward"] = 27;
+         return std::pair{std::string("/catalog"), std::string("no recipe unlock teaches 28 recipes")};
+       }},
+      {"themes short of the theme music's eight", "themes.json",
+       [](Json& j) {
+         for (auto& [k, list] : j.items()) list.erase(list.size() - 1);
+         return std::pair{std::string("/TableSpot"), std::string("knows 8 themes, not 7")};
+       }},
+      {"tutorial message left empty", "tutorial.json",
+       [](Json& j) {
+         j["EN3"]["desc"] = "";
+         return std::pair{std::string("/EN3/desc"), std::string("must not be empty")};
+       }},
+      {"tutorial message missing", "tutorial.json",
+       [](Json& j) {
+         j.erase("FR4");
+         return std::pair{std::string("/FR4"), std::string("missing required key")};
+       }},
+      {"Thai tutorial message without Thai letters", "tutorial.json",
+       [](Json& j) {
+         j["TH2"]["desc"] = "Welcome";
+         return std::pair{std::string("/TH2/desc"), std::string("without Thai letters")};
+       }},
+      {"thank-you message left empty", "thanks.json",
+       [](Json& j) {
+         j["ES2"]["desc"] = "";
+         return std::pair{std::string("/ES2/desc"), std::string("must not be empty")};
+       }},
       {"a good's coin the smallest cap never takes", "cashier.json",
        [](Json& j) {
          // A register at 0 takes a coin only below its cap: a good paying 1 or more could never be paid.
@@ -597,18 +860,80 @@ TEST_F(ContentTest, SmallestRegisterCapMustTakeTheLargestCoin) {
   for (const Case& c :
        {Case{201, 101, false}, Case{201, 102, true}, Case{200, 100, false}, Case{200, 101, true}}) {
     std::map<std::string, Json> content = MinimalContent();
-    content["items.json"]["brew3"]["price"] = c.price;
+    content["items.json"]["brew_green_3"]["price"] = c.price;
     // The smallest cap decides, wherever it stands in the table.
     content["cashier.json"]["levelCoinMax"] = Json::array({5000, c.cap});
     const fs::path folder = WriteContent(content);
     if (c.accepted) {
       EXPECT_NO_THROW((void)LoadContent(folder.string())) << c.price << " / " << c.cap;
     } else {
-      ExpectFault(folder, "cashier.json", "/levelCoinMax/1", "brew3", std::to_string(c.price));
+      ExpectFault(folder, "cashier.json", "/levelCoinMax/1", "brew_green_3", std::to_string(c.price));
     }
   }
   ContentTables t = LoadContent(WriteContent(MinimalContent()).string());
   EXPECT_EQ(t.levelCoinMax, (std::vector<int>{300, 600}));
+}
+
+// The register at 0 must take the tutorial's three sales of its plant (three times herb1's price), which
+// must come to at least the 30 the tutorial spends.
+TEST_F(ContentTest, FirstRegisterCapTakesTheTutorialsThreeSales) {
+  struct Case {
+    int price;
+    int cap;
+    const char* file;  // of the fault, "" when accepted
+    const char* path;
+  };
+  for (const Case& c : {Case{100, 300, "cashier.json", "/levelCoinMax/0"}, Case{100, 301, "", ""},
+                        Case{9, 1000, "items.json", "/herb1/price"}, Case{10, 1000, "", ""}}) {
+    std::map<std::string, Json> content = MinimalContent();
+    content["items.json"]["herb1"]["price"] = c.price;
+    content["cashier.json"]["levelCoinMax"] = Json::array({c.cap, 5000});
+    const fs::path folder = WriteContent(content);
+    if (*c.file == '\0') {
+      EXPECT_NO_THROW((void)LoadContent(folder.string())) << c.price << " / " << c.cap;
+    } else {
+      ExpectFault(folder, c.file, c.path, "the tutorial",
+                  std::to_string(c.price) + " / " + std::to_string(c.cap));
+    }
+  }
+}
+
+// sprite_names.txt lists the pictures the tables use, each with art; sprites.json names each picture once.
+TEST_F(ContentTest, SpriteListAndArtAgree) {
+  struct Case {
+    const char* label;
+    std::function<void(std::map<std::string, Json>&)> edit;
+    const char* file;
+    const char* path;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"listed name without art", [](auto& c) { c["sprite_names.txt"] = "herb1\nno_art\ncash\nc1\n"; },
+       "sprite_names.txt", "line 2", "\"no_art\" has no art in sprites.json"},
+      {"item picture not listed", [](auto& c) { c["items.json"]["herb1"]["image"] = "Herb2Tree"; },
+       "items.json", "/herb1/image", "sprite \"Herb2Tree\" is not in sprite_names.txt"},
+      {"catalog picture not listed", [](auto& c) { c["sprite_names.txt"] = "herb1\nc1\n"; }, "catalog.json",
+       "/catalog/cashier1/image", "sprite \"cash\" is not in sprite_names.txt"},
+      {"customer picture not listed", [](auto& c) { c["sprite_names.txt"] = "  herb1\r\n\ncash\n"; },
+       "customers.json", "/c1/image", "sprite \"c1\" is not in sprite_names.txt"},
+      {"picture named twice",
+       [](auto& c) {
+         c["sprites.json"] = R"({"sprites": {"herb1": {"emoji": "1F33F"}, "Herb1Tree": {"emoji": "1F33F"},
+           "Herb2Tree": {"emoji": "1F33B"}, "cash": {"emoji": "1F4B0"}, "c1": {"emoji": "1F467"},
+           "herb1": {"emoji": "1F33B"}}})";
+       },
+       "sprites.json", "/sprites/herb1", "named twice"},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, Json> content = MinimalContent();
+    c.edit(content);
+    const fs::path folder = WriteContent(content);
+    ExpectFault(folder, c.file, c.path, c.reason, c.label);
+  }
+  // A list with blank lines and spaces around its names is read as its names.
+  std::map<std::string, Json> content = MinimalContent();
+  content["sprite_names.txt"] = "\n  herb1 \r\ncash\n\nc1";
+  EXPECT_NO_THROW((void)LoadContent(WriteContent(content).string()));
 }
 
 TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
@@ -638,7 +963,7 @@ TEST_F(ContentTest, DatabaseLoadsTheContentFolderInItsCreationStep) {
     engine::Scene scene("_Main");
     auto* db = scene.CreateGameObject("GameManager")->AddComponent<Database>();
     EXPECT_TRUE(db->loaded());
-    EXPECT_EQ(db->recipe.size(), 3U);
+    EXPECT_EQ(db->recipe.size(), 48U);
     EXPECT_TRUE(db->people.ContainsKey("c6"));
   }
   {
@@ -674,9 +999,30 @@ TEST_F(ShippedContentTest, ShippedContentIsValid) {
   ASSERT_NO_THROW(t = LoadContent(shipped.string()));
   EXPECT_GE(t.recipe.size(), 3U);
   EXPECT_FALSE(t.tree.empty());
-  // Every name of the new game's layout is an item.
-  for (const auto& [spot, item] : SaveData::NewGame().unlockedSpot)
-    EXPECT_TRUE(t.items.ContainsKey(item)) << item;
+}
+
+// A new game's layout is the content's, key for key and in its order: the dusty shop with its cobwebs.
+TEST_F(ShippedContentTest, NewGameLayoutIsTheContentsLayout) {
+  const ContentTables t = LoadContent(ContentFolder());
+  const SaveData fresh = SaveData::NewGame();
+  EXPECT_EQ(fresh.unlockedSpot.Keys(), t.newGameLayout.Keys());
+  for (const auto& [spot, item] : t.newGameLayout) EXPECT_EQ(fresh.unlockedSpot.At(spot), item) << spot;
+  EXPECT_EQ(t.newGameLayout.Keys(),
+            (std::vector<std::string>{"Counter", "DoorSpot", "FloorSpot", "WallSpot", "Spot7", "Spot8"}));
+  EXPECT_EQ(t.newGameLayout.At("Spot7"), "web");
+}
+
+// Another content folder's layout makes another new game.
+TEST_F(ContentTest, NewGameFollowsTheLayoutOfTheContentFolder) {
+  std::map<std::string, Json> content = MinimalContent();
+  content["new_game.json"] = Json::parse(R"({"WallSpot": "wall1", "Counter": "counter1", "Spot3": "web"})");
+  const fs::path folder = WriteContent(content);
+  ::setenv("BREWHOLLOW_CONTENT", folder.c_str(), 1);
+  const SaveData fresh = SaveData::NewGame();
+  ::unsetenv("BREWHOLLOW_CONTENT");
+  EXPECT_EQ(fresh.unlockedSpot.Keys(), (std::vector<std::string>{"WallSpot", "Counter", "Spot3"}));
+  EXPECT_EQ(fresh.unlockedSpot.At("Spot3"), "web");
+  EXPECT_EQ(LoadContent(folder.string()).newGameLayout.Keys(), fresh.unlockedSpot.Keys());
 }
 
 TEST_F(ShippedContentTest, BrokenShippedCopyNamesFileAndPath) {
