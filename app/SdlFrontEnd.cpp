@@ -5,13 +5,13 @@
 
 #include "app/FrontEnd.h"
 #include "engine/audio/AudioManager.h"
+#include "engine/audio/SoundBook.h"
 #include "engine/core/Screen.h"
 #include "engine/sdl/App.h"
 #include "engine/sdl/Capture.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SdlAudio.h"
-#include "engine/audio/SoundBook.h"
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/Window.h"
 
