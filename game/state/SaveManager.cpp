@@ -89,7 +89,8 @@ void SaveManager::Save(bool _saveDate) {
   try {
     if (_saveDate) data->saveDate = FormatSaveDate(std::time(nullptr));
     engine::SaveFile::Save(kSaveKey, *data, kSaveFileName, setting);
-    PlayerPrefs::Save();
+    // Only a change whose own write failed is left to write; a failure here does not fail the save.
+    PlayerPrefs::Flush();
   } catch (const std::exception& e) {
     saveError = e.what();
     Log::Error("Save failed: " + saveError);

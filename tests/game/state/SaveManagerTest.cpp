@@ -130,7 +130,7 @@ TEST_F(SaveManagerTest, SeedingNeverOverwrites) {
   m->SaveSFXVolume(0.0F);
   PlayerPrefs::SetInt("rate", 2);
   m->data = std::make_shared<SaveData>();
-  m->Save();  // flushes the preferences
+  m->Save();
   PlayerPrefs::Reload();
   m = Start();
   EXPECT_EQ(m->BGMVolume(), 0.5F);
@@ -149,6 +149,70 @@ TEST_F(SaveManagerTest, VolumesAndDeletingPreferences) {
   EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
   EXPECT_EQ(m->MasterVolume(), 0.0F);
   EXPECT_EQ(m->BGMVolume(), 0.0F);
+}
+
+struct FileStamp {
+  ino_t inode = 0;
+  long long modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp Stamp(const std::filesystem::path& file) {
+  struct stat st {};
+  EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+  return {st.st_ino, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+// The seeds and every change are written as they happen; a save of the game leaves an unchanged file
+// alone (each write would be a new file, with a new inode).
+TEST_F(SaveManagerTest, SavesLeaveUnchangedPreferencesUntouched) {
+  const std::filesystem::path prefs = dir / "prefs.json";
+  SaveManager* m = Start();
+  ASSERT_TRUE(std::filesystem::exists(prefs));  // the seeds, written at once
+  EXPECT_EQ(nlohmann::json::parse(ReadBytes(prefs))["BGMVolume"], -1.0);
+  m->data = std::make_shared<SaveData>(SaveData::NewGame());
+  const FileStamp before = Stamp(prefs);
+  m->Save(true);
+  m->Save(false);
+  m->SaveBGMVolume(-1.0F);  // the value it holds
+  m->Save(true);
+  EXPECT_EQ(saved, 3);
+  EXPECT_TRUE(Stamp(prefs) == before);
+  // A second start over the same files seeds nothing, so writes nothing either.
+  PlayerPrefs::Reload();
+  m = Start();
+  EXPECT_TRUE(Stamp(prefs) == before);
+
+  m->SaveSFXVolume(0.5F);  // on disk at once, before any save
+  EXPECT_FALSE(Stamp(prefs) == before);
+  EXPECT_EQ(nlohmann::json::parse(ReadBytes(prefs))["SFXVolume"], 0.5);
+}
+
+// The record is what a save keeps; preferences that cannot be written are said once and fail nothing.
+TEST_F(SaveManagerTest, PreferencesThatCannotBeWrittenDoNotFailTheSave) {
+  const std::filesystem::path prefs = dir / "prefs.json";
+  SaveManager* m = Start();
+  std::filesystem::remove(prefs);
+  std::filesystem::create_directories(prefs / "blocker");  // a folder where the file goes
+  engine::LogCapture log;
+  m->SaveSFXVolume(0.5F);
+  m->data = std::make_shared<SaveData>(SaveData::NewGame());
+  m->data->gemTmp = 7;
+  m->Save(true);
+  m->SaveBGMVolume(0.25F);
+  m->Save(true);
+  EXPECT_EQ(m->saveError, "");
+  EXPECT_EQ(saved, 2);
+  const auto said = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+    return line.find("cannot write the player preferences") != std::string::npos;
+  });
+  EXPECT_EQ(said, 1) << ::testing::PrintToString(log.lines);
+  EXPECT_EQ(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, GameSaveSettings())).gemTmp, 7);
+  // The next save after the mend writes what waited.
+  std::filesystem::remove_all(prefs);
+  m->Save(false);
+  const auto json = nlohmann::json::parse(ReadBytes(prefs));
+  EXPECT_EQ(json["BGMVolume"], 0.25);
+  EXPECT_EQ(json["rate"], 0);
 }
 
 TEST_F(SaveManagerTest, LoadWithoutFileMakesANewGame) {
