@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
@@ -237,6 +238,85 @@ TEST_F(SaveManagerTest, LoadOfAFileWithoutTheKeyMakesANewGame) {
   EXPECT_EQ(log.lines, std::vector<std::string>{"new data!!"});
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(*m->data == SaveData::NewGame());
+}
+
+// What a load made of the file: the record's JSON form, "new game", or the reason it failed.
+std::string Outcome(const SaveManager& m, const engine::LogCapture& log) {
+  if (!m.loadError.empty()) return m.loadError;
+  if (!log.Contains("PKF Loaded 2")) return "new game";
+  return OrderedJson(*m.data).dump();
+}
+
+// The same file read through the JSON document, field by field.
+std::string ThroughTheDocument(const std::filesystem::path& file) {
+  try {
+    const auto root = engine::SaveFile::TryReadAll(kSaveFileName, GameSaveSettings());
+    const auto it = root->find(kSaveKey);
+    if (it == root->end()) return "new game";
+    return OrderedJson(ReadSaveData(*it, file.string())).dump();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+// A load reads every file as the document does: the same record, or the same refusal with its message.
+TEST_F(SaveManagerTest, LoadGivesTheRecordsAndRefusalsOfTheDocument) {
+  SaveData played = SaveData::NewGame();
+  played.gemTmp = 42;
+  played.unlockedSpot.Set("TableSpot2", "table1");
+  const std::string record = OrderedJson(played).dump();
+  const std::string tail = record.substr(1);
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"as the game writes it", "{\"system\":" + record + "}"},
+      {"spaced out", "\n{ \"system\" :\t" + OrderedJson(played).dump(2) + " }\r\n"},
+      {"a key twice", "{\"system\":{\"gemTmp\":1," + tail + "}"},
+      {"the record twice", "{\"system\":" + record + ",\"system\":" + OrderedJson(SaveData()).dump() + "}"},
+      {"a byte-order mark", "\xef\xbb\xbf{\"system\":" + record + "}"},
+      {"another key beside it", "{\"cloud\":[1],\"system\":" + record + "}"},
+      {"no record", "{\"cloud\":[1]}"},
+      {"not JSON", "{\"system\":" + record},
+      {"not an object", "[" + record + "]"},
+      {"a wrong type", "{\"system\":{\"money\":\"2000\"," + tail + "}"},
+      {"a missing field", "{\"system\":{\"saveDat\":\"\"," + record.substr(record.find("\"bgm\"")) + "}"},
+      {"an unknown field", "{\"system\":{\"extra\":1," + tail + "}"},
+      {"two faults", "{\"system\":{\"potionTable\":1,\"tut\":0," + tail + "}"},
+      {"a bad string", "{\"system\":{\"bgm\":\"\xc0\xaf\"," + tail + "}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(SaveFilePath());
+    WriteBytes(SaveFilePath(), engine::SaveCipher::Seal(c.text, GameSaveSettings().encryptionPassword));
+    const std::string expected = ThroughTheDocument(SaveFilePath());
+    engine::LogCapture log;
+    SaveManager* m = Start();
+    m->Load();
+    EXPECT_EQ(Outcome(*m, log), expected);
+  }
+}
+
+// A load that read the record from its text still lets a save of another key keep it.
+TEST_F(SaveManagerTest, AfterALoadEveryKeyOfTheFileIsKeptBySaves) {
+  SaveData played = SaveData::NewGame();
+  played.moneyTmp = 77;
+  StoreRecord(played);
+  SaveManager* m = Start();
+  m->Load();
+  ASSERT_TRUE(*m->data == played);
+  engine::SaveFile::SaveJson("other", OrderedJson{{"a", 1}}, kSaveFileName, m->setting);
+  EXPECT_TRUE(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, m->setting)) == played);
+  m->Load();
+  m->data->moneyTmp = 78;
+  m->Save();
+  EXPECT_EQ(engine::SaveFile::LoadJson("other", kSaveFileName, m->setting), (OrderedJson{{"a", 1}}));
+  EXPECT_EQ(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, m->setting)).moneyTmp, 78);
+  // A save right after a load writes the record in memory.
+  m->Load();
+  m->data->moneyTmp = 79;
+  m->Save();
+  EXPECT_EQ(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, m->setting)).moneyTmp, 79);
 }
 
 TEST_F(SaveManagerTest, SaveThenLoadKeepsTheRecord) {
