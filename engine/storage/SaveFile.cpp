@@ -247,6 +247,7 @@ SaveFile::Json SaveFile::ParseText(const SaveFileText& file, const SaveFileSetti
 
 void SaveFile::RememberSingleKey(const SaveFileText& file, const std::string& key,
                                  const SaveFileSettings& settings) {
+  if (key.empty()) return;  // an empty name would stand for "no key kept back"
   Json root = Json::object();
   root[key] = nullptr;
   Known().Remember(file.path, settings, file.bytes, std::move(root), key);
