@@ -23,6 +23,7 @@
 #include "engine/input/Input.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/FolderLock.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/storage/SaveKeyHeadStart.h"
 #include "game/scene/Scenes.h"
@@ -58,7 +59,11 @@ int Outcome(const StopSignals& signals) {
 }
 
 // The end of a run, as closing the window is: the game is paused, which saves it once play has begun.
-void CloseGame() { engine::SceneManager::SendApplicationPause(true); }
+// A change of the preferences whose write failed is tried once more.
+void CloseGame() {
+  engine::SceneManager::SendApplicationPause(true);
+  engine::PlayerPrefs::Flush();
+}
 
 // Headless: the fixed clock, the script, then --seconds of play; a stop signal ends either early.
 int RunHeadless(const Options& o, StopSignals& signals) {
@@ -101,6 +106,7 @@ int RunWindowed(const Options& o, StopSignals& signals) {
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
   while (window->Step())
     if (signals.Arrived() || (o.seconds && engine::Time::unscaledTime >= *o.seconds)) window->Quit();
+  engine::PlayerPrefs::Flush();
   const int code = Outcome(signals);
   engine::SceneManager::Shutdown();  // before the window and the sound device close
   window.reset();

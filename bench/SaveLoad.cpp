@@ -1,5 +1,5 @@
 // Save and load of a late-game record through the save manager (encrypted file, atomic write),
-// and the record's JSON step on its own.
+// and the record's JSON step on its own (straight from the text, and through the document).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/state/RecordTextReader.h"
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
 
@@ -118,10 +119,18 @@ void RecordToJsonText(benchmark::State& state) {
 }
 BENCHMARK(RecordToJsonText)->Unit(benchmark::kMicrosecond);
 
+// The record straight from its text, as a load reads the game's own file.
 void RecordFromJsonText(benchmark::State& state) {
+  const std::string text = brew::OrderedJson(LateGame()).dump();
+  for (auto _ : state) benchmark::DoNotOptimize(brew::RecordTextReader::Record(text));
+}
+BENCHMARK(RecordFromJsonText)->Unit(benchmark::kMicrosecond);
+
+// Through the JSON document, as a load reads any other text.
+void RecordFromJsonDocument(benchmark::State& state) {
   const std::string text = brew::OrderedJson(LateGame()).dump();
   for (auto _ : state) benchmark::DoNotOptimize(brew::ReadSaveData(brew::OrderedJson::parse(text)));
 }
-BENCHMARK(RecordFromJsonText)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RecordFromJsonDocument)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

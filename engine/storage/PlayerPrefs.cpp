@@ -24,6 +24,10 @@ struct Prefs {
   std::optional<std::string> damaged;
   // Why a file that is there could not be read at all (so its bytes cannot be kept): Save refuses.
   std::string unreachable;
+  // The values in memory differ from the file's: a change whose write failed.
+  bool unwritten = false;
+  // The last write failed and said so; the next failures stay quiet until a write succeeds.
+  bool failing = false;
 };
 
 Prefs& State() {
@@ -65,6 +69,49 @@ auto Locked(F&& f) {
   return f(Values());
 }
 
+// Writes the values to the file, keeping a damaged file's bytes aside first. Throws when it cannot.
+// Call with the mutex held.
+void WriteFile(const Json& v) {
+  Prefs& p = State();
+  const std::string path = PlayerPrefs::FilePath();
+  if (!p.unreachable.empty())
+    throw std::runtime_error("player preferences " + path + " are not replaced, as they could not be read (" +
+                             p.unreachable + ")");
+  if (p.damaged) {
+    const std::string aside = AtomicFile::KeepAside(path, *p.damaged);
+    Log::Warning("player preferences " + path + " could not be read; their old content is kept as " + aside);
+    p.damaged.reset();
+  }
+  // A string that is not UTF-8 is written with replacement characters rather than failing the write.
+  const std::string text = v.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  AtomicFile::Write(path, text);
+  p.unwritten = false;
+  p.failing = false;
+}
+
+// Writes what is not on disk yet; a failure is logged once and the values stay in memory, to be
+// written with the next change or flush. Call with the mutex held.
+void WriteUnwritten(const Json& v) {
+  Prefs& p = State();
+  if (!p.unwritten) return;
+  try {
+    WriteFile(v);
+  } catch (const std::exception& e) {
+    if (!p.failing) Log::Warning(std::string("cannot write the player preferences: ") + e.what());
+    p.failing = true;
+  }
+}
+
+// Runs change(values) and writes the file at once when it reports a change.
+template <class F>
+void Change(F&& change) {
+  Locked([&](Json& v) {
+    if (!change(v)) return;
+    State().unwritten = true;
+    WriteUnwritten(v);
+  });
+}
+
 }  // namespace
 
 std::string PlayerPrefs::FilePath() {
@@ -76,24 +123,44 @@ bool PlayerPrefs::HasKey(const std::string& key) {
 }
 
 void PlayerPrefs::DeleteKey(const std::string& key) {
-  Locked([&](Json& v) { v.erase(key); });
+  Change([&](Json& v) { return v.erase(key) > 0; });
 }
 
 void PlayerPrefs::DeleteAll() {
-  Locked([](Json& v) { v = Json::object(); });
+  Change([](Json& v) {
+    if (v.empty()) return false;
+    v = Json::object();
+    return true;
+  });
 }
 
 void PlayerPrefs::SetInt(const std::string& key, int value) {
-  Locked([&](Json& v) { v[key] = value; });
+  Change([&](Json& v) {
+    const auto it = v.find(key);
+    if (it != v.end() && it->is_number_integer() && *it == value) return false;
+    v[key] = value;
+    return true;
+  });
 }
 
 void PlayerPrefs::SetFloat(const std::string& key, float value) {
   // Stored as a JSON float ("-1.0"), so that a reload still knows it is a float.
-  Locked([&](Json& v) { v[key] = static_cast<double>(value); });
+  const auto stored = static_cast<double>(value);
+  Change([&](Json& v) {
+    const auto it = v.find(key);
+    if (it != v.end() && it->is_number_float() && it->get<double>() == stored) return false;
+    v[key] = stored;
+    return true;
+  });
 }
 
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) {
-  Locked([&](Json& v) { v[key] = value; });
+  Change([&](Json& v) {
+    const auto it = v.find(key);
+    if (it != v.end() && it->is_string() && it->get_ref<const std::string&>() == value) return false;
+    v[key] = value;
+    return true;
+  });
 }
 
 int PlayerPrefs::GetInt(const std::string& key, int fallback) {
@@ -129,21 +196,12 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
 
 void PlayerPrefs::Save() {
   Locked([](Json& v) {
-    Prefs& p = State();
-    const std::string path = FilePath();
-    if (!p.unreachable.empty())
-      throw std::runtime_error("player preferences " + path +
-                               " are not replaced, as they could not be read (" + p.unreachable + ")");
-    if (p.damaged) {
-      const std::string aside = AtomicFile::KeepAside(path, *p.damaged);
-      Log::Warning("player preferences " + path + " could not be read; their old content is kept as " +
-                   aside);
-      p.damaged.reset();
-    }
-    // A string that is not UTF-8 is written with replacement characters rather than failing the save.
-    const std::string text = v.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    AtomicFile::Write(path, text);
+    if (State().unwritten) WriteFile(v);
   });
+}
+
+void PlayerPrefs::Flush() {
+  Locked([](Json& v) { WriteUnwritten(v); });
 }
 
 void PlayerPrefs::Reload() {
@@ -152,6 +210,8 @@ void PlayerPrefs::Reload() {
   State().values = Json::object();
   State().damaged.reset();
   State().unreachable.clear();
+  State().unwritten = false;
+  State().failing = false;
 }
 
 }  // namespace engine

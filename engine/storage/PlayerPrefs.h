@@ -1,10 +1,12 @@
 #pragma once
 // PlayerPrefs: small values kept per app by key, in "prefs.json" of the data folder.
-// Changes live in memory until Save (which writes atomically); a new process reads the file.
+// A change is written at once (atomically); setting a value a key already holds, with its type, is no
+// change and writes nothing. A write that fails is logged once (until one succeeds again) and the
+// values stay in memory, to be written with the next change, Flush or Save.
 // Each value keeps its type (int, float or string); the file is read on first use. A damaged file is
-// logged and read as empty, and stays on disk until the next Save, which first keeps its bytes as
+// logged and read as empty, and stays on disk until the first write, which first keeps its bytes as
 // "prefs.json.unreadable". A file that is there but cannot be read at all (no permission, not a
-// regular file) is never replaced: Save throws.
+// regular file) is never replaced: its writes fail.
 #include <string>
 
 namespace engine {
@@ -21,9 +23,11 @@ class PlayerPrefs {
   static int GetInt(const std::string& key, int fallback = 0);
   static float GetFloat(const std::string& key, float fallback = 0);
   static std::string GetString(const std::string& key, const std::string& fallback = "");
-  // Writes every value to the file; throws std::runtime_error naming the path when it cannot (the
-  // values stay in memory).
+  // Writes the values when a change is not on disk yet (its write failed); throws std::runtime_error
+  // naming the path when it cannot (the values stay in memory).
   static void Save();
+  // The same, with a failure logged once instead of thrown (the end of a run, a save of the game).
+  static void Flush();
   // Forgets what is in memory so the next access reads the file again (tests, a new data folder).
   static void Reload();
   // The file Save writes: "prefs.json" in the data folder.

@@ -34,21 +34,24 @@ void WriteBytes(const std::string& path, std::string_view bytes) {
   }
 }
 
-// The file's bytes as the JSON object they hold.
-SaveFile::Json Decode(const std::string& bytes, const SaveFileSettings& settings, const std::string& path) {
+// The JSON text that the file's bytes hold.
+std::string DecodeText(const std::string& bytes, const SaveFileSettings& settings, const std::string& path) {
   const std::string where = "cannot read save file " + path + ": ";
-  std::string text;
   if (settings.encryptionType == EncryptionType::AES) {
     try {
-      text = SaveCipher::Open(bytes, settings.encryptionPassword);
+      return SaveCipher::Open(bytes, settings.encryptionPassword);
     } catch (const SaveFileError& e) {
       throw SaveFileError(where + e.what());
     }
-  } else {
-    if (bytes.empty()) throw SaveFileError(where + "the file is empty");
-    if (SaveCipher::LooksSealed(bytes)) throw SaveFileError(where + "the file is encrypted");
-    text = bytes;
   }
+  if (bytes.empty()) throw SaveFileError(where + "the file is empty");
+  if (SaveCipher::LooksSealed(bytes)) throw SaveFileError(where + "the file is encrypted");
+  return bytes;
+}
+
+// The JSON object that a file's text holds.
+SaveFile::Json ParseRoot(const std::string& text, const std::string& path) {
+  const std::string where = "cannot read save file " + path + ": ";
   SaveFile::Json root;
   try {
     root = SaveFile::Json::parse(text);
@@ -57,6 +60,11 @@ SaveFile::Json Decode(const std::string& bytes, const SaveFileSettings& settings
   }
   if (!root.is_object()) throw SaveFileError(where + "it does not hold a JSON object");
   return root;
+}
+
+// The file's bytes as the JSON object they hold.
+SaveFile::Json Decode(const std::string& bytes, const SaveFileSettings& settings, const std::string& path) {
+  return ParseRoot(DecodeText(bytes, settings, path), path);
 }
 
 std::string Encode(const SaveFile::Json& root, const SaveFileSettings& settings, const std::string& path) {
@@ -78,13 +86,16 @@ std::string Encode(const SaveFile::Json& root, const SaveFileSettings& settings,
 
 // The file as this process last read or wrote it: its bytes and the object they hold. A save whose
 // file still holds exactly these bytes takes the object from here instead of decrypting and parsing
-// the file again; any other bytes (another writer, another password) are read as usual.
+// the file again; any other bytes (another writer, another password) are read as usual. When the
+// object's reader kept one key's value for itself, the object holds null there and only a save of
+// that key (which replaces it) may take it.
 class KnownFile {
  public:
   void Remember(const std::string& path, const SaveFileSettings& settings, std::string bytes,
-                SaveFile::Json root) {
+                SaveFile::Json root, std::string elided = "") {
     std::lock_guard lock(mutex_);
     valid_ = true;
+    elided_ = std::move(elided);
     path_ = path;
     type_ = settings.encryptionType;
     password_ = settings.encryptionPassword;
@@ -94,9 +105,10 @@ class KnownFile {
   // The object that `bytes` of `path` hold, when they are the ones remembered; it is handed over
   // (a save changes it and remembers it again once written).
   std::optional<SaveFile::Json> Take(const std::string& path, const SaveFileSettings& settings,
-                                     const std::string& bytes) {
+                                     const std::string& bytes, const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (!valid_ || path != path_ || settings.encryptionType != type_ || bytes != bytes_ ||
+    if (!valid_ || path != path_ || (!elided_.empty() && key != elided_) ||
+        settings.encryptionType != type_ || bytes != bytes_ ||
         (type_ == EncryptionType::AES && settings.encryptionPassword != password_))
       return std::nullopt;
     valid_ = false;
@@ -106,6 +118,7 @@ class KnownFile {
  private:
   std::mutex mutex_;
   bool valid_ = false;
+  std::string elided_;
   std::string path_;
   EncryptionType type_ = EncryptionType::None;
   std::string password_;
@@ -166,7 +179,7 @@ void SaveFile::SaveJson(const std::string& key, const Json& value, const std::st
   // The game writes its whole record under one key, so an old file that these settings cannot read
   // must not block saving forever; its bytes are kept aside first so that nothing is lost.
   if (const auto old = ReadBytes(path)) {
-    if (auto known = Known().Take(path, settings, *old)) {
+    if (auto known = Known().Take(path, settings, *old, key)) {
       root = std::move(*known);
     } else {
       try {
@@ -214,6 +227,30 @@ SaveFile::Json SaveFile::ReadAll(const std::string& file, const SaveFileSettings
 std::optional<SaveFile::Json> SaveFile::TryReadAll(const std::string& file,
                                                    const SaveFileSettings& settings) {
   return ReadRoot(Resolve(file, settings), settings);
+}
+
+std::optional<SaveFileText> SaveFile::TryReadText(const std::string& file, const SaveFileSettings& settings) {
+  SaveFileText read;
+  read.path = Resolve(file, settings);
+  auto bytes = ReadBytes(read.path);
+  if (!bytes) return std::nullopt;
+  read.bytes = std::move(*bytes);
+  read.text = DecodeText(read.bytes, settings, read.path);
+  return read;
+}
+
+SaveFile::Json SaveFile::ParseText(const SaveFileText& file, const SaveFileSettings& settings) {
+  Json root = ParseRoot(file.text, file.path);
+  Known().Remember(file.path, settings, file.bytes, root);
+  return root;
+}
+
+void SaveFile::RememberSingleKey(const SaveFileText& file, const std::string& key,
+                                 const SaveFileSettings& settings) {
+  if (key.empty()) return;  // an empty name would stand for "no key kept back"
+  Json root = Json::object();
+  root[key] = nullptr;
+  Known().Remember(file.path, settings, file.bytes, std::move(root), key);
 }
 
 int SaveFile::RemoveStaleTemporaries(const std::string& file, const SaveFileSettings& settings) {

@@ -21,6 +21,13 @@ namespace engine {
 
 enum class EncryptionType { None, AES };
 
+// A save file as read: where it is, its bytes and the JSON text they hold (opened, not parsed).
+struct SaveFileText {
+  std::string path;
+  std::string bytes;
+  std::string text;
+};
+
 struct SaveFileSettings {
   EncryptionType encryptionType = EncryptionType::None;
   std::string encryptionPassword;  // never logged
@@ -78,6 +85,16 @@ class SaveFile {
   static Json ReadAll(const std::string& file, const SaveFileSettings& settings = {});
   // The same in one read, with nullopt when there is no file (a missing file is not an error).
   static std::optional<Json> TryReadAll(const std::string& file, const SaveFileSettings& settings = {});
+  // The file's JSON text without parsing it, nullopt when there is no file; throws SaveFileError as
+  // ReadAll does for a file that cannot be read or opened.
+  static std::optional<SaveFileText> TryReadText(const std::string& file,
+                                                 const SaveFileSettings& settings = {});
+  // The object that text holds, as ReadAll gives it (and with its errors).
+  static Json ParseText(const SaveFileText& file, const SaveFileSettings& settings = {});
+  // Tells the package that the caller has read the text itself and found an object holding `key` and
+  // nothing else: a save of that key over the same bytes then neither opens nor parses the file.
+  static void RememberSingleKey(const SaveFileText& file, const std::string& key,
+                                const SaveFileSettings& settings = {});
   // Removes what writes of `file` left behind when their process was killed; see AtomicFile.
   // Failures are logged, never thrown.
   static int RemoveStaleTemporaries(const std::string& file, const SaveFileSettings& settings = {});

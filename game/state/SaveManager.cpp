@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "game/state/RecordTextReader.h"
 #include "game/state/SaveSettings.h"
 #include "game/state/SystemLanguage.h"
 
@@ -40,26 +41,33 @@ void SaveManager::Awake() {
 
 void SaveManager::Load() {
   loadError.clear();
-  std::optional<OrderedJson> root;
   try {
     // One read of the file: a missing file is a new game; one that is there but cannot be read
     // (damaged, another password, no permission on the file or its folder) is an error.
-    root = engine::SaveFile::TryReadAll(kSaveFileName, setting);
-    if (!root) {
+    const std::optional<engine::SaveFileText> file = engine::SaveFile::TryReadText(kSaveFileName, setting);
+    if (!file) {
       Log::Info("new Save DATA");
       SetNewData();
-    } else if (const auto it = root->find(kSaveKey); it != root->end()) {
+    } else if (std::optional<SaveData> record = RecordTextReader::File(file->text, kSaveKey)) {
+      // The file as the game writes it, read straight from its text.
       Log::Info("PKF Loaded 2");
-      data = std::make_shared<SaveData>(ReadSaveData(*it, engine::SaveFile::Resolve(kSaveFileName, setting)));
+      data = std::make_shared<SaveData>(std::move(*record));
+      engine::SaveFile::RememberSingleKey(*file, kSaveKey, setting);
     } else {
-      SetNewData();
+      // Any other text goes through the JSON document, which accepts it or says what is wrong.
+      const OrderedJson root = engine::SaveFile::ParseText(*file, setting);
+      if (const auto it = root.find(kSaveKey); it != root.end()) {
+        Log::Info("PKF Loaded 2");
+        data = std::make_shared<SaveData>(ReadSaveData(*it, file->path));
+      } else {
+        SetNewData();
+      }
     }
   } catch (const std::exception& e) {
     loadError = e.what();
     Log::Error(std::string("Load failed: ") + e.what());
     return;
   }
-  root.reset();
   try {
     onLoaded();
   } catch (const std::exception& e) {
@@ -89,7 +97,8 @@ void SaveManager::Save(bool _saveDate) {
   try {
     if (_saveDate) data->saveDate = FormatSaveDate(std::time(nullptr));
     engine::SaveFile::Save(kSaveKey, *data, kSaveFileName, setting);
-    PlayerPrefs::Save();
+    // Only a change whose own write failed is left to write; a failure here does not fail the save.
+    PlayerPrefs::Flush();
   } catch (const std::exception& e) {
     saveError = e.what();
     Log::Error("Save failed: " + saveError);

@@ -35,8 +35,9 @@ class SaveManager : public engine::Component {
   // A file that cannot be read is logged and named in loadError; then onLoaded does not run and the
   // file is left as it was. A failing onLoaded is logged.
   void Load();
-  // Stamps saveDate when asked, writes the record under "system", flushes the preferences and runs
-  // onSaved. A failing write is logged and kept in saveError, and onSaved does not run.
+  // Stamps saveDate when asked, writes the record under "system", writes the preferences when a change
+  // of theirs is not on disk yet, and runs onSaved. A failing write of the record is logged and kept in
+  // saveError, and onSaved does not run; one of the preferences is logged once and fails nothing.
   void Save(bool _saveDate = false);
   // data = a new game's record.
   void SetNewData();

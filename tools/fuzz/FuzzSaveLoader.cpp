@@ -1,13 +1,15 @@
 // libFuzzer target: the bytes of a save file, read the way the game reads its save.
 //
 // Every input must either load or fail with SaveFileError; a failed load must leave the file's bytes
-// as they were, and a save over any file must leave a file that opens again.
+// as they were, and a save over any file must leave a file that opens again. A record read straight
+// from the text must be the one the JSON document gives.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveFile.h"
+#include "game/state/RecordTextReader.h"
 #include "game/state/SaveData.h"
 #include "tools/fuzz/FuzzShared.h"
 
@@ -42,8 +45,42 @@ void Check(bool ok) {
   if (!ok) __builtin_trap();
 }
 
-// The game's load: the key test, then the record under the key.
+// Whenever the text reader takes a text, the document reads the same record from it.
+void CompareReaders(const std::string& text) {
+  for (const bool file : {true, false}) {
+    const std::optional<brew::SaveData> direct =
+        file ? brew::RecordTextReader::File(text, fuzz::kKey) : brew::RecordTextReader::Record(text);
+    if (!direct) continue;
+    const SaveFile::Json j = SaveFile::Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    Check(!j.is_discarded());
+    const SaveFile::Json* record = &j;
+    if (file) {
+      Check(j.is_object() && j.size() == 1);
+      const auto it = j.find(fuzz::kKey);
+      Check(it != j.end());
+      record = &*it;
+    }
+    try {
+      Check(SaveFile::Json(brew::ReadSaveData(*record)).dump() == SaveFile::Json(*direct).dump());
+    } catch (const brew::SaveDataError&) {
+      Check(false);
+    }
+  }
+}
+
+// The game's load: the text read straight, else through the document, then the record under the key.
 void LoadLikeTheGame(const SaveFileSettings& settings, const std::string& bytes) {
+  try {
+    if (const auto file = SaveFile::TryReadText(fuzz::kFileName, settings)) {
+      if (!brew::RecordTextReader::File(file->text, fuzz::kKey)) {
+        const SaveFile::Json root = SaveFile::ParseText(*file, settings);
+        if (const auto it = root.find(fuzz::kKey); it != root.end()) ParseGameRecord(*it);
+      } else {
+        SaveFile::RememberSingleKey(*file, fuzz::kKey, settings);
+      }
+    }
+  } catch (const SaveFileError&) {
+  }
   try {
     if (SaveFile::KeyExists(fuzz::kKey, fuzz::kFileName, settings))
       ParseGameRecord(SaveFile::LoadJson(fuzz::kKey, fuzz::kFileName, settings));
@@ -80,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const SaveFileSettings aes = Settings(EncryptionType::AES);
   const SaveFileSettings plain = Settings(EncryptionType::None);
+  CompareReaders(bytes);
 
   // 1. The input as the file itself, read sealed and plain.
   engine::AtomicFile::Write(path, bytes);

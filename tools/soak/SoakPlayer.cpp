@@ -10,6 +10,7 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -37,6 +38,7 @@
 #include "game/simulation/customers/PointTarget.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/storage/ItemSlot.h"
+#include "game/state/RecordTextReader.h"
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
@@ -405,6 +407,13 @@ std::string SoakPlayer::Pause() {
   if (file != memory)
     throw SoakFailure("the file saved at a pause differs from the record in memory:\n  memory " + memory +
                       "\n  file   " + file);
+  // The game's own load reads the file it writes straight from the text, to the same record.
+  const auto text = engine::SaveFile::TryReadText(kSaveFileName, GameSaveSettings());
+  const std::optional<SaveData> direct = text ? RecordTextReader::File(text->text, kSaveKey) : std::nullopt;
+  if (!direct) throw SoakFailure("the file saved at a pause is not read straight from its text");
+  if (DumpSaveData(*direct) != memory)
+    throw SoakFailure("the file saved at a pause reads straight from its text as another record:\n  memory " +
+                      memory + "\n  text   " + DumpSaveData(*direct));
   return {};
 }
 

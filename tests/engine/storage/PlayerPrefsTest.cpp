@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -44,13 +45,17 @@ TEST_F(PlayerPrefsTest, ValuesSurviveSaveAndReload) {
   EXPECT_TRUE(json["Lang"].is_string());
 }
 
-TEST_F(PlayerPrefsTest, UnsavedChangesAreGoneAfterReload) {
+TEST_F(PlayerPrefsTest, AChangeReachesTheFileAtOnce) {
   PlayerPrefs::SetInt("rate", 1);
-  PlayerPrefs::Save();
-  PlayerPrefs::SetInt("rate", 2);
   PlayerPrefs::SetString("Lang", "EN");
+  // Read from the file itself, as another process would.
+  const auto json = nlohmann::json::parse(ReadBytes(File()));
+  EXPECT_EQ(json["rate"], 1);
+  EXPECT_EQ(json["Lang"], "EN");
+  PlayerPrefs::SetInt("rate", 2);
+  PlayerPrefs::DeleteKey("Lang");
   PlayerPrefs::Reload();
-  EXPECT_EQ(PlayerPrefs::GetInt("rate"), 1);
+  EXPECT_EQ(PlayerPrefs::GetInt("rate"), 2);
   EXPECT_FALSE(PlayerPrefs::HasKey("Lang"));
 }
 
@@ -199,7 +204,7 @@ TEST_F(PlayerPrefsTest, DeleteAllEmptiesMemoryAndTheFileOnSave) {
 
 // --- A damaged file ------------------------------------------------------------------------------
 
-TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedReadAsEmptyAndKeptUntilSave) {
+TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedReadAsEmptyAndKeptAsideByTheFirstWrite) {
   const std::string damaged[] = {"{\"rate\": 1,", "[1, 2]", "", "\"text\"", "\xff\xfe{}", "{\"a\":1}{"};
   for (const std::string& bytes : damaged) {
     SCOPED_TRACE(testing::PrintToString(bytes));
@@ -210,13 +215,12 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedReadAsEmptyAndKeptUntilSave) {
     EXPECT_EQ(PlayerPrefs::GetInt("rate", -1), -1);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_NE(log.lines[0].find(File().string()), std::string::npos) << log.lines[0];
-    // Reading and changing in memory leave the file as it was.
-    PlayerPrefs::SetInt("rate", 2);
+    // Reading leaves the file as it was.
     EXPECT_EQ(ReadBytes(File()), bytes);
-    // The next Save keeps its bytes aside (an empty file holds nothing to keep) and replaces it.
+    // The first change keeps its bytes aside (an empty file holds nothing to keep) and replaces it.
     const std::string aside = File().string() + ".unreadable";
     storage_test::fs::remove(aside);
-    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("rate", 2);
     if (bytes.empty()) {
       EXPECT_FALSE(storage_test::fs::exists(aside));
     } else {
@@ -224,9 +228,8 @@ TEST_F(PlayerPrefsTest, ADamagedFileIsLoggedReadAsEmptyAndKeptUntilSave) {
     }
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("rate"), 2);
-    // A second save has nothing more to keep: the copy stays the damaged file's.
+    // A second write has nothing more to keep: the copy stays the damaged file's.
     PlayerPrefs::SetInt("rate", 3);
-    PlayerPrefs::Save();
     if (!bytes.empty()) {
       EXPECT_EQ(ReadBytes(aside), bytes);
     }
@@ -282,6 +285,116 @@ TEST_F(PlayerPrefsTest, AFailingSaveThrowsNamingTheFile) {
   }
   EXPECT_TRUE(storage_test::fs::is_directory(File() / "blocker"));
   EXPECT_EQ(PlayerPrefs::GetInt("rate"), 1);  // still in memory
+}
+
+// --- Writing only what changed -------------------------------------------------------------------
+
+struct FileStamp {
+  ino_t inode = 0;
+  timespec modified{};
+  bool operator==(const FileStamp& o) const {
+    return inode == o.inode && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+FileStamp Stamp(const storage_test::fs::path& file) {
+  struct stat st {};
+  EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+  return {st.st_ino, st.st_mtim};
+}
+
+// Every write replaces the file with a new one (a new inode), so an untouched inode is an untouched file.
+TEST_F(PlayerPrefsTest, SettingTheValueAKeyHoldsWritesNothing) {
+  PlayerPrefs::SetInt("rate", 2);
+  PlayerPrefs::SetFloat("BGMVolume", 0.5f);
+  PlayerPrefs::SetString("Lang", "FR");
+  const FileStamp before = Stamp(File());
+  PlayerPrefs::SetInt("rate", 2);
+  PlayerPrefs::SetFloat("BGMVolume", 0.5f);
+  PlayerPrefs::SetString("Lang", "FR");
+  PlayerPrefs::DeleteKey("never there");
+  PlayerPrefs::Save();
+  PlayerPrefs::Flush();
+  EXPECT_TRUE(Stamp(File()) == before);
+  // The same after a reload, where the values come from the file.
+  PlayerPrefs::Reload();
+  PlayerPrefs::SetInt("rate", 2);
+  PlayerPrefs::SetFloat("BGMVolume", 0.5f);
+  PlayerPrefs::SetString("Lang", "FR");
+  EXPECT_TRUE(Stamp(File()) == before);
+}
+
+// A value of another type under the key, or another value, is a change and is written.
+TEST_F(PlayerPrefsTest, AnotherValueOrTypeIsWritten) {
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    const char* key;
+    nlohmann::json stored;  // what the file then holds under key; null: the key is gone
+  } cases[] = {
+      {"int", [] { PlayerPrefs::SetInt("rate", 3); }, "rate", 3},
+      {"int as float", [] { PlayerPrefs::SetFloat("rate", 2.0f); }, "rate", 2.0},
+      {"float", [] { PlayerPrefs::SetFloat("BGMVolume", 0.25f); }, "BGMVolume", 0.25},
+      {"float as int", [] { PlayerPrefs::SetInt("BGMVolume", 0); }, "BGMVolume", 0},
+      {"string", [] { PlayerPrefs::SetString("Lang", "EN"); }, "Lang", "EN"},
+      {"int as string", [] { PlayerPrefs::SetString("rate", "2"); }, "rate", "2"},
+      {"deleted", [] { PlayerPrefs::DeleteKey("Lang"); }, "Lang", nullptr},
+      {"all deleted", [] { PlayerPrefs::DeleteAll(); }, "rate", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("rate", 2);
+    PlayerPrefs::SetFloat("BGMVolume", 0.0f);
+    PlayerPrefs::SetString("Lang", "FR");
+    const FileStamp before = Stamp(File());
+    c.change();
+    EXPECT_FALSE(Stamp(File()) == before);
+    const auto json = nlohmann::json::parse(ReadBytes(File()));
+    if (c.stored.is_null()) {
+      EXPECT_FALSE(json.contains(c.key));
+    } else {
+      ASSERT_TRUE(json.contains(c.key));
+      EXPECT_EQ(json[c.key], c.stored);
+      EXPECT_EQ(json[c.key].is_number_integer(), c.stored.is_number_integer());
+      EXPECT_EQ(json[c.key].is_number_float(), c.stored.is_number_float());
+    }
+  }
+}
+
+TEST_F(PlayerPrefsTest, AFailingWriteIsLoggedOnceAndTheValuesWaitForTheNextWrite) {
+  ASSERT_FALSE(PlayerPrefs::HasKey("rate"));  // read while there is no file
+  const auto blocker = File() / "blocker";    // then a folder where the file should be
+  storage_test::fs::create_directories(blocker);
+  engine::LogCapture log;
+  PlayerPrefs::SetInt("rate", 1);
+  PlayerPrefs::SetString("Lang", "EN");
+  PlayerPrefs::Flush();
+  PlayerPrefs::SetInt("rate", 2);
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(File().string()), std::string::npos) << log.lines[0];
+  EXPECT_EQ(PlayerPrefs::GetInt("rate"), 2);
+
+  // Once the file can be written, a flush writes every value that waited, without a new change.
+  storage_test::fs::remove_all(File());
+  PlayerPrefs::Flush();
+  auto json = nlohmann::json::parse(ReadBytes(File()));
+  EXPECT_EQ(json["rate"], 2);
+  EXPECT_EQ(json["Lang"], "EN");
+
+  // A write that fails again after one that worked is said again, once.
+  storage_test::fs::remove(File());
+  storage_test::fs::create_directories(blocker);
+  PlayerPrefs::SetInt("rate", 3);
+  PlayerPrefs::SetInt("rate", 4);
+  EXPECT_EQ(log.lines.size(), 2u);
+  // The next change after the mend carries the values that waited.
+  storage_test::fs::remove_all(File());
+  PlayerPrefs::SetString("Lang", "ES");
+  json = nlohmann::json::parse(ReadBytes(File()));
+  EXPECT_EQ(json["rate"], 4);
+  EXPECT_EQ(json["Lang"], "ES");
+  EXPECT_EQ(log.lines.size(), 2u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
@@ -130,7 +131,7 @@ TEST_F(SaveManagerTest, SeedingNeverOverwrites) {
   m->SaveSFXVolume(0.0F);
   PlayerPrefs::SetInt("rate", 2);
   m->data = std::make_shared<SaveData>();
-  m->Save();  // flushes the preferences
+  m->Save();
   PlayerPrefs::Reload();
   m = Start();
   EXPECT_EQ(m->BGMVolume(), 0.5F);
@@ -149,6 +150,70 @@ TEST_F(SaveManagerTest, VolumesAndDeletingPreferences) {
   EXPECT_FALSE(PlayerPrefs::HasKey("rate"));
   EXPECT_EQ(m->MasterVolume(), 0.0F);
   EXPECT_EQ(m->BGMVolume(), 0.0F);
+}
+
+struct FileStamp {
+  ino_t inode = 0;
+  long long modifiedNs = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+FileStamp Stamp(const std::filesystem::path& file) {
+  struct stat st {};
+  EXPECT_EQ(::stat(file.c_str(), &st), 0) << file;
+  return {st.st_ino, static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec};
+}
+
+// The seeds and every change are written as they happen; a save of the game leaves an unchanged file
+// alone (each write would be a new file, with a new inode).
+TEST_F(SaveManagerTest, SavesLeaveUnchangedPreferencesUntouched) {
+  const std::filesystem::path prefs = dir / "prefs.json";
+  SaveManager* m = Start();
+  ASSERT_TRUE(std::filesystem::exists(prefs));  // the seeds, written at once
+  EXPECT_EQ(nlohmann::json::parse(ReadBytes(prefs))["BGMVolume"], -1.0);
+  m->data = std::make_shared<SaveData>(SaveData::NewGame());
+  const FileStamp before = Stamp(prefs);
+  m->Save(true);
+  m->Save(false);
+  m->SaveBGMVolume(-1.0F);  // the value it holds
+  m->Save(true);
+  EXPECT_EQ(saved, 3);
+  EXPECT_TRUE(Stamp(prefs) == before);
+  // A second start over the same files seeds nothing, so writes nothing either.
+  PlayerPrefs::Reload();
+  m = Start();
+  EXPECT_TRUE(Stamp(prefs) == before);
+
+  m->SaveSFXVolume(0.5F);  // on disk at once, before any save
+  EXPECT_FALSE(Stamp(prefs) == before);
+  EXPECT_EQ(nlohmann::json::parse(ReadBytes(prefs))["SFXVolume"], 0.5);
+}
+
+// The record is what a save keeps; preferences that cannot be written are said once and fail nothing.
+TEST_F(SaveManagerTest, PreferencesThatCannotBeWrittenDoNotFailTheSave) {
+  const std::filesystem::path prefs = dir / "prefs.json";
+  SaveManager* m = Start();
+  std::filesystem::remove(prefs);
+  std::filesystem::create_directories(prefs / "blocker");  // a folder where the file goes
+  engine::LogCapture log;
+  m->SaveSFXVolume(0.5F);
+  m->data = std::make_shared<SaveData>(SaveData::NewGame());
+  m->data->gemTmp = 7;
+  m->Save(true);
+  m->SaveBGMVolume(0.25F);
+  m->Save(true);
+  EXPECT_EQ(m->saveError, "");
+  EXPECT_EQ(saved, 2);
+  const auto said = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+    return line.find("cannot write the player preferences") != std::string::npos;
+  });
+  EXPECT_EQ(said, 1) << ::testing::PrintToString(log.lines);
+  EXPECT_EQ(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, GameSaveSettings())).gemTmp, 7);
+  // The next save after the mend writes what waited.
+  std::filesystem::remove_all(prefs);
+  m->Save(false);
+  const auto json = nlohmann::json::parse(ReadBytes(prefs));
+  EXPECT_EQ(json["BGMVolume"], 0.25);
+  EXPECT_EQ(json["rate"], 0);
 }
 
 TEST_F(SaveManagerTest, LoadWithoutFileMakesANewGame) {
@@ -173,6 +238,85 @@ TEST_F(SaveManagerTest, LoadOfAFileWithoutTheKeyMakesANewGame) {
   EXPECT_EQ(log.lines, std::vector<std::string>{"new data!!"});
   EXPECT_EQ(loaded, 1);
   EXPECT_TRUE(*m->data == SaveData::NewGame());
+}
+
+// What a load made of the file: the record's JSON form, "new game", or the reason it failed.
+std::string Outcome(const SaveManager& m, const engine::LogCapture& log) {
+  if (!m.loadError.empty()) return m.loadError;
+  if (!log.Contains("PKF Loaded 2")) return "new game";
+  return OrderedJson(*m.data).dump();
+}
+
+// The same file read through the JSON document, field by field.
+std::string ThroughTheDocument(const std::filesystem::path& file) {
+  try {
+    const auto root = engine::SaveFile::TryReadAll(kSaveFileName, GameSaveSettings());
+    const auto it = root->find(kSaveKey);
+    if (it == root->end()) return "new game";
+    return OrderedJson(ReadSaveData(*it, file.string())).dump();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+}
+
+// A load reads every file as the document does: the same record, or the same refusal with its message.
+TEST_F(SaveManagerTest, LoadGivesTheRecordsAndRefusalsOfTheDocument) {
+  SaveData played = SaveData::NewGame();
+  played.gemTmp = 42;
+  played.unlockedSpot.Set("TableSpot2", "table1");
+  const std::string record = OrderedJson(played).dump();
+  const std::string tail = record.substr(1);
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"as the game writes it", "{\"system\":" + record + "}"},
+      {"spaced out", "\n{ \"system\" :\t" + OrderedJson(played).dump(2) + " }\r\n"},
+      {"a key twice", "{\"system\":{\"gemTmp\":1," + tail + "}"},
+      {"the record twice", "{\"system\":" + record + ",\"system\":" + OrderedJson(SaveData()).dump() + "}"},
+      {"a byte-order mark", "\xef\xbb\xbf{\"system\":" + record + "}"},
+      {"another key beside it", "{\"cloud\":[1],\"system\":" + record + "}"},
+      {"no record", "{\"cloud\":[1]}"},
+      {"not JSON", "{\"system\":" + record},
+      {"not an object", "[" + record + "]"},
+      {"a wrong type", "{\"system\":{\"money\":\"2000\"," + tail + "}"},
+      {"a missing field", "{\"system\":{\"saveDat\":\"\"," + record.substr(record.find("\"bgm\"")) + "}"},
+      {"an unknown field", "{\"system\":{\"extra\":1," + tail + "}"},
+      {"two faults", "{\"system\":{\"potionTable\":1,\"tut\":0," + tail + "}"},
+      {"a bad string", "{\"system\":{\"bgm\":\"\xc0\xaf\"," + tail + "}"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(SaveFilePath());
+    WriteBytes(SaveFilePath(), engine::SaveCipher::Seal(c.text, GameSaveSettings().encryptionPassword));
+    const std::string expected = ThroughTheDocument(SaveFilePath());
+    engine::LogCapture log;
+    SaveManager* m = Start();
+    m->Load();
+    EXPECT_EQ(Outcome(*m, log), expected);
+  }
+}
+
+// A load that read the record from its text still lets a save of another key keep it.
+TEST_F(SaveManagerTest, AfterALoadEveryKeyOfTheFileIsKeptBySaves) {
+  SaveData played = SaveData::NewGame();
+  played.moneyTmp = 77;
+  StoreRecord(played);
+  SaveManager* m = Start();
+  m->Load();
+  ASSERT_TRUE(*m->data == played);
+  engine::SaveFile::SaveJson("other", OrderedJson{{"a", 1}}, kSaveFileName, m->setting);
+  EXPECT_TRUE(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, m->setting)) == played);
+  m->Load();
+  m->data->moneyTmp = 78;
+  m->Save();
+  EXPECT_EQ(engine::SaveFile::LoadJson("other", kSaveFileName, m->setting), (OrderedJson{{"a", 1}}));
+  EXPECT_EQ(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, m->setting)).moneyTmp, 78);
+  // A save right after a load writes the record in memory.
+  m->Load();
+  m->data->moneyTmp = 79;
+  m->Save();
+  EXPECT_EQ(ReadSaveData(engine::SaveFile::LoadJson(kSaveKey, kSaveFileName, m->setting)).moneyTmp, 79);
 }
 
 TEST_F(SaveManagerTest, SaveThenLoadKeepsTheRecord) {
