@@ -17,7 +17,10 @@
 #include "engine/sdl/DirectPixels.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Picture.h"
+#include "engine/sdl/PictureOps.h"
 #include "engine/sdl/SpriteBook.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/Texture.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -41,11 +44,6 @@ struct FillSpec {
 };
 
 enum class VerticalAlign { Top, Middle, Bottom };
-
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const;
-};
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 class Painter {
  public:
@@ -163,15 +161,7 @@ class Painter {
   static constexpr int kExactPerBudget = 6;
   std::map<std::string, ExactBudget, std::less<>> exactBudget_;
   std::map<std::string, std::vector<Picture>, std::less<>> emojiMips_;
-  // Texts by words, face, size and layout: laid out once in white, and kept as textures in each
-  // colour they are drawn in (SDL copies plain art much faster than it tints it).
-  using TextKey = std::tuple<std::string, std::string, int, int, int, float, bool>;
-  struct TextArt {
-    Picture white;
-    long long lastUsed = 0;
-  };
-  std::map<TextKey, TextArt> textArt_;
-  std::map<std::pair<TextKey, std::uint32_t>, Cached> textCache_;  // and the colour's 0xRRGGBB
+  TextCache texts_;
   TexturePtr placeholder_;
   TexturePtr white_;
   TexturePtr dot_;  // the empty sprite name: a plain rectangle of the tint
@@ -179,14 +169,5 @@ class Painter {
   std::vector<PixelRect> clips_;
   Backdrop backdrop_;
 };
-
-// Box-filtered half-size copies down to a few pixels (premultiplied while averaging).
-std::vector<Picture> MipChain(Picture base);
-// Bilinear resize from the nearest mip at least as large as the target.
-Picture ResizeFromMips(const std::vector<Picture>& mips, int width, int height);
-// Alpha-over of src onto dst at (x, y) (straight alpha both).
-void BlendOver(Picture& dst, const Picture& src, int x, int y);
-// The smallest box holding every pixel with some alpha; the picture itself when it is all clear.
-Picture TrimTransparent(const Picture& image);
 
 }  // namespace engine::sdl
