@@ -82,7 +82,8 @@ Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts
       sprites_(sprites),
       fonts_(fonts),
       textureFormat_(TextureFormatFor(renderer)),
-      texts_(renderer, textureFormat_, fonts) {
+      texts_(renderer, textureFormat_, fonts),
+      turned_(renderer, textureFormat_) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -290,6 +291,13 @@ void Painter::Execute(const DrawOp& op, bool ownClip) {
       const SDL_FRect dst{op.dst[0], op.dst[1], op.dst[2], op.dst[3]};
       if (op.angle == 0 && op.flip == 0) {
         SDL_RenderCopyF(renderer_, op.texture, nullptr, &dst);
+      } else if (const TurnedCopies::Turned* t =
+                     software_ ? turned_.Find(op.texture, op.dst, op.angle, op.centre, op.flip, frame_)
+                               : nullptr) {
+        SDL_SetTextureColorMod(t->texture.get(), op.rgba[0], op.rgba[1], op.rgba[2]);
+        SDL_SetTextureAlphaMod(t->texture.get(), op.rgba[3]);
+        const SDL_FRect at{op.dst[0] + t->x, op.dst[1] + t->y, t->w, t->h};
+        SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &at);
       } else {
         const SDL_FPoint centre{op.centre[0], op.centre[1]};
         SDL_RenderCopyExF(renderer_, op.texture, nullptr, &dst, op.angle, &centre,
@@ -577,10 +585,12 @@ Picture Painter::ReadPixels() const {
 void Painter::EndFrame() {
   FlushBackdrop();
   backdrop_.EndFrame();
+  turned_.EndFrame(frame_);
   ++frame_;
   if (frame_ % 60 == 0) {
     Evict(spriteCache_, frame_);
     texts_.Evict(frame_, kKeepFrames);
+    turned_.Evict(frame_, kKeepFrames);
     Evict(lights_, frame_);
     for (auto it = exactBudget_.begin(); it != exactBudget_.end();)
       it = frame_ - it->second.since >= kBudgetFrames ? exactBudget_.erase(it) : std::next(it);

@@ -21,6 +21,7 @@
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/TextCache.h"
 #include "engine/sdl/Texture.h"
+#include "engine/sdl/TurnedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -72,6 +73,8 @@ class Painter {
   void EndBackdrop();
   // Frames whose backdrop came from kept pixels.
   [[nodiscard]] long long backdropsReused() const { return backdrop_.reused(); }
+  // Turned copies drawn from kept turned art.
+  [[nodiscard]] long long turnedCopiesKept() const { return turned_.used(); }
   // The sprite stretched over box (an empty name is a plain rectangle) (emoji keep their proportions inside
   // it), tinted (colour and alpha), turned counter-clockwise by degrees about the box centre.
   void DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees = 0,
@@ -162,6 +165,7 @@ class Painter {
   std::map<std::string, ExactBudget, std::less<>> exactBudget_;
   std::map<std::string, std::vector<Picture>, std::less<>> emojiMips_;
   TextCache texts_;
+  TurnedCopies turned_;  // the software renderer's turned copies
   TexturePtr placeholder_;
   TexturePtr white_;
   TexturePtr dot_;  // the empty sprite name: a plain rectangle of the tint
