@@ -75,6 +75,11 @@ Uint32 TextureFormatFor(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_RGBA32;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts)
@@ -82,10 +87,9 @@ Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts
       sprites_(sprites),
       fonts_(fonts),
       textureFormat_(TextureFormatFor(renderer)),
-      texts_(renderer, textureFormat_, fonts),
+      software_(IsSoftware(renderer)),
+      texts_(renderer, textureFormat_, fonts, software_),
       turned_(renderer, textureFormat_) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   placeholder_ = Upload(PlaceholderChecker());
   if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
@@ -142,7 +146,9 @@ Painter::Cached& Painter::Art(const std::string& name, int width, int height, Ma
   auto it = spriteCache_.find(std::make_tuple(name, width, height));
   if (it == spriteCache_.end()) {
     Cached c;
-    c.texture = Upload(make());
+    // A software renderer's painter copies plain art itself (an additive one is SDL's to draw).
+    c.texture =
+        UploadTexture(renderer_, textureFormat_, make(), software_ && !additive ? &c.pixels : nullptr);
     if (additive && c.texture) SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_ADD);
     c.width = width;
     c.height = height;
@@ -187,7 +193,7 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
     return shape;
   });
   if (!art.texture) return {placeholder_.get(), dst};
-  return {art.texture.get(), Snapped(dst, w, h)};
+  return {art.texture.get(), Snapped(dst, w, h), &art};
 }
 
 Painter::Sized Painter::Placeholder(const PixelRect& box) {
@@ -195,7 +201,8 @@ Painter::Sized Painter::Placeholder(const PixelRect& box) {
   if (w != Whole(std::abs(box.w)) || h != Whole(std::abs(box.h)))
     return {placeholder_.get(), box};  // a size on the move: the small checker, stretched
   const Cached& art = Art(kMissing, w, h, [&] { return PlaceholderChecker(w, h); });
-  return {art.texture ? art.texture.get() : placeholder_.get(), Snapped(box, w, h)};
+  if (!art.texture) return {placeholder_.get(), Snapped(box, w, h)};
+  return {art.texture.get(), Snapped(box, w, h), &art};
 }
 
 std::pair<int, int> Painter::ArtSize(const std::string& name, float width, float height) {
@@ -286,6 +293,7 @@ void Painter::Execute(const DrawOp& op, bool ownClip) {
       SDL_RenderClear(renderer_);
       break;
     case DrawOp::Kind::Copy: {
+      if (CopyDirectly(op, ownClip)) break;
       SDL_SetTextureColorMod(op.texture, op.rgba[0], op.rgba[1], op.rgba[2]);
       SDL_SetTextureAlphaMod(op.texture, op.rgba[3]);
       const SDL_FRect dst{op.dst[0], op.dst[1], op.dst[2], op.dst[3]};
@@ -325,6 +333,43 @@ void Painter::Execute(const DrawOp& op, bool ownClip) {
   }
 }
 
+void Painter::WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height) {
+  if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return;
+  op.art = pixels.data();
+  op.artWidth = width;
+  op.artHeight = height;
+}
+
+bool Painter::CopyDirectly(const DrawOp& op, bool ownClip) {
+  if (op.art == nullptr || op.angle != 0 || op.flip != 0) return false;
+  if (op.rgba[0] != 255 || op.rgba[1] != 255 || op.rgba[2] != 255 || op.rgba[3] != 255) return false;
+  // Unscaled at whole pixels: SDL's plain blit.
+  if (op.dst[2] != static_cast<float>(op.artWidth) || op.dst[3] != static_cast<float>(op.artHeight) ||
+      op.dst[0] != std::floor(op.dst[0]) || op.dst[1] != std::floor(op.dst[1]))
+    return false;
+  SDL_Surface* target = DirectTarget();
+  if (target == nullptr) return false;
+  if (target->format->format != copyFormat_) {
+    copyFormat_ = target->format->format;
+    copiesInto_ = DirectPixels::CopiesFrom(target, textureFormat_);
+  }
+  if (!copiesInto_) return false;
+  int clip[4];
+  if (!ownClip) {
+    ClipBox(clip);
+  } else if (op.clipped) {
+    std::copy(op.clip, op.clip + 4, clip);
+  } else {
+    clip[0] = clip[1] = 0;
+    clip[2] = clip[3] = 1 << 30;
+  }
+  SDL_RenderFlush(renderer_);  // what is queued lands first
+  DirectPixels::Copy(target, op.art, op.artWidth, op.artHeight, static_cast<int>(op.dst[0]),
+                     static_cast<int>(op.dst[1]), clip);
+  return true;
+}
+
 void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees, bool flipX,
                          bool flipY, bool preserveAspect) {
   if (tint.a <= 0 || box.w == 0 || box.h == 0) return;
@@ -348,6 +393,7 @@ void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color ti
   const Sized s = SpriteTexture(name, b, preserveAspect);
   if (s.texture == nullptr) return;
   DrawOp op = CopyOp(s.texture, s.dst, tint);
+  if (s.art != nullptr) WithPixels(op, s.art->pixels, s.art->width, s.art->height);
   op.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (degrees != 0 || op.flip != 0) {
     op.angle = -degrees;
@@ -515,6 +561,7 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   if (vertical == VerticalAlign::Middle) y = box.y + (box.h - h) / 2;
   if (vertical == VerticalAlign::Bottom) y = box.y + box.h - h;
   DrawOp op = CopyOp(c.texture.get(), {std::round(x), std::round(y), w, h}, {1, 1, 1, color.a});
+  WithPixels(op, c.pixels, c.width, c.height);
   if (degrees != 0) {
     op.angle = -degrees;
     op.centre[0] = box.x + box.w / 2 - op.dst[0];

@@ -107,12 +107,14 @@ class Painter {
  private:
   struct Cached {
     TexturePtr texture;
+    std::vector<std::uint32_t> pixels;  // the texture's, kept by the software renderer's painter
     int width = 0, height = 0;
     long long lastUsed = 0;
   };
   struct Sized {
     SDL_Texture* texture = nullptr;
-    PixelRect dst;  // where it lands for the box asked
+    PixelRect dst;                // where it lands for the box asked
+    const Cached* art = nullptr;  // the texture's cache entry, when it has one
   };
   Sized SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect);
   // The checker drawn for a sprite that cannot be drawn.
@@ -141,6 +143,11 @@ class Painter {
   void PlayRecorded();
   // The current clip as x, y, w, h in whole pixels (everything when there is none).
   void ClipBox(int box[4]) const;
+  // Copies an unturned, unscaled, untinted copy of kept pixels straight into the surface the software
+  // renderer draws on (SDL's own blitter for it is slow); false when it is not one.
+  bool CopyDirectly(const DrawOp& op, bool ownClip);
+  // The art's kept pixels on the copy.
+  static void WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height);
 
   SDL_Renderer* renderer_;
   const SpriteBook& sprites_;
@@ -148,6 +155,9 @@ class Painter {
   std::uint32_t textureFormat_;  // an SDL_PixelFormatEnum
   bool software_ = false;        // the renderer draws on the processor
   SDL_Surface* directSurface_ = nullptr;
+  // Whether art can be copied straight into a surface of the pixel format last asked about.
+  std::uint32_t copyFormat_ = 0;
+  bool copiesInto_ = false;
   struct CachedLight {
     Light light;
     long long lastUsed = 0;

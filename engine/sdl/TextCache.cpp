@@ -13,8 +13,8 @@ void EvictUnused(Cache& cache, long long frame, long long keepFrames) {
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::uint32_t format, Fonts& fonts)
-    : renderer_(renderer), format_(format), fonts_(fonts) {}
+TextCache::TextCache(SDL_Renderer* renderer, std::uint32_t format, Fonts& fonts, bool keepPixels)
+    : renderer_(renderer), format_(format), fonts_(fonts), keepPixels_(keepPixels) {}
 
 const TextCache::Block& TextCache::Get(std::string_view text, const FontFace& face, int pixelSize,
                                        const TextLayoutOptions& options, std::uint32_t rgb, long long frame) {
@@ -32,7 +32,7 @@ const TextCache::Block& TextCache::Get(std::string_view text, const FontFace& fa
                                    static_cast<std::uint8_t>(rgb)};
     for (std::size_t i = 0; i < block.rgba.size(); i += 4) std::memcpy(&block.rgba[i], bytes, 3);
     Block b;
-    b.texture = UploadTexture(renderer_, format_, block);
+    b.texture = UploadTexture(renderer_, format_, block, keepPixels_ ? &b.pixels : nullptr);
     b.width = block.width;
     b.height = block.height;
     it = blocks_.emplace(std::move(key), std::move(b)).first;

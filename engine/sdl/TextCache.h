@@ -7,6 +7,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Picture.h"
@@ -18,11 +19,13 @@ namespace engine::sdl {
 
 class TextCache {
  public:
-  // Textures are made on `renderer` in `format` (an SDL_PixelFormatEnum).
-  TextCache(SDL_Renderer* renderer, std::uint32_t format, Fonts& fonts);
+  // Textures are made on `renderer` in `format` (an SDL_PixelFormatEnum), and their pixels kept too
+  // when `keepPixels`.
+  TextCache(SDL_Renderer* renderer, std::uint32_t format, Fonts& fonts, bool keepPixels = false);
 
   struct Block {
-    TexturePtr texture;  // nullptr when it could not be made
+    TexturePtr texture;                 // nullptr when it could not be made
+    std::vector<std::uint32_t> pixels;  // the texture's, when kept
     int width = 0, height = 0;
     long long lastUsed = 0;
   };
@@ -41,6 +44,7 @@ class TextCache {
   SDL_Renderer* renderer_;
   std::uint32_t format_;
   Fonts& fonts_;
+  bool keepPixels_;
   std::map<Key, WhiteArt> art_;
   std::map<std::pair<Key, std::uint32_t>, Block> blocks_;  // and the colour's 0xRRGGBB
 };

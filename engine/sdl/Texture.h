@@ -2,6 +2,7 @@
 // Texture: SDL textures owned as unique pointers, and a picture uploaded as one.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -15,8 +16,10 @@ struct TextureDeleter {
 };
 using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-// A static texture of the picture in `format` (an SDL_PixelFormatEnum), alpha-blended and smoothly
-// scaled; nullptr (logged) when the renderer cannot make one or the picture is empty.
-TexturePtr UploadTexture(SDL_Renderer* renderer, std::uint32_t format, const Picture& image);
+// A static texture of the picture in `format` (a 32-bit SDL_PixelFormatEnum), alpha-blended and
+// smoothly scaled; nullptr (logged) when the renderer cannot make one or the picture is empty. With
+// `keep`, the texture's pixels as uploaded (rows packed) are kept in it too.
+TexturePtr UploadTexture(SDL_Renderer* renderer, std::uint32_t format, const Picture& image,
+                         std::vector<std::uint32_t>* keep = nullptr);
 
 }  // namespace engine::sdl

@@ -171,6 +171,40 @@ TEST_F(Paint, DirectGlowsAndFillsMatchSdlsBlending) {
   SDL_FreeSurface(surface);
 }
 
+// Plain copies go straight into the surface: what lands is what SDL's blit lands, byte for byte,
+// also clipped, over the edge, inside a kept backdrop and beside copies SDL still draws (tinted,
+// scaled, turned).
+TEST_F(Paint, DirectCopiesMatchSdlsBlitExactly) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    Painter sdl(renderer, book_, fonts_);  // never told its surface: SDL's blits
+    const engine::sdl::FontFace face = fonts_.Resolve("");
+    for (Painter* p : {&painter(), &sdl}) {
+      p->BeginBackdrop({0.2F, 0.3F, 0.4F, 1});
+      p->DrawSprite("ring", {10, 10, 120, 120}, {1, 1, 1, 1});
+      p->PushClip({30, 20, 60, 50});
+      p->DrawSprite("star", {40.3F, 15.6F, 64, 64}, {1, 1, 1, 1});
+      p->PopClip();
+      p->EndBackdrop();
+      p->DrawSprite("ring", {150, 150, 80, 80}, {1, 1, 1, 1});  // over the corner
+      p->DrawSprite("ring", {-20, 120, 60, 60}, {1, 1, 1, 1});
+      p->DrawSprite("star", {100, 20, 50, 50}, {1, 0.5F, 0.5F, 1});  // tinted: SDL's
+      p->DrawSprite("star", {100, 80, 50, 50}, {1, 1, 1, 0.5F});
+      p->DrawSprite("star", {60, 100, 50, 50}, {1, 1, 1, 1}, 30);
+      p->PushClip({0, 150, 120, 30});
+      p->DrawText("Brew", face, 28, {}, {5, 140, 150, 50}, engine::sdl::VerticalAlign::Middle,
+                  {1, 1, 0.6F, 1});
+      p->PopClip();
+    }
+    EXPECT_EQ(Frame().rgba, sdl.ReadPixels().rgba);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 // The same words in two colours, and again in the first one, each show in their own colour and
 // fade with their alpha.
 TEST_F(Paint, TextsTakeTheColourTheyAreDrawnIn) {
