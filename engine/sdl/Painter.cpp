@@ -333,6 +333,16 @@ void Painter::Execute(const DrawOp& op, bool ownClip) {
   }
 }
 
+void Painter::TurnAbout(DrawOp& op, float x, float y) {
+  // A copy at whole pixels turns about a whole pixel too: the turn lands the same pixels wherever the
+  // sprite stands, which a moving turned sprite's kept art needs; the turned picture lands at most a
+  // few hundredths of a pixel (a small turn) to half a pixel (a half turn) from where its own point
+  // would turn it, as an unturned one lands up to half a pixel from its box.
+  const bool whole = op.dst[0] == std::floor(op.dst[0]) && op.dst[1] == std::floor(op.dst[1]);
+  op.centre[0] = whole ? std::round(x) : x;
+  op.centre[1] = whole ? std::round(y) : y;
+}
+
 void Painter::WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height) {
   if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
     return;
@@ -397,8 +407,7 @@ void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color ti
   op.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (degrees != 0 || op.flip != 0) {
     op.angle = -degrees;
-    op.centre[0] = b.x + b.w / 2 - s.dst.x;
-    op.centre[1] = b.y + b.h / 2 - s.dst.y;
+    TurnAbout(op, b.x + b.w / 2 - s.dst.x, b.y + b.h / 2 - s.dst.y);
   }
   Emit(op);
 }
@@ -564,8 +573,7 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   WithPixels(op, c.pixels, c.width, c.height);
   if (degrees != 0) {
     op.angle = -degrees;
-    op.centre[0] = box.x + box.w / 2 - op.dst[0];
-    op.centre[1] = box.y + box.h / 2 - op.dst[1];
+    TurnAbout(op, box.x + box.w / 2 - op.dst[0], box.y + box.h / 2 - op.dst[1]);
   }
   Emit(op);
 }

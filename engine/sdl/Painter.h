@@ -146,6 +146,8 @@ class Painter {
   // Copies an unturned, unscaled, untinted copy of kept pixels straight into the surface the software
   // renderer draws on (SDL's own blitter for it is slow); false when it is not one.
   bool CopyDirectly(const DrawOp& op, bool ownClip);
+  // The copy's turning point, (x, y) from its corner.
+  static void TurnAbout(DrawOp& op, float x, float y);
   // The art's kept pixels on the copy.
   static void WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height);
 
