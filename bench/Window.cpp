@@ -90,6 +90,9 @@ void WindowFrames(benchmark::State& state, const brew::SaveData& record, double 
     engine::SceneManager::EndFrame();
   }
   if (busy) shop = std::make_unique<brew::bench::BusyShop>(*engine::SceneManager::active());
+  // A second of drawn frames first: the art, texts and kept pixels the first frames make once (the
+  // first frame's own cost is BM_WindowFirstFrame's) stay out of the frame measured.
+  for (int i = 0; i < 60; ++i) front.app->Step();
   const long long reusedBefore = front.app->painter().backdropsReused();
   for (auto _ : state) front.app->Step();
   // The share of frames whose backdrop was copied in from the frame before rather than drawn.
