@@ -1,6 +1,6 @@
 // The desktop front-end on the offscreen video driver (software rendering, no display) and the
 // dummy sound driver: the time from nothing to the window's first frame, and one frame of the
-// window at 540 x 960 in play and on the intro.
+// window at 540 x 960 in play and on the intro, and of the busy shop at 1080 x 1920 too.
 #include "engine/sdl/Window.h"
 
 #include <benchmark/benchmark.h>
@@ -32,12 +32,12 @@ void NoDisplay() {
 
 // What the program builds for its window, in the same order.
 struct Front {
-  engine::sdl::Window window{engine::sdl::WindowOptions{}};
+  engine::sdl::Window window;
   engine::sdl::SpriteBook sprites = engine::sdl::SpriteBook::Load(brew::ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
   std::unique_ptr<engine::sdl::App> app;
 
-  Front() {
+  explicit Front(engine::sdl::WindowOptions options = {}) : window(options) {
     engine::AudioManager::Instance().SetBackend(std::make_unique<engine::sdl::SdlAudio>(
         engine::SoundBook::Load(brew::ContentFolder() + "/sounds.json")));
     app = std::make_unique<engine::sdl::App>(window, sprites, fonts);
@@ -71,10 +71,14 @@ void BM_WindowFirstFrame(benchmark::State& state) {
 BENCHMARK(BM_WindowFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // One window frame (events, logic, drawing, present) after `seconds` of real-clock frames.
-void WindowFrames(benchmark::State& state, const brew::SaveData& record, double seconds, bool busy) {
+void WindowFrames(benchmark::State& state, const brew::SaveData& record, double seconds, bool busy,
+                  int width = 540, int height = 960) {
   NoDisplay();
   brew::bench::LateGame game(record);
-  Front front;
+  engine::sdl::WindowOptions options;
+  options.width = width;
+  options.height = height;
+  Front front(options);
   brew::RegisterScenes();
   engine::SceneManager::LoadSceneNow(brew::kMainScene);
   engine::Time::targetFrameRate = 0;  // the game asks for 60: measure the frame, not the wait
@@ -86,6 +90,9 @@ void WindowFrames(benchmark::State& state, const brew::SaveData& record, double 
     engine::SceneManager::EndFrame();
   }
   if (busy) shop = std::make_unique<brew::bench::BusyShop>(*engine::SceneManager::active());
+  // A second of drawn frames first: the art, texts and kept pixels the first frames make once (the
+  // first frame's own cost is BM_WindowFirstFrame's) stay out of the frame measured.
+  for (int i = 0; i < 60; ++i) front.app->Step();
   const long long reusedBefore = front.app->painter().backdropsReused();
   for (auto _ : state) front.app->Step();
   // The share of frames whose backdrop was copied in from the frame before rather than drawn.
@@ -101,6 +108,12 @@ void BM_RenderPlayBusy(benchmark::State& state) {
   WindowFrames(state, brew::bench::LateGameRecord(), 4, true);
 }
 BENCHMARK(BM_RenderPlayBusy)->Unit(benchmark::kMillisecond);
+
+// The busy shop on a phone's full-size screen.
+void BM_RenderPlayBusy1080(benchmark::State& state) {
+  WindowFrames(state, brew::bench::LateGameRecord(), 4, true, 1080, 1920);
+}
+BENCHMARK(BM_RenderPlayBusy1080)->Unit(benchmark::kMillisecond);
 
 // A first start: the intro stays up with its start button.
 void BM_RenderIntro(benchmark::State& state) { WindowFrames(state, brew::SaveData::NewGame(), 4, false); }

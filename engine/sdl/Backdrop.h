@@ -22,16 +22,19 @@ struct DrawOp {
   enum class Kind : std::uint8_t { Clear, Copy, Fill, AddLight, BlendFill };
   Kind kind = Kind::Copy;
   SDL_Texture* texture = nullptr;  // Copy
-  const Light* light = nullptr;    // AddLight
-  float dst[4] = {};               // Copy, Fill: x, y, width, height
-  float centre[2] = {};            // Copy: the turning point inside dst
-  double angle = 0;                // Copy: degrees clockwise
-  int flip = 0;                    // Copy: an SDL_RendererFlip
-  std::uint8_t rgba[4] = {};       // Copy: colour and alpha modulation; Clear, Fill: the colour
-  Color color;                     // BlendFill
-  int rect[4] = {};                // AddLight: top-left x, y; BlendFill: x, y, width, height
-  bool clipped = false;            // a clip applies (SDL ops); direct ops always carry theirs
-  int clip[4] = {};                // x, y, width, height in whole pixels
+  // Copy: the texture's pixels kept in its format (rows of artWidth packed), when the painter keeps them
+  const std::uint32_t* art = nullptr;
+  int artWidth = 0, artHeight = 0;
+  const Light* light = nullptr;  // AddLight
+  float dst[4] = {};             // Copy, Fill: x, y, width, height
+  float centre[2] = {};          // Copy: the turning point inside dst
+  double angle = 0;              // Copy: degrees clockwise
+  int flip = 0;                  // Copy: an SDL_RendererFlip
+  std::uint8_t rgba[4] = {};     // Copy: colour and alpha modulation; Clear, Fill: the colour
+  Color color;                   // BlendFill
+  int rect[4] = {};              // AddLight: top-left x, y; BlendFill: x, y, width, height
+  bool clipped = false;          // a clip applies (SDL ops); direct ops always carry theirs
+  int clip[4] = {};              // x, y, width, height in whole pixels
   bool operator==(const DrawOp&) const = default;
 };
 

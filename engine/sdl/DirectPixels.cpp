@@ -135,4 +135,88 @@ void DirectPixels::BlendFill(SDL_Surface* target, const int rect[4], Color color
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
 }
 
+bool DirectPixels::CopiesFrom(const SDL_Surface* target, std::uint32_t format) {
+  if (!Handles(target)) return false;
+  int bits = 0;
+  Uint32 r = 0, g = 0, b = 0, a = 0;
+  if (SDL_PixelFormatEnumToMasks(format, &bits, &r, &g, &b, &a) == SDL_FALSE || bits != 32) return false;
+  const SDL_PixelFormat* f = target->format;
+  return a == 0xFF000000U && r == f->Rmask && g == f->Gmask && b == f->Bmask;
+}
+
+void DirectPixels::Copy(SDL_Surface* target, const std::uint32_t* art, int width, int height, int x, int y,
+                        const int clip[4]) {
+  int box[4];
+  if (!Intersect(target, x, y, width, height, clip, box)) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(target->pixels);
+  const int count = box[2] - box[0];
+  // Per pixel of alpha a (the top byte): none leaves the target, all copies the art's pixel, else
+  // each colour byte is (s * a >> 8) + (d * (255 - a) >> 8) and the top byte (s * 255 >> 8) + (d * (255 - a)
+  // >> 8).
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i ff = _mm_set1_epi16(0xFF);
+  const __m128i topLane = _mm_setr_epi16(0, 0, 0, 0xFF, 0, 0, 0, 0xFF);
+  const __m128i alphaBytes = _mm_set1_epi32(static_cast<int>(0xFF000000U));
+  // The alpha of two pixels spread over their four 16-bit lanes each.
+  auto spread = [](__m128i px16) {
+    const __m128i lo = _mm_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm_shufflehi_epi16(lo, _MM_SHUFFLE(3, 3, 3, 3));
+  };
+  auto blend = [&](__m128i s16, __m128i d16) {
+    const __m128i a = spread(s16);
+    const __m128i sm = _mm_or_si128(a, topLane);  // the top byte takes 255
+    const __m128i dm = _mm_xor_si128(a, ff);      // 255 - a
+    return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s16, sm), 8),
+                         _mm_srli_epi16(_mm_mullo_epi16(d16, dm), 8));
+  };
+#endif
+  for (int row = box[1]; row < box[3]; ++row) {
+    auto* d = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(row) * target->pitch) +
+              box[0];  // NOLINT: a row of 32-bit pixels
+    const std::uint32_t* s = art + static_cast<std::ptrdiff_t>(row - y) * width + (box[0] - x);
+    int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) {
+      const __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));  // NOLINT: SIMD load
+      const __m128i alpha = _mm_and_si128(src, alphaBytes);
+      const __m128i none = _mm_cmpeq_epi32(alpha, zero);
+      if (_mm_movemask_epi8(none) == 0xFFFF) continue;
+      const __m128i all = _mm_cmpeq_epi32(alpha, alphaBytes);
+      if (_mm_movemask_epi8(all) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), src);  // NOLINT: SIMD store
+        continue;
+      }
+      const __m128i dst = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));  // NOLINT: SIMD load
+      const __m128i lo = blend(_mm_unpacklo_epi8(src, zero), _mm_unpacklo_epi8(dst, zero));
+      const __m128i hi = blend(_mm_unpackhi_epi8(src, zero), _mm_unpackhi_epi8(dst, zero));
+      __m128i out = _mm_packus_epi16(lo, hi);
+      out = _mm_or_si128(_mm_and_si128(all, src), _mm_andnot_si128(all, out));
+      out = _mm_or_si128(_mm_and_si128(none, dst), _mm_andnot_si128(none, out));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), out);  // NOLINT: SIMD store
+    }
+#endif
+    for (; i < count; ++i) {
+      const std::uint32_t p = s[i];
+      const std::uint32_t a = p >> 24;
+      if (a == 0) continue;
+      if (a == 255) {
+        d[i] = p;
+        continue;
+      }
+      const std::uint32_t q = d[i];
+      std::uint32_t out = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t sc = (p >> shift) & 0xFFU;
+        const std::uint32_t dc = (q >> shift) & 0xFFU;
+        const std::uint32_t v = ((sc * (shift == 24 ? 255 : a)) >> 8) + ((dc * (255 - a)) >> 8);
+        out |= std::min(v, 255U) << shift;
+      }
+      d[i] = out;
+    }
+  }
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+}
+
 }  // namespace engine::sdl

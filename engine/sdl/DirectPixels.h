@@ -34,6 +34,14 @@ class DirectPixels {
   static void Add(SDL_Surface* target, const Light& light, int x, int y, const int clip[4]);
   // colour (straight alpha) over the rectangle (x, y, w, h), inside `clip` and the surface.
   static void BlendFill(SDL_Surface* target, const int rect[4], Color color, const int clip[4]);
+  // Whether art in `format` (an SDL_PixelFormatEnum) can be copied into the target with Copy: 32-bit
+  // art with its alpha in the top byte and the target's red, green and blue bytes.
+  [[nodiscard]] static bool CopiesFrom(const SDL_Surface* target, std::uint32_t format);
+  // Art of width x height pixels in such a format (rows packed) blended over the target with its
+  // top-left corner at (x, y), only inside `clip` and the surface: the very bytes SDL's blitter for an
+  // unmodulated alpha-blended copy between these formats writes.
+  static void Copy(SDL_Surface* target, const std::uint32_t* art, int width, int height, int x, int y,
+                   const int clip[4]);
 };
 
 }  // namespace engine::sdl

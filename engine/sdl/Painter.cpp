@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #include "engine/core/Log.h"
@@ -62,112 +61,6 @@ void Evict(Cache& cache, long long frame) {
 
 }  // namespace
 
-void TextureDeleter::operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-
-std::vector<Picture> MipChain(Picture base) {
-  std::vector<Picture> mips;
-  mips.push_back(std::move(base));
-  while (mips.back().width >= 16 && mips.back().height >= 16) {
-    const Picture& src = mips.back();
-    Picture half(src.width / 2, src.height / 2);
-    for (int y = 0; y < half.height; ++y) {
-      for (int x = 0; x < half.width; ++x) {
-        float acc[4] = {0, 0, 0, 0};
-        for (int dy = 0; dy < 2; ++dy)
-          for (int dx = 0; dx < 2; ++dx) {
-            const std::uint8_t* p = src.At(x * 2 + dx, y * 2 + dy);
-            const float a = p[3] / 255.0F;
-            acc[0] += p[0] * a;
-            acc[1] += p[1] * a;
-            acc[2] += p[2] * a;
-            acc[3] += a;
-          }
-        std::uint8_t* d = half.At(x, y);
-        for (int c = 0; c < 3; ++c)
-          d[c] = acc[3] > 0 ? static_cast<std::uint8_t>(std::lround(acc[c] / acc[3])) : 0;
-        d[3] = ToByte(acc[3] / 4);
-      }
-    }
-    mips.push_back(std::move(half));
-  }
-  return mips;
-}
-
-Picture ResizeFromMips(const std::vector<Picture>& mips, int width, int height) {
-  Picture out(std::max(width, 1), std::max(height, 1));
-  if (mips.empty()) return out;
-  const Picture* src = &mips.front();
-  for (const Picture& m : mips)
-    if (m.width >= out.width && m.height >= out.height) src = &m;
-  const float sx = static_cast<float>(src->width) / static_cast<float>(out.width);
-  const float sy = static_cast<float>(src->height) / static_cast<float>(out.height);
-  for (int y = 0; y < out.height; ++y) {
-    const float fy =
-        std::clamp((static_cast<float>(y) + 0.5F) * sy - 0.5F, 0.0F, static_cast<float>(src->height - 1));
-    const int y0 = static_cast<int>(fy);
-    const int y1 = std::min(y0 + 1, src->height - 1);
-    const float ty = fy - static_cast<float>(y0);
-    for (int x = 0; x < out.width; ++x) {
-      const float fx =
-          std::clamp((static_cast<float>(x) + 0.5F) * sx - 0.5F, 0.0F, static_cast<float>(src->width - 1));
-      const int x0 = static_cast<int>(fx);
-      const int x1 = std::min(x0 + 1, src->width - 1);
-      const float tx = fx - static_cast<float>(x0);
-      const std::uint8_t* q[4] = {src->At(x0, y0), src->At(x1, y0), src->At(x0, y1), src->At(x1, y1)};
-      const float w[4] = {(1 - tx) * (1 - ty), tx * (1 - ty), (1 - tx) * ty, tx * ty};
-      float acc[4] = {0, 0, 0, 0};
-      for (int k = 0; k < 4; ++k) {
-        const float a = q[k][3] / 255.0F * w[k];
-        acc[0] += q[k][0] * a;
-        acc[1] += q[k][1] * a;
-        acc[2] += q[k][2] * a;
-        acc[3] += a;
-      }
-      std::uint8_t* d = out.At(x, y);
-      for (int c = 0; c < 3; ++c)
-        d[c] = acc[3] > 0 ? static_cast<std::uint8_t>(std::clamp(std::lround(acc[c] / acc[3]), 0L, 255L)) : 0;
-      d[3] = ToByte(acc[3]);
-    }
-  }
-  return out;
-}
-
-void BlendOver(Picture& dst, const Picture& src, int x, int y) {
-  for (int sy = 0; sy < src.height; ++sy) {
-    const int dy = y + sy;
-    if (dy < 0 || dy >= dst.height) continue;
-    for (int sx = 0; sx < src.width; ++sx) {
-      const int dx = x + sx;
-      if (dx < 0 || dx >= dst.width) continue;
-      const std::uint8_t* s = src.At(sx, sy);
-      std::uint8_t* d = dst.At(dx, dy);
-      const float sa = s[3] / 255.0F;
-      const float da = d[3] / 255.0F;
-      const float oa = sa + da * (1 - sa);
-      for (int c = 0; c < 3; ++c)
-        d[c] = oa > 0 ? static_cast<std::uint8_t>(std::lround((s[c] * sa + d[c] * da * (1 - sa)) / oa)) : 0;
-      d[3] = ToByte(oa);
-    }
-  }
-}
-
-Picture TrimTransparent(const Picture& image) {
-  int minX = image.width, minY = image.height, maxX = -1, maxY = -1;
-  for (int y = 0; y < image.height; ++y)
-    for (int x = 0; x < image.width; ++x)
-      if (image.At(x, y)[3] != 0) {
-        minX = std::min(minX, x);
-        maxX = std::max(maxX, x);
-        minY = std::min(minY, y);
-        maxY = std::max(maxY, y);
-      }
-  if (maxX < 0) return image;
-  Picture out(maxX - minX + 1, maxY - minY + 1);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.At(0, y), image.At(minX, minY + y), static_cast<std::size_t>(out.width) * 4);
-  return out;
-}
-
 namespace {
 
 // The window's own pixel layout with an alpha channel: art in it is copied to the window without
@@ -182,12 +75,21 @@ Uint32 TextureFormatFor(SDL_Renderer* renderer) {
   return SDL_PIXELFORMAT_RGBA32;
 }
 
+bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const SpriteBook& sprites, Fonts& fonts)
-    : renderer_(renderer), sprites_(sprites), fonts_(fonts), textureFormat_(TextureFormatFor(renderer)) {
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    : renderer_(renderer),
+      sprites_(sprites),
+      fonts_(fonts),
+      textureFormat_(TextureFormatFor(renderer)),
+      software_(IsSoftware(renderer)),
+      texts_(renderer, textureFormat_, fonts, software_),
+      turned_(renderer, textureFormat_) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   placeholder_ = Upload(PlaceholderChecker());
   if (placeholder_) SDL_SetTextureScaleMode(placeholder_.get(), SDL_ScaleModeNearest);
@@ -223,24 +125,7 @@ int Painter::Bucket(float pixels) {
 }
 
 TexturePtr Painter::Upload(const Picture& image) const {
-  if (image.empty()) return nullptr;
-  TexturePtr t(
-      SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
-  if (!t) {
-    Log::Warning(std::string("cannot make a texture: ") + SDL_GetError());
-    return nullptr;
-  }
-  if (textureFormat_ == SDL_PIXELFORMAT_RGBA32) {
-    SDL_UpdateTexture(t.get(), nullptr, image.rgba.data(), image.width * 4);
-  } else {
-    std::vector<std::uint8_t> pixels(image.rgba.size());
-    SDL_ConvertPixels(image.width, image.height, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.width * 4,
-                      textureFormat_, pixels.data(), image.width * 4);
-    SDL_UpdateTexture(t.get(), nullptr, pixels.data(), image.width * 4);
-  }
-  SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-  return t;
+  return UploadTexture(renderer_, textureFormat_, image);
 }
 
 const std::vector<Picture>& Painter::EmojiMips(const SpriteDef& def) {
@@ -261,7 +146,9 @@ Painter::Cached& Painter::Art(const std::string& name, int width, int height, Ma
   auto it = spriteCache_.find(std::make_tuple(name, width, height));
   if (it == spriteCache_.end()) {
     Cached c;
-    c.texture = Upload(make());
+    // A software renderer's painter copies plain art itself (an additive one is SDL's to draw).
+    c.texture =
+        UploadTexture(renderer_, textureFormat_, make(), software_ && !additive ? &c.pixels : nullptr);
     if (additive && c.texture) SDL_SetTextureBlendMode(c.texture.get(), SDL_BLENDMODE_ADD);
     c.width = width;
     c.height = height;
@@ -306,7 +193,7 @@ Painter::Sized Painter::SpriteTexture(const std::string& name, const PixelRect& 
     return shape;
   });
   if (!art.texture) return {placeholder_.get(), dst};
-  return {art.texture.get(), Snapped(dst, w, h)};
+  return {art.texture.get(), Snapped(dst, w, h), &art};
 }
 
 Painter::Sized Painter::Placeholder(const PixelRect& box) {
@@ -314,7 +201,8 @@ Painter::Sized Painter::Placeholder(const PixelRect& box) {
   if (w != Whole(std::abs(box.w)) || h != Whole(std::abs(box.h)))
     return {placeholder_.get(), box};  // a size on the move: the small checker, stretched
   const Cached& art = Art(kMissing, w, h, [&] { return PlaceholderChecker(w, h); });
-  return {art.texture ? art.texture.get() : placeholder_.get(), Snapped(box, w, h)};
+  if (!art.texture) return {placeholder_.get(), Snapped(box, w, h)};
+  return {art.texture.get(), Snapped(box, w, h), &art};
 }
 
 std::pair<int, int> Painter::ArtSize(const std::string& name, float width, float height) {
@@ -405,11 +293,19 @@ void Painter::Execute(const DrawOp& op, bool ownClip) {
       SDL_RenderClear(renderer_);
       break;
     case DrawOp::Kind::Copy: {
+      if (CopyDirectly(op, ownClip)) break;
       SDL_SetTextureColorMod(op.texture, op.rgba[0], op.rgba[1], op.rgba[2]);
       SDL_SetTextureAlphaMod(op.texture, op.rgba[3]);
       const SDL_FRect dst{op.dst[0], op.dst[1], op.dst[2], op.dst[3]};
       if (op.angle == 0 && op.flip == 0) {
         SDL_RenderCopyF(renderer_, op.texture, nullptr, &dst);
+      } else if (const TurnedCopies::Turned* t =
+                     software_ ? turned_.Find(op.texture, op.dst, op.angle, op.centre, op.flip, frame_)
+                               : nullptr) {
+        SDL_SetTextureColorMod(t->texture.get(), op.rgba[0], op.rgba[1], op.rgba[2]);
+        SDL_SetTextureAlphaMod(t->texture.get(), op.rgba[3]);
+        const SDL_FRect at{op.dst[0] + t->x, op.dst[1] + t->y, t->w, t->h};
+        SDL_RenderCopyF(renderer_, t->texture.get(), nullptr, &at);
       } else {
         const SDL_FPoint centre{op.centre[0], op.centre[1]};
         SDL_RenderCopyExF(renderer_, op.texture, nullptr, &dst, op.angle, &centre,
@@ -437,6 +333,53 @@ void Painter::Execute(const DrawOp& op, bool ownClip) {
   }
 }
 
+void Painter::TurnAbout(DrawOp& op, float x, float y) {
+  // A copy at whole pixels turns about a whole pixel too: the turn lands the same pixels wherever the
+  // sprite stands, which a moving turned sprite's kept art needs; the turned picture lands at most a
+  // few hundredths of a pixel (a small turn) to half a pixel (a half turn) from where its own point
+  // would turn it, as an unturned one lands up to half a pixel from its box.
+  const bool whole = op.dst[0] == std::floor(op.dst[0]) && op.dst[1] == std::floor(op.dst[1]);
+  op.centre[0] = whole ? std::round(x) : x;
+  op.centre[1] = whole ? std::round(y) : y;
+}
+
+void Painter::WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height) {
+  if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
+    return;
+  op.art = pixels.data();
+  op.artWidth = width;
+  op.artHeight = height;
+}
+
+bool Painter::CopyDirectly(const DrawOp& op, bool ownClip) {
+  if (op.art == nullptr || op.angle != 0 || op.flip != 0) return false;
+  if (op.rgba[0] != 255 || op.rgba[1] != 255 || op.rgba[2] != 255 || op.rgba[3] != 255) return false;
+  // Unscaled at whole pixels: SDL's plain blit.
+  if (op.dst[2] != static_cast<float>(op.artWidth) || op.dst[3] != static_cast<float>(op.artHeight) ||
+      op.dst[0] != std::floor(op.dst[0]) || op.dst[1] != std::floor(op.dst[1]))
+    return false;
+  SDL_Surface* target = DirectTarget();
+  if (target == nullptr) return false;
+  if (target->format->format != copyFormat_) {
+    copyFormat_ = target->format->format;
+    copiesInto_ = DirectPixels::CopiesFrom(target, textureFormat_);
+  }
+  if (!copiesInto_) return false;
+  int clip[4];
+  if (!ownClip) {
+    ClipBox(clip);
+  } else if (op.clipped) {
+    std::copy(op.clip, op.clip + 4, clip);
+  } else {
+    clip[0] = clip[1] = 0;
+    clip[2] = clip[3] = 1 << 30;
+  }
+  SDL_RenderFlush(renderer_);  // what is queued lands first
+  DirectPixels::Copy(target, op.art, op.artWidth, op.artHeight, static_cast<int>(op.dst[0]),
+                     static_cast<int>(op.dst[1]), clip);
+  return true;
+}
+
 void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees, bool flipX,
                          bool flipY, bool preserveAspect) {
   if (tint.a <= 0 || box.w == 0 || box.h == 0) return;
@@ -460,11 +403,11 @@ void Painter::DrawSprite(const std::string& name, const PixelRect& box, Color ti
   const Sized s = SpriteTexture(name, b, preserveAspect);
   if (s.texture == nullptr) return;
   DrawOp op = CopyOp(s.texture, s.dst, tint);
+  if (s.art != nullptr) WithPixels(op, s.art->pixels, s.art->width, s.art->height);
   op.flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
   if (degrees != 0 || op.flip != 0) {
     op.angle = -degrees;
-    op.centre[0] = b.x + b.w / 2 - s.dst.x;
-    op.centre[1] = b.y + b.h / 2 - s.dst.y;
+    TurnAbout(op, b.x + b.w / 2 - s.dst.x, b.y + b.h / 2 - s.dst.y);
   }
   Emit(op);
 }
@@ -614,27 +557,9 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   if (text.empty() || color.a <= 0 || pixelSize <= 0) return;
   if (!clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0)) return;
   if (options.wrapWidth < 0) options.wrapWidth = std::max(1.0F, box.w);
-  const std::uint8_t rgb[3] = {ToByte(color.r), ToByte(color.g), ToByte(color.b)};
-  auto key = std::make_pair(
-      std::make_tuple(std::string(text), face.file, pixelSize, static_cast<int>(options.wrapWidth),
-                      static_cast<int>(options.align), options.lineSpacing, options.bold),
-      (std::uint32_t{rgb[0]} << 16) | (std::uint32_t{rgb[1]} << 8) | rgb[2]);
-  auto it = textCache_.find(key);
-  if (it == textCache_.end()) {
-    auto art = textArt_.find(key.first);
-    if (art == textArt_.end())
-      art = textArt_.emplace(key.first, TextArt{fonts_.RenderText(text, face, pixelSize, options), 0}).first;
-    art->second.lastUsed = frame_;
-    Picture block = art->second.white;
-    for (std::size_t i = 0; i < block.rgba.size(); i += 4) std::memcpy(&block.rgba[i], rgb, 3);
-    Cached c;
-    c.texture = Upload(block);
-    c.width = block.width;
-    c.height = block.height;
-    it = textCache_.emplace(std::move(key), std::move(c)).first;
-  }
-  Cached& c = it->second;
-  c.lastUsed = frame_;
+  const std::uint32_t rgb =
+      (std::uint32_t{ToByte(color.r)} << 16) | (std::uint32_t{ToByte(color.g)} << 8) | ToByte(color.b);
+  const TextCache::Block& c = texts_.Get(text, face, pixelSize, options, rgb, frame_);
   if (!c.texture) return;
   const float w = static_cast<float>(c.width);
   const float h = static_cast<float>(c.height);
@@ -645,10 +570,10 @@ void Painter::DrawText(std::string_view text, const FontFace& face, int pixelSiz
   if (vertical == VerticalAlign::Middle) y = box.y + (box.h - h) / 2;
   if (vertical == VerticalAlign::Bottom) y = box.y + box.h - h;
   DrawOp op = CopyOp(c.texture.get(), {std::round(x), std::round(y), w, h}, {1, 1, 1, color.a});
+  WithPixels(op, c.pixels, c.width, c.height);
   if (degrees != 0) {
     op.angle = -degrees;
-    op.centre[0] = box.x + box.w / 2 - op.dst[0];
-    op.centre[1] = box.y + box.h / 2 - op.dst[1];
+    TurnAbout(op, box.x + box.w / 2 - op.dst[0], box.y + box.h / 2 - op.dst[1]);
   }
   Emit(op);
 }
@@ -657,11 +582,8 @@ void Painter::PushClip(const PixelRect& box) {
   PixelRect r = box;
   if (!clips_.empty()) {
     const PixelRect& p = clips_.back();
-    const float x0 = std::max(r.x, p.x);
-    const float y0 = std::max(r.y, p.y);
-    const float x1 = std::min(r.x + r.w, p.x + p.w);
-    const float y1 = std::min(r.y + r.h, p.y + p.h);
-    r = {x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+    const Rect overlap = Intersection({r.x, r.y, r.w, r.h}, {p.x, p.y, p.w, p.h});
+    r = {overlap.x, overlap.y, overlap.width, overlap.height};
   }
   clips_.push_back(r);
   ApplyClip();
@@ -718,11 +640,12 @@ Picture Painter::ReadPixels() const {
 void Painter::EndFrame() {
   FlushBackdrop();
   backdrop_.EndFrame();
+  turned_.EndFrame(frame_);
   ++frame_;
   if (frame_ % 60 == 0) {
     Evict(spriteCache_, frame_);
-    Evict(textCache_, frame_);
-    Evict(textArt_, frame_);
+    texts_.Evict(frame_, kKeepFrames);
+    turned_.Evict(frame_, kKeepFrames);
     Evict(lights_, frame_);
     for (auto it = exactBudget_.begin(); it != exactBudget_.end();)
       it = frame_ - it->second.since >= kBudgetFrames ? exactBudget_.erase(it) : std::next(it);

@@ -17,7 +17,11 @@
 #include "engine/sdl/DirectPixels.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/Picture.h"
+#include "engine/sdl/PictureOps.h"
 #include "engine/sdl/SpriteBook.h"
+#include "engine/sdl/TextCache.h"
+#include "engine/sdl/Texture.h"
+#include "engine/sdl/TurnedCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -41,11 +45,6 @@ struct FillSpec {
 };
 
 enum class VerticalAlign { Top, Middle, Bottom };
-
-struct TextureDeleter {
-  void operator()(SDL_Texture* t) const;
-};
-using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
 class Painter {
  public:
@@ -74,6 +73,8 @@ class Painter {
   void EndBackdrop();
   // Frames whose backdrop came from kept pixels.
   [[nodiscard]] long long backdropsReused() const { return backdrop_.reused(); }
+  // Turned copies drawn from kept turned art.
+  [[nodiscard]] long long turnedCopiesKept() const { return turned_.used(); }
   // The sprite stretched over box (an empty name is a plain rectangle) (emoji keep their proportions inside
   // it), tinted (colour and alpha), turned counter-clockwise by degrees about the box centre.
   void DrawSprite(const std::string& name, const PixelRect& box, Color tint, float degrees = 0,
@@ -106,12 +107,14 @@ class Painter {
  private:
   struct Cached {
     TexturePtr texture;
+    std::vector<std::uint32_t> pixels;  // the texture's, kept by the software renderer's painter
     int width = 0, height = 0;
     long long lastUsed = 0;
   };
   struct Sized {
     SDL_Texture* texture = nullptr;
-    PixelRect dst;  // where it lands for the box asked
+    PixelRect dst;                // where it lands for the box asked
+    const Cached* art = nullptr;  // the texture's cache entry, when it has one
   };
   Sized SpriteTexture(const std::string& name, const PixelRect& box, bool preserveAspect);
   // The checker drawn for a sprite that cannot be drawn.
@@ -140,6 +143,13 @@ class Painter {
   void PlayRecorded();
   // The current clip as x, y, w, h in whole pixels (everything when there is none).
   void ClipBox(int box[4]) const;
+  // Copies an unturned, unscaled, untinted copy of kept pixels straight into the surface the software
+  // renderer draws on (SDL's own blitter for it is slow); false when it is not one.
+  bool CopyDirectly(const DrawOp& op, bool ownClip);
+  // The copy's turning point, (x, y) from its corner.
+  static void TurnAbout(DrawOp& op, float x, float y);
+  // The art's kept pixels on the copy.
+  static void WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height);
 
   SDL_Renderer* renderer_;
   const SpriteBook& sprites_;
@@ -147,6 +157,9 @@ class Painter {
   std::uint32_t textureFormat_;  // an SDL_PixelFormatEnum
   bool software_ = false;        // the renderer draws on the processor
   SDL_Surface* directSurface_ = nullptr;
+  // Whether art can be copied straight into a surface of the pixel format last asked about.
+  std::uint32_t copyFormat_ = 0;
+  bool copiesInto_ = false;
   struct CachedLight {
     Light light;
     long long lastUsed = 0;
@@ -163,15 +176,8 @@ class Painter {
   static constexpr int kExactPerBudget = 6;
   std::map<std::string, ExactBudget, std::less<>> exactBudget_;
   std::map<std::string, std::vector<Picture>, std::less<>> emojiMips_;
-  // Texts by words, face, size and layout: laid out once in white, and kept as textures in each
-  // colour they are drawn in (SDL copies plain art much faster than it tints it).
-  using TextKey = std::tuple<std::string, std::string, int, int, int, float, bool>;
-  struct TextArt {
-    Picture white;
-    long long lastUsed = 0;
-  };
-  std::map<TextKey, TextArt> textArt_;
-  std::map<std::pair<TextKey, std::uint32_t>, Cached> textCache_;  // and the colour's 0xRRGGBB
+  TextCache texts_;
+  TurnedCopies turned_;  // the software renderer's turned copies
   TexturePtr placeholder_;
   TexturePtr white_;
   TexturePtr dot_;  // the empty sprite name: a plain rectangle of the tint
@@ -179,14 +185,5 @@ class Painter {
   std::vector<PixelRect> clips_;
   Backdrop backdrop_;
 };
-
-// Box-filtered half-size copies down to a few pixels (premultiplied while averaging).
-std::vector<Picture> MipChain(Picture base);
-// Bilinear resize from the nearest mip at least as large as the target.
-Picture ResizeFromMips(const std::vector<Picture>& mips, int width, int height);
-// Alpha-over of src onto dst at (x, y) (straight alpha both).
-void BlendOver(Picture& dst, const Picture& src, int x, int y);
-// The smallest box holding every pixel with some alpha; the picture itself when it is all clear.
-Picture TrimTransparent(const Picture& image);
 
 }  // namespace engine::sdl

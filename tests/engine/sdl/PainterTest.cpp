@@ -171,6 +171,40 @@ TEST_F(Paint, DirectGlowsAndFillsMatchSdlsBlending) {
   SDL_FreeSurface(surface);
 }
 
+// Plain copies go straight into the surface: what lands is what SDL's blit lands, byte for byte,
+// also clipped, over the edge, inside a kept backdrop and beside copies SDL still draws (tinted,
+// scaled, turned).
+TEST_F(Paint, DirectCopiesMatchSdlsBlitExactly) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(surface, nullptr);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr);
+  {
+    Painter sdl(renderer, book_, fonts_);  // never told its surface: SDL's blits
+    const engine::sdl::FontFace face = fonts_.Resolve("");
+    for (Painter* p : {&painter(), &sdl}) {
+      p->BeginBackdrop({0.2F, 0.3F, 0.4F, 1});
+      p->DrawSprite("ring", {10, 10, 120, 120}, {1, 1, 1, 1});
+      p->PushClip({30, 20, 60, 50});
+      p->DrawSprite("star", {40.3F, 15.6F, 64, 64}, {1, 1, 1, 1});
+      p->PopClip();
+      p->EndBackdrop();
+      p->DrawSprite("ring", {150, 150, 80, 80}, {1, 1, 1, 1});  // over the corner
+      p->DrawSprite("ring", {-20, 120, 60, 60}, {1, 1, 1, 1});
+      p->DrawSprite("star", {100, 20, 50, 50}, {1, 0.5F, 0.5F, 1});  // tinted: SDL's
+      p->DrawSprite("star", {100, 80, 50, 50}, {1, 1, 1, 0.5F});
+      p->DrawSprite("star", {60, 100, 50, 50}, {1, 1, 1, 1}, 30);
+      p->PushClip({0, 150, 120, 30});
+      p->DrawText("Brew", face, 28, {}, {5, 140, 150, 50}, engine::sdl::VerticalAlign::Middle,
+                  {1, 1, 0.6F, 1});
+      p->PopClip();
+    }
+    EXPECT_EQ(Frame().rgba, sdl.ReadPixels().rgba);
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
 // The same words in two colours, and again in the first one, each show in their own colour and
 // fade with their alpha.
 TEST_F(Paint, TextsTakeTheColourTheyAreDrawnIn) {
@@ -281,6 +315,50 @@ TEST_F(Paint, EmojiKeepTheirProportionsInAWideBox) {
   const Picture f = Frame();
   EXPECT_GT(Rgb(f, 100, 25)[0], 150);                        // the star's yellow in the middle
   EXPECT_EQ(Rgb(f, 10, 25), (std::array<int, 3>{0, 0, 0}));  // nothing stretched to the sides
+}
+
+// A turned or mirrored copy is kept as turned art from its second frame in a row on; drawn from it,
+// it shows what SDL's own turn of the art shows (a fresh painter's, which has nothing kept), also
+// moved by whole pixels, tinted, clipped or partly off the picture.
+TEST_F(Paint, KeptTurnedCopiesLookAsSdlTurnsThem) {
+  struct Case {
+    const char* sprite;
+    PixelRect box;
+    float degrees;
+    bool flipX, flipY;
+    Color tint;
+    bool clipped;
+    float step;  // pixels moved each frame
+  };
+  const Case cases[] = {
+      {"ring", {30, 40, 90, 70}, 12, false, false, {1, 1, 1, 1}, false, 0},
+      {"ring", {30.4F, 40.7F, 90, 70}, -7, false, false, {1, 1, 1, 1}, false, 0},  // turned off its middle
+      {"star", {50, 50, 64, 64}, 33.3F, false, false, {1, 0.5F, 0.2F, 0.6F}, false, 3},
+      {"square", {60, 20, 50, 120}, 90, true, false, {0.3F, 0.9F, 0.5F, 1}, true, 0},
+      {"ring", {100, 100, 80, 80}, 0, true, true, {1, 1, 1, 0.8F}, false, -5},  // mirrored only
+      {"star", {150, 150, 64, 64}, 200, false, true, {1, 1, 1, 1}, false, 0},   // partly off the picture
+  };
+  auto draw = [](Painter& p, const Case& c, int frame) {
+    p.Clear({0.2F, 0.3F, 0.4F, 1});
+    p.DrawSprite("ring", {0, 0, 200, 200}, {1, 0.8F, 0.3F, 0.5F});  // something to blend over
+    if (c.clipped) p.PushClip({70, 50, 30, 60});
+    PixelRect box = c.box;
+    box.x += c.step * static_cast<float>(frame);
+    p.DrawSprite(c.sprite, box, c.tint, c.degrees, c.flipX, c.flipY);
+    if (c.clipped) p.PopClip();
+  };
+  for (const Case& c : cases) {
+    const long long keptBefore = painter().turnedCopiesKept();
+    for (int frame = 0; frame < 3; ++frame) {
+      draw(painter(), c, frame);
+      engine::sdl::OffscreenView fresh(book_, fonts_, 200, 200);
+      draw(fresh.painter(), c, frame);
+      EXPECT_EQ(Frame().rgba, fresh.painter().ReadPixels().rgba)
+          << c.sprite << " at " << c.degrees << ", frame " << frame;
+      painter().EndFrame();
+    }
+    EXPECT_EQ(painter().turnedCopiesKept() - keptBefore, 2) << c.sprite << " at " << c.degrees;
+  }
 }
 
 TEST(Shapes, LayersArePaintedInOrderEachInItsBox) {
