@@ -47,15 +47,18 @@ class KeepShopBusy : public engine::Component {
     if (shop == nullptr || people == nullptr) return;
     while (shop->HasFreeTable()) shop->AddItemToFreeTable("potion_red_1");
     while (people->numCustomer < customers && people->AttractCustomer()) ++tally->arrivals;
-    Count();
+    Count(*people);
   }
 
  private:
-  // Each customer is counted once when it has paid; the ones that left are forgotten.
-  void Count() {
+  // Each customer is counted once when it has paid; the ones that left are forgotten. The pool's own
+  // list is read, so that the count costs the measured frame next to nothing.
+  void Count(const PeopleManager& people) {
     ++tally->frames;
     std::erase_if(unpaid_, [](const engine::Ref<Character>& c) { return !c; });
-    for (Character* c : transform()->gameObject()->GetComponentsInChildren<Character>()) {
+    for (const engine::Ref<Character>& ref : people.customers) {
+      Character* c = ref.get();
+      if (c == nullptr) continue;
       const engine::PathFollower* walk = c->movement.get();
       if (walk != nullptr && walk->hasPath()) ++tally->walkingFrames;
       if (!c->Paid() &&
