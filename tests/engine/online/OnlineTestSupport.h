@@ -17,41 +17,14 @@
 #include "engine/online/WebDavServices.h"
 #include "tests/engine/online/WebDavServer.h"
 #include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
 
 namespace online_test {
 
-// A private folder that is removed with everything in it.
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (fs::temp_directory_path() / "brewhollow-online-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  [[nodiscard]] const fs::path& path() const { return path_; }
+using brew::testing::TempDir;
 
- private:
-  fs::path path_;
-};
-
-inline std::string ReadFile(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::string bytes;
-  char buffer[65536];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-  return bytes;
-}
-
-inline void WriteFile(const fs::path& p, const std::string& bytes) {
-  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
-}
+inline std::string ReadFile(const fs::path& p) { return brew::testing::ReadBytes(p); }
+inline void WriteFile(const fs::path& p, const std::string& bytes) { brew::testing::WriteBytes(p, bytes); }
 
 // Every byte value, `repeat` times over, and a mark that makes one payload unlike another.
 inline std::string Payload(std::size_t size, char mark) {
