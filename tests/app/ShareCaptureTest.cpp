@@ -15,33 +15,16 @@
 #include "engine/platform/ImageEncoder.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/platform/ShareSheet.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/app/ShareFixture.h"
 
 namespace brew {
 namespace {
 
-using testing::GameSceneFixture;
+constexpr const char* kShare = testing::kShareButton;
+constexpr const char* kControls = testing::kShareHides;
 
-constexpr const char* kShare = "Main/Canvas/Panel/Top/ButtonShare";
-constexpr const char* kControls = "Main/Canvas/Panel";
-
-class ShareCapture : public GameSceneFixture {
+class ShareCapture : public testing::ShareFixture {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    engine::ShareSheet::Install(nullptr);
-  }
-  void TearDown() override {
-    GameSceneFixture::TearDown();
-    engine::ShareSheet::Install(nullptr);
-    engine::ScreenCapture::Install(nullptr);
-    engine::Screen::Reset();
-  }
-  void Play() {
-    WriteRecord(PlayedRecord());
-    StartGame();
-    Seconds(4);
-  }
   // The bytes of the file handed to the share sheet.
   static std::vector<std::uint8_t> Shared() {
     const auto& sheet = dynamic_cast<engine::RecordingShareSheet&>(engine::ShareSheet::Current());

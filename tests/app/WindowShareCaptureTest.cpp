@@ -18,34 +18,18 @@
 #include "engine/sdl/SpriteBook.h"
 #include "engine/sdl/Window.h"
 #include "game/state/ContentLoader.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/app/ShareFixture.h"
 
 namespace brew {
 namespace {
 
 using engine::sdl::Picture;
-using testing::GameSceneFixture;
 
-constexpr const char* kShare = "Main/Canvas/Panel/Top/ButtonShare";
-constexpr const char* kControls = "Main/Canvas/Panel";
+constexpr const char* kShare = testing::kShareButton;
+constexpr const char* kControls = testing::kShareHides;
 
-class WindowShareCapture : public GameSceneFixture {
+class WindowShareCapture : public testing::ShareFixture {
  protected:
-  void SetUp() override {
-    GameSceneFixture::SetUp();
-    engine::ShareSheet::Install(nullptr);
-  }
-  void TearDown() override {
-    GameSceneFixture::TearDown();
-    engine::ShareSheet::Install(nullptr);
-    engine::ScreenCapture::Install(nullptr);
-    engine::Screen::Reset();
-  }
-  void Play() {
-    WriteRecord(PlayedRecord());
-    StartGame();
-    Seconds(4);
-  }
   // The picture handed to the share sheet.
   static Picture Shared() {
     const auto& sheet = dynamic_cast<engine::RecordingShareSheet&>(engine::ShareSheet::Current());
