@@ -112,7 +112,7 @@ namespace {
 PanScreen* Rig(const GameManager* gm) { return gm != nullptr ? gm->panCamera.get() : nullptr; }
 
 void Click(const GameManager* gm) {
-  if (SoundManager* s = gm != nullptr ? gm->sound.get() : nullptr) s->PlaySFX("click", 1);
+  if (SoundManager* s = SoundOf(gm)) s->PlaySFX("click", 1);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void UIManager::ChooseShop() {
     else
       pan->SetToShop();
   }
-  if (Tutorial* t = hub != nullptr ? hub->tut.get() : nullptr)
+  if (Tutorial* t = TutorialOf(hub))
     if (t->nStep == 10) t->Step11();
   Click(hub);
 }

@@ -80,7 +80,7 @@ void Witch::WalkToTarget() {
 
 void Witch::HidePanels() const {
   const GameManager* hub = HubOf(gm);
-  if (UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr) ui->HideAll();
+  if (UIManager* ui = PanelsOf(hub)) ui->HideAll();
 }
 
 bool Witch::CheckPosiblePosition() {

@@ -67,18 +67,18 @@ void Character::Awake() {
 }
 
 void Character::Start() {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
 }
 
 ShopManager* Character::Shop() const {
   const GameManager* hub = HubOf(gm);
-  return hub != nullptr ? hub->shopManager.get() : nullptr;
+  return ShopOf(hub);
 }
 
 PeopleManager* Character::People() const {
   const GameManager* hub = HubOf(gm);
-  return hub != nullptr ? hub->peopleManager.get() : nullptr;
+  return PeopleOf(hub);
 }
 
 void Character::After(float seconds, std::function<void()> callback) {
@@ -113,8 +113,8 @@ std::string Character::PickedItemName() const {
 }
 
 void Character::Init(std::shared_ptr<const PersonData> data) {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
   personData = std::move(data);
   if (engine::SpriteRenderer* s = sprite.get()) s->sprite = personData ? personData->image : std::string();
 }
@@ -212,7 +212,7 @@ void Character::ArriveAtTable() {
 
 void Character::RandomMessage(int price) {
   const GameManager* hub = gm.get();
-  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  const Database* db = DatabaseOf(hub);
   engine::WorldText* bubble = text.get();
   if (db == nullptr || bubble == nullptr) return;
   const CustomerMessageScript& list =
@@ -320,7 +320,7 @@ void Character::ArriveAtBuyPoint() {
                                        name) == record->visibleCustomer.end()) {
       record->visibleCustomer.push_back(name);
       const GameManager* hub = gm.get();
-      const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+      const UIManager* ui = PanelsOf(hub);
       if (CustomerBox* album = ui != nullptr ? ui->customer.get() : nullptr) album->CheckAvailable(name);
     }
   }

@@ -15,10 +15,7 @@ namespace brew {
 
 namespace {
 
-StorageManager* Chest(const GameManager* gm) {
-  const UIManager* ui = gm != nullptr ? gm->uiManager.get() : nullptr;
-  return ui != nullptr ? ui->storage.get() : nullptr;
-}
+StorageManager* Chest(const GameManager* gm) { return ChestOf(gm); }
 
 }  // namespace
 

@@ -42,7 +42,7 @@ constexpr int kTutorialPlantStep = 7;
 constexpr int kTutorialGrownStep = 8;
 constexpr int kTutorialHarvestStep = 9;
 
-Tutorial* RunningTutorial(const GameManager* hub) { return hub != nullptr ? hub->tut.get() : nullptr; }
+Tutorial* RunningTutorial(const GameManager* hub) { return TutorialOf(hub); }
 
 bool TutorialAt(const GameManager* hub, int step) {
   const Tutorial* tut = RunningTutorial(hub);
@@ -75,7 +75,7 @@ void PlantSpot::Awake() {
 void PlantSpot::AddObject(ItemPtr item) {
   UpgradedSpot::AddObject(std::move(item));
   if (!obj) return;
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   // A plot placed again (a theme, an unlock) is registered already: its stage and timer go on.
   if (!data) {
     const GameManager* hub = HubOf(gm);
@@ -83,7 +83,7 @@ void PlantSpot::AddObject(ItemPtr item) {
       house->AddTree(this);
   }
   const GameManager* hub = HubOf(gm);
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+  const UIManager* ui = PanelsOf(hub);
   if (ui != nullptr) storage = ui->storage;
   UpdateLevel();
   SetShown(levelObj, true);
@@ -95,7 +95,7 @@ void PlantSpot::AddTree(std::shared_ptr<PlotData> record) {
   const GameManager* hub = HubOf(gm);
   if (hub != nullptr) {
     db = hub->database;
-    if (!greenhouse) greenhouse = hub->greenhouseManager;
+    Fill(greenhouse, hub->greenhouseManager);
   }
   MendRecord();
   calculatePlant();
@@ -226,7 +226,7 @@ void PlantSpot::calculatePlant() {
         for (const engine::Ref<engine::GameObject>& t : trees)
           if (engine::GameObject* o = t.get())
             engine::Scale(o->transform(), 1.0F, kGrowSeconds).SetEase(engine::Ease::OutBack);
-        Witch* witch = hub != nullptr ? hub->witch.get() : nullptr;
+        Witch* witch = WitchOf(hub);
         if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
           if (witch != nullptr) witch->ClearTargetPoint();
           const engine::Vector2 p = WorldPosition();
@@ -269,8 +269,7 @@ void PlantSpot::CheckPlot(bool isWitch) {
   if (_gathering || !data) return;
   const GameManager* hub = HubOf(gm);
   if (data->growStep < kGrown) {
-    const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-    if (PlantUI* panel = ui != nullptr ? ui->plantUI.get() : nullptr) panel->Show(this);
+    if (PlantUI* panel = PlantPanelOf(hub)) panel->Show(this);
     return;
   }
   if (trees.empty()) return;
@@ -322,7 +321,7 @@ void PlantSpot::Gathering() {
 void PlantSpot::FinishGathering() {
   GameManager* hub = HubOf(gm);
   if (_witchGather) {
-    if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->ClearTargetPoint();
+    if (Witch* witch = WitchOf(hub)) witch->ClearTargetPoint();
   }
   _gathering = false;
   if (numGather == static_cast<int>(data->tree.size())) {
@@ -339,7 +338,7 @@ void PlantSpot::FinishGathering() {
     return;
   }
   if (!_witchGather) return;
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+  const UIManager* ui = PanelsOf(hub);
   if (ui == nullptr) return;
   if (PlantUI* panel = ui->plantUI.get()) panel->Show(this);
   if (StorageManager* chest = storage.get()) chest->StorageFullIcon();
@@ -356,7 +355,7 @@ void PlantSpot::SelectPlot() {
     tut->HideFinger();
   }
   SetShown(finger, false);
-  if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->GoToPlantSpot(this);
+  if (Witch* witch = WitchOf(hub)) witch->GoToPlantSpot(this);
 }
 
 bool PlantSpot::IsPlantNeedAction() const {
