@@ -71,15 +71,9 @@ void Character::Start() {
   Fill(save, SaveManager::Ins);
 }
 
-ShopManager* Character::Shop() const {
-  const GameManager* hub = HubOf(gm);
-  return ShopOf(hub);
-}
+ShopManager* Character::Shop() const { return ShopOf(gm); }
 
-PeopleManager* Character::People() const {
-  const GameManager* hub = HubOf(gm);
-  return PeopleOf(hub);
-}
+PeopleManager* Character::People() const { return PeopleOf(gm); }
 
 void Character::After(float seconds, std::function<void()> callback) {
   engine::Tweens::DelayedCall(this, seconds, std::move(callback));

@@ -38,9 +38,7 @@ void PeopleManager::Start() { Services(); }
 void PeopleManager::Services() {
   Fill(save, SaveManager::Ins);
   Fill(gm, GameManager::Ins);
-  if (!database) {
-    if (GameManager* hub = gm.get()) database = hub->database;
-  }
+  if (const GameManager* hub = gm.get()) Fill(database, hub->database);
 }
 
 bool PeopleManager::KnownKind(const std::string& name) const {

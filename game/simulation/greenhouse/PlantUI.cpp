@@ -135,10 +135,8 @@ void PlantUI::Charge(int price) {
   Services();
   if (SaveData* record = RecordOf(save)) record->moneyTmp -= price;
   const GameManager* hub = gm.get();
-  const UIManager* ui = PanelsOf(hub);
-  if (ui == nullptr) return;
-  if (MoneyUI* wallet = ui->moneyUI.get()) wallet->AddMoney(-price);
-  if (CatalogBox* catalog = ui->catalog.get()) catalog->CheckAvailableBuying();
+  if (MoneyUI* wallet = WalletOf(hub)) wallet->AddMoney(-price);
+  if (CatalogBox* catalog = CatalogOf(hub)) catalog->CheckAvailableBuying();
 }
 
 void PlantUI::Upgrade() {

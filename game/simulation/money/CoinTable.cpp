@@ -19,7 +19,7 @@ namespace brew {
 GameManager* CoinTable::Hub() {
   Fill(gm, GameManager::Ins);
   GameManager* hub = gm.get();
-  if (!sound && hub != nullptr) sound = hub->sound;
+  if (hub != nullptr) Fill(sound, hub->sound);
   return hub;
 }
 

@@ -48,7 +48,7 @@ void PotSpot::Services() {
   Fill(save, SaveManager::Ins);
   Fill(sound, SoundManager::Ins);
   const GameManager* hub = gm.get();
-  if (!db && hub != nullptr) db = hub->database;
+  if (hub != nullptr) Fill(db, hub->database);
   if (recipe.empty())
     if (const Database* d = db.get()) recipe = d->recipe;
   if (!storage && hub != nullptr)
