@@ -42,10 +42,8 @@ constexpr int kTutorialPlantStep = 7;
 constexpr int kTutorialGrownStep = 8;
 constexpr int kTutorialHarvestStep = 9;
 
-Tutorial* RunningTutorial(const GameManager* hub) { return TutorialOf(hub); }
-
 bool TutorialAt(const GameManager* hub, int step) {
-  const Tutorial* tut = RunningTutorial(hub);
+  const Tutorial* tut = TutorialOf(hub);
   return tut != nullptr && tut->nStep == step;
 }
 
@@ -99,7 +97,7 @@ void PlantSpot::AddTree(std::shared_ptr<PlotData> record) {
   }
   MendRecord();
   calculatePlant();
-  if (data->growStep == kUnplanted && RunningTutorial(hub) == nullptr) SetShown(finger, true);
+  if (data->growStep == kUnplanted && TutorialOf(hub) == nullptr) SetShown(finger, true);
 }
 
 void PlantSpot::MendRecord() {
@@ -150,7 +148,7 @@ void PlantSpot::Seeding() {
   const GameManager* hub = HubOf(gm);
   const Database* d = db.get();
   const std::size_t kinds = TreeKinds();
-  if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
+  if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
     const std::string first = kinds > 0 && d->tree[0] ? d->tree[0]->name : std::string();
     std::fill(data->tree.begin(), data->tree.end(), first);
     data->growthTime = kTutorialGrowthTime;
@@ -227,7 +225,7 @@ void PlantSpot::calculatePlant() {
           if (engine::GameObject* o = t.get())
             engine::Scale(o->transform(), 1.0F, kGrowSeconds).SetEase(engine::Ease::OutBack);
         Witch* witch = WitchOf(hub);
-        if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
+        if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
           if (witch != nullptr) witch->ClearTargetPoint();
           const engine::Vector2 p = WorldPosition();
           tut->Step8(p.x, p.y);
@@ -275,7 +273,7 @@ void PlantSpot::CheckPlot(bool isWitch) {
   if (trees.empty()) return;
   _gathering = true;
   _witchGather = isWitch;
-  if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialGrownStep)
+  if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialGrownStep)
     tut->nStep = kTutorialHarvestStep;
   indGather = 0;
   numGather = 0;
@@ -330,7 +328,7 @@ void PlantSpot::FinishGathering() {
     if (GreenhouseManager* house = greenhouse.get()) house->RemoveFullGrowth();
     if (TutorialAt(hub, kTutorialHarvestStep)) {
       engine::Tweens::DelayedCall(this, kTutorialStepSeconds, [this] {
-        if (Tutorial* tut = RunningTutorial(HubOf(gm))) tut->Step10();
+        if (Tutorial* tut = TutorialOf(gm)) tut->Step10();
       });
     } else if (_witchGather) {
       SetShown(finger, true);
@@ -350,7 +348,7 @@ void PlantSpot::FinishGathering() {
 void PlantSpot::SelectPlot() {
   if (!obj) return;
   GameManager* hub = HubOf(gm);
-  if (Tutorial* tut = RunningTutorial(hub)) {
+  if (Tutorial* tut = TutorialOf(hub)) {
     if (tut->nStep > 6 && tut->nStep != kTutorialGrownStep) return;
     tut->HideFinger();
   }
