@@ -109,8 +109,6 @@ void UIManager::SavedGame() {
 
 namespace {
 
-PanScreen* Rig(const GameManager* gm) { return gm != nullptr ? gm->panCamera.get() : nullptr; }
-
 void Click(const GameManager* gm) {
   if (SoundManager* s = SoundOf(gm)) s->PlaySFX("click", 1);
 }
@@ -119,7 +117,7 @@ void Click(const GameManager* gm) {
 
 void UIManager::ChooseShop() {
   const GameManager* hub = gm.get();
-  if (PanScreen* pan = Rig(hub)) {
+  if (PanScreen* pan = PanOf(hub)) {
     if (hub->tut)
       pan->SetZeroPosition();
     else
@@ -131,12 +129,12 @@ void UIManager::ChooseShop() {
 }
 
 void UIManager::ChoosePot() {
-  if (PanScreen* pan = Rig(gm.get())) pan->SetToPot();
+  if (PanScreen* pan = PanOf(gm.get())) pan->SetToPot();
   Click(gm.get());
 }
 
 void UIManager::ChoosePlant() {
-  if (PanScreen* pan = Rig(gm.get())) pan->SetToPlant();
+  if (PanScreen* pan = PanOf(gm.get())) pan->SetToPlant();
   Click(gm.get());
 }
 

@@ -124,7 +124,7 @@ void PlantUI::SowPaid(PlantSpot* spot, int price) {
   // The plot is paid for only when it is really sown: still unplanted, and not taken by the mole.
   if (spot == nullptr || !spot->CanBeSown()) return;
   const GameManager* hub = gm.get();
-  const Mole* mole = hub != nullptr ? hub->mole.get() : nullptr;
+  const Mole* mole = MoleOf(hub);
   if (mole != nullptr && mole->selectedPlot.get() == spot) return;
   Charge(price);
   PlaySound("purchase");

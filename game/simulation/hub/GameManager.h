@@ -153,6 +153,9 @@ inline GameManager* HubOf(const engine::Ref<GameManager>& gm) {
 ShopManager* ShopOf(const GameManager* hub);
 PeopleManager* PeopleOf(const GameManager* hub);
 Witch* WitchOf(const GameManager* hub);
+Mole* MoleOf(const GameManager* hub);
+ProductManager* ProductsOf(const GameManager* hub);
+PanScreen* PanOf(const GameManager* hub);
 Tutorial* TutorialOf(const GameManager* hub);
 Database* DatabaseOf(const GameManager* hub);
 SoundManager* SoundOf(const GameManager* hub);
@@ -169,6 +172,9 @@ PlantUI* PlantPanelOf(const GameManager* hub);
 inline ShopManager* ShopOf(const engine::Ref<GameManager>& gm) { return ShopOf(HubOf(gm)); }
 inline PeopleManager* PeopleOf(const engine::Ref<GameManager>& gm) { return PeopleOf(HubOf(gm)); }
 inline Witch* WitchOf(const engine::Ref<GameManager>& gm) { return WitchOf(HubOf(gm)); }
+inline Mole* MoleOf(const engine::Ref<GameManager>& gm) { return MoleOf(HubOf(gm)); }
+inline ProductManager* ProductsOf(const engine::Ref<GameManager>& gm) { return ProductsOf(HubOf(gm)); }
+inline PanScreen* PanOf(const engine::Ref<GameManager>& gm) { return PanOf(HubOf(gm)); }
 inline Tutorial* TutorialOf(const engine::Ref<GameManager>& gm) { return TutorialOf(HubOf(gm)); }
 inline Database* DatabaseOf(const engine::Ref<GameManager>& gm) { return DatabaseOf(HubOf(gm)); }
 inline SoundManager* SoundOf(const engine::Ref<GameManager>& gm) { return SoundOf(HubOf(gm)); }

@@ -20,6 +20,11 @@ PeopleManager* PeopleOf(const GameManager* hub) {
   return hub != nullptr ? hub->peopleManager.get() : nullptr;
 }
 Witch* WitchOf(const GameManager* hub) { return hub != nullptr ? hub->witch.get() : nullptr; }
+Mole* MoleOf(const GameManager* hub) { return hub != nullptr ? hub->mole.get() : nullptr; }
+ProductManager* ProductsOf(const GameManager* hub) {
+  return hub != nullptr ? hub->productManager.get() : nullptr;
+}
+PanScreen* PanOf(const GameManager* hub) { return hub != nullptr ? hub->panCamera.get() : nullptr; }
 Tutorial* TutorialOf(const GameManager* hub) { return hub != nullptr ? hub->tut.get() : nullptr; }
 Database* DatabaseOf(const GameManager* hub) { return hub != nullptr ? hub->database.get() : nullptr; }
 SoundManager* SoundOf(const GameManager* hub) { return hub != nullptr ? hub->sound.get() : nullptr; }

@@ -303,8 +303,7 @@ void PlantSpot::Gathering() {
     engine::GameObject* treeObj = i < trees.size() ? trees[i].get() : nullptr;
     const engine::Vector3 from =
         treeObj != nullptr ? treeObj->transform()->position() : transform()->position();
-    if (ProductManager* maker = hub != nullptr ? hub->productManager.get() : nullptr)
-      maker->CreateProduct(itemName, {from.x, from.y});
+    if (ProductManager* maker = ProductsOf(hub)) maker->CreateProduct(itemName, {from.x, from.y});
     if (SoundManager* s = sound ? sound.get() : SoundManager::Ins.get()) s->PlaySFX("pop2", 1);
     if (i < trees.size()) trees[i].reset();
     data->tree[i].clear();

@@ -186,8 +186,7 @@ void PotionTableSpot::Gathering() {
       (*list)[at] = "";
       const engine::Vector2 world = (o != nullptr ? o->transform() : transform())->position().xy();
       const GameManager* hub = gm.get();
-      if (ProductManager* maker = hub != nullptr ? hub->productManager.get() : nullptr)
-        maker->CreateProduct(name, world);
+      if (ProductManager* maker = ProductsOf(hub)) maker->CreateProduct(name, world);
       if (o != nullptr) scene().Destroy(o);
       interval = kStorageInterval;
     } else {
