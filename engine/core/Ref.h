@@ -55,4 +55,12 @@ class Ref {
   std::weak_ptr<LifeToken> token_;
 };
 
+// A component's service reference filled on first use: an empty field takes the registered single
+// instance. Returns what the field then holds (nullptr while nothing is registered).
+template <class T>
+T* Fill(Ref<T>& field, const Ref<T>& registered) {
+  if (!field) field = registered;
+  return field.get();
+}
+
 }  // namespace engine

@@ -35,7 +35,7 @@ void AlertBox::ShowAlertBox(const std::string& message, const engine::Object* ow
 void AlertBox::Open(const std::string& message) {
   if (LanguageSelector* t = text.get()) t->SetText(message);
   const GameManager* hub = gm.get();
-  PopIn(gameObject(), bg.get(), hub != nullptr ? hub->sound.get() : nullptr);
+  PopIn(gameObject(), bg.get(), SoundOf(hub));
 }
 
 void AlertBox::OnOK() {
@@ -49,7 +49,7 @@ void AlertBox::Hide() { gameObject()->SetActive(false); }
 
 void AlertBox::ShowMessage(const std::string& key) {
   const GameManager* hub = gm.get();
-  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  const Database* db = DatabaseOf(hub);
   const ConversationScript* record = db != nullptr ? db->messages.Find(key) : nullptr;
   if (record == nullptr) {
     engine::Log::Error("AlertBox: no message \"" + key + "\"");

@@ -17,7 +17,7 @@ void ConfirmBox::Show(const std::string& message, const engine::Object* owner,
   action.Set(owner, std::move(callback));
   if (LanguageSelector* t = text.get()) t->SetText(message);
   const GameManager* hub = GameManager::Ins.get();
-  PopIn(gameObject(), bg.get(), hub != nullptr ? hub->sound.get() : nullptr);
+  PopIn(gameObject(), bg.get(), SoundOf(hub));
 }
 
 void ConfirmBox::OnConfirm() {

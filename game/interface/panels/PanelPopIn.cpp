@@ -30,7 +30,7 @@ void PopIn(engine::GameObject* panel, engine::Transform* bg, SoundManager* sound
 }
 
 void SetPanning(const GameManager* gm, bool on) {
-  if (PanScreen* pan = gm != nullptr ? gm->panCamera.get() : nullptr) pan->SetPanable(on);
+  if (PanScreen* pan = PanOf(gm)) pan->SetPanable(on);
 }
 
 }  // namespace brew

@@ -109,34 +109,32 @@ void UIManager::SavedGame() {
 
 namespace {
 
-PanScreen* Rig(const GameManager* gm) { return gm != nullptr ? gm->panCamera.get() : nullptr; }
-
 void Click(const GameManager* gm) {
-  if (SoundManager* s = gm != nullptr ? gm->sound.get() : nullptr) s->PlaySFX("click", 1);
+  if (SoundManager* s = SoundOf(gm)) s->PlaySFX("click", 1);
 }
 
 }  // namespace
 
 void UIManager::ChooseShop() {
   const GameManager* hub = gm.get();
-  if (PanScreen* pan = Rig(hub)) {
+  if (PanScreen* pan = PanOf(hub)) {
     if (hub->tut)
       pan->SetZeroPosition();
     else
       pan->SetToShop();
   }
-  if (Tutorial* t = hub != nullptr ? hub->tut.get() : nullptr)
+  if (Tutorial* t = TutorialOf(hub))
     if (t->nStep == 10) t->Step11();
   Click(hub);
 }
 
 void UIManager::ChoosePot() {
-  if (PanScreen* pan = Rig(gm.get())) pan->SetToPot();
+  if (PanScreen* pan = PanOf(gm.get())) pan->SetToPot();
   Click(gm.get());
 }
 
 void UIManager::ChoosePlant() {
-  if (PanScreen* pan = Rig(gm.get())) pan->SetToPlant();
+  if (PanScreen* pan = PanOf(gm.get())) pan->SetToPlant();
   Click(gm.get());
 }
 

@@ -10,10 +10,9 @@
 namespace brew {
 
 void ApothecaryManager::Services() {
-  if (!save) save = SaveManager::Ins;
-  if (!gm) gm = GameManager::Ins;
-  if (!db)
-    if (const GameManager* hub = gm.get()) db = hub->database;
+  Fill(save, SaveManager::Ins);
+  Fill(gm, GameManager::Ins);
+  if (const GameManager* hub = gm.get()) Fill(db, hub->database);
 }
 
 void ApothecaryManager::Start() { Services(); }

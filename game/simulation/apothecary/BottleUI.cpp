@@ -13,8 +13,8 @@ void BottleUI::Hide() { gameObject()->SetActive(false); }
 void BottleUI::StartRefill() {
   BottleSpot* rack = bottle.get();
   if (rack == nullptr || rack->Filling()) return;
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
   if (SaveData* record = RecordOf(save)) record->waitBottle = kRefillSeconds;
   rack->ShowProgress(kRefillSeconds);
   Hide();

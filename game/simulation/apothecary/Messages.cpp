@@ -9,9 +9,7 @@ namespace brew {
 
 void ShowMessage(const std::string& key) {
   engine::Log::Info("Apothecary message: " + key);
-  const GameManager* hub = GameManager::Ins.get();
-  const UIManager* panels = hub != nullptr ? hub->uiManager.get() : nullptr;
-  AlertBox* box = panels != nullptr ? panels->alert.get() : nullptr;
+  AlertBox* box = AlertOf(GameManager::Ins);
   if (box == nullptr) return;
   if (key == "NoRecipe") box->NoRecipe();
   if (key == "NoPotion") box->NoPotion();

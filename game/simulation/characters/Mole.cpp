@@ -27,7 +27,7 @@ void Mole::StartWork() {
 
 void Mole::LookingForWork() {
   const GameManager* hub = HubOf(gm);
-  const Witch* witch = hub != nullptr ? hub->witch.get() : nullptr;
+  const Witch* witch = WitchOf(hub);
   const PlantSpot* witchPlot = witch != nullptr ? witch->selectedPlot.get() : nullptr;
   for (int i = indPlot < 0 ? 0 : indPlot; i < static_cast<int>(plants.size()); ++i) {
     PlantSpot* plot = plants[static_cast<std::size_t>(i)].get();
@@ -102,8 +102,7 @@ void Mole::Seeded() {
   PlantSpot* plot = selectedPlot.get();
   if (plot != nullptr && plot->CanBeSown()) {
     const GameManager* hub = HubOf(gm);
-    const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-    if (PlantUI* panel = ui != nullptr ? ui->plantUI.get() : nullptr) panel->MolePlant(plot);
+    if (PlantUI* panel = PlantPanelOf(hub)) panel->MolePlant(plot);
     plot->Seeding();
   }
   After(kAfterJobSeconds, [this] { NextWork(); });

@@ -34,7 +34,7 @@ void Witch::Update() { FaceWalkDirection(); }
 void Witch::GoToPlantSpot(PlantSpot* plot) {
   if (_action || plot == nullptr || selectedPlot.get() == plot) return;
   const GameManager* hub = HubOf(gm);
-  const Mole* mole = hub != nullptr ? hub->mole.get() : nullptr;
+  const Mole* mole = MoleOf(hub);
   if (mole != nullptr && mole->selectedPlot.get() == plot) return;
   Select(plot, nullptr, nullptr, plot->target.get());
   HidePanels();
@@ -80,7 +80,7 @@ void Witch::WalkToTarget() {
 
 void Witch::HidePanels() const {
   const GameManager* hub = HubOf(gm);
-  if (UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr) ui->HideAll();
+  if (UIManager* ui = PanelsOf(hub)) ui->HideAll();
 }
 
 bool Witch::CheckPosiblePosition() {

@@ -67,19 +67,13 @@ void Character::Awake() {
 }
 
 void Character::Start() {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
 }
 
-ShopManager* Character::Shop() const {
-  const GameManager* hub = HubOf(gm);
-  return hub != nullptr ? hub->shopManager.get() : nullptr;
-}
+ShopManager* Character::Shop() const { return ShopOf(gm); }
 
-PeopleManager* Character::People() const {
-  const GameManager* hub = HubOf(gm);
-  return hub != nullptr ? hub->peopleManager.get() : nullptr;
-}
+PeopleManager* Character::People() const { return PeopleOf(gm); }
 
 void Character::After(float seconds, std::function<void()> callback) {
   engine::Tweens::DelayedCall(this, seconds, std::move(callback));
@@ -113,8 +107,8 @@ std::string Character::PickedItemName() const {
 }
 
 void Character::Init(std::shared_ptr<const PersonData> data) {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
   personData = std::move(data);
   if (engine::SpriteRenderer* s = sprite.get()) s->sprite = personData ? personData->image : std::string();
 }
@@ -212,7 +206,7 @@ void Character::ArriveAtTable() {
 
 void Character::RandomMessage(int price) {
   const GameManager* hub = gm.get();
-  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  const Database* db = DatabaseOf(hub);
   engine::WorldText* bubble = text.get();
   if (db == nullptr || bubble == nullptr) return;
   const CustomerMessageScript& list =
@@ -320,7 +314,7 @@ void Character::ArriveAtBuyPoint() {
                                        name) == record->visibleCustomer.end()) {
       record->visibleCustomer.push_back(name);
       const GameManager* hub = gm.get();
-      const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+      const UIManager* ui = PanelsOf(hub);
       if (CustomerBox* album = ui != nullptr ? ui->customer.get() : nullptr) album->CheckAvailable(name);
     }
   }

@@ -36,11 +36,9 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 void PeopleManager::Start() { Services(); }
 
 void PeopleManager::Services() {
-  if (!save) save = SaveManager::Ins;
-  if (!gm) gm = GameManager::Ins;
-  if (!database) {
-    if (GameManager* hub = gm.get()) database = hub->database;
-  }
+  Fill(save, SaveManager::Ins);
+  Fill(gm, GameManager::Ins);
+  if (const GameManager* hub = gm.get()) Fill(database, hub->database);
 }
 
 bool PeopleManager::KnownKind(const std::string& name) const {
@@ -52,7 +50,7 @@ bool PeopleManager::InPool(const std::string& name) const { return Contains(cust
 
 bool PeopleManager::IsAvailable() const {
   const GameManager* hub = HubOf(gm);
-  const ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
+  const ShopManager* shop = ShopOf(hub);
   return numCustomer < kMaxCustomers && shop != nullptr && shop->HasItem();
 }
 
@@ -135,14 +133,14 @@ bool PeopleManager::AttractCustomer() {
     const brew::SaveData* record = RecordOf(save);
     if (record != nullptr && !Contains(record->visibleCustomer, name)) customer->NewCharacter();
     const GameManager* hub = gm.get();
-    const ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
+    const ShopManager* shop = ShopOf(hub);
     const PointTarget* enter = shop != nullptr ? shop->EnterPoint.get() : nullptr;
     const engine::Vector2 at = enter != nullptr ? enter->PositionRandom() : engine::Vector2{};
     customer->transform()->SetPosition({at.x, at.y, 0});
     customer->Decision();
   }
   const GameManager* hub = gm.get();
-  if (Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr) {
+  if (Tutorial* tut = TutorialOf(hub)) {
     if (tut->nStep == kTutorialStep) {
       ++tutN;
       if (tutN == kTutorialCustomers) tut->Step18();
@@ -163,8 +161,7 @@ void PeopleManager::RemoveCustomer(Character* customer) {
   if (unlocked && !InPool(name)) customer_available.push_back(name);
   if (!customer_available.empty()) {
     const GameManager* hub = gm.get();
-    const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-    if (BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr) brochure->enableButton(true);
+    if (BrochureUI* brochure = BrochureOf(hub)) brochure->enableButton(true);
   }
   --numCustomer;
 }

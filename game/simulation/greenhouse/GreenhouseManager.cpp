@@ -15,9 +15,9 @@ namespace brew {
 void GreenhouseManager::Start() { Services(); }
 
 void GreenhouseManager::Services() {
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   if (const GameManager* hub = gm.get(); hub != nullptr && !db) db = hub->database;
-  if (!save) save = SaveManager::Ins;
+  Fill(save, SaveManager::Ins);
 }
 
 void GreenhouseManager::AddTree(PlantSpot* spot) {
@@ -55,7 +55,7 @@ void GreenhouseManager::SaveData() {
 
 void GreenhouseManager::AlertPlant(bool shown) const {
   const GameManager* hub = HubOf(gm);
-  if (UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr) ui->AlertPlant(shown);
+  if (UIManager* ui = PanelsOf(hub)) ui->AlertPlant(shown);
 }
 
 }  // namespace brew

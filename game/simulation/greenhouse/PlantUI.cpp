@@ -51,8 +51,8 @@ void PlaySound(const char* name) {
 int PlantUI::PlantPrice(int level) { return std::min(level * kPlantPricePerLevel, kMaxPlantPrice); }
 
 void PlantUI::Services() {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
 }
 
 void PlantUI::Show(PlantSpot* spot) {
@@ -61,7 +61,7 @@ void PlantUI::Show(PlantSpot* spot) {
   mul = CanvasMultiplyScale();
   plantspot = spot;
   const GameManager* hub = gm.get();
-  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  const Database* db = DatabaseOf(hub);
   const int level = spot->Level();
   pricePlant = PlantPrice(level);
   if (engine::Button* plant = plantBtn.get()) plant->interactable = spot->GrowStep() == PlantSpot::kUnplanted;
@@ -89,8 +89,7 @@ void PlantUI::Show(PlantSpot* spot) {
   SetText(upgradeTxt, UpgradeLabel(lang));
   Place();
   gameObject()->SetActive(true);
-  if (Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
-      tut != nullptr && tut->nStep == kTutorialPanelStep) {
+  if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialPanelStep) {
     if (upgrade != nullptr) upgrade->SetEnabled(false);
     const engine::Button* plant = plantBtn.get();
     const engine::Vector3 p = plant != nullptr ? WorldPositionOf(plant->transform()) : engine::Vector3{};
@@ -108,11 +107,9 @@ void PlantUI::Plant() {
   if (spot == nullptr) return;
   Services();
   const GameManager* hub = gm.get();
-  if (Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
-      tut != nullptr && tut->nStep == kTutorialPlantStep)
-    tut->HideFinger();
+  if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) tut->HideFinger();
   const int price = pricePlant;
-  Witch* witch = hub != nullptr ? hub->witch.get() : nullptr;
+  Witch* witch = WitchOf(hub);
   if (witch != nullptr && !witch->_action) {
     witch->Seeding([panel = engine::Ref<PlantUI>(this), plot = engine::Ref<PlantSpot>(spot), price] {
       if (PlantUI* p = panel.get()) p->SowPaid(plot.get(), price);
@@ -127,7 +124,7 @@ void PlantUI::SowPaid(PlantSpot* spot, int price) {
   // The plot is paid for only when it is really sown: still unplanted, and not taken by the mole.
   if (spot == nullptr || !spot->CanBeSown()) return;
   const GameManager* hub = gm.get();
-  const Mole* mole = hub != nullptr ? hub->mole.get() : nullptr;
+  const Mole* mole = MoleOf(hub);
   if (mole != nullptr && mole->selectedPlot.get() == spot) return;
   Charge(price);
   PlaySound("purchase");
@@ -138,10 +135,8 @@ void PlantUI::Charge(int price) {
   Services();
   if (SaveData* record = RecordOf(save)) record->moneyTmp -= price;
   const GameManager* hub = gm.get();
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-  if (ui == nullptr) return;
-  if (MoneyUI* wallet = ui->moneyUI.get()) wallet->AddMoney(-price);
-  if (CatalogBox* catalog = ui->catalog.get()) catalog->CheckAvailableBuying();
+  if (MoneyUI* wallet = WalletOf(hub)) wallet->AddMoney(-price);
+  if (CatalogBox* catalog = CatalogOf(hub)) catalog->CheckAvailableBuying();
 }
 
 void PlantUI::Upgrade() {
@@ -149,7 +144,7 @@ void PlantUI::Upgrade() {
   if (spot == nullptr || !spot->data) return;
   Services();
   const GameManager* hub = gm.get();
-  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  const Database* db = DatabaseOf(hub);
   const int kinds = db != nullptr ? static_cast<int>(db->tree.size()) : 0;
   if (spot->data->level >= kinds) return;
   ++spot->data->level;

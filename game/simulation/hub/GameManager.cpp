@@ -180,8 +180,7 @@ void GameManager::RemoveTutorial() {
 void GameManager::StartPlay() {
   // A kind earned by a gem that had not landed when the game was saved joins now.
   if (PeopleManager* people = peopleManager.get()) people->CheckNewCustomer();
-  UIManager* ui = uiManager.get();
-  if (BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr) brochure->Init();
+  if (BrochureUI* brochure = BrochureOf(this)) brochure->Init();
   if (Mole* m = mole.get()) m->StartWork();
   _started = true;
 }
@@ -198,8 +197,7 @@ void GameManager::ForceSave() {
     _buttonSave = false;
     SetBlock(false);
     engine::Time::timeScale = 1;
-    const UIManager* ui = uiManager.get();
-    if (AlertBox* alert = ui != nullptr ? ui->alert.get() : nullptr) alert->SaveFailed();
+    if (AlertBox* alert = AlertOf(this)) alert->SaveFailed();
   }
 }
 

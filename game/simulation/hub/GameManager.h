@@ -19,21 +19,28 @@ class Transform;
 
 namespace brew {
 
+class AlertBox;
 class ApothecaryManager;
+class BrochureUI;
 class CameraSizeScaler;
+class CashierUI;
 class Cat;
+class CatalogBox;
 class Database;
 class GreenhouseManager;
 class LanguageSelector;
 class Mole;
+class MoneyUI;
 class PanScreen;
 class ParticlesManager;
 class PeopleManager;
+class PlantUI;
 class ProductManager;
 class SaveData;
 class SaveManager;
 class ShopManager;
 class SoundManager;
+class StorageManager;
 class Tutorial;
 class UIManager;
 class UpgradeManager;
@@ -140,5 +147,44 @@ class GameManager : public engine::Component {
 inline GameManager* HubOf(const engine::Ref<GameManager>& gm) {
   return gm ? gm.get() : GameManager::Ins.get();
 }
+
+// The managers reached through a hub: each is nullptr when the hub, or a step on the way, is missing.
+// The pointer forms ask that hub only; the handle forms fall back to the registered hub as HubOf does.
+ShopManager* ShopOf(const GameManager* hub);
+PeopleManager* PeopleOf(const GameManager* hub);
+Witch* WitchOf(const GameManager* hub);
+Mole* MoleOf(const GameManager* hub);
+ProductManager* ProductsOf(const GameManager* hub);
+PanScreen* PanOf(const GameManager* hub);
+Tutorial* TutorialOf(const GameManager* hub);
+Database* DatabaseOf(const GameManager* hub);
+SoundManager* SoundOf(const GameManager* hub);
+// The panels, and the panels' own managers under them.
+UIManager* PanelsOf(const GameManager* hub);
+CashierUI* RegisterOf(const GameManager* hub);
+MoneyUI* WalletOf(const GameManager* hub);
+CatalogBox* CatalogOf(const GameManager* hub);
+BrochureUI* BrochureOf(const GameManager* hub);
+AlertBox* AlertOf(const GameManager* hub);
+StorageManager* ChestOf(const GameManager* hub);
+PlantUI* PlantPanelOf(const GameManager* hub);
+
+inline ShopManager* ShopOf(const engine::Ref<GameManager>& gm) { return ShopOf(HubOf(gm)); }
+inline PeopleManager* PeopleOf(const engine::Ref<GameManager>& gm) { return PeopleOf(HubOf(gm)); }
+inline Witch* WitchOf(const engine::Ref<GameManager>& gm) { return WitchOf(HubOf(gm)); }
+inline Mole* MoleOf(const engine::Ref<GameManager>& gm) { return MoleOf(HubOf(gm)); }
+inline ProductManager* ProductsOf(const engine::Ref<GameManager>& gm) { return ProductsOf(HubOf(gm)); }
+inline PanScreen* PanOf(const engine::Ref<GameManager>& gm) { return PanOf(HubOf(gm)); }
+inline Tutorial* TutorialOf(const engine::Ref<GameManager>& gm) { return TutorialOf(HubOf(gm)); }
+inline Database* DatabaseOf(const engine::Ref<GameManager>& gm) { return DatabaseOf(HubOf(gm)); }
+inline SoundManager* SoundOf(const engine::Ref<GameManager>& gm) { return SoundOf(HubOf(gm)); }
+inline UIManager* PanelsOf(const engine::Ref<GameManager>& gm) { return PanelsOf(HubOf(gm)); }
+inline CashierUI* RegisterOf(const engine::Ref<GameManager>& gm) { return RegisterOf(HubOf(gm)); }
+inline MoneyUI* WalletOf(const engine::Ref<GameManager>& gm) { return WalletOf(HubOf(gm)); }
+inline CatalogBox* CatalogOf(const engine::Ref<GameManager>& gm) { return CatalogOf(HubOf(gm)); }
+inline BrochureUI* BrochureOf(const engine::Ref<GameManager>& gm) { return BrochureOf(HubOf(gm)); }
+inline AlertBox* AlertOf(const engine::Ref<GameManager>& gm) { return AlertOf(HubOf(gm)); }
+inline StorageManager* ChestOf(const engine::Ref<GameManager>& gm) { return ChestOf(HubOf(gm)); }
+inline PlantUI* PlantPanelOf(const engine::Ref<GameManager>& gm) { return PlantPanelOf(HubOf(gm)); }
 
 }  // namespace brew

@@ -50,8 +50,7 @@ std::unique_ptr<SaveData> GameManager::RecordAsSaved() {
 
 void GameManager::CountGoodsInFlight(SaveData& copy) const {
   const ProductManager* rewards = productManager.get();
-  const UIManager* ui = uiManager.get();
-  const AStorage* chest = ui != nullptr ? ui->storage.get() : nullptr;
+  const AStorage* chest = ChestOf(this);
   const SaveData* live = RecordOf(save);
   const Database* db = database.get();
   if (rewards == nullptr || chest == nullptr || live == nullptr || db == nullptr) return;

@@ -40,13 +40,13 @@ void PlaySound(const char* name, float volume) {
 }  // namespace
 
 SaveData* CashierUI::Data() {
-  if (!save) save = SaveManager::Ins;
+  Fill(save, SaveManager::Ins);
   return RecordOf(save);
 }
 
 void CashierUI::Init() {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
   if (const GameManager* hub = gm.get()) product = hub->productManager;
   if (const ProductManager* maker = product.get()) coinPool = maker->coinPool;
   if (SaveData* d = Data()) {
@@ -109,9 +109,9 @@ void CashierUI::Toggle() {
 }
 
 void CashierUI::Show() {
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   const GameManager* hub = gm.get();
-  if (Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr) {
+  if (Tutorial* tut = TutorialOf(hub)) {
     if (tut->nStep < 19) return;
     if (tut->nStep == 19) {
       tut->nStep = 20;
@@ -149,8 +149,7 @@ void CashierUI::ShowCash() {
 
 bool CashierUI::CatalogListsEntries() const {
   const GameManager* hub = gm.get();
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-  const CatalogBox* catalog = ui != nullptr ? ui->catalog.get() : nullptr;
+  const CatalogBox* catalog = CatalogOf(hub);
   // Without a catalog every entry is still to be bought.
   return catalog == nullptr || catalog->ListsEntries();
 }
@@ -188,8 +187,7 @@ void CashierUI::TransferMoney(int numMoney) {
     }
     // No coin to fly: the value lands at once.
     const GameManager* hub = gm.get();
-    const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-    if (MoneyUI* wallet = ui != nullptr ? ui->moneyUI.get() : nullptr) wallet->AddMoney(value);
+    if (MoneyUI* wallet = WalletOf(hub)) wallet->AddMoney(value);
     AddCoin(-value);
     return false;
   };
@@ -216,10 +214,9 @@ void CashierUI::ReturnCoin(Coin* coin) {
   numCoin -= 1;
   if (numCoin > 0) return;
   const GameManager* hub = gm.get();
-  if (ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr) shop->CheckCoinsOnTable();
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-  if (CatalogBox* catalog = ui != nullptr ? ui->catalog.get() : nullptr) catalog->CheckAvailableBuying();
-  if (Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr) tut->Step22();
+  if (ShopManager* shop = ShopOf(hub)) shop->CheckCoinsOnTable();
+  if (CatalogBox* catalog = CatalogOf(hub)) catalog->CheckAvailableBuying();
+  if (Tutorial* tut = TutorialOf(hub)) tut->Step22();
 }
 
 }  // namespace brew

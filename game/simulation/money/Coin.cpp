@@ -43,11 +43,11 @@ void Coin::OnCollect(int amount) {
 
   const GameManager* gm = GameManager::Ins.get();
   if (gm != nullptr) {
-    if (!productManager) productManager = gm->productManager;
-    if (!ui) ui = gm->uiManager;
-    if (!peopleManager) peopleManager = gm->peopleManager;
+    Fill(productManager, gm->productManager);
+    Fill(ui, gm->uiManager);
+    Fill(peopleManager, gm->peopleManager);
   }
-  if (!save) save = SaveManager::Ins;
+  Fill(save, SaveManager::Ins);
 
   // The target is read once, at launch.
   engine::Vector3 target;

@@ -17,21 +17,20 @@
 namespace brew {
 
 GameManager* CoinTable::Hub() {
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   GameManager* hub = gm.get();
-  if (!sound && hub != nullptr) sound = hub->sound;
+  if (hub != nullptr) Fill(sound, hub->sound);
   return hub;
 }
 
 ShopManager* CoinTable::Shop() {
   const GameManager* hub = Hub();
-  return hub != nullptr ? hub->shopManager.get() : nullptr;
+  return ShopOf(hub);
 }
 
 CashierUI* CoinTable::Register() {
   const GameManager* hub = Hub();
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-  return ui != nullptr ? ui->cashierUI.get() : nullptr;
+  return RegisterOf(hub);
 }
 
 void CoinTable::AngryCat() {
@@ -83,7 +82,7 @@ void CoinTable::MoveToCashier() {
   if (shop != nullptr) shop->CashierGetFX();
   if (cashier == nullptr) return;
   cashier->AddCoin(value);
-  Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+  Tutorial* tut = TutorialOf(hub);
   const SaveData* d = RecordOf(SaveManager::Ins);
   if (tut != nullptr && tut->nStep == 18 && d != nullptr && d->cashMoney >= 30) tut->Step19();
 }

@@ -11,7 +11,7 @@
 namespace brew {
 
 SaveData* MoneyUI::Data() {
-  if (!save) save = SaveManager::Ins;
+  Fill(save, SaveManager::Ins);
   return RecordOf(save);
 }
 

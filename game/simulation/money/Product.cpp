@@ -13,15 +13,6 @@
 
 namespace brew {
 
-namespace {
-
-StorageManager* Chest(const GameManager* gm) {
-  const UIManager* ui = gm != nullptr ? gm->uiManager.get() : nullptr;
-  return ui != nullptr ? ui->storage.get() : nullptr;
-}
-
-}  // namespace
-
 void Product::SetProduct(const std::string& name, const std::string& sprite, engine::Vector2 world) {
   gm = GameManager::Ins;
   itemName = name;
@@ -32,7 +23,7 @@ void Product::SetProduct(const std::string& name, const std::string& sprite, eng
 
 void Product::OnCollectToStorage() {
   // The target is read once, at launch: a button that moves later does not change the landing.
-  const StorageManager* chest = Chest(gm.get());
+  const StorageManager* chest = ChestOf(gm.get());
   const engine::GameObject* button = chest != nullptr ? chest->storageBtn.get() : nullptr;
   const engine::Vector3 target = WorldPositionOf(button != nullptr ? button->transform() : nullptr);
   // Brings an interface rectangle's layout up to date, so that the rise starts from where it shows.
@@ -46,7 +37,7 @@ void Product::MoveToStorage() {
   if (landed_) return;
   landed_ = true;
   flight.Kill();
-  if (StorageManager* chest = Chest(gm.get())) {
+  if (StorageManager* chest = ChestOf(gm.get())) {
     chest->AddItem(itemName, 1);
     chest->StorageGetFX();
   }

@@ -50,12 +50,10 @@ engine::Vector2 RandomIn(const engine::Transform* a, const engine::Transform* b)
 void ShopManager::Start() { Services(); }
 
 void ShopManager::Services() {
-  if (!save) save = SaveManager::Ins;
-  if (!gm) gm = GameManager::Ins;
-  if (!db) {
-    if (GameManager* hub = gm.get()) db = hub->database;
-  }
-  if (!sound) sound = SoundManager::Ins;
+  Fill(save, SaveManager::Ins);
+  Fill(gm, GameManager::Ins);
+  if (const GameManager* hub = gm.get()) Fill(db, hub->database);
+  Fill(sound, SoundManager::Ins);
 }
 
 TablePlace* ShopManager::Registered(const std::string& key) const {

@@ -69,9 +69,9 @@ void ShopManager::CreateCoinsAt(engine::Vector2 buyPoint, int price) {
     coin->pos = {buyPoint.x + dx, buyPoint.y + dy, 0};
     coin->MoveToTable(true);
   }
-  if (!sound) sound = SoundManager::Ins;
+  Fill(sound, SoundManager::Ins);
   if (SoundManager* s = sound.get()) s->PlaySFX("coin" + std::to_string(engine::Random::Range(1, 4)), 1);
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   const GameManager* hub = gm.get();
   if (hub == nullptr || !hub->tut) {
     const Counter* spot = counter.get();

@@ -46,8 +46,8 @@ void BottleSpot::Prepare() {
 
 void BottleSpot::AddObject(ItemPtr data) {
   UpgradedSpot::AddObject(std::move(data));
-  if (!save) save = SaveManager::Ins;
-  if (!gm) gm = GameManager::Ins;
+  Fill(save, SaveManager::Ins);
+  Fill(gm, GameManager::Ins);
   if (engine::Transform* parent = bottleTrf.get()) parent->gameObject()->SetActive(true);
   const brew::SaveData* record = Record();
   if (record != nullptr && record->waitBottle > 0) ShowProgress(BottleUI::kRefillSeconds);
@@ -100,7 +100,7 @@ void BottleSpot::FullFill() {
     engine::ScaleY(parent, 1, kFillPopSeconds).SetEase(engine::Ease::OutBack);
   }
   FinishBottle();
-  if (!sound) sound = SoundManager::Ins;
+  Fill(sound, SoundManager::Ins);
   if (SoundManager* s = sound.get()) s->PlaySFX("bottle_filled");
 }
 

@@ -12,11 +12,11 @@ void Counter::Awake() {
 }
 
 void Counter::SelectCounter() {
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   GameManager* hub = gm.get();
-  Witch* witch = hub != nullptr ? hub->witch.get() : nullptr;
+  Witch* witch = WitchOf(hub);
   if (witch != nullptr && witch->IsAtCounter()) return;
-  if (Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr) {
+  if (Tutorial* tut = TutorialOf(hub)) {
     if (tut->nStep == 11) tut->Step12();
   }
   if (engine::GameObject* f = finger.get()) f->SetActive(false);

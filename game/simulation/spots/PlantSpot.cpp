@@ -42,10 +42,8 @@ constexpr int kTutorialPlantStep = 7;
 constexpr int kTutorialGrownStep = 8;
 constexpr int kTutorialHarvestStep = 9;
 
-Tutorial* RunningTutorial(const GameManager* hub) { return hub != nullptr ? hub->tut.get() : nullptr; }
-
 bool TutorialAt(const GameManager* hub, int step) {
-  const Tutorial* tut = RunningTutorial(hub);
+  const Tutorial* tut = TutorialOf(hub);
   return tut != nullptr && tut->nStep == step;
 }
 
@@ -75,7 +73,7 @@ void PlantSpot::Awake() {
 void PlantSpot::AddObject(ItemPtr item) {
   UpgradedSpot::AddObject(std::move(item));
   if (!obj) return;
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   // A plot placed again (a theme, an unlock) is registered already: its stage and timer go on.
   if (!data) {
     const GameManager* hub = HubOf(gm);
@@ -83,7 +81,7 @@ void PlantSpot::AddObject(ItemPtr item) {
       house->AddTree(this);
   }
   const GameManager* hub = HubOf(gm);
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+  const UIManager* ui = PanelsOf(hub);
   if (ui != nullptr) storage = ui->storage;
   UpdateLevel();
   SetShown(levelObj, true);
@@ -95,11 +93,11 @@ void PlantSpot::AddTree(std::shared_ptr<PlotData> record) {
   const GameManager* hub = HubOf(gm);
   if (hub != nullptr) {
     db = hub->database;
-    if (!greenhouse) greenhouse = hub->greenhouseManager;
+    Fill(greenhouse, hub->greenhouseManager);
   }
   MendRecord();
   calculatePlant();
-  if (data->growStep == kUnplanted && RunningTutorial(hub) == nullptr) SetShown(finger, true);
+  if (data->growStep == kUnplanted && TutorialOf(hub) == nullptr) SetShown(finger, true);
 }
 
 void PlantSpot::MendRecord() {
@@ -150,7 +148,7 @@ void PlantSpot::Seeding() {
   const GameManager* hub = HubOf(gm);
   const Database* d = db.get();
   const std::size_t kinds = TreeKinds();
-  if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
+  if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
     const std::string first = kinds > 0 && d->tree[0] ? d->tree[0]->name : std::string();
     std::fill(data->tree.begin(), data->tree.end(), first);
     data->growthTime = kTutorialGrowthTime;
@@ -226,8 +224,8 @@ void PlantSpot::calculatePlant() {
         for (const engine::Ref<engine::GameObject>& t : trees)
           if (engine::GameObject* o = t.get())
             engine::Scale(o->transform(), 1.0F, kGrowSeconds).SetEase(engine::Ease::OutBack);
-        Witch* witch = hub != nullptr ? hub->witch.get() : nullptr;
-        if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
+        Witch* witch = WitchOf(hub);
+        if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialPlantStep) {
           if (witch != nullptr) witch->ClearTargetPoint();
           const engine::Vector2 p = WorldPosition();
           tut->Step8(p.x, p.y);
@@ -269,14 +267,13 @@ void PlantSpot::CheckPlot(bool isWitch) {
   if (_gathering || !data) return;
   const GameManager* hub = HubOf(gm);
   if (data->growStep < kGrown) {
-    const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
-    if (PlantUI* panel = ui != nullptr ? ui->plantUI.get() : nullptr) panel->Show(this);
+    if (PlantUI* panel = PlantPanelOf(hub)) panel->Show(this);
     return;
   }
   if (trees.empty()) return;
   _gathering = true;
   _witchGather = isWitch;
-  if (Tutorial* tut = RunningTutorial(hub); tut != nullptr && tut->nStep == kTutorialGrownStep)
+  if (Tutorial* tut = TutorialOf(hub); tut != nullptr && tut->nStep == kTutorialGrownStep)
     tut->nStep = kTutorialHarvestStep;
   indGather = 0;
   numGather = 0;
@@ -306,8 +303,7 @@ void PlantSpot::Gathering() {
     engine::GameObject* treeObj = i < trees.size() ? trees[i].get() : nullptr;
     const engine::Vector3 from =
         treeObj != nullptr ? treeObj->transform()->position() : transform()->position();
-    if (ProductManager* maker = hub != nullptr ? hub->productManager.get() : nullptr)
-      maker->CreateProduct(itemName, {from.x, from.y});
+    if (ProductManager* maker = ProductsOf(hub)) maker->CreateProduct(itemName, {from.x, from.y});
     if (SoundManager* s = sound ? sound.get() : SoundManager::Ins.get()) s->PlaySFX("pop2", 1);
     if (i < trees.size()) trees[i].reset();
     data->tree[i].clear();
@@ -322,7 +318,7 @@ void PlantSpot::Gathering() {
 void PlantSpot::FinishGathering() {
   GameManager* hub = HubOf(gm);
   if (_witchGather) {
-    if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->ClearTargetPoint();
+    if (Witch* witch = WitchOf(hub)) witch->ClearTargetPoint();
   }
   _gathering = false;
   if (numGather == static_cast<int>(data->tree.size())) {
@@ -331,7 +327,7 @@ void PlantSpot::FinishGathering() {
     if (GreenhouseManager* house = greenhouse.get()) house->RemoveFullGrowth();
     if (TutorialAt(hub, kTutorialHarvestStep)) {
       engine::Tweens::DelayedCall(this, kTutorialStepSeconds, [this] {
-        if (Tutorial* tut = RunningTutorial(HubOf(gm))) tut->Step10();
+        if (Tutorial* tut = TutorialOf(gm)) tut->Step10();
       });
     } else if (_witchGather) {
       SetShown(finger, true);
@@ -339,7 +335,7 @@ void PlantSpot::FinishGathering() {
     return;
   }
   if (!_witchGather) return;
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+  const UIManager* ui = PanelsOf(hub);
   if (ui == nullptr) return;
   if (PlantUI* panel = ui->plantUI.get()) panel->Show(this);
   if (StorageManager* chest = storage.get()) chest->StorageFullIcon();
@@ -351,12 +347,12 @@ void PlantSpot::FinishGathering() {
 void PlantSpot::SelectPlot() {
   if (!obj) return;
   GameManager* hub = HubOf(gm);
-  if (Tutorial* tut = RunningTutorial(hub)) {
+  if (Tutorial* tut = TutorialOf(hub)) {
     if (tut->nStep > 6 && tut->nStep != kTutorialGrownStep) return;
     tut->HideFinger();
   }
   SetShown(finger, false);
-  if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->GoToPlantSpot(this);
+  if (Witch* witch = WitchOf(hub)) witch->GoToPlantSpot(this);
 }
 
 bool PlantSpot::IsPlantNeedAction() const {

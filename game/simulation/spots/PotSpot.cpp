@@ -44,11 +44,11 @@ bool Stocked(const ItemSlot* a, const ItemSlot* b) {
 }  // namespace
 
 void PotSpot::Services() {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
-  if (!sound) sound = SoundManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
+  Fill(sound, SoundManager::Ins);
   const GameManager* hub = gm.get();
-  if (!db && hub != nullptr) db = hub->database;
+  if (hub != nullptr) Fill(db, hub->database);
   if (recipe.empty())
     if (const Database* d = db.get()) recipe = d->recipe;
   if (!storage && hub != nullptr)
@@ -106,12 +106,12 @@ void PotSpot::SelectPot() {
   if (!obj) return;
   Services();
   const GameManager* hub = gm.get();
-  if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->GoToPotSpot(this);
+  if (Witch* witch = WitchOf(hub)) witch->GoToPotSpot(this);
 }
 
 void PotSpot::StartRefill() const {
   const GameManager* hub = gm.get();
-  const UIManager* panels = hub != nullptr ? hub->uiManager.get() : nullptr;
+  const UIManager* panels = PanelsOf(hub);
   if (BottleUI* b = panels != nullptr ? panels->bottleUI.get() : nullptr) b->StartRefill();
 }
 

@@ -50,7 +50,7 @@ void PotionTableSpot::AddObject(ItemPtr data) {
   const bool had = static_cast<bool>(obj);
   UpgradedSpot::AddObject(std::move(data));
   if (had || !obj) return;
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   const GameManager* hub = gm.get();
   ApothecaryManager* apothecary = hub != nullptr ? hub->apothecaryManager.get() : nullptr;
   if (apothecary == nullptr) apothecary = gameObject()->GetComponentInParent<ApothecaryManager>();
@@ -58,9 +58,9 @@ void PotionTableSpot::AddObject(ItemPtr data) {
 }
 
 void PotionTableSpot::Init() {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
-  if (!sound) sound = SoundManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
+  Fill(sound, SoundManager::Ins);
   const GameManager* hub = gm.get();
   if (hub != nullptr) {
     db = hub->database;
@@ -127,9 +127,9 @@ void PotionTableSpot::AddPotion(const std::string& potionName) {
 
 void PotionTableSpot::SelectTable() {
   if (!obj) return;
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   const GameManager* hub = gm.get();
-  if (Witch* witch = hub != nullptr ? hub->witch.get() : nullptr) witch->GoToPotionTableSpot(this);
+  if (Witch* witch = WitchOf(hub)) witch->GoToPotionTableSpot(this);
 }
 
 void PotionTableSpot::CollectPotion() {
@@ -186,8 +186,7 @@ void PotionTableSpot::Gathering() {
       (*list)[at] = "";
       const engine::Vector2 world = (o != nullptr ? o->transform() : transform())->position().xy();
       const GameManager* hub = gm.get();
-      if (ProductManager* maker = hub != nullptr ? hub->productManager.get() : nullptr)
-        maker->CreateProduct(name, world);
+      if (ProductManager* maker = ProductsOf(hub)) maker->CreateProduct(name, world);
       if (o != nullptr) scene().Destroy(o);
       interval = kStorageInterval;
     } else {

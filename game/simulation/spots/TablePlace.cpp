@@ -13,9 +13,9 @@ void TablePlace::Awake() { HidePrice(); }
 
 void TablePlace::AddObject(ItemPtr data) {
   UpgradedSpot::AddObject(std::move(data));
-  if (!gm) gm = GameManager::Ins;
+  Fill(gm, GameManager::Ins);
   const GameManager* hub = gm.get();
-  ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
+  ShopManager* shop = ShopOf(hub);
   if (shop == nullptr) shop = gameObject()->GetComponentInParent<ShopManager>();
   if (shop != nullptr) shop->AddTable(this);
 }

@@ -42,8 +42,8 @@ UpgradedSpot* UpgradeManager::Spot(const std::string& key) const {
 }
 
 void UpgradeManager::Init() {
-  if (!save) save = SaveManager::Ins;
-  if (!gm) gm = GameManager::Ins;
+  Fill(save, SaveManager::Ins);
+  Fill(gm, GameManager::Ins);
   if (GameManager* hub = gm.get(); hub != nullptr && hub->database) db = hub->database;
   SaveData* record = RecordOf(save);
   if (record == nullptr || !db) {
@@ -86,7 +86,7 @@ BottleSpot* UpgradeManager::UpgradeBottle() {
 }
 
 void UpgradeManager::ChangeTheme(int ind, bool sound) {
-  if (!save) save = SaveManager::Ins;
+  Fill(save, SaveManager::Ins);
   SaveData* record = RecordOf(save);
   if (record == nullptr) {
     engine::Log::Error("UpgradeManager: no save record; the theme is not changed");
@@ -149,7 +149,7 @@ void UpgradeManager::ChangeTheme(int ind, bool sound) {
   }
   if (sound) {
     GameManager* hub = gm.get();
-    SoundManager* s = hub != nullptr ? hub->sound.get() : nullptr;
+    SoundManager* s = SoundOf(hub);
     if (s == nullptr) s = SoundManager::Ins.get();
     if (s != nullptr) s->PlaySFX("gem");
   }

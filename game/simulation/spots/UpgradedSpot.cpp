@@ -17,9 +17,9 @@ constexpr float kRevealSeconds = 0.7F;
 }  // namespace
 
 void UpgradedSpot::Start() {
-  if (!gm) gm = GameManager::Ins;
-  if (!save) save = SaveManager::Ins;
-  if (!sound) sound = SoundManager::Ins;
+  Fill(gm, GameManager::Ins);
+  Fill(save, SaveManager::Ins);
+  Fill(sound, SoundManager::Ins);
 }
 
 engine::Transform* UpgradedSpot::Parent() const {

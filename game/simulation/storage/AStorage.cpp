@@ -23,10 +23,9 @@ constexpr int kReserveUpTo = 9;
 void AStorage::Start() { Services(); }
 
 void AStorage::Services() {
-  if (!gm) gm = GameManager::Ins;
-  if (!db)
-    if (const GameManager* hub = gm.get()) db = hub->database;
-  if (!save) save = SaveManager::Ins;
+  Fill(gm, GameManager::Ins);
+  if (const GameManager* hub = gm.get()) Fill(db, hub->database);
+  Fill(save, SaveManager::Ins);
 }
 
 std::vector<ItemSlot*> AStorage::Slots() const {

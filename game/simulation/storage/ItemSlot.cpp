@@ -39,10 +39,9 @@ void ItemSlot::Awake() {
 void ItemSlot::Start() { Services(); }
 
 void ItemSlot::Services() {
-  if (!gm) gm = GameManager::Ins;
-  if (!sound) sound = SoundManager::Ins;
-  if (!db)
-    if (const GameManager* hub = gm.get()) db = hub->database;
+  Fill(gm, GameManager::Ins);
+  Fill(sound, SoundManager::Ins);
+  if (const GameManager* hub = gm.get()) Fill(db, hub->database);
 }
 
 void ItemSlot::SetShown(const engine::Ref<engine::Image>& picture, bool shown) const {
@@ -163,7 +162,7 @@ void ItemSlot::OnSelect() {
   if (tw.IsActive()) return;
   Services();
   const GameManager* hub = gm.get();
-  ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
+  ShopManager* shop = ShopOf(hub);
   const bool freeTable = shop != nullptr && shop->HasFreeTable();
   const bool holds = !itemName.empty();
   if (holds && freeTable) {
@@ -184,10 +183,9 @@ void ItemSlot::OnSelect() {
   }
   if (!holds && (hub == nullptr || hub->tut || freeTable)) return;
   if (AStorage* owner = storage.get()) owner->Show(false);
-  const PeopleManager* people = hub != nullptr ? hub->peopleManager.get() : nullptr;
-  const UIManager* ui = hub != nullptr ? hub->uiManager.get() : nullptr;
+  const PeopleManager* people = PeopleOf(hub);
   if (people != nullptr && people->IsZeroCustomer())
-    if (BrochureUI* brochure = ui != nullptr ? ui->brochure.get() : nullptr) brochure->ShowFinger();
+    if (BrochureUI* brochure = BrochureOf(hub)) brochure->ShowFinger();
 }
 
 void ItemSlot::MoveToShop() {
@@ -197,7 +195,7 @@ void ItemSlot::MoveToShop() {
   }
   tw = engine::Tween();
   const GameManager* hub = gm.get();
-  ShopManager* shop = hub != nullptr ? hub->shopManager.get() : nullptr;
+  ShopManager* shop = ShopOf(hub);
   if (!itemName.empty() && shop != nullptr && shop->HasFreeTable() && shop->AddItemRespective(itemName)) {
     RemoveNum(1);
     // The good that left was the last when the tap hid the picture and the count; another of its kind
@@ -214,7 +212,7 @@ void ItemSlot::MoveToShop() {
     // The slot was emptied while its good flew: there is nothing to place.
     SetShown(imagefly, false);
   }
-  Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+  Tutorial* tut = TutorialOf(hub);
   if (tut != nullptr && tut->nStep == 14 && count() == 0) tut->Step15();
 }
 

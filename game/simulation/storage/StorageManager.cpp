@@ -94,7 +94,7 @@ void StorageManager::StorageFullIcon() {
 void StorageManager::Toggle() {
   Services();
   const GameManager* hub = gm.get();
-  Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+  Tutorial* tut = TutorialOf(hub);
   if (tut != nullptr) {
     const engine::Ref<Tutorial> guide = tut;
     switch (tut->nStep) {

@@ -113,6 +113,34 @@ TEST_F(CoreServices, RefsReadNullOnceTheirTargetIsGone) {
   EXPECT_EQ(obj.get(), nullptr);
 }
 
+TEST_F(CoreServices, FillTakesTheRegisteredInstanceOnlyWhileTheFieldIsEmptyOrGone) {
+  LoadScene("s", [](engine::Scene& s) {
+    s.CreateGameObject("own");
+    s.CreateGameObject("registered");
+    s.CreateGameObject("later");
+  });
+  engine::GameObject* own = scene().Find("own");
+  engine::GameObject* later = scene().Find("later");
+  engine::Ref<engine::GameObject> registered(scene().Find("registered"));
+
+  engine::Ref<engine::GameObject> empty;
+  EXPECT_EQ(Fill(empty, registered), registered.get()) << "an empty field takes the registered one";
+  EXPECT_EQ(empty.get(), registered.get());
+
+  engine::Ref<engine::GameObject> field(own);
+  EXPECT_EQ(Fill(field, registered), own) << "a filled field keeps its own";
+  EXPECT_EQ(field.get(), own);
+
+  engine::Ref<engine::GameObject> none;
+  EXPECT_EQ(Fill(none, engine::Ref<engine::GameObject>()), nullptr) << "nothing registered yet";
+  EXPECT_FALSE(none);
+
+  scene().Destroy(own);
+  Frames(1);
+  EXPECT_EQ(Fill(field, engine::Ref<engine::GameObject>(later)), later)
+      << "a field whose target is gone refills";
+}
+
 TEST_F(CoreServices, WorldPlacementFollowsTheParents) {
   LoadScene("s", [](engine::Scene& s) {
     auto* p = s.CreateGameObject("p");
