@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include "engine/core/Utf8.h"
+
 namespace brew {
 
 namespace {
@@ -300,24 +302,6 @@ class Parser {
     return v;
   }
 
-  static void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  }
-
   // After the backslash.
   void Escape(std::string& out) {
     if (p_ == end_) Decline();
@@ -358,7 +342,7 @@ class Parser {
         } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
           Decline();
         }
-        AppendUtf8(out, cp);
+        engine::AppendUtf8(out, cp);
         break;
       }
       default:
