@@ -75,10 +75,7 @@ void Animation::Refresh() {
   shown_ = true;
   shownFrame_ = frame;
   shownFrom_ = &frame;
-  if (frameChanged) {
-    const auto callback = frameChanged;
-    callback(shownFrame_);
-  }
+  if (frameChanged) frameChanged(shownFrame_);
 }
 
 }  // namespace engine

@@ -2,7 +2,10 @@
 // Animation: plays one clip at a time in game time and reports frame changes through `frameChanged`,
 // which the game wires to a sprite renderer.
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/anim/AnimationClip.h"
@@ -10,10 +13,38 @@
 
 namespace engine {
 
+// The frame callback, held shared: a frame change keeps the callable alive for its call with a
+// count instead of a copy (a copy of a callable with captures allocates), so that the callable may
+// still replace itself while it runs.
+class FrameCallback {
+ public:
+  using Fn = std::function<void(const std::string&)>;
+  FrameCallback() = default;
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, FrameCallback>)
+      FrameCallback(F&& f) {  // NOLINT(google-explicit-constructor): assigned from a lambda
+    *this = std::forward<F>(f);
+  }
+  template <class F>
+  requires(!std::is_same_v<std::remove_cvref_t<F>, FrameCallback>) FrameCallback& operator=(F&& f) {
+    Fn fn(std::forward<F>(f));
+    fn_ = fn ? std::make_shared<const Fn>(std::move(fn)) : nullptr;
+    return *this;
+  }
+  explicit operator bool() const { return fn_ != nullptr; }
+  void operator()(const std::string& frame) const {
+    const std::shared_ptr<const Fn> keep = fn_;
+    (*keep)(frame);
+  }
+
+ private:
+  std::shared_ptr<const Fn> fn_;
+};
+
 class Animation : public Component {
  public:
   // Called with the new frame name whenever the shown frame changes (also when a clip starts).
-  std::function<void(const std::string&)> frameChanged;
+  FrameCallback frameChanged;
 
   // Adds a clip, or replaces the clip of the same name.
   void AddClip(AnimationClip clip);

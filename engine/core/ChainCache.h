@@ -2,12 +2,14 @@
 // ChainCache<T>: the components of type T on an object and on each of its ancestors (the object's
 // first, then upwards, each object's in component order), kept between calls. They are looked up
 // again only when the chain of parents or the components along it changed, so that a control that
-// asks every frame compares a few pointers instead of searching every component above it.
+// asks every frame compares a few pointers instead of searching every component above it; while
+// nothing in the object's scene changed shape (its structure stamp) not even those.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -16,7 +18,12 @@ class ChainCache {
  public:
   // Valid until the next call; null entries never occur.
   const std::vector<T*>& Of(const GameObject* object) {
+    const Scene* scene = &object->scene();
+    if (object == object_ && scene == scene_ && scene->structureStamp() == structure_) return found_;
     if (!Current(object)) Rebuild(object);
+    object_ = object;
+    scene_ = scene;
+    structure_ = scene->structureStamp();
     return found_;
   }
 
@@ -46,6 +53,11 @@ class ChainCache {
 
   std::vector<Link> links_;
   std::vector<T*> found_;
+  // The object and its scene's structure stamp when found_ was last known current (compared, never
+  // followed).
+  const GameObject* object_ = nullptr;
+  const Scene* scene_ = nullptr;
+  std::uint64_t structure_ = 0;
 };
 
 }  // namespace engine

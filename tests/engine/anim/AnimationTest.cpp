@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,23 @@ TEST_F(AnimationTest, AFrameIsReportedByNameWhateverClipItComesFrom) {
   EXPECT_EQ(shown, (std::vector<std::string>{"w0", "w1", "x1"}));
   Frames(14);
   EXPECT_EQ(shown.back(), "x2");
+}
+
+TEST_F(AnimationTest, ACallbackThatReplacesItselfRunsToItsEndAndTheNewOneTakesOver) {
+  // The first callback's captures must outlive its own replacement (the sanitizer build sees them go).
+  auto log = std::make_shared<std::vector<std::string>>();
+  anim->frameChanged = [this, log](const std::string& f) {
+    anim->frameChanged = [this](const std::string& g) { shown.push_back("new " + g); };
+    log->push_back(f);
+  };
+  anim->Play("walk");
+  Frames(20);
+  EXPECT_EQ(*log, (std::vector<std::string>{"w0"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"new w1"}));
+  anim->frameChanged = nullptr;
+  EXPECT_FALSE(anim->frameChanged);
+  Frames(20);
+  EXPECT_EQ(shown, (std::vector<std::string>{"new w1"}));
 }
 
 }  // namespace
