@@ -32,11 +32,12 @@ std::string FirstSpriteNamedTwice(const std::string& text) {
 
 }  // namespace
 
-ContentFile::ContentFile(const std::string& folder, const std::string& file)
+ContentFile::ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites)
     : JsonDocument(JsonDocument::FromFile((std::filesystem::path(folder) / file).string(), "content/" + file,
                                           RaiseContentError)),
       root(JsonDocument::root()),
-      folder_(folder) {}
+      folder_(folder),
+      spriteNames_(std::move(sprites)) {}
 
 std::string ContentFile::Sprite(const Json& j, const std::string& path) const {
   std::string name = String(j, path);
