@@ -21,7 +21,9 @@ class ContentFile : public engine::JsonDocument {
 
   // Reads folder/file; throws ContentError when it is missing or not valid JSON. Sprite() checks against
   // sprites (when given) instead of reading folder/sprites.json itself.
-  ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites = nullptr);
+  // A watch sees the member keys as the file is parsed (JsonDocument::FromFile).
+  ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites = nullptr,
+              const KeyWatch& watch = nullptr);
 
   using JsonReader::Number;
   // A finite number of at most a million either way.
