@@ -1,5 +1,6 @@
 #pragma once
 // JsonDocument: a parsed JSON file or text together with the reader that names it in its faults.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -10,9 +11,14 @@ namespace engine {
 
 class JsonDocument : public JsonReader {
  public:
+  // Told every member key as the text is parsed, with its depth (1 for the root object's keys).
+  using KeyWatch = std::function<void(int depth, const std::string& key)>;
+
   // Reads and parses the file at path; a file that cannot be read fails "LABEL: cannot open PATH",
   // text that is not JSON "LABEL: not valid JSON: ...". The label defaults to the path.
-  static JsonDocument FromFile(const std::string& path, std::string label = "", Raise raise = nullptr);
+  // A watch, when given, sees the keys of the same single parse.
+  static JsonDocument FromFile(const std::string& path, std::string label = "", Raise raise = nullptr,
+                               const KeyWatch& watch = nullptr);
   static JsonDocument FromText(std::string_view text, std::string label, Raise raise = nullptr);
 
   JsonDocument(JsonDocument&&) noexcept;
@@ -23,7 +29,7 @@ class JsonDocument : public JsonReader {
 
  private:
   JsonDocument(std::string label, Raise raise);
-  void ParseInto(std::string_view text);
+  void ParseInto(std::string_view text, const KeyWatch& watch = nullptr);
 
   std::unique_ptr<Json> root_;
 };

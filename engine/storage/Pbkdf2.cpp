@@ -24,6 +24,20 @@ struct Scratch {
   ~Scratch() { OPENSSL_cleanse(this, sizeof *this); }
 };
 
+// Compresses block with the chaining words of `keyed` (a state that has hashed whole blocks only) and
+// writes the resulting digest over the block's first 32 bytes, big-endian as Final would.
+void CompressInto(SHA256_CTX& work, const SHA256_CTX& keyed, unsigned char* block) {
+  std::copy(std::begin(keyed.h), std::end(keyed.h), std::begin(work.h));
+  SHA256_Transform(&work, block);
+  for (std::size_t i = 0; i < 8; ++i) {
+    const SHA_LONG w = work.h[i];
+    block[4 * i] = static_cast<unsigned char>(w >> 24);
+    block[4 * i + 1] = static_cast<unsigned char>(w >> 16);
+    block[4 * i + 2] = static_cast<unsigned char>(w >> 8);
+    block[4 * i + 3] = static_cast<unsigned char>(w);
+  }
+}
+
 }  // namespace
 
 bool Pbkdf2Sha256(std::string_view password, std::basic_string_view<unsigned char> salt, int iterations,
@@ -55,18 +69,22 @@ bool Pbkdf2Sha256(std::string_view password, std::basic_string_view<unsigned cha
   SHA256_Update(&s.work, s.u, sizeof s.u);
   SHA256_Final(s.u, &s.work);
   std::copy(std::begin(s.u), std::end(s.u), key.begin());
+  // Every later round hashes a 32-byte value under each keyed state: one 64-byte block with SHA-256's
+  // padding, the same for both (the 64-byte key block hashed before it plus 32 bytes: 768 bits). The
+  // block is compressed straight into a copy of the keyed state's words, without the buffering of
+  // Update and Final.
+  std::copy(std::begin(s.u), std::end(s.u), s.pad);
+  std::fill(s.pad + sizeof s.u, s.pad + kBlock, static_cast<unsigned char>(0));
+  s.pad[sizeof s.u] = 0x80U;
+  s.pad[kBlock - 2] = 0x03U;  // 768 = 0x300, big-endian in the block's last 8 bytes
   for (int round = 1; round < iterations; ++round) {
     if (stop != nullptr && (round & 1023) == 0 && stop->load(std::memory_order_relaxed)) {
       OPENSSL_cleanse(key.data(), key.size());
       return false;
     }
-    s.work = s.inner;
-    SHA256_Update(&s.work, s.u, sizeof s.u);
-    SHA256_Final(s.u, &s.work);
-    s.work = s.outer;
-    SHA256_Update(&s.work, s.u, sizeof s.u);
-    SHA256_Final(s.u, &s.work);
-    for (std::size_t i = 0; i < key.size(); ++i) key[i] ^= s.u[i];
+    CompressInto(s.work, s.inner, s.pad);
+    CompressInto(s.work, s.outer, s.pad);
+    for (std::size_t i = 0; i < key.size(); ++i) key[i] ^= s.pad[i];
   }
   return true;
 }

@@ -57,8 +57,8 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* o, const CustomerSprite& s
 
 }  // namespace
 
-CustomerLook LoadCustomerLook(const std::string& folder) {
-  const ContentFile f(folder, "customer.json");
+CustomerLook LoadCustomerLook(const std::string& folder, SpriteNames sprites) {
+  const ContentFile f(folder, "customer.json", std::move(sprites));
   const Json& root = f.Object(f.root, "");
   f.Keys(root, "", {"moveSpeed", "body", "shadow", "hand", "message", "badge", "poses", "clips"});
   for (const char* key : {"moveSpeed", "body", "shadow", "hand", "message", "badge", "poses", "clips"})

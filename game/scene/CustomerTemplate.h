@@ -2,6 +2,8 @@
 // The customer template "customer" and the new-customer badge "new", built from content/customer.json:
 // a walking body with its shadow, the hand that carries a good, the remark bubble, and the idle and walk
 // clips, whose frames are poses of the body (a lift and a tilt).
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -47,7 +49,9 @@ inline constexpr const char* kCustomerTemplate = "customer";
 inline constexpr const char* kNewBadgeTemplate = "new";
 
 // Reads and checks folder/customer.json; a fault throws ContentError naming the file and the path.
-CustomerLook LoadCustomerLook(const std::string& folder);
+// Sprite names are checked against sprites when given, else against folder/sprites.json.
+CustomerLook LoadCustomerLook(const std::string& folder,
+                              std::shared_ptr<const std::set<std::string>> sprites = nullptr);
 // Registers the templates "customer" and "new".
 void RegisterCustomerTemplates(const CustomerLook& look);
 // Gives root the walkers' idle and walk animation, whose frames pose body (based at bodyBase): the

@@ -41,8 +41,8 @@ std::optional<engine::Image::FillMethod> FillMethodNamed(const std::string& name
 
 }  // namespace
 
-LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder)
-    : scene_(scene), file_(folder, kFile) {
+LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites)
+    : scene_(scene), file_(folder, kFile, std::move(sprites)) {
   file_.Object(file_.root, "");
   file_.Keys(file_.root, "", {"camera", "walkNodeSize", "world", "hud", "intro"});
   if (file_.root.contains("walkNodeSize")) {

@@ -19,7 +19,8 @@ class LayoutBuilder {
  public:
   using Json = ContentFile::Json;
 
-  LayoutBuilder(engine::Scene& scene, const std::string& folder);
+  // Sprite names are checked against sprites when given, else against folder/sprites.json.
+  LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites = nullptr);
 
   // The world objects of "world", at the root of the scene. An object that names a spot class
   // ("spot") is tagged "UpgradedSpot" and gets the component registered under that name.

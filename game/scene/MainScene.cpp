@@ -1,3 +1,5 @@
+#include <memory>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -12,6 +14,7 @@
 #include "game/scene/Scenes.h"
 #include "game/simulation/services/EffectTemplates.h"
 #include "game/simulation/spots/ItemTemplates.h"
+#include "game/state/ContentFile.h"
 #include "game/state/ContentLoader.h"
 
 namespace brew {
@@ -28,13 +31,16 @@ void RegisterTemplates() {
 
 void BuildMainScene(engine::Scene& s) {
   const std::string folder = ContentFolder();
-  ContentTables tables = LoadContent(folder);
-  const OrderedMap<std::string, std::string> effects = RegisterEffectTemplates(LoadEffectLooks(folder));
-  RegisterItemTemplates(tables, LoadItemLooks(folder));
+  // sprites.json is read once: every file below that names a sprite checks it against these names.
+  const SpriteNames sprites = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder));
+  ContentTables tables = LoadContent(folder, sprites);
+  const OrderedMap<std::string, std::string> effects =
+      RegisterEffectTemplates(LoadEffectLooks(folder, sprites));
+  RegisterItemTemplates(tables, LoadItemLooks(folder, sprites));
   RegisterTemplates();
-  const CustomerLook walkers = LoadCustomerLook(folder);
+  const CustomerLook walkers = LoadCustomerLook(folder, sprites);
   RegisterCustomerTemplates(walkers);
-  LayoutBuilder layout(s, folder);
+  LayoutBuilder layout(s, folder, sprites);
 
   MainAssembly a(s, layout, folder);
   a.walkers = walkers;

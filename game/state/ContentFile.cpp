@@ -1,8 +1,6 @@
 #include "game/state/ContentFile.h"
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
 namespace brew {
@@ -11,32 +9,15 @@ namespace {
 
 void RaiseContentError(const std::string& message) { throw ContentError(message); }
 
-// The first name that the "sprites" object of the JSON text lists twice ("" when none): the reader keeps
-// only one of them, so the other's art would be lost without a word.
-std::string FirstSpriteNamedTwice(const std::string& text) {
-  using Event = nlohmann::json::parse_event_t;
-  std::set<std::string> seen;
-  std::string twice;
-  bool inSprites = false;
-  nlohmann::json::parser_callback_t watch = [&](int depth, Event event, nlohmann::json& parsed) {
-    if (event != Event::key) return false;
-    const auto& key = parsed.get_ref<const std::string&>();
-    if (depth == 1) inSprites = key == "sprites";
-    if (depth == 2 && inSprites && !seen.insert(key).second && twice.empty()) twice = key;
-    return false;  // keeps nothing: only the keys are looked at
-  };
-  const nlohmann::json kept = nlohmann::json::parse(text, watch, false);
-  static_cast<void>(kept);
-  return twice;
-}
-
 }  // namespace
 
-ContentFile::ContentFile(const std::string& folder, const std::string& file)
+ContentFile::ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites,
+                         const KeyWatch& watch)
     : JsonDocument(JsonDocument::FromFile((std::filesystem::path(folder) / file).string(), "content/" + file,
-                                          RaiseContentError)),
+                                          RaiseContentError, watch)),
       root(JsonDocument::root()),
-      folder_(folder) {}
+      folder_(folder),
+      spriteNames_(std::move(sprites)) {}
 
 std::string ContentFile::Sprite(const Json& j, const std::string& path) const {
   std::string name = String(j, path);
@@ -47,17 +28,21 @@ std::string ContentFile::Sprite(const Json& j, const std::string& path) const {
 }
 
 std::set<std::string> LoadSpriteNames(const std::string& folder) {
-  const ContentFile f(folder, "sprites.json");
+  // The first name that the "sprites" object lists twice ("" when none): the document keeps only one of
+  // them, so the other's art would be lost without a word. Found in the keys of the one parse.
+  std::set<std::string> seen;
+  std::string twice;
+  bool inSprites = false;
+  const auto watch = [&](int depth, const std::string& key) {
+    if (depth == 1) inSprites = key == "sprites";
+    if (depth == 2 && inSprites && !seen.insert(key).second && twice.empty()) twice = key;
+  };
+  const ContentFile f(folder, "sprites.json", nullptr, watch);
   std::set<std::string> names;
   for (const auto& [name, art] : f.Object(f.Member(f.root, "", "sprites"), "/sprites").items()) {
     f.Object(art, ContentFile::Child("/sprites", name));
     names.insert(name);
   }
-  std::ifstream in(std::filesystem::path(folder) / "sprites.json", std::ios::binary | std::ios::ate);
-  std::string text(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
-  in.seekg(0);
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  const std::string twice = FirstSpriteNamedTwice(text);
   if (!twice.empty())
     f.Fail(ContentFile::Child("/sprites", twice), "named twice: one entry would hide the other's art");
   return names;

@@ -12,12 +12,18 @@
 
 namespace brew {
 
+// The sprite names of a content folder, read once and shared by the files that name sprites.
+using SpriteNames = std::shared_ptr<const std::set<std::string>>;
+
 class ContentFile : public engine::JsonDocument {
  public:
   using Json = engine::Json;
 
-  // Reads folder/file; throws ContentError when it is missing or not valid JSON.
-  ContentFile(const std::string& folder, const std::string& file);
+  // Reads folder/file; throws ContentError when it is missing or not valid JSON. Sprite() checks against
+  // sprites (when given) instead of reading folder/sprites.json itself.
+  // A watch sees the member keys as the file is parsed (JsonDocument::FromFile).
+  ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites = nullptr,
+              const KeyWatch& watch = nullptr);
 
   using JsonReader::Number;
   // A finite number of at most a million either way.
@@ -30,7 +36,7 @@ class ContentFile : public engine::JsonDocument {
   // A sprite name: "" (none) or a name that sprites.json of the same folder gives art.
   std::string Sprite(const Json& j, const std::string& path) const;
   // The sprite names Sprite() checks against, when they are read already.
-  void UseSpriteNames(std::shared_ptr<const std::set<std::string>> names) { spriteNames_ = std::move(names); }
+  void UseSpriteNames(SpriteNames names) { spriteNames_ = std::move(names); }
 
   // The document (it lives as long as the file object).
   const Json& root;
@@ -38,7 +44,7 @@ class ContentFile : public engine::JsonDocument {
  private:
   std::string folder_;
   // The names of sprites.json, read on the first Sprite().
-  mutable std::shared_ptr<const std::set<std::string>> spriteNames_;
+  mutable SpriteNames spriteNames_;
 };
 
 // The sprite names of folder/sprites.json (the keys of its "sprites" object); a fault names that file.

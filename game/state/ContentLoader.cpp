@@ -90,14 +90,11 @@ OrderedMap<std::string, std::string> ReadNewGameLayout(const ContentFile& doc) {
   return layout;
 }
 
-using SpriteNames = std::shared_ptr<const std::set<std::string>>;
-
 // One content file, with the enumerations of the game's tables.
 class Doc : public ContentFile {
  public:
-  Doc(const std::string& folder, const std::string& file, SpriteNames sprites) : ContentFile(folder, file) {
-    UseSpriteNames(std::move(sprites));
-  }
+  Doc(const std::string& folder, const std::string& file, SpriteNames sprites)
+      : ContentFile(folder, file, std::move(sprites)) {}
 
   template <class E>
   E Enum(const Json& j, const std::string& path, const char* enumName) const {
@@ -688,8 +685,11 @@ void CheckSounds(const std::string& folder) {
 }  // namespace
 
 ContentTables LoadContent(const std::string& folder) {
+  return LoadContent(folder, std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder)));
+}
+
+ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites) {
   ContentTables t;
-  const SpriteNames sprites = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder));
   LoadItems(folder, sprites, t);
   LoadTrees(folder, sprites, t);
   LoadRecipes(folder, sprites, t);

@@ -1,5 +1,7 @@
 #pragma once
 // Loading and validating the authored content (content/*.json, described in content/SCHEMA.md).
+#include <memory>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -20,6 +22,9 @@ std::string ContentFolder();
 
 // Reads and validates every table of `folder`; throws ContentError on the first fault.
 ContentTables LoadContent(const std::string& folder);
+// The same with the sprite names of folder/sprites.json already read (LoadSpriteNames).
+ContentTables LoadContent(const std::string& folder,
+                          const std::shared_ptr<const std::set<std::string>>& sprites);
 
 // The new game's layout, folder/new_game.json: spot name -> the item on it, in the record's order. Reads
 // its shape only (LoadContent checks the items); a fault throws ContentError.

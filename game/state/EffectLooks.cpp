@@ -4,8 +4,8 @@
 
 namespace brew {
 
-OrderedMap<std::string, EffectLook> LoadEffectLooks(const std::string& folder) {
-  const ContentFile f(folder, "effects.json");
+OrderedMap<std::string, EffectLook> LoadEffectLooks(const std::string& folder, SpriteNames sprites) {
+  const ContentFile f(folder, "effects.json", std::move(sprites));
   OrderedMap<std::string, EffectLook> out;
   for (const auto& [name, value] : f.Object(f.root, "").items()) {
     const std::string path = ContentFile::Child("", name);

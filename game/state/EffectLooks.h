@@ -1,6 +1,8 @@
 #pragma once
 // The looks behind the effect names (content/effects.json): a picture of the effect's own and the
 // particles that burst from it.
+#include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -20,6 +22,8 @@ struct EffectLook {
 
 // Reads and validates folder/effects.json (effect name -> look); a fault throws ContentError. The
 // effects the game makes, "magiccircle", "magicupgrade", "magiccreate", "seeds" and "noti", are required.
-OrderedMap<std::string, EffectLook> LoadEffectLooks(const std::string& folder);
+// Sprite names are checked against sprites when given, else against folder/sprites.json.
+OrderedMap<std::string, EffectLook> LoadEffectLooks(
+    const std::string& folder, std::shared_ptr<const std::set<std::string>> sprites = nullptr);
 
 }  // namespace brew

@@ -153,8 +153,8 @@ const ItemLook& ItemLooks::For(const ItemData& item) const {
   return looks.At(*best);
 }
 
-ItemLooks LoadItemLooks(const std::string& folder) {
-  const ContentFile f(folder, "item_looks.json");
+ItemLooks LoadItemLooks(const std::string& folder, SpriteNames sprites) {
+  const ContentFile f(folder, "item_looks.json", std::move(sprites));
   f.Keys(f.root, "", {"looks", "prefixes", "types", "default"});
   ItemLooks out;
   for (const char* key : {"looks", "default"})

@@ -2,7 +2,9 @@
 // The object templates of the items (ItemData.obj): an object showing the item's picture at the size
 // of its kind of look (content/item_looks.json). Floors carry a light and walls a decoration, which
 // their spots switch off while a new look fades in.
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,9 @@ struct ItemLooks {
 bool NameHasPrefix(const std::string& name, const std::string& prefix);
 
 // Reads and validates folder/item_looks.json; a fault throws ContentError naming the file and path.
-ItemLooks LoadItemLooks(const std::string& folder);
+// Sprite names are checked against sprites when given, else against folder/sprites.json.
+ItemLooks LoadItemLooks(const std::string& folder,
+                        std::shared_ptr<const std::set<std::string>> sprites = nullptr);
 
 // Registers with engine::Resources one template per distinct `obj` name of the items (the first item
 // naming it gives its picture). Items without `obj` get none. Goods (products and ingredients) carry
