@@ -1,9 +1,9 @@
 #include "engine/online/WebDavClient.h"
 
 #include <algorithm>
-#include <random>
 
 #include "engine/online/Multistatus.h"
+#include "engine/online/RandomHex.h"
 
 namespace engine {
 
@@ -32,14 +32,6 @@ HttpRequest PropFind(std::string url, const char* depth, const char* body, std::
 
 OnlineError Unreadable() {
   return {OnlineErrorCode::InvalidResponse, 207, "the server's file listing cannot be read"};
-}
-
-std::string RandomSuffix() {
-  std::random_device device;
-  std::uniform_int_distribution<int> hex(0, 15);
-  std::string s;
-  for (int i = 0; i < 12; ++i) s += "0123456789abcdef"[hex(device)];
-  return s;
 }
 
 }  // namespace
@@ -144,7 +136,7 @@ OnlineResult<std::vector<CloudFileItem>> WebDavClient::List() {
 
 OnlineResult<void> WebDavClient::Put(const std::string& name, const std::string& bytes) {
   if (auto checked = CheckCloudFileName(name); !checked.ok()) return checked.error();
-  const std::string temp = "." + name + kUploadMark + RandomSuffix();
+  const std::string temp = "." + name + kUploadMark + RandomHex(12);
   HttpRequest put;
   put.method = "PUT";
   put.url = FileUrl(temp);

@@ -1,13 +1,13 @@
 #include "engine/online/WebDavServices.h"
 
 #include <map>
-#include <random>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/OwnerLink.h"
 #include "engine/online/CloudSession.h"
 #include "engine/online/OnlineWorker.h"
+#include "engine/online/RandomHex.h"
 #include "engine/storage/AppFolders.h"
 
 namespace engine {
@@ -20,14 +20,6 @@ OnlineResult<void> Status(const auto& result) {
 }
 
 OnlineError NotSignedIn() { return {OnlineErrorCode::NotSignedIn, 0, "no player is signed in to the cloud"}; }
-
-std::string NewAccessToken() {
-  std::random_device device;
-  std::uniform_int_distribution<int> hex(0, 15);
-  std::string s;
-  for (int i = 0; i < 32; ++i) s += "0123456789abcdef"[hex(device)];
-  return s;
-}
 
 }  // namespace
 
@@ -186,7 +178,7 @@ void WebDavServices::StartSignIn(bool /*isSignUp*/, const Object* owner, OnlineC
       [link, done = std::move(done)](State& s, const OnlineResult<CloudSession>& r) {
         if (r.ok()) {
           s.verified = r.value();
-          s.accessToken = NewAccessToken();
+          s.accessToken = RandomHex(32);
         }
         if (done && link.Lives()) done(Status(r));
         if (r.ok()) s.signedInEvent.Invoke();
