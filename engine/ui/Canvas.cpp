@@ -84,10 +84,10 @@ void Canvas::LateUpdate() {
 
 namespace {
 
-// Every canvas with no canvas above it, in hierarchy order, as of one structure stamp of the scene.
+// Every canvas with no canvas above it, in hierarchy order, as of one structure stamp of the scene (a
+// scene at stamp 0 has no object yet, so the empty list is its list).
 struct RootCanvasList final : SceneCache {
   std::uint64_t stamp = 0;
-  bool built = false;
   std::vector<Canvas*> roots;
 };
 
@@ -95,13 +95,12 @@ struct RootCanvasList final : SceneCache {
 
 std::vector<Canvas*> Canvas::RootCanvases(const Scene& scene) {
   auto& list = scene.Cache<RootCanvasList>();
-  if (!list.built || list.stamp != scene.structureStamp()) {
+  if (list.stamp != scene.structureStamp()) {
     list.roots.clear();
     for (GameObject* root : scene.rootObjects())
       for (Canvas* c : root->GetComponentsInChildren<Canvas>(true))
         if (c->isRootCanvas()) list.roots.push_back(c);
     list.stamp = scene.structureStamp();
-    list.built = true;
   }
   std::vector<Canvas*> out;
   out.reserve(list.roots.size());
