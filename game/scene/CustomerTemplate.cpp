@@ -8,6 +8,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Template.h"
+#include "engine/render/KeepInView.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "game/simulation/customers/Character.h"
@@ -142,6 +143,10 @@ void RegisterCustomerTemplates(const CustomerLook& look) {
     AddSprite(scene.CreateGameObject("shadow", root->transform()), look.shadow);
     engine::GameObject* message = scene.CreateGameObject("message", root->transform());
     AddSprite(message, look.message);
+    // A customer at the edge of the view speaks into it: the bubble never leaves the screen.
+    auto* inView = message->AddComponent<engine::KeepInView>();
+    inView->halfWidth = look.message.size.x / 2;
+    inView->homeX = look.message.position.x;
     auto* words = message->AddComponent<engine::WorldText>();
     words->fontSize = look.textSize;
     words->color = look.textColor;
