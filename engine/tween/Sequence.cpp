@@ -58,12 +58,14 @@ Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   // Members keep their sequence: one launched and let go still completes, as a lone tween does.
   core->afterComplete = [state = state_] { state->MemberDone(); };
   ++state_->pending;
-  state_->members.push_back(core);
-  std::stable_sort(state_->members.begin(), state_->members.end(), [](const auto& a, const auto& b) {
-    auto ca = a.lock();
-    auto cb = b.lock();
-    return (ca ? ca->delay : 0) < (cb ? cb->delay : 0);
-  });
+  // In timeline order of their starts (members starting together keep the order they were placed in).
+  auto& members = state_->members;
+  const auto place =
+      std::upper_bound(members.begin(), members.end(), core->delay, [](float start, const auto& m) {
+        auto c = m.lock();
+        return start < (c ? c->delay : 0);
+      });
+  members.insert(place, core);
   const double span = Span(*core);
   if (append) state_->lastStart = at;
   state_->end = std::max(state_->end, span);
