@@ -9,39 +9,12 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 
 namespace engine::sdl {
 namespace {
 
 constexpr int kEmojiSize = 109;  // the colour font's only bitmap strike
-
-// Decodes the code point at text[i] and advances i; a broken byte reads as U+FFFD.
-char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(text[i]);
-  int extra = 0;
-  char32_t cp = 0;
-  if (b0 < 0x80) {
-    cp = b0;
-  } else if ((b0 & 0xE0) == 0xC0) {
-    cp = b0 & 0x1F;
-    extra = 1;
-  } else if ((b0 & 0xF0) == 0xE0) {
-    cp = b0 & 0x0F;
-    extra = 2;
-  } else if ((b0 & 0xF8) == 0xF0) {
-    cp = b0 & 0x07;
-    extra = 3;
-  } else {
-    ++i;
-    return 0xFFFD;
-  }
-  ++i;
-  for (int k = 0; k < extra; ++k, ++i) {
-    if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) return 0xFFFD;
-    cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-  }
-  return cp;
-}
 
 // Marks and vowels that lean on the letter before them: never start a line with one.
 bool JoinsPrevious(char32_t cp) {
@@ -71,6 +44,17 @@ std::vector<std::size_t> ClusterBreaks(std::string_view word) {
     previous = cp;
   }
   return breaks;
+}
+
+// The last of the breaks at which the head of a word still fits after `before` on one line; 0 for none.
+std::size_t LastFit(TTF_Font* font, const std::string& before, const std::string& word,
+                    const std::vector<std::size_t>& breaks, int limit) {
+  std::size_t cut = 0;
+  for (std::size_t b : breaks) {
+    if (Width(font, before + word.substr(0, b)) > limit) break;
+    cut = b;
+  }
+  return cut;
 }
 
 // Takes the surface over (frees it).
@@ -231,17 +215,24 @@ std::vector<std::string> Fonts::Lines(TTF_Font* font, std::string_view text, flo
         continue;
       }
       std::string word = line.empty() ? piece : piece.substr(piece.find_first_not_of(' '));
+      // Thai words run together without spaces: the run's first words may still fill this line.
+      if (!line.empty() && HasThai(word)) {
+        const std::string lead = piece.substr(0, piece.size() - word.size());
+        const std::size_t cut = LastFit(font, line + lead, word, words_.Breaks(word), limit);
+        if (cut > 0) {
+          line += lead + word.substr(0, cut);
+          word = word.substr(cut);
+        }
+      }
       if (!line.empty()) {
         lines.push_back(std::move(line));
         line.clear();
       }
-      // A word longer than the line breaks between letters.
+      // A word longer than the line breaks between words where the script has them unspaced, else
+      // between letters.
       while (Width(font, word) > limit) {
-        std::size_t cut = 0;
-        for (std::size_t b : ClusterBreaks(word)) {
-          if (Width(font, word.substr(0, b)) > limit) break;
-          cut = b;
-        }
+        std::size_t cut = HasThai(word) ? LastFit(font, {}, word, words_.Breaks(word), limit) : 0;
+        if (cut == 0) cut = LastFit(font, {}, word, ClusterBreaks(word), limit);
         if (cut == 0) {
           const auto breaks = ClusterBreaks(word);
           if (breaks.empty()) break;
@@ -255,6 +246,11 @@ std::vector<std::string> Fonts::Lines(TTF_Font* font, std::string_view text, flo
     lines.push_back(std::move(line));
   }
   return lines;
+}
+
+std::vector<std::string> Fonts::WrappedLines(std::string_view text, const FontFace& face, int pixelSize,
+                                             const TextLayoutOptions& options) {
+  return LayOut(text, face, pixelSize, options).lines;
 }
 
 Fonts::Block Fonts::LayOut(std::string_view text, const FontFace& face, int pixelSize,

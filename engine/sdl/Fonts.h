@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/sdl/Picture.h"
+#include "engine/sdl/ThaiWords.h"
 
 typedef struct _TTF_Font TTF_Font;  // NOLINT: SDL_ttf's own declaration
 
@@ -54,13 +55,16 @@ class Fonts {
   // (logged once per file).
   TTF_Font* Open(const FontFace& face, int pixelSize, bool bold = false);
 
-  // White text with alpha, laid out in lines (wrapped at spaces, or between letters for scripts
-  // written without spaces). Empty picture for empty text or when no face opens.
+  // White text with alpha, laid out in lines (wrapped at spaces, between Thai words, or between
+  // letters in a word longer than the line). Empty picture for empty text or when no face opens.
   Picture RenderText(std::string_view text, const FontFace& face, int pixelSize,
                      const TextLayoutOptions& options);
   // Width and height the text takes, as RenderText would draw it.
   TextSize MeasureText(std::string_view text, const FontFace& face, int pixelSize,
                        const TextLayoutOptions& options);
+  // The lines the text is laid out in, as RenderText would draw them.
+  std::vector<std::string> WrappedLines(std::string_view text, const FontFace& face, int pixelSize,
+                                        const TextLayoutOptions& options);
   // A colour emoji at the colour font's native 109 px (or an empty picture).
   Picture RenderEmoji(std::string_view utf8);
 
@@ -92,6 +96,7 @@ class Fonts {
   Block LayOut(std::string_view text, const FontFace& face, int pixelSize, const TextLayoutOptions& options);
 
   FontFace latin_, thai_, emoji_;
+  ThaiWords words_;
   std::map<Key, std::unique_ptr<TTF_Font, Closer>> open_;
   std::map<std::string, bool, std::less<>> failed_;
 };

@@ -7,11 +7,13 @@
 #include <utility>
 
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/ThaiWords.h"
 
 namespace {
 
 using engine::sdl::Fonts;
 using engine::sdl::TextLayoutOptions;
+using engine::sdl::ThaiWords;
 
 TEST(Fonts, FindsTheLatinThaiAndEmojiFaces) {
   Fonts fonts;
@@ -98,6 +100,58 @@ TEST(Fonts, WrapsAtSpacesAndBetweenThaiClustersWithinTheWidth) {
   }
   // Without a width each paragraph stays on one line.
   EXPECT_LT(fonts.MeasureText("If you like this game", fonts.latin(), 30, {}).height, oneLine.height * 2);
+}
+
+TEST(ThaiWords, FindsTheBoundariesBetweenThaiWords) {
+  ThaiWords words;
+  struct Case {
+    std::string text;
+    std::vector<std::string> pieces;
+  };
+  const Case cases[] = {
+      {"ซื้อได้", {"ซื้อ", "ได้"}}, {"โต๊ะวางของ", {"โต๊ะ", "วาง", "ของ"}}, {"ร้าน", {"ร้าน"}}, {"", {}}};
+  for (const Case& c : cases) {
+    std::vector<std::string> pieces;
+    std::size_t from = 0;
+    for (std::size_t at : words.Breaks(c.text)) {
+      pieces.push_back(c.text.substr(from, at - from));
+      from = at;
+    }
+    if (from < c.text.size()) pieces.push_back(c.text.substr(from));
+    EXPECT_EQ(pieces, c.pieces) << c.text;
+  }
+}
+
+TEST(Fonts, ThaiWrapsBetweenWordsAndFillsEachLine) {
+  Fonts fonts;
+  ThaiWords words;
+  const std::string text = "โต๊ะวางของที่แข็งแรงสำหรับร้าน วางสมุนไพรหรือยาวิเศษไว้ให้ลูกค้าซื้อได้";
+  // Every place a line may end: a space, or a boundary between two Thai words.
+  std::vector<std::size_t> allowed;
+  std::size_t from = 0;
+  while (from <= text.size()) {
+    const std::size_t space = std::min(text.find(' ', from), text.size());
+    for (std::size_t at : words.Breaks(text.substr(from, space - from))) allowed.push_back(from + at);
+    allowed.push_back(space);
+    from = space + 1;
+  }
+  for (const float width : {120.f, 200.f, 320.f}) {
+    TextLayoutOptions wrap;
+    wrap.wrapWidth = width;
+    const auto lines = fonts.WrappedLines(text, fonts.thai(), 24, wrap);
+    ASSERT_GT(lines.size(), 1u) << width;
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      joined += lines[i];
+      if (i + 1 < lines.size()) {
+        EXPECT_NE(std::find(allowed.begin(), allowed.end(), joined.size()), allowed.end())
+            << "line " << i << " ends inside a word at width " << width << ": " << lines[i];
+        if (joined.size() < text.size() && text[joined.size()] == ' ') joined += ' ';
+      }
+      EXPECT_LE(fonts.MeasureText(lines[i], fonts.thai(), 24, {}).width, width) << lines[i];
+    }
+    EXPECT_EQ(joined, text) << "nothing lost or repeated at width " << width;
+  }
 }
 
 }  // namespace
