@@ -94,7 +94,12 @@ void RegisterPromptTemplates(const MainAssembly& a, std::shared_ptr<const Layout
   });
   engine::Resources::Register("Thanks", [layout, styles, thanks = a.db->thanks](engine::Scene& s) {
     engine::GameObject* o = layout->BuildTemplate(s, kSection, "Thanks");
-    LanguageSelector* title = StyledText(Part(o, "Box/Title"), styles);
+    // The title keeps its own size in every language's font.
+    engine::GameObject& titleObj = Part(o, "Box/Title");
+    std::map<std::string, TextStyle> titleStyles = styles;
+    for (auto& [lang, style] : titleStyles)
+      style.size = static_cast<int>(PartWith<engine::Text>(o, "Box/Title").fontSize);
+    LanguageSelector* title = StyledText(titleObj, titleStyles);
     engine::GameObject& msgObj = Part(o, "Box/Msg");
     LanguageSelector* msg = StyledText(msgObj, styles);
     auto* typewriter = msgObj.AddComponent<engine::TypewriterText>();

@@ -111,6 +111,30 @@ TEST_F(ThankBoxTest, TheMessagesFollowTheLanguageAndTheBlockLiftsSixSecondsAfter
   }
 }
 
+TEST_F(ThankBoxTest, AThemeUnlockKeepsTheBlockUpUntilTheThankYouHandsBack) {
+  Play();
+  save().lang = "FR";
+  const auto entry = Deref(gm().database).catalog.Share("unlock_theme_day");
+  ASSERT_NE(entry, nullptr);
+  gm().UnlockObject(*entry);
+  Frames(1);
+  ASSERT_TRUE(ThanksShown());
+  EXPECT_EQ(gm().thank.get(), At(kThanks));
+  EXPECT_EQ(Title(), "Merci");
+  EXPECT_TRUE(BlockUp());
+  // The first message, the pause, the second message: the block stays up throughout.
+  UntilTyped();
+  Seconds(ThankBox::kPause + 0.1);
+  EXPECT_TRUE(BlockUp());
+  UntilTyped();
+  Seconds(ThankBox::kLinger - 0.1);
+  EXPECT_TRUE(BlockUp());
+  Seconds(0.2);
+  EXPECT_FALSE(ThanksShown());
+  EXPECT_FALSE(BlockUp());
+  EXPECT_TRUE(Deref(gm().panCamera).panable());
+}
+
 TEST_F(ThankBoxTest, TheSecondMessageTakesTheLanguageOfItsMoment) {
   Play();
   save().lang = "EN";
