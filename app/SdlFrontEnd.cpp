@@ -7,6 +7,7 @@
 #include "engine/audio/AudioManager.h"
 #include "engine/audio/SoundBook.h"
 #include "engine/core/Screen.h"
+#include "engine/platform/DesktopShareSheet.h"
 #include "engine/sdl/App.h"
 #include "engine/sdl/Capture.h"
 #include "engine/sdl/Fonts.h"
@@ -33,9 +34,12 @@ class SdlGameWindow final : public GameWindow {
     engine::AudioManager::Instance().SetBackend(std::make_unique<engine::sdl::SdlAudio>(
         engine::SoundBook::Load(settings.contentFolder + "/sounds.json")));
     app_ = std::make_unique<engine::sdl::App>(window_, sprites_, fonts_);
+    // A window's share hands the picture to the desktop.
+    engine::ShareSheet::Install(std::make_unique<engine::DesktopShareSheet>());
   }
   // The sound device closes before the drawing and the window do.
   ~SdlGameWindow() override {
+    engine::ShareSheet::Install(nullptr);
     engine::AudioManager::Instance().SetBackend(nullptr);
     app_.reset();
   }

@@ -20,6 +20,10 @@ const Template* Resources::Load(const std::string& name) {
   return it == Table().end() ? nullptr : &it->second;
 }
 
+void Resources::Remove(const std::string& name) {
+  if (auto it = Table().find(name); it != Table().end()) Table().erase(it);
+}
+
 void Resources::Clear() { Table().clear(); }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ class Resources {
   static void Register(std::string name, std::function<GameObject*(Scene&)> build);
   // nullptr when nothing is registered under the name.
   static const Template* Load(const std::string& name);
+  // Forgets the template of that name (nothing when none is registered).
+  static void Remove(const std::string& name);
   static void Clear();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/platform/ShareSheet.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Clipboard.h"
 
 namespace engine {
 
@@ -17,10 +18,11 @@ void ShareSheet::Install(std::unique_ptr<ShareSheet> sheet) {
   Slot() = sheet ? std::move(sheet) : std::make_unique<RecordingShareSheet>();
 }
 
-bool RecordingShareSheet::Share(const std::string& filePath, const std::string& text) {
+ShareResult RecordingShareSheet::Share(const std::string& filePath, const std::string& text) {
   Log::Info("share " + filePath);
   requests.push_back({filePath, text});
-  return true;
+  if (answer == ShareWay::PathCopied) Clipboard::Current().SetText(filePath);
+  return {answer};
 }
 
 }  // namespace engine

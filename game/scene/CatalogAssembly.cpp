@@ -93,13 +93,6 @@ void RegisterEntry(const std::map<std::string, TextStyle>& styles) {
     button->onClick.AddListener(item, [item] { item->Buy(); });
     return r->gameObject();
   });
-  // The theme thank-you's object, made over the interface by a theme unlock.
-  engine::Resources::Register("Thanks", [](engine::Scene& s) {
-    RectTransform* r = engine::CreateUiObject(s, "Thanks");
-    r->SetAnchors({0, 0}, {1, 1});
-    r->SetSizeDelta({0, 0});
-    return r->gameObject();
-  });
 }
 
 }  // namespace

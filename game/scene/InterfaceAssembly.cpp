@@ -60,6 +60,8 @@ void AssembleHud(MainAssembly& a) {
   panel->AddComponent<UISafeArea>();
   ui->saveBox = a.Require("Main/Canvas/SaveBox", "hud");
   ui->saveText = a.LanguageText("Main/Canvas/SaveBox/Text", "hud");
+  ui->shareBox = a.Require("Main/Canvas/ShareBox", "hud");
+  ui->shareText = a.LanguageText("Main/Canvas/ShareBox/Text", "hud");
   ui->alertPlant = a.Require("Main/Canvas/Panel/Buttons/ButtonPlant/AlertPlant", "hud");
   a.Need<engine::Button>("Main/Canvas/Panel/Top/ButtonSave", "button", "hud")->onClick.AddListener(gm, [gm] {
     gm->ForceSave();

@@ -44,7 +44,7 @@ std::optional<engine::Image::FillMethod> FillMethodNamed(const std::string& name
 LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites)
     : scene_(scene), file_(folder, kFile, std::move(sprites)) {
   file_.Object(file_.root, "");
-  file_.Keys(file_.root, "", {"camera", "walkNodeSize", "world", "hud", "intro"});
+  file_.Keys(file_.root, "", {"camera", "walkNodeSize", "world", "hud", "intro", "prompts", "aids"});
   if (file_.root.contains("walkNodeSize")) {
     walkNodeSize_ = file_.Number(file_.root["walkNodeSize"], "/walkNodeSize");
     if (walkNodeSize_ < 0.05F) file_.Fail("/walkNodeSize", "must be at least 0.05");
@@ -174,10 +174,30 @@ void LayoutBuilder::BuildUi(const std::string& section, engine::Transform* paren
   const Json& nodes = Section(section);
   if (!nodes.is_array()) file_.Fail("/" + section, "expected an array");
   for (std::size_t i = 0; i < nodes.size(); ++i)
-    UiNode(nodes[i], "/" + section + "/" + std::to_string(i), parent);
+    UiNode(scene_, nodes[i], "/" + section + "/" + std::to_string(i), parent);
 }
 
-void LayoutBuilder::UiNode(const Json& j, const std::string& path, engine::Transform* parent) {
+const LayoutBuilder::Json& LayoutBuilder::Member(const std::string& section, const std::string& key) const {
+  const Json& s = file_.Object(Section(section), "/" + section);
+  if (!s.contains(key)) file_.Fail("/" + section, "missing \"" + key + "\"");
+  return s.at(key);
+}
+
+engine::GameObject* LayoutBuilder::BuildTemplate(engine::Scene& scene, const std::string& section,
+                                                 const std::string& key) const {
+  return UiNode(scene, Member(section, key), "/" + section + "/" + key, nullptr)->gameObject();
+}
+
+std::string LayoutBuilder::SpriteName(const std::string& section, const std::string& key) const {
+  return file_.Sprite(Member(section, key), "/" + section + "/" + key);
+}
+
+std::string LayoutBuilder::Text(const std::string& section, const std::string& key) const {
+  return file_.String(Member(section, key), "/" + section + "/" + key);
+}
+
+engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j, const std::string& path,
+                                             engine::Transform* parent) const {
   file_.Object(j, path);
   file_.Keys(
       j, path,
@@ -186,7 +206,7 @@ void LayoutBuilder::UiNode(const Json& j, const std::string& path, engine::Trans
   const std::string name = file_.String(j["name"], path + "/name");
   if (name.empty() || name.find('/') != std::string::npos)
     file_.Fail(path + "/name", "not a valid object name");
-  engine::RectTransform* r = engine::CreateUiObject(scene_, name, parent);
+  engine::RectTransform* r = engine::CreateUiObject(scene, name, parent);
   if (j.contains("anchorMin")) r->SetAnchorMin(file_.Vec2(j["anchorMin"], path + "/anchorMin"));
   if (j.contains("anchorMax")) r->SetAnchorMax(file_.Vec2(j["anchorMax"], path + "/anchorMax"));
   if (j.contains("pivot")) r->SetPivot(file_.Vec2(j["pivot"], path + "/pivot"));
@@ -228,8 +248,10 @@ void LayoutBuilder::UiNode(const Json& j, const std::string& path, engine::Trans
   if (j.contains("children")) {
     const Json& c = j["children"];
     if (!c.is_array()) file_.Fail(path + "/children", "expected an array");
-    for (std::size_t i = 0; i < c.size(); ++i) UiNode(c[i], path + "/children/" + std::to_string(i), r);
+    for (std::size_t i = 0; i < c.size(); ++i)
+      UiNode(scene, c[i], path + "/children/" + std::to_string(i), r);
   }
+  return r;
 }
 
 engine::GameObject* LayoutBuilder::BuildCamera() {

@@ -9,6 +9,7 @@
 namespace engine {
 class ComponentRegistry;
 class GameObject;
+class RectTransform;
 class Scene;
 class Transform;
 }  // namespace engine
@@ -29,6 +30,14 @@ class LayoutBuilder {
   void BuildUi(const std::string& section, engine::Transform* parent);
   // The main camera of "camera": tagged "MainCamera", with its touch camera and boundary.
   engine::GameObject* BuildCamera();
+  // The interface rectangle `key` of the section (an object of nodes) made at the root of scene, which
+  // may be another scene than the builder's: the objects loaded by name are built from these.
+  engine::GameObject* BuildTemplate(engine::Scene& scene, const std::string& section,
+                                    const std::string& key) const;
+  // The text `key` of the section (an object).
+  [[nodiscard]] std::string Text(const std::string& section, const std::string& key) const;
+  // The sprite name `key` of the section (an object), checked as every sprite of the layout is.
+  [[nodiscard]] std::string SpriteName(const std::string& section, const std::string& key) const;
 
   // The object at a scene path that the section must hold; fails naming the section otherwise.
   engine::GameObject* Require(const std::string& scenePath, const std::string& section) const;
@@ -42,7 +51,9 @@ class LayoutBuilder {
  private:
   void WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
                  const engine::ComponentRegistry& spotTypes);
-  void UiNode(const Json& j, const std::string& path, engine::Transform* parent);
+  engine::RectTransform* UiNode(engine::Scene& scene, const Json& j, const std::string& path,
+                                engine::Transform* parent) const;
+  const Json& Member(const std::string& section, const std::string& key) const;
   // A world text on o from a "text" entry.
   void WorldTextOf(const Json& j, const std::string& path, engine::GameObject* o) const;
   const Json& Section(const std::string& key) const;

@@ -105,5 +105,10 @@ void AssembleMoney(MainAssembly& a);
 void AssembleApothecary(MainAssembly& a);
 // "Scene/Greenhouse": the plots.
 void AssembleGreenhouse(MainAssembly& a);
+// The rating prompt "RateBox" and the theme thank-you "Thanks", loaded by name, built from the
+// layout's "prompts" (checked here) with the assembly's font styles and thank-you texts.
+void RegisterPromptTemplates(const MainAssembly& a, std::shared_ptr<const LayoutBuilder> layout);
+// The screenshot key and the finger that follows the pointer, each where the settings turn it on.
+void AssembleAids(MainAssembly& a);
 
 }  // namespace brew

@@ -40,9 +40,10 @@ void BuildMainScene(engine::Scene& s) {
   RegisterTemplates();
   const CustomerLook walkers = LoadCustomerLook(folder, sprites);
   RegisterCustomerTemplates(walkers);
-  LayoutBuilder layout(s, folder, sprites);
+  // The layout outlives the assembly: the objects loaded by name are built from it later.
+  const auto layout = std::make_shared<LayoutBuilder>(s, folder, sprites);
 
-  MainAssembly a(s, layout, folder);
+  MainAssembly a(s, *layout, folder);
   a.walkers = walkers;
   AssembleHub(a, std::move(tables), effects);
   AssembleCanvases(a);
@@ -57,6 +58,8 @@ void BuildMainScene(engine::Scene& s) {
   AssembleMoney(a);
   AssembleApothecary(a);
   AssembleGreenhouse(a);
+  RegisterPromptTemplates(a, layout);
+  AssembleAids(a);
 }
 
 void BuildClearScene(engine::Scene& s) { s.CreateGameObject("ClearData")->AddComponent<ClearData>(); }

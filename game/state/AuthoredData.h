@@ -20,6 +20,12 @@ struct DescriptionData {
   bool operator==(const DescriptionData&) const = default;
 };
 
+// The theme thank-you's two messages in each language (content/thanks.json); only `desc` is shown.
+struct ThanksTexts {
+  DescriptionData TH, TH2, EN, EN2, ES, ES2, FR, FR2;
+  bool operator==(const ThanksTexts&) const = default;
+};
+
 // The field of a per-language record whose name equals the language code ("TH", "EN", "ES", "FR"),
 // or nullptr for any other code.
 template <class R>

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 #include "engine/audio/SoundBook.h"
 #include "game/state/ContentFile.h"
@@ -621,8 +622,8 @@ void LoadNewGame(const std::string& folder, const SpriteNames& sprites, ContentT
     if (!t.items.ContainsKey(item)) doc.Fail(ContentFile::Child("", spot), "unknown item \"" + item + "\"");
 }
 
-// The tutorial's four messages and the theme thank-you's two, in every language.
-void CheckTutorialTexts(const std::string& folder, const SpriteNames& sprites) {
+// The tutorial's four messages (checked) and the theme thank-you's two (kept), in every language.
+void LoadTutorialTexts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
   {
     const Doc doc(folder, "tutorial.json", sprites);
     const Rec r(doc, doc.root, "",
@@ -641,9 +642,14 @@ void CheckTutorialTexts(const std::string& folder, const SpriteNames& sprites) {
   }
   const Doc doc(folder, "thanks.json", sprites);
   const Rec r(doc, doc.root, "", {"TH", "TH2", "EN", "EN2", "ES", "ES2", "FR", "FR2"});
-  for (const char* key : {"TH", "TH2", "EN", "EN2", "ES", "ES2", "FR", "FR2"})
-    if (r.Desc(key, true).desc.empty())
-      doc.Fail(ContentFile::Child(r.At(key), "desc"), "a message must not be empty");
+  ThanksTexts& thanks = t.thanks;
+  for (const auto& [key, field] :
+       {std::pair{"TH", &thanks.TH}, std::pair{"TH2", &thanks.TH2}, std::pair{"EN", &thanks.EN},
+        std::pair{"EN2", &thanks.EN2}, std::pair{"ES", &thanks.ES}, std::pair{"ES2", &thanks.ES2},
+        std::pair{"FR", &thanks.FR}, std::pair{"FR2", &thanks.FR2}}) {
+    *field = r.Desc(key, true);
+    if (field->desc.empty()) doc.Fail(ContentFile::Child(r.At(key), "desc"), "a message must not be empty");
+  }
 }
 
 // sprite_names.txt lists every sprite name the tables and the game use, one a line: each has art, and
@@ -703,7 +709,7 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites)
   LoadFonts(folder, sprites, t);
   LoadCashier(folder, sprites, t);
   LoadNewGame(folder, sprites, t);
-  CheckTutorialTexts(folder, sprites);
+  LoadTutorialTexts(folder, sprites, t);
   CheckSpriteList(folder, sprites, t);
   CheckSounds(folder);
   return t;

@@ -40,8 +40,10 @@ struct ContentTables {
   OrderedMap<std::string, std::vector<std::shared_ptr<const ItemData>>> themes;
   // the font style of each language code,
   OrderedMap<std::string, FontStyleDatabase> fonts;
-  // and the cash register's cap per register level (CashierUI.levelCoinMax).
+  // the cash register's cap per register level (CashierUI.levelCoinMax),
   std::vector<int> levelCoinMax;
+  // and the theme thank-you's first and second message in every language (ThankBox).
+  ThanksTexts thanks;
 };
 
 class Database : public engine::Component, public ContentTables {

@@ -151,6 +151,8 @@ TEST_F(CatalogShots, ARichRecordBuysTheWholeCatalogInOrderUntilTheThemeButtonSho
   engine::Screen::width = 540;
   engine::Screen::height = 960;
   engine::sdl::OffscreenView view(sprites, fonts, 540, 960);
+  // The player has rated the game already: the gem rewards open no rating prompt over the catalog.
+  engine::PlayerPrefs::SetInt("rate", -1);
   WriteRecord(Rich());
   StartGame();
   Seconds(4);
@@ -175,6 +177,8 @@ TEST_F(CatalogShots, ARichRecordBuysTheWholeCatalogInOrderUntilTheThemeButtonSho
     else
       ++n;
     Seconds(5.5);  // the longest end: the new-recipes box
+    // A theme's thank-you holds the block until it has typed its two messages.
+    for (int i = 0; i < 60 * 60 && gm().thank; ++i) Frames(1);
     ASSERT_FALSE(Shown("Main/Canvas/Block"));
     ASSERT_EQ(live.unlocked.back(), name);
     if (entry.item != nullptr && entry.upgradeType != NameList::UnlockType::Bottle &&

@@ -49,6 +49,9 @@ TEST_F(ShareCapture, HeadlessTheShareIsTheShotOfTheFrameWithoutTheControls) {
   Play();
   Click(kShare);
   const std::vector<std::uint8_t> shared = Shared();
+  // The notice that tells where the picture went came after the capture: it is not in the frame.
+  ASSERT_TRUE(Obj(testing::kShareNotice).activeSelf());
+  Obj(testing::kShareNotice).SetActive(false);
   // The same frame drawn again without the controls, and with them as they are now.
   Obj(kControls).SetActive(false);
   const engine::RgbImage withoutControls = pictures.Render();

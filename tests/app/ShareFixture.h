@@ -11,6 +11,7 @@ namespace brew::testing {
 
 inline constexpr const char* kShareButton = "Main/Canvas/Panel/Top/ButtonShare";
 inline constexpr const char* kShareHides = "Main/Canvas/Panel";
+inline constexpr const char* kShareNotice = "Main/Canvas/ShareBox";
 
 class ShareFixture : public GameSceneFixture {
  protected:

@@ -104,7 +104,7 @@ std::string CatalogBooks::Check(long long& money, double frameSeconds) {
   const UIManager* ui = hub->uiManager.get();
   const bool blocked = ui != nullptr && ShownObject(ui->block.get());
   blockedFor_ = blocked ? blockedFor_ + frameSeconds : 0;
-  if (blockedFor_ > kStuckSeconds)
+  if (blockedFor_ > (hub->thank ? kThanksSeconds : kStuckSeconds))
     return "the input block stayed up for " + std::to_string(blockedFor_) + " s";
   const PanScreen* pan = hub->panCamera.get();
   const CatalogBox* catalog = ui != nullptr ? ui->catalog.get() : nullptr;

@@ -14,6 +14,8 @@ class CatalogBooks {
   // Game seconds the block or a panning switched off may last before it counts as stuck: the longest
   // sequence (an unlock with the new-recipes box) takes 5.5 s.
   static constexpr double kStuckSeconds = 12;
+  // The block under the theme thank-you: its two typed messages and its 10 s of waits.
+  static constexpr double kThanksSeconds = 60;
 
   // Takes the purchases on the record as the starting point.
   void Open();

@@ -25,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Pathfinding.h"
+#include "engine/platform/OpenLink.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
@@ -188,9 +189,12 @@ SoakPlayer::SoakPlayer(SoakOptions options) : o_(std::move(options)), rng_(o_.se
     ownFolder_ = true;
   }
   std::filesystem::create_directories(folder_);
+  // The rating prompt's store link is noted, never opened.
+  engine::SetLinkSpawner([](const std::vector<std::string>&) { return true; });
 }
 
 SoakPlayer::~SoakPlayer() {
+  engine::SetLinkSpawner({});
   engine::SceneManager::Shutdown();
   engine::Input::Reset();
   engine::Screen::Reset();
@@ -234,6 +238,7 @@ void SoakPlayer::StartScene(bool reopen) {
 void SoakPlayer::CheckAll() {
   if (const std::string e = books_.Check(); !e.empty()) throw SoakFailure(e);
   if (const std::string e = CheckWorkers(); !e.empty()) throw SoakFailure(e);
+  if (const std::string e = CheckPrompts(); !e.empty()) throw SoakFailure(e);
   // The game holds still only for a moment (the saved notice): a standing clock is a frozen game.
   stillFrames_ = engine::Time::timeScale == 0 ? stillFrames_ + 1 : 0;
   if (stillFrames_ > 5 * kFps) throw SoakFailure("the game's clock has stood still for 5 s");
@@ -254,6 +259,16 @@ std::string SoakPlayer::Deliver(const std::string& path, bool world) {
       world ? app::TapWorldObject(g, path, runner_) : app::ClickInterfaceObject(g, path, runner_);
   if (e.empty()) ++frame_;  // the tap's frame
   return e;
+}
+
+std::string SoakPlayer::Share() {
+  const std::string e = ClickPath("Main/Canvas/Panel/Top/ButtonShare");
+  if (!e.empty()) return e;
+  // The capture is taken at the end of the click's frame: the controls are back by now.
+  const engine::GameObject* controls = engine::SceneManager::active()->Find("Main/Canvas/Panel");
+  if (controls == nullptr || !controls->activeSelf())
+    throw SoakFailure("the controls did not come back after a share");
+  return {};
 }
 
 std::string SoakPlayer::TapRegister() {
@@ -516,6 +531,11 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back({"click OK on the save box", 1, [this] { return ClickPath("Main/Canvas/SaveBox"); }});
   a.push_back(
       {"click OK on the message box", 10, [this] { return ClickPath("Main/Canvas/AlertBox/Box/ButtonOK"); }});
+  a.push_back({"click the share button", 1, [this] { return Share(); }});
+  a.push_back({"click the rating prompt's rate button", 2,
+               [this] { return ClickPath("Main/Canvas/RateBox/Box/ButtonRate"); }});
+  a.push_back(
+      {"close the rating prompt", 2, [this] { return ClickPath("Main/Canvas/RateBox/Box/ButtonClose"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
   a.push_back({"pause and resume", 2, [this] {
                  const std::string e = Pause();

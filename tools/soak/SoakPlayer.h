@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Runner.h"
+#include "tools/soak/PromptBooks.h"
 #include "tools/soak/ShopBooks.h"
 
 namespace brew {
@@ -102,6 +103,8 @@ class SoakPlayer {
   std::string ClickPath(const std::string& path) { return Deliver(path, false); }
   std::string ClickChestSlot();
   std::string TapRegister();
+  // The share button, and the controls back once its frame is over.
+  std::string Share();
   // The three areas the HUD's buttons move the camera to.
   enum class Area { Shop, Pot, Plant };
   // A tap on a place of an area as the player makes it: the area's button first when the place is not

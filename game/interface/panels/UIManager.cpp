@@ -38,6 +38,7 @@ void UIManager::Awake() {
   SetShown(alertPlant, false);
   SetShown(block, false);
   SetShown(saveBox, false);
+  SetShown(shareBox, false);
 }
 
 void UIManager::Start() {
@@ -91,6 +92,15 @@ void UIManager::ShowPanel(bool shown) { SetShown(panel, shown); }
 void UIManager::SnapAndShare() {
   SetShown(panel, false);
   if (GameManager* hub = GameManager::Ins.get()) hub->SnapShot();
+}
+
+void UIManager::SharedNotice(ShareNoticeKind kind) {
+  const SaveManager* manager = save.get();
+  if (LanguageSelector* text = shareText.get())
+    text->SetText(ShareNotice(kind, manager != nullptr ? manager->lang : std::string()));
+  SetShown(shareBox, true);
+  _shareClose.Kill();
+  _shareClose = engine::Tweens::DelayedCall(this, kShareNoticeSeconds, [this] { SetShown(shareBox, false); });
 }
 
 void UIManager::SavedGame() {

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/interface/prompts/PromptTexts.h"
 
 namespace brew {
 
@@ -30,6 +31,8 @@ class UnlockBox;
 
 class UIManager : public engine::Component {
  public:
+  static constexpr float kShareNoticeSeconds = 1.5F;
+
   engine::Ref<engine::GameObject> block;     // the input blocker
   engine::Ref<engine::GameObject> panelObj;  // the in-play interface
   engine::Ref<StorageManager> storage;
@@ -48,6 +51,8 @@ class UIManager : public engine::Component {
   engine::Ref<engine::GameObject> alertPlant;  // the greenhouse badge
   engine::Ref<engine::GameObject> saveBox;     // the saved-game notice
   engine::Ref<engine::GameObject> panel;       // the controls the screenshot share hides
+  engine::Ref<engine::GameObject> shareBox;    // the notice after a share
+  engine::Ref<LanguageSelector> shareText;
   engine::Ref<LanguageSelector> saveText;
   engine::Ref<SaveManager> save;
   engine::Ref<GameManager> gm;
@@ -69,6 +74,9 @@ class UIManager : public engine::Component {
   void SnapAndShare();
   // The on-screen controls shown or hidden (the screenshot share shows them again after the capture).
   void ShowPanel(bool shown);
+  // The notice after a share, in the player's language: where the picture went, or that it could not
+  // be made. It blocks nothing and closes after 1.5 s of real time.
+  void SharedNotice(ShareNoticeKind kind);
 
   // Test probe: told the name of each step of Init and HideAll as it runs (the class whose operation
   // it calls, "coins" for the table coins, "panelObj" for hiding the in-play interface).
@@ -97,6 +105,7 @@ class UIManager : public engine::Component {
 
   bool _init = false;          // Init has run
   engine::Tween _noticeClose;  // the saved notice's pending close
+  engine::Tween _shareClose;   // the share notice's pending close
 };
 
 }  // namespace brew

@@ -112,7 +112,8 @@ class GameManager : public engine::Component {
   // The effects of a placed object and of an upgrade, at p.
   void CreateUnlockFX(engine::Vector3 p);
   void CreateCashierFX(engine::Vector3 p);
-  // The theme thank-you has finished: it goes, panning comes back and the block is lifted.
+  // The theme thank-you's hand-back: the thank-you goes, panning comes back, the sound "unlock" plays
+  // and the input block lifts. Nothing happens when no thank-you shows.
   void RemoveThanks();
   // The screenshot share, after the controls have been hidden: the shutter sound, then the capture at
   // the end of the frame.
@@ -122,6 +123,11 @@ class GameManager : public engine::Component {
   void TakeScreenshotAndShare();
   // The screenshot's file name: "witch" + the local date and time as "dd-MMMM-yyyy HHmmss" + ".png".
   [[nodiscard]] static std::string ScreenshotName(std::time_t when);
+  // The local date and time as "dd-MMMM-yyyy HHmmss", in the invariant culture (the English month
+  // names, the Gregorian year), whatever the language and the locale.
+  [[nodiscard]] static std::string FormatShareDate(std::time_t when);
+  // Test probe: the wall clock the share's file name reads (the system's when empty).
+  std::function<std::time_t()> shareClock;
 
   // The record as a save at this moment would write it: the save's copy steps applied to a copy of
   // the record, the goods still flying counted in the slots they land in, the save date stamped. The

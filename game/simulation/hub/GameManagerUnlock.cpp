@@ -152,8 +152,6 @@ void GameManager::UnlockObject(UnlockData uData) {
   }
 
   if (CatalogBox* catalog = ui != nullptr ? ui->catalog.get() : nullptr) catalog->CalculateCatalog();
-  // The thank-you's messages are not typed yet: it closes as soon as it has shown.
-  if (uData.upgradeType == NameList::UnlockType::Theme) RemoveThanks();
 }
 
 void GameManager::UnlockComplete(const UnlockData& uData, const engine::Ref<UpgradedSpot>& uSpot) {
@@ -214,14 +212,6 @@ void GameManager::CreateCashierFX(engine::Vector3 p) {
   if (ParticlesManager* effects = particles.get())
     effects->CreateParticles("magicupgrade", {p.x, p.y, -0.5F});
   if (SoundManager* s = sound.get()) s->PlaySFX("upgrade", 1);
-}
-
-void GameManager::RemoveThanks() {
-  if (engine::GameObject* shown = thank.get()) scene().Destroy(shown);
-  thank.reset();
-  if (PanScreen* pan = panCamera.get()) pan->SetPanable(true);
-  if (SoundManager* s = sound.get()) s->PlaySFX("unlock", 1);
-  SetBlock(false);
 }
 
 }  // namespace brew

@@ -101,8 +101,8 @@ void Coin::CountForRating() const {
     return;
   }
   engine::GameObject* canvas = scene().Find("Main/Canvas");
-  // The prompt's own object comes with the rating prompt. Until it does, "rate" keeps its count, so
-  // that the player who has reached it is asked once the prompt is there.
+  // A scene without the HUD canvas or the prompt's template keeps the count, so that the prompt
+  // opens at a later landing that can show it.
   if (canvas == nullptr || engine::Resources::Load("RateBox") == nullptr) return;
   engine::PlayerPrefs::SetInt("rate", -1);
   scene().Instantiate("RateBox", canvas->transform());

@@ -216,8 +216,13 @@ TEST_F(UnlockTest, AThemeShowsTheThankYouAndBuyingTheLastEntryShowsTheThemeButto
   audio->calls.clear();
   BuyThroughPanel("unlock_theme_night");
   EXPECT_EQ(CountSfx("complete"), 1);
-  // The thank-you closes by itself: the block and panning come back.
+  // The thank-you keeps the block up while it types its messages, then closes by itself: the block
+  // and panning come back.
   Frames(2);
+  EXPECT_TRUE(gm().thank);
+  EXPECT_TRUE(Blocked());
+  EXPECT_EQ(CountSfx("unlock"), 0);
+  for (int i = 0; i < 60 * 60 && gm().thank; ++i) Frames(1);
   EXPECT_EQ(CountSfx("unlock"), 1);
   EXPECT_FALSE(gm().thank);
   EXPECT_FALSE(Blocked());

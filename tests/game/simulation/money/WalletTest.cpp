@@ -105,9 +105,8 @@ TEST_F(WalletTest, GemLandingsFromSixtyGemsCountTowardsTheRatingPrompt) {
     int after;    // "rate" after
     bool asked;   // the prompt was made
   };
-  // The cases without the prompt's object come first: once registered, it stays for the test.
   for (const Case& c :
-       {// Without the prompt the count stays where it is, to ask once the prompt is there.
+       {// Without the prompt's object the count stays where it is, to ask once the prompt is there.
         Case{70, 2, false, 2, false}, Case{59, 1, false, 2, false}, Case{70, -1, false, -1, false},
         Case{58, 0, true, 0, false}, Case{59, 0, true, 1, false}, Case{59, 1, true, 2, false},
         Case{70, 2, true, -1, true}, Case{70, -1, true, -1, false}}) {
@@ -115,8 +114,7 @@ TEST_F(WalletTest, GemLandingsFromSixtyGemsCountTowardsTheRatingPrompt) {
     SaveData d = Record();
     d.gem = d.gemTmp = c.gems;
     Play(d);
-    if (c.prompt)
-      engine::Resources::Register("RateBox", [](engine::Scene& s) { return s.CreateGameObject("RateBox"); });
+    if (!c.prompt) engine::Resources::Remove("RateBox");
     engine::PlayerPrefs::SetInt("rate", c.before);
     SendGem(1);
     Seconds(1.3);
