@@ -51,9 +51,13 @@ SaveData LateGameRecord() {
     d.unlockedCustomer.push_back(name);
     d.visibleCustomer.push_back(name);
   }
+  // A fifth of them on their way out, having paid as every customer does before leaving; a few more
+  // paid at the counter.
   for (int i = 0; i < 20; ++i) {
+    const bool goingOut = i % 5 == 0;
     PersonSaveData p(d.unlockedCustomer[static_cast<std::size_t>(i) % d.unlockedCustomer.size()],
-                     products[static_cast<std::size_t>(i) % products.size()], i % 4 == 0, i % 5 == 0);
+                     products[static_cast<std::size_t>(i) % products.size()], goingOut || i % 4 == 0,
+                     goingOut);
     p.position = {static_cast<float>(i) * 0.2F - 2, -2.5F};
     d.customers.push_back(p);
   }
