@@ -622,7 +622,7 @@ void LoadNewGame(const std::string& folder, const SpriteNames& sprites, ContentT
 }
 
 // The tutorial's four messages and the theme thank-you's two, in every language.
-void CheckTutorialTexts(const std::string& folder, const SpriteNames& sprites) {
+void LoadTutorialTexts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
   {
     const Doc doc(folder, "tutorial.json", sprites);
     const Rec r(doc, doc.root, "",
@@ -634,6 +634,7 @@ void CheckTutorialTexts(const std::string& folder, const SpriteNames& sprites) {
         const DescriptionData d = r.Desc(key.c_str(), true);
         if (d.desc.empty())
           doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), "a message must not be empty");
+        t.tutorialTexts.Set(key, d);
         if (std::string_view(lang) != "TH") continue;
         if (const std::string fault = ThaiTextFault(d.desc); !fault.empty())
           doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), fault);
@@ -703,7 +704,7 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites)
   LoadFonts(folder, sprites, t);
   LoadCashier(folder, sprites, t);
   LoadNewGame(folder, sprites, t);
-  CheckTutorialTexts(folder, sprites);
+  LoadTutorialTexts(folder, sprites, t);
   CheckSpriteList(folder, sprites, t);
   CheckSounds(folder);
   return t;

@@ -40,8 +40,10 @@ struct ContentTables {
   OrderedMap<std::string, std::vector<std::shared_ptr<const ItemData>>> themes;
   // the font style of each language code,
   OrderedMap<std::string, FontStyleDatabase> fonts;
-  // and the cash register's cap per register level (CashierUI.levelCoinMax).
+  // the cash register's cap per register level (CashierUI.levelCoinMax),
   std::vector<int> levelCoinMax;
+  // and the tutorial's messages by field name ("TH1" ... "FR4": the fields of Tutorial).
+  OrderedMap<std::string, DescriptionData> tutorialTexts;
 };
 
 class Database : public engine::Component, public ContentTables {
