@@ -15,6 +15,7 @@
 #include "engine/audio/SoundBook.h"
 #include "game/state/ContentFile.h"
 #include "game/state/PotionColour.h"
+#include "game/state/SaveData.h"
 #include "game/state/ThaiText.h"
 
 namespace brew {
@@ -386,6 +387,11 @@ void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentT
                                                  " herbs to the shop: the first entries must be shop tables");
     if (!table && !StartsWith(spot, "PlantSpot"))
       doc.Fail(ContentFile::Child(uPath, i), "the tutorial's next entry must be a greenhouse plot");
+    for (std::size_t k = 0; table && k < i; ++k)
+      if (t.catalog.At(t.unlock[k]).spotName == spot)
+        doc.Fail(ContentFile::Child(uPath, i), "the tutorial moves " + std::to_string(kTutorialTables) +
+                                                   " herbs to the shop: its tables must be on " +
+                                                   std::to_string(kTutorialTables) + " different spots");
   }
   // Gems gate the entries: each asks at most for the gems that the entries before it award, so a
   // player who buys in order is never held up.
@@ -406,6 +412,22 @@ void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentT
                                                             " recipes after an entry that taught " +
                                                             std::to_string(recipes));
     recipes = u.levelReward;
+  }
+  // A new game buys them in order with its money alone: no gems have come by then.
+  const int newGameMoney = SaveData().moneyTmp;
+  int spent = 0;
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(kTutorialTables); ++i) {
+    const UnlockData& u = t.catalog.At(t.unlock[i]);
+    const std::string path = ContentFile::Child(cPath, t.unlock[i]);
+    spent += u.coin;
+    if (u.gem > 0)
+      doc.Fail(ContentFile::Child(path, "gem"),
+               "the tutorial buys this entry before any gem comes: its gem "
+               "threshold must be 0");
+    if (spent > newGameMoney)
+      doc.Fail(ContentFile::Child(path, "coin"),
+               "the tutorial's first " + std::to_string(i + 1) + " entries cost " + std::to_string(spent) +
+                   ", more than a new game's " + std::to_string(newGameMoney));
   }
   // Whether an entry that places an item does what.
   auto placed = [&](auto&& what) {
