@@ -50,6 +50,9 @@ struct SoakResult {
   // A digest of the save record at the end (its save date left out): the same seed and start record
   // must give the same digest, run after run.
   std::string digest;
+  // The tutorial: whether a run met it, and the game time at which it ended (below 0: it did not).
+  bool tutorial = false;
+  double tutorialEnded = -1;
 
   // One line: the seed, the step, the action and what broke (or the summary of a clean run).
   [[nodiscard]] std::string Describe(const SoakOptions& o) const;
@@ -109,6 +112,10 @@ class SoakPlayer {
   std::string UsePlotPanel();
   // The screen of the next scene start.
   void PickScreen();
+  // What the tutorial's current step asks for, done as the player does it (refused outside the tutorial).
+  std::string FollowTutorial();
+  // Notes the tutorial's start and end; once it has ended, every HUD button reacts again.
+  void WatchTutorial();
 
   SoakOptions o_;
   engine::Runner runner_{60};

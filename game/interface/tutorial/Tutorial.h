@@ -5,6 +5,7 @@
 // The tutorial drives no gameplay: the gameplay classes call its steps when the player has done what
 // the current step asks, and read nStep to decide whether an action is allowed. A step operation does
 // not check the step it leaves; its caller does.
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -78,8 +79,9 @@ class Tutorial : public engine::Component {
   [[nodiscard]] const DescriptionData& MessageText(int n, const std::string& lang) const;
   // The eleven HUD buttons, in the order of their fields.
   [[nodiscard]] std::vector<engine::Button*> HudButtons() const;
-  // The world point a finger over a world object points at, while it does.
+  // Whether the finger points at a world object, and the world point it points at then.
   [[nodiscard]] bool followsWorldPoint() const { return _follow; }
+  [[nodiscard]] engine::Vector2 worldPoint() const { return _worldPoint; }
 
  protected:
   // A finger over a world object follows it as the camera moves.
