@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/interface/catalog/CatalogBox.h"
+#include "game/interface/catalog/ItemCatalog.h"
 #include "game/interface/screen/PanScreen.h"
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/hub/GameManager.h"
@@ -277,6 +280,78 @@ TEST_F(TutorialTest, MessageFourTypesAgainOnASecondTransferAndEndsTheTutorialOnc
   EXPECT_GE(CountSfx("unlock"), 1);
   Frames(1);
   EXPECT_EQ(At("Main/Canvas/Tutorial"), nullptr);
+}
+
+TEST_F(TutorialTest, TheCatalogStepsPointAtTheFirstEntryAndGoOnASecondAfterItsUnlock) {
+  Begin();
+  ToStep2();
+  Click(std::string(kHud) + "Buttons/ButtonCatalog");
+  CatalogBox& catalog = Deref(CatalogOf(&gm()));
+  ASSERT_GE(catalog.items.size(), 2U);
+  ItemCatalog& first = Deref(catalog.items.front());
+  Seconds(0.3);
+  EXPECT_TRUE(On("Buttons/ButtonCatalog"));
+  Seconds(0.1);
+  EXPECT_FALSE(On("Buttons/ButtonCatalog"));
+  ASSERT_TRUE(FingerShown());
+  ExpectNear(FingerAt(), WorldPositionOf(Deref(first.buyBtn).transform()).xy());
+  first.Buy();
+  EXPECT_FALSE(FingerShown());
+  EXPECT_FALSE(catalog.gameObject()->activeSelf());
+  Seconds(1.4);
+  EXPECT_EQ(tut().nStep, 2);
+  Seconds(1.2);  // the unlock ends at 1.5 s, the next step comes 1 s later
+  EXPECT_EQ(tut().nStep, 3);
+  ASSERT_TRUE(FingerShown());
+  ExpectNear(FingerAt(), WorldPositionOf(Deref(tut().btn_catolog).transform()).xy());
+}
+
+// Buying another entry than the one pointed at would end with no step called and the HUD off for good.
+TEST_F(TutorialTest, WhileTheTutorialRunsOnlyThePointedEntryCanBeBought) {
+  Begin();
+  ToStep2();
+  Click(std::string(kHud) + "Buttons/ButtonCatalog");
+  Seconds(0.5);
+  CatalogBox& catalog = Deref(CatalogOf(&gm()));
+  ASSERT_GE(catalog.items.size(), 2U);
+  const SaveData& data = Deref(save().data);
+  for (std::size_t i = 1; i < catalog.items.size(); ++i) {
+    ItemCatalog& other = Deref(catalog.items[i]);
+    SCOPED_TRACE(other.data.name);
+    EXPECT_FALSE(Deref(other.buyBtn).interactable);
+    other.Buy();
+    EXPECT_EQ(data.moneyTmp, 2000);
+    EXPECT_TRUE(data.unlocked.empty());
+    EXPECT_TRUE(catalog.gameObject()->activeSelf());
+    EXPECT_TRUE(FingerShown());
+  }
+  EXPECT_TRUE(Deref(Deref(catalog.items.front()).buyBtn).interactable);
+  // The pointed entry still buys, and the tutorial goes on.
+  Deref(catalog.items.front()).Buy();
+  Seconds(3);
+  EXPECT_EQ(tut().nStep, 3);
+}
+
+TEST_F(TutorialTest, APlayStoppedDuringTheTutorialStartsAgainFromANewGame) {
+  Begin();
+  ToStep2();
+  Click(std::string(kHud) + "Buttons/ButtonCatalog");
+  Seconds(0.5);
+  Deref(Deref(CatalogOf(&gm())).items.front()).Buy();
+  Seconds(3);
+  ASSERT_EQ(tut().nStep, 3);
+  ASSERT_FALSE(Deref(save().data).unlocked.empty());
+  engine::SceneManager::SendApplicationPause(true);
+  EXPECT_FALSE(SaveFileExists());
+  engine::SceneManager::Shutdown();
+  StartGame();
+  Seconds(3.5);
+  const SaveData& data = Deref(save().data);
+  EXPECT_TRUE(data.tut);
+  EXPECT_EQ(data.moneyTmp, 2000);
+  EXPECT_TRUE(data.unlocked.empty());
+  Click("Intro/Home/StartButton");
+  EXPECT_EQ(tut().nStep, 1);
 }
 
 }  // namespace
