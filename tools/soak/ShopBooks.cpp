@@ -153,6 +153,17 @@ void ShopBooks::CountPlotWork() {
   }
 }
 
+void ShopBooks::CountPurchases() {
+  const SaveData* d = RecordOf(SaveManager::Ins);
+  const GameManager* hub = Hub();
+  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
+  if (d == nullptr) return;
+  // Each catalog purchase pays its price the moment the entry joins the bought ones.
+  for (std::size_t i = bought_; i < d->unlocked.size() && db != nullptr; ++i)
+    if (const UnlockData* u = db->catalog.Find(d->unlocked[i])) money_ -= u->coin;
+  bought_ = d->unlocked.size();
+}
+
 long long ShopBooks::Committed() {
   const SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return 0;
@@ -170,6 +181,8 @@ void ShopBooks::Open() {
   money_ = Committed();
   plots_.clear();
   CountPlotWork();
+  const SaveData* record = RecordOf(SaveManager::Ins);
+  bought_ = record != nullptr ? record->unlocked.size() : 0;
   buyPoints_.clear();
   if (ShopManager* shop = Shop())
     for (const auto& p : shop->buyPoints) buyPoints_.insert(p.get());
@@ -255,6 +268,7 @@ std::string ShopBooks::CheckGoodsAndMoney() {
     }
   seen_ = std::move(now);
   CountPlotWork();
+  CountPurchases();
   std::map<std::string, int> total = Goods();
   for (const auto& [name, n] : Expanded(sold_)) total[name] += n;
   std::erase_if(total, [](const auto& e) { return e.second == 0; });

@@ -56,6 +56,8 @@ class ShopBooks {
   [[nodiscard]] static std::string CheckChest();
   // Sowings and level-ups since the last look: their herbs join the goods, their prices leave the money.
   void CountPlotWork();
+  // The catalog purchases since the last look.
+  void CountPurchases();
 
   std::map<std::string, int> start_;  // every good there is: at the start, sold ones included
   std::map<std::string, int> sold_;
@@ -64,6 +66,7 @@ class ShopBooks {
   std::set<const PointTarget*> buyPoints_;            // every buy point of the counter
   std::map<std::string, std::pair<int, int>> plots_;  // growth stage and level by plot, at the last look
   std::string before_;
+  std::size_t bought_ = 0;  // catalog entries bought, at the last look
   bool tapDoubles_ = false;
   long long tapCash_ = 0;
 };

@@ -31,6 +31,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/interface/catalog/CatalogBox.h"
+#include "game/interface/catalog/ItemCatalog.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/scene/Scenes.h"
@@ -515,8 +517,12 @@ std::string SoakPlayer::FollowTutorial() {
     case 2:
     case 3:
     case 4:
-    case 5:
-      return ClickPath(hud + "Buttons/ButtonCatalog");
+    case 5: {
+      const CatalogBox* catalog = CatalogOf(hub);
+      if (catalog == nullptr || !catalog->gameObject()->activeInHierarchy() || catalog->items.empty())
+        return ClickPath(hud + "Buttons/ButtonCatalog");
+      return ClickCatalogEntry(0);
+    }
     case 6:
     case 8: {
       // The plot under the finger.
@@ -566,6 +572,15 @@ std::string SoakPlayer::FollowTutorial() {
   }
 }
 
+std::string SoakPlayer::ClickCatalogEntry(std::size_t index) {
+  const CatalogBox* catalog = CatalogOf(Hub());
+  if (catalog == nullptr || !catalog->gameObject()->activeInHierarchy()) return "the catalog is closed";
+  if (index >= catalog->items.size()) return "the catalog lists no entry " + std::to_string(index + 1);
+  const ItemCatalog* item = catalog->items[index].get();
+  if (item == nullptr) return "a listed entry is gone";
+  return ClickPath("Main/Canvas/CatalogBox/Box/View/content/" + item->gameObject()->name + "/ButtonBuy");
+}
+
 std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   std::vector<Action> a;
   a.push_back({"tap the register", 6, [this] { return TapRegister(); }});
@@ -606,6 +621,10 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   for (const char* message : {"Message1", "Message4"})
     a.push_back({std::string("click the tutorial's ") + message, 1,
                  [this, message] { return ClickPath(std::string("Main/Canvas/Tutorial/") + message); }});
+  a.push_back({"click a catalog entry's buy button", 2, [this] {
+                 return ClickCatalogEntry(
+                     std::uniform_int_distribution<std::size_t>(0, CatalogBox::kListed - 1)(rng_));
+               }});
   a.push_back({"click the catalog button", 1,
                [this] { return ClickPath("Main/Canvas/Panel/Buttons/ButtonCatalog"); }});
   return a;
@@ -643,9 +662,13 @@ SoakResult SoakPlayer::Run() {
         ++result_.delivered;
       else
         ++result_.refused;
-      if (o_.verbose)
-        std::fprintf(stderr, "[%.2f s] step %lld: %s%s%s\n", frame_ / double(kFps), result_.step,
-                     current.c_str(), refused.empty() ? "" : ", refused: ", refused.c_str());
+      if (o_.verbose) {
+        const GameManager* hub = Hub();
+        const Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+        const std::string guide = tut != nullptr ? " (tutorial step " + std::to_string(tut->nStep) + ")" : "";
+        std::fprintf(stderr, "[%.2f s] step %lld%s: %s%s%s\n", frame_ / double(kFps), result_.step,
+                     guide.c_str(), current.c_str(), refused.empty() ? "" : ", refused: ", refused.c_str());
+      }
       CheckAll();
       Frames(wait(rng_));
     }

@@ -114,6 +114,8 @@ class SoakPlayer {
   void PickScreen();
   // What the tutorial's current step asks for, done as the player does it (refused outside the tutorial).
   std::string FollowTutorial();
+  // A click on the buy button of the catalog's listed entry at index (0: the first), with the catalog open.
+  std::string ClickCatalogEntry(std::size_t index);
   // Notes the tutorial's start and end; once it has ended, every HUD button reacts again.
   void WatchTutorial();
 
