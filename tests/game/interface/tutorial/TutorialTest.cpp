@@ -15,9 +15,11 @@
 #include "game/interface/catalog/ItemCatalog.h"
 #include "game/interface/screen/PanScreen.h"
 #include "game/interface/tutorial/Tutorial.h"
+#include "game/simulation/customers/PeopleManager.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/money/CashierUI.h"
 #include "game/simulation/money/ScreenPlacement.h"
+#include "game/simulation/shop/ShopManager.h"
 #include "game/simulation/storage/ItemSlot.h"
 #include "game/simulation/storage/StorageManager.h"
 #include "game/state/Database.h"
@@ -352,6 +354,72 @@ TEST_F(TutorialTest, APlayStoppedDuringTheTutorialStartsAgainFromANewGame) {
   EXPECT_TRUE(data.unlocked.empty());
   Click("Intro/Home/StartButton");
   EXPECT_EQ(tut().nStep, 1);
+}
+
+TEST_F(TutorialTest, TheFourthPurchaseGoesStraightToTheNewPlot) {
+  Begin();
+  ToStep2();
+  CatalogBox& catalog = Deref(CatalogOf(&gm()));
+  for (int n = 2; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(tut().nStep, n);
+    Click(std::string(kHud) + "Buttons/ButtonCatalog");
+    Seconds(0.5);
+    ItemCatalog& first = Deref(catalog.items.front());
+    const std::string spot = first.data.spotName;
+    first.Buy();
+    Seconds(1.55);  // the unlock's end
+    if (n < 5) {
+      EXPECT_EQ(tut().nStep, n);
+      Seconds(1);
+      continue;
+    }
+    EXPECT_EQ(tut().nStep, 6);
+    ASSERT_TRUE(FingerShown());
+    EXPECT_TRUE(tut().followsWorldPoint());
+    ExpectNear(tut().worldPoint(), WorldOf("Scene/Greenhouse/" + spot));
+  }
+}
+
+TEST_F(TutorialTest, AtStepSeventeenOnlyTheThirdCustomerShowsMessageThree) {
+  SaveData d = SaveData::NewGame();
+  for (int i = 1; i <= 3; ++i) {
+    d.unlockedSpot.Set("TableSpot" + std::to_string(i), "table1");
+    d.itemTable.Set("TableSpot" + std::to_string(i), "herb1");
+  }
+  WriteRecord(d);
+  Begin();
+  tut().Step17();
+  PeopleManager& people = Deref(gm().peopleManager);
+  for (int n = 1; n <= 3; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_FALSE(Shown("Main/Canvas/Tutorial/Message3"));
+    EXPECT_EQ(tut().nStep, 17);
+    ASSERT_TRUE(people.IsAvailable());
+    people.AttractCustomer();
+  }
+  EXPECT_EQ(tut().nStep, 18);
+  EXPECT_TRUE(Shown("Main/Canvas/Tutorial/Message3"));
+  EXPECT_FALSE(FingerShown());
+  EXPECT_EQ(ButtonsOn(), std::vector<std::string>{});
+}
+
+TEST_F(TutorialTest, AtStepEighteenOnlyACoinLandingAtThirtyOrMorePointsAtTheRegister) {
+  Begin();
+  tut().Step18();
+  ShopManager& shop = Deref(gm().shopManager);
+  const engine::Vector3 counter = Obj("Scene/Shop/Counter").transform()->position();
+  shop.CreateCoin(counter, 29);
+  Seconds(3);
+  ASSERT_EQ(Deref(save().data).cashMoney, 29);
+  EXPECT_EQ(tut().nStep, 18);
+  EXPECT_TRUE(Shown("Main/Canvas/Tutorial/Message3"));
+  shop.CreateCoin(counter, 1);
+  Seconds(3);
+  ASSERT_EQ(Deref(save().data).cashMoney, 30);
+  EXPECT_EQ(tut().nStep, 19);
+  EXPECT_FALSE(Shown("Main/Canvas/Tutorial/Message3"));
+  EXPECT_TRUE(FingerShown());
 }
 
 }  // namespace
