@@ -153,17 +153,6 @@ void ShopBooks::CountPlotWork() {
   }
 }
 
-void ShopBooks::CountPurchases() {
-  const SaveData* d = RecordOf(SaveManager::Ins);
-  const GameManager* hub = Hub();
-  const Database* db = hub != nullptr ? hub->database.get() : nullptr;
-  if (d == nullptr) return;
-  // Each catalog purchase pays its price the moment the entry joins the bought ones.
-  for (std::size_t i = bought_; i < d->unlocked.size() && db != nullptr; ++i)
-    if (const UnlockData* u = db->catalog.Find(d->unlocked[i])) money_ -= u->coin;
-  bought_ = d->unlocked.size();
-}
-
 long long ShopBooks::Committed() {
   const SaveData* d = RecordOf(SaveManager::Ins);
   if (d == nullptr) return 0;
@@ -175,14 +164,13 @@ long long ShopBooks::Committed() {
 }
 
 void ShopBooks::Open() {
+  catalog_.Open();
   sold_.clear();
   seen_.clear();
   start_ = Goods();
   money_ = Committed();
   plots_.clear();
   CountPlotWork();
-  const SaveData* record = RecordOf(SaveManager::Ins);
-  bought_ = record != nullptr ? record->unlocked.size() : 0;
   buyPoints_.clear();
   if (ShopManager* shop = Shop())
     for (const auto& p : shop->buyPoints) buyPoints_.insert(p.get());
@@ -268,7 +256,6 @@ std::string ShopBooks::CheckGoodsAndMoney() {
     }
   seen_ = std::move(now);
   CountPlotWork();
-  CountPurchases();
   std::map<std::string, int> total = Goods();
   for (const auto& [name, n] : Expanded(sold_)) total[name] += n;
   std::erase_if(total, [](const auto& e) { return e.second == 0; });
@@ -381,6 +368,7 @@ std::string ShopBooks::CheckChest() {
 std::string ShopBooks::Check() {
   // The chest first: a slot out of its rules is named as such, before the goods it miscounts.
   std::string e = CheckChest();
+  if (e.empty()) e = catalog_.Check(money_, 1.0 / 60);
   if (e.empty()) e = CheckGoodsAndMoney();
   if (e.empty()) e = CheckBalances();
   if (e.empty()) e = CheckRegisters();
