@@ -20,6 +20,7 @@
 #include "game/simulation/money/CashierUI.h"
 #include "game/simulation/money/ScreenPlacement.h"
 #include "game/simulation/shop/ShopManager.h"
+#include "game/simulation/spots/PlantSpot.h"
 #include "game/simulation/storage/ItemSlot.h"
 #include "game/simulation/storage/StorageManager.h"
 #include "game/state/Database.h"
@@ -420,6 +421,32 @@ TEST_F(TutorialTest, AtStepEighteenOnlyACoinLandingAtThirtyOrMorePointsAtTheRegi
   EXPECT_EQ(tut().nStep, 19);
   EXPECT_FALSE(Shown("Main/Canvas/Tutorial/Message3"));
   EXPECT_TRUE(FingerShown());
+}
+
+TEST_F(TutorialTest, TheHarvestAtStepEightPassesStepNineToTheShopButtonHalfASecondAfterTheLastHerb) {
+  SaveData d = SaveData::NewGame();
+  d.unlockedSpot.Set("PlantSpot1", "plot1");
+  PlotData& grown = d.plot["PlantSpot1"];
+  grown.growStep = PlantSpot::kGrown;
+  grown.tree = {"herb1", "herb1", "herb1"};
+  WriteRecord(d);
+  Begin();
+  const engine::Vector2 at = WorldOf("Scene/Greenhouse/PlantSpot1");
+  tut().Step8(at.x, at.y);
+  Get<PlantSpot>("Scene/Greenhouse/PlantSpot1").SelectPlot();
+  EXPECT_FALSE(FingerShown());
+  for (int f = 0; f < 60 * 30 && tut().nStep == 8; ++f) Frames(1);
+  ASSERT_EQ(tut().nStep, 9);
+  const PlotData& plot = Deref(save().data).plot.At("PlantSpot1");
+  for (int f = 0; f < 60 * 30 && plot.growStep != PlantSpot::kUnplanted; ++f) Frames(1);
+  ASSERT_EQ(plot.growStep, PlantSpot::kUnplanted);
+  EXPECT_FALSE(FingerShown());
+  Seconds(0.45);
+  EXPECT_EQ(tut().nStep, 9);
+  Seconds(0.1);
+  EXPECT_EQ(tut().nStep, 10);
+  ASSERT_TRUE(FingerShown());
+  ExpectNear(FingerAt(), WorldOf(std::string(kHud) + "Buttons/ButtonShop"));
 }
 
 }  // namespace
