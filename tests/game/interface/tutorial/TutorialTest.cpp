@@ -344,6 +344,10 @@ TEST_F(TutorialTest, APlayStoppedDuringTheTutorialStartsAgainFromANewGame) {
   Seconds(3);
   ASSERT_EQ(tut().nStep, 3);
   ASSERT_FALSE(Deref(save().data).unlocked.empty());
+  // Neither the save button nor a pause writes the half-played record.
+  Click(std::string(kHud) + "Top/ButtonSave");
+  Frames(2);
+  EXPECT_FALSE(SaveFileExists());
   engine::SceneManager::SendApplicationPause(true);
   EXPECT_FALSE(SaveFileExists());
   engine::SceneManager::Shutdown();
