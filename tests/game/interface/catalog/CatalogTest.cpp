@@ -137,6 +137,26 @@ TEST_F(CatalogTest, AnEmptyListGivesTheCatalogButtonsPlaceToTheThemeButton) {
   EXPECT_TRUE(Shown("Main/Canvas/Panel/Buttons/ButtonTheme"));
 }
 
+TEST_F(CatalogTest, TheRegisterPaysDoubleOnlyWhileSomethingIsLeftToBuy) {
+  struct Case {
+    bool allBought;
+    int paid;
+  };
+  for (const Case& c : {Case{false, 240}, Case{true, 120}}) {
+    SaveData d = Rich(2000, 0);
+    d.cashMoney = d.cashMoneyTmp = 120;
+    Play(d);
+    if (c.allBought) {
+      data().unlocked = db().unlock;
+      Reorder(db().unlock);
+    }
+    ASSERT_EQ(catalog().AllBought(), c.allBought);
+    Deref(ui().cashierUI).ShowReward();
+    EXPECT_EQ(data().moneyTmp, 2000 + c.paid) << c.allBought;
+    engine::SceneManager::Shutdown();
+  }
+}
+
 TEST_F(CatalogTest, APurchasePaysThePriceFromBothCoinBalancesAndNoGems) {
   Play(Rich(5000, 50));
   Reorder({"unlock_table4"});
