@@ -44,7 +44,8 @@ std::optional<engine::Image::FillMethod> FillMethodNamed(const std::string& name
 LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites)
     : scene_(scene), file_(folder, kFile, std::move(sprites)) {
   file_.Object(file_.root, "");
-  file_.Keys(file_.root, "", {"camera", "walkNodeSize", "world", "hud", "intro", "prompts", "aids"});
+  file_.Keys(file_.root, "",
+             {"camera", "walkNodeSize", "world", "hud", "intro", "prompts", "aids", "tutorial"});
   if (file_.root.contains("walkNodeSize")) {
     walkNodeSize_ = file_.Number(file_.root["walkNodeSize"], "/walkNodeSize");
     if (walkNodeSize_ < 0.05F) file_.Fail("/walkNodeSize", "must be at least 0.05");

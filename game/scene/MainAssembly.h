@@ -80,6 +80,8 @@ struct MainAssembly {
 
 // The hub object "Main" with its services, and the authored tables handed to it.
 void AssembleHub(MainAssembly& a, ContentTables tables, const OrderedMap<std::string, std::string>& effects);
+// Registers the template "Tutorial" (content/layout.json's section "tutorial") with the hub's texts.
+void RegisterTutorialTemplate(const MainAssembly& a, SpriteNames sprites);
 // The HUD canvas "Main/Canvas" with the panel manager, and the intro canvas "Intro".
 void AssembleCanvases(MainAssembly& a);
 // The world of content/layout.json, its spots made by class name.

@@ -4,10 +4,7 @@
 #include <utility>
 
 #include "engine/core/SceneManager.h"
-#include "engine/core/Template.h"
-#include "engine/ui/RectTransform.h"
 #include "game/cloud/ClearData.h"
-#include "game/interface/tutorial/Tutorial.h"
 #include "game/scene/CustomerTemplate.h"
 #include "game/scene/LayoutBuilder.h"
 #include "game/scene/MainAssembly.h"
@@ -19,16 +16,6 @@
 
 namespace brew {
 
-void RegisterTemplates() {
-  engine::Resources::Register("Tutorial", [](engine::Scene& s) {
-    engine::RectTransform* r = engine::CreateUiObject(s, "Tutorial");
-    r->SetAnchors({0, 0}, {1, 1});
-    r->SetSizeDelta({0, 0});
-    r->gameObject()->AddComponent<Tutorial>();
-    return r->gameObject();
-  });
-}
-
 void BuildMainScene(engine::Scene& s) {
   const std::string folder = ContentFolder();
   // sprites.json is read once: every file below that names a sprite checks it against these names.
@@ -37,7 +24,6 @@ void BuildMainScene(engine::Scene& s) {
   const OrderedMap<std::string, std::string> effects =
       RegisterEffectTemplates(LoadEffectLooks(folder, sprites));
   RegisterItemTemplates(tables, LoadItemLooks(folder, sprites));
-  RegisterTemplates();
   const CustomerLook walkers = LoadCustomerLook(folder, sprites);
   RegisterCustomerTemplates(walkers);
   // The layout outlives the assembly: the objects loaded by name are built from it later.
@@ -46,6 +32,7 @@ void BuildMainScene(engine::Scene& s) {
   MainAssembly a(s, *layout, folder);
   a.walkers = walkers;
   AssembleHub(a, std::move(tables), effects);
+  RegisterTutorialTemplate(a, sprites);
   AssembleCanvases(a);
   AssembleWorld(a);
   AssembleCamera(a);

@@ -21,7 +21,4 @@ void RegisterScenes();
 void BuildMainScene(engine::Scene& scene);
 void BuildClearScene(engine::Scene& scene);
 
-// Registers the templates the scenes load by name ("Tutorial").
-void RegisterTemplates();
-
 }  // namespace brew

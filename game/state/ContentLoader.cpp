@@ -16,6 +16,7 @@
 #include "engine/audio/SoundBook.h"
 #include "game/state/ContentFile.h"
 #include "game/state/PotionColour.h"
+#include "game/state/SaveData.h"
 #include "game/state/ThaiText.h"
 
 namespace brew {
@@ -387,6 +388,11 @@ void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentT
                                                  " herbs to the shop: the first entries must be shop tables");
     if (!table && !StartsWith(spot, "PlantSpot"))
       doc.Fail(ContentFile::Child(uPath, i), "the tutorial's next entry must be a greenhouse plot");
+    for (std::size_t k = 0; table && k < i; ++k)
+      if (t.catalog.At(t.unlock[k]).spotName == spot)
+        doc.Fail(ContentFile::Child(uPath, i), "the tutorial moves " + std::to_string(kTutorialTables) +
+                                                   " herbs to the shop: its tables must be on " +
+                                                   std::to_string(kTutorialTables) + " different spots");
   }
   // Gems gate the entries: each asks at most for the gems that the entries before it award, so a
   // player who buys in order is never held up.
@@ -407,6 +413,22 @@ void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentT
                                                             " recipes after an entry that taught " +
                                                             std::to_string(recipes));
     recipes = u.levelReward;
+  }
+  // A new game buys them in order with its money alone: no gems have come by then.
+  const int newGameMoney = SaveData().moneyTmp;
+  int spent = 0;
+  for (std::size_t i = 0; i <= static_cast<std::size_t>(kTutorialTables); ++i) {
+    const UnlockData& u = t.catalog.At(t.unlock[i]);
+    const std::string path = ContentFile::Child(cPath, t.unlock[i]);
+    spent += u.coin;
+    if (u.gem > 0)
+      doc.Fail(ContentFile::Child(path, "gem"),
+               "the tutorial buys this entry before any gem comes: its gem "
+               "threshold must be 0");
+    if (spent > newGameMoney)
+      doc.Fail(ContentFile::Child(path, "coin"),
+               "the tutorial's first " + std::to_string(i + 1) + " entries cost " + std::to_string(spent) +
+                   ", more than a new game's " + std::to_string(newGameMoney));
   }
   // Whether an entry that places an item does what.
   auto placed = [&](auto&& what) {
@@ -622,7 +644,7 @@ void LoadNewGame(const std::string& folder, const SpriteNames& sprites, ContentT
     if (!t.items.ContainsKey(item)) doc.Fail(ContentFile::Child("", spot), "unknown item \"" + item + "\"");
 }
 
-// The tutorial's four messages (checked) and the theme thank-you's two (kept), in every language.
+// The tutorial's four messages and the theme thank-you's two, in every language.
 void LoadTutorialTexts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
   {
     const Doc doc(folder, "tutorial.json", sprites);
@@ -635,6 +657,7 @@ void LoadTutorialTexts(const std::string& folder, const SpriteNames& sprites, Co
         const DescriptionData d = r.Desc(key.c_str(), true);
         if (d.desc.empty())
           doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), "a message must not be empty");
+        t.tutorialTexts.Set(key, d);
         if (std::string_view(lang) != "TH") continue;
         if (const std::string fault = ThaiTextFault(d.desc); !fault.empty())
           doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), fault);

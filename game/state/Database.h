@@ -42,8 +42,10 @@ struct ContentTables {
   OrderedMap<std::string, FontStyleDatabase> fonts;
   // the cash register's cap per register level (CashierUI.levelCoinMax),
   std::vector<int> levelCoinMax;
-  // and the theme thank-you's first and second message in every language (ThankBox).
+  // the theme thank-you's first and second message in every language (ThankBox).
   ThanksTexts thanks;
+  // and the tutorial's messages by field name ("TH1" ... "FR4": the fields of Tutorial).
+  OrderedMap<std::string, DescriptionData> tutorialTexts;
 };
 
 class Database : public engine::Component, public ContentTables {

@@ -30,9 +30,12 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/interface/catalog/CatalogBox.h"
+#include "game/interface/catalog/ItemCatalog.h"
 #include "game/interface/panels/UIManager.h"
+#include "game/interface/tutorial/Tutorial.h"
 #include "game/scene/Scenes.h"
 #include "game/simulation/characters/Mole.h"
 #include "game/simulation/characters/Witch.h"
@@ -40,6 +43,7 @@
 #include "game/simulation/customers/PointTarget.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/storage/ItemSlot.h"
+#include "game/simulation/storage/StorageManager.h"
 #include "game/state/RecordTextReader.h"
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
@@ -62,6 +66,12 @@ struct ScreenShape {
 // desktop window.
 constexpr ScreenShape kScreens[] = {{1080, 1920}, {1080, 2340}, {1080, 2400}, {1170, 2532},
                                     {1536, 2048}, {1080, 2640}, {540, 960}};
+
+// The HUD's buttons, under "Main/Canvas/Panel".
+constexpr const char* kHudButtons[] = {
+    "Buttons/ButtonShop",    "Buttons/ButtonPot", "Buttons/ButtonPlant", "Buttons/ButtonChest",
+    "Buttons/ButtonCatalog", "Footer/Brochure",   "Footer/ButtonRecipe", "Top/ButtonSetting",
+    "Footer/ButtonCustomer", "Top/ButtonSave",    "Top/ButtonShare"};
 
 // A broken promise: stops the run at the step that broke it.
 struct SoakFailure : std::runtime_error {
@@ -134,7 +144,14 @@ std::string SoakResult::Describe(const SoakOptions& o) const {
     s << "ok, " << gameTime << " s of game time, " << step << " steps (" << delivered
       << " actions delivered, " << refused << " refused), " << pauses << " pauses, " << restarts
       << " restarts, catalog " << bought << " bought for " << spent << " coins (first at " << firstPurchase
-      << " s, all at " << allBought << " s), record " << digest;
+      << " s, all at " << allBought << " s), ";
+  if (ok && !tutorial)
+    s << "no tutorial, ";
+  else if (ok && tutorialEnded < 0)
+    s << "tutorial not ended, ";
+  else if (ok)
+    s << "tutorial ended at " << tutorialEnded << " s, ";
+  if (ok) s << "record " << digest;
   return s.str();
 }
 
@@ -236,6 +253,7 @@ void SoakPlayer::StartScene(bool reopen) {
 }
 
 void SoakPlayer::CheckAll() {
+  WatchTutorial();
   if (const std::string e = books_.Check(); !e.empty()) throw SoakFailure(e);
   if (const std::string e = CheckWorkers(); !e.empty()) throw SoakFailure(e);
   if (const std::string e = CheckPrompts(); !e.empty()) throw SoakFailure(e);
@@ -481,6 +499,104 @@ std::string SoakPlayer::Restart() {
   return {};
 }
 
+void SoakPlayer::WatchTutorial() {
+  const GameManager* hub = Hub();
+  if (hub == nullptr) return;
+  if (hub->tut) {
+    result_.tutorial = true;
+    result_.tutorialEnded = -1;  // begun again after a restart from a file saved before its end
+    return;
+  }
+  if (!hub->started()) return;
+  if (result_.tutorial && result_.tutorialEnded < 0) result_.tutorialEnded = frame_ / double(kFps);
+  const UIManager* ui = hub->uiManager.get();
+  const engine::GameObject* hud = ui != nullptr ? ui->panelObj.get() : nullptr;
+  if (hud == nullptr) return;
+  for (const char* path : kHudButtons) {
+    const engine::Transform* t = hud->transform()->Find(path);
+    const engine::Button* b = t != nullptr ? t->gameObject()->GetComponent<engine::Button>() : nullptr;
+    if (b != nullptr && !b->enabled())
+      throw SoakFailure(std::string("the HUD button ") + path + " stays switched off in normal play");
+  }
+}
+
+std::string SoakPlayer::FollowTutorial() {
+  const GameManager* hub = Hub();
+  const Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+  if (tut == nullptr) return "no tutorial";
+  const std::string hud = "Main/Canvas/Panel/";
+  switch (tut->nStep) {
+    case 1:
+      return ClickPath("Main/Canvas/Tutorial/Message1");
+    case 22:
+      return ClickPath("Main/Canvas/Tutorial/Message4");
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+      const CatalogBox* catalog = CatalogOf(hub);
+      if (catalog == nullptr || !catalog->gameObject()->activeInHierarchy() || catalog->items.empty())
+        return ClickPath(hud + "Buttons/ButtonCatalog");
+      return ClickCatalogEntry(0);
+    }
+    case 6:
+    case 8: {
+      // The plot under the finger.
+      std::string best;
+      float nearest = 0;
+      for (int i = 1; i <= 10; ++i) {
+        const std::string path = "Scene/Greenhouse/PlantSpot" + std::to_string(i);
+        const engine::GameObject* g = engine::SceneManager::active()->Find(path);
+        if (g == nullptr) continue;
+        const engine::Vector3 p = g->transform()->position();
+        const float d = std::hypot(p.x - tut->worldPoint().x, p.y - tut->worldPoint().y);
+        if (best.empty() || d < nearest) {
+          best = path;
+          nearest = d;
+        }
+      }
+      if (best.empty()) return "no plot to tap";
+      return TapInArea(Area::Plant, best);
+    }
+    case 7:
+      return ClickPath("Main/Canvas/PlantUI/Plant");
+    case 10:
+      return ClickPath(hud + "Buttons/ButtonShop");
+    case 11:
+      return TapInArea(Area::Shop, "Scene/Shop/Counter");
+    case 12:
+    case 15:
+      return ClickPath(hud + "Buttons/ButtonChest");
+    case 14: {
+      const StorageManager* chest = ChestOf(hub);
+      const ItemSlot* herb = chest != nullptr ? chest->GetItemByName("herb1") : nullptr;
+      engine::GameObject* row =
+          engine::SceneManager::active()->Find("Main/Canvas/ChestArea/Slide/Storage/View/Slots");
+      if (herb == nullptr || row == nullptr) return "no herb slot in view";
+      const std::vector<ItemSlot*> slots = row->GetComponentsInChildren<ItemSlot>();
+      for (std::size_t k = 0; k < slots.size(); ++k)
+        if (slots[k] == herb)
+          return ClickPath("Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot" + std::to_string(k + 1));
+      return "the herb slot is not in the row";
+    }
+    case 17:
+      return ClickPath(hud + "Footer/Brochure");
+    case 19:
+      return TapRegister();
+    default:
+      return "the tutorial's step " + std::to_string(tut->nStep) + " asks only to wait";
+  }
+}
+
+std::string SoakPlayer::ClickCatalogEntry(std::size_t index) {
+  const CatalogBox* catalog = CatalogOf(Hub());
+  if (catalog == nullptr || !catalog->gameObject()->activeInHierarchy()) return "the catalog is closed";
+  if (index >= catalog->items.size()) return "the catalog lists no entry " + std::to_string(index + 1);
+  const ItemCatalog* item = catalog->items[index].get();
+  if (item == nullptr) return "a listed entry is gone";
+  return ClickPath("Main/Canvas/CatalogBox/Box/View/content/" + item->gameObject()->name + "/ButtonBuy");
+}
+
 std::string SoakPlayer::BuyCatalogEntry() {
   const std::string box = "Main/Canvas/CatalogBox";
   if (engine::SceneManager::active()->Find(box) == nullptr) {
@@ -550,6 +666,14 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back(
       {"close the catalog", 2, [this] { return ClickPath("Main/Canvas/CatalogBox/Box/ButtonClose"); }});
   a.push_back({"wait", 6, [] { return std::string(); }});
+  a.push_back({"do what the tutorial asks", 12, [this] { return FollowTutorial(); }});
+  for (const char* message : {"Message1", "Message4"})
+    a.push_back({std::string("click the tutorial's ") + message, 1,
+                 [this, message] { return ClickPath(std::string("Main/Canvas/Tutorial/") + message); }});
+  a.push_back({"click a catalog entry's buy button", 2, [this] {
+                 return ClickCatalogEntry(
+                     std::uniform_int_distribution<std::size_t>(0, CatalogBox::kListed - 1)(rng_));
+               }});
   return a;
 }
 
@@ -585,9 +709,13 @@ SoakResult SoakPlayer::Run() {
         ++result_.delivered;
       else
         ++result_.refused;
-      if (o_.verbose)
-        std::fprintf(stderr, "[%.2f s] step %lld: %s%s%s\n", frame_ / double(kFps), result_.step,
-                     current.c_str(), refused.empty() ? "" : ", refused: ", refused.c_str());
+      if (o_.verbose) {
+        const GameManager* hub = Hub();
+        const Tutorial* tut = hub != nullptr ? hub->tut.get() : nullptr;
+        const std::string guide = tut != nullptr ? " (tutorial step " + std::to_string(tut->nStep) + ")" : "";
+        std::fprintf(stderr, "[%.2f s] step %lld%s: %s%s%s\n", frame_ / double(kFps), result_.step,
+                     guide.c_str(), current.c_str(), refused.empty() ? "" : ", refused: ", refused.c_str());
+      }
       CheckAll();
       Frames(wait(rng_));
       NoteCatalog();

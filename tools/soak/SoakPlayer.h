@@ -51,6 +51,9 @@ struct SoakResult {
   // A digest of the save record at the end (its save date left out): the same seed and start record
   // must give the same digest, run after run.
   std::string digest;
+  // The tutorial: whether a run met it, and the game time at which it ended (below 0: it did not).
+  bool tutorial = false;
+  double tutorialEnded = -1;
   // The catalog: entries bought, the coins they cost, and the game times of the first purchase and of
   // the last (the theme button then shows); -1 when it has not come.
   long long bought = 0;
@@ -122,6 +125,12 @@ class SoakPlayer {
   void NoteCatalog();
   // The screen of the next scene start.
   void PickScreen();
+  // What the tutorial's current step asks for, done as the player does it (refused outside the tutorial).
+  std::string FollowTutorial();
+  // A click on the buy button of the catalog's listed entry at index (0: the first), with the catalog open.
+  std::string ClickCatalogEntry(std::size_t index);
+  // Notes the tutorial's start and end; once it has ended, every HUD button reacts again.
+  void WatchTutorial();
 
   SoakOptions o_;
   engine::Runner runner_{60};

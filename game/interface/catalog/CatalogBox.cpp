@@ -92,6 +92,7 @@ void CatalogBox::CheckAvailableBuying() {
       }
     }
   }
+  KeepToTutorialEntry();
   SetShown(catalogButton, !items.empty());
   SetShown(themeButton, items.empty());
 }
@@ -110,6 +111,7 @@ void CatalogBox::Show() {
     for (const engine::Ref<ItemCatalog>& i : items)
       if (ItemCatalog* item = i.get()) item->CheckAvailable(data->money, data->gem);
   }
+  KeepToTutorialEntry();
   const GameManager* hub = HubOf(gm);
   SetPanning(hub, false);
   PopIn(gameObject(), bg.get(), SoundOf(hub));
@@ -141,11 +143,24 @@ void CatalogBox::Remove(ItemCatalog* item) {
   scene().Destroy(item->gameObject());
 }
 
+bool CatalogBox::TutorialRefuses(const ItemCatalog* item) const {
+  const GameManager* hub = HubOf(gm);
+  return hub != nullptr && hub->tut && (items.empty() || items.front().get() != item);
+}
+
+void CatalogBox::KeepToTutorialEntry() const {
+  for (const engine::Ref<ItemCatalog>& i : items) {
+    const ItemCatalog* item = i.get();
+    engine::Button* button = item != nullptr ? item->buyBtn.get() : nullptr;
+    if (button != nullptr && TutorialRefuses(item)) button->interactable = false;
+  }
+}
+
 void CatalogBox::BuyItem(ItemCatalog* item) {
   if (item == nullptr) return;
   SaveData* data = RecordOf(save);
   GameManager* hub = HubOf(gm);
-  if (data == nullptr || hub == nullptr) return;
+  if (data == nullptr || hub == nullptr || TutorialRefuses(item)) return;
   if (Bought(item->data.name)) {
     // Bought already: nothing is charged and the entry gives its place to the next one.
     Remove(item);

@@ -67,6 +67,9 @@ class CatalogBox : public engine::Component {
   [[nodiscard]] bool Bought(const std::string& name) const;
   [[nodiscard]] bool Listed(const std::string& name) const;
   void Remove(ItemCatalog* item);
+  // While the tutorial runs, only the first listed entry, the one its finger points at, can be bought.
+  [[nodiscard]] bool TutorialRefuses(const ItemCatalog* item) const;
+  void KeepToTutorialEntry() const;
 
   engine::Tween finger_;  // the tutorial finger's pending placement
 };

@@ -15,6 +15,7 @@
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/screen/CameraSizeScaler.h"
 #include "game/interface/screen/PanScreen.h"
+#include "game/interface/tutorial/Tutorial.h"
 #include "tests/game/scene/GameSceneFixture.h"
 
 namespace brew {
@@ -163,6 +164,7 @@ TEST_F(ScreenFitSceneTest, DuringTheTutorialTheShopButtonGoesToTheZeroPositionAn
   PanScreen& pan = Deref(gm().panCamera);
   pan.SetToPot();
   cam->orthographicSize = pan.maxZoom / 2;
+  Deref(gm().tut).Step10();  // the step that switches the shop button on
   Click("Main/Canvas/Panel/Buttons/ButtonShop");
   EXPECT_EQ(cam->transform()->position(), (engine::Vector3{0, 0, -10}));
   EXPECT_FLOAT_EQ(cam->orthographicSize, pan.maxZoom / 2);

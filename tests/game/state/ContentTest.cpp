@@ -689,6 +689,25 @@ const std::vector<Mutation>& Mutations() {
            }
          return std::pair{std::string("/unlock/3"), std::string("must be a greenhouse plot")};
        }},
+      {"tutorial's tables twice on one spot", "catalog.json",
+       [](Json& j) {
+         j["catalog"][j["unlock"][2].get<std::string>()]["spotName"] =
+             j["catalog"][j["unlock"][0].get<std::string>()]["spotName"];
+         return std::pair{std::string("/unlock/2"), std::string("3 different spots")};
+       }},
+      {"tutorial's plot behind a gem threshold", "catalog.json",
+       [](Json& j) {
+         j["catalog"][j["unlock"][3].get<std::string>()]["gem"] = 1;
+         j["catalog"][j["unlock"][0].get<std::string>()]["gemReward"] = 5;  // the gem gate alone passes
+         return std::pair{"/catalog/" + j["unlock"][3].get<std::string>() + "/gem",
+                          std::string("before any gem comes")};
+       }},
+      {"tutorial's entries dearer than a new game's money", "catalog.json",
+       [](Json& j) {
+         j["catalog"][j["unlock"][2].get<std::string>()]["coin"] = 2001;
+         return std::pair{"/catalog/" + j["unlock"][2].get<std::string>() + "/coin",
+                          std::string("more than a new game's 2000")};
+       }},
       {"catalog shorter than the tutorial", "catalog.json",
        [](Json& j) {
          Json kept = Json::object();

@@ -17,7 +17,7 @@ soak::SoakResult Soak(const soak::SoakOptions& o) {
 
 TEST(SoakReplay, TheSameSeedPlaysTheSameGame) {
   soak::SoakOptions o;
-  o.seed = 7;  // a seed whose first four minutes hold restarts
+  o.seed = 1;  // a seed whose first four minutes hold restarts
   o.record = "shop";
   o.gameSeconds = 240;
   const soak::SoakResult first = Soak(o);

@@ -255,6 +255,16 @@ class HubSaveTest : public HubStartTest {
       save().availableSaving = false;
     }
   }
+  // The save button; the tutorial keeps it switched off, so there the save it runs is called directly.
+  void PressSave(const NoPauseSave& c) {
+    if (!c.tutorial) {
+      Click("Main/Canvas/Panel/Top/ButtonSave");
+      return;
+    }
+    EXPECT_FALSE(Get<engine::Button>("Main/Canvas/Panel/Top/ButtonSave").enabled());
+    gm().ForceSave();
+    Frames(1);
+  }
   std::vector<std::string> steps;
   const std::vector<std::string> kOrder = {"customers", "greenhouse", "shop", "apothecary"};
 };
@@ -300,7 +310,7 @@ TEST_F(HubSaveTest, TheSaveButtonWritesAlwaysAndShowsTheNotice) {
   for (const NoPauseSave& c : kNoPauseSave) {
     SCOPED_TRACE(c.name);
     StartIn(c);
-    Click("Main/Canvas/Panel/Top/ButtonSave");
+    PressSave(c);
     EXPECT_EQ(steps, kOrder);
     EXPECT_TRUE(SaveFileExists());
     EXPECT_GE(log->IndexOf("Game Saved !!"), 0);
@@ -339,7 +349,7 @@ TEST_F(HubSaveTest, ASceneDroppedDuringTheSavedNoticeStartsAgainAtNormalSpeed) {
   for (const NoPauseSave& c : kNoPauseSave) {
     SCOPED_TRACE(c.name);
     StartIn(c);
-    Click("Main/Canvas/Panel/Top/ButtonSave");
+    PressSave(c);
     ASSERT_EQ(engine::Time::timeScale, 0.0F);
     // The scene goes before the notice closes; the next one starts from the file.
     engine::SceneManager::Shutdown();
