@@ -103,5 +103,8 @@ void AssembleMoney(MainAssembly& a);
 void AssembleApothecary(MainAssembly& a);
 // "Scene/Greenhouse": the plots.
 void AssembleGreenhouse(MainAssembly& a);
+// The recipe book, the customer album, the settings panel and the theme chooser's buttons (after
+// AssembleShop, which makes the chooser).
+void AssembleBooks(MainAssembly& a);
 
 }  // namespace brew
