@@ -52,7 +52,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
     ScriptCommand c{line.substr(0, space), space == std::string::npos ? "" : Trim(line.substr(space + 1)),
                     lineNo};
     const bool needsArg = c.verb == "wait" || c.verb == "tap" || c.verb == "click" || c.verb == "shot";
-    const bool noArg = c.verb == "pause" || c.verb == "resume" || c.verb == "dump";
+    const bool noArg = c.verb == "pause" || c.verb == "resume" || c.verb == "dump" || c.verb == "targets";
     if (!needsArg && !noArg) Fail(lineNo, "unknown command \"" + c.verb + "\"");
     if (needsArg && c.argument.empty()) Fail(lineNo, c.verb + " needs an argument");
     if (noArg && !c.argument.empty()) Fail(lineNo, c.verb + " takes no argument");
@@ -87,6 +87,15 @@ void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runne
         error = hooks.dump(json);
         if (!error.empty()) Fail(c.line, "dump: " + error);
         std::fputs((json + "\n").c_str(), stdout);
+        std::fflush(stdout);
+        continue;
+      }
+      if (c.verb == "targets") {
+        if (!hooks.targets) Fail(c.line, "targets is not available");
+        std::string lines;
+        error = hooks.targets(lines);
+        if (!error.empty()) Fail(c.line, "targets: " + error);
+        std::fputs(lines.c_str(), stdout);
         std::fflush(stdout);
         continue;
       }

@@ -1,6 +1,6 @@
 #pragma once
 // Automation scripts: one command a line, run against the live game on the frame loop.
-//   wait SECONDS | tap SCENE/PATH | click SCENE/PATH | pause | resume | dump | shot FILE.png
+//   wait SECONDS | tap SCENE/PATH | click SCENE/PATH | pause | resume | dump | targets | shot FILE.png
 // Blank lines and lines starting with '#' are skipped.
 #include <functional>
 #include <stdexcept>
@@ -38,6 +38,8 @@ struct ScriptHooks {
   std::function<std::string(const std::string& path)> click;  // an interface control
   std::function<std::string(std::string& json)> dump;         // the record as a save now would write it
   std::function<std::string(const std::string& file)> shot;   // an offscreen picture
+  // The paths a tap or click would reach now, one a line (each line ends with a newline).
+  std::function<std::string(std::string& lines)> targets;
 };
 
 // Runs the commands in order; `wait` steps the runner's fixed clock. A runner that is stopping
