@@ -63,30 +63,30 @@ LanguageSelector* Selector(RectTransform* r, const std::map<std::string, TextSty
 void RegisterEntry(const std::map<std::string, TextStyle>& styles) {
   engine::Resources::Register(kEntry, [styles](engine::Scene& s) {
     RectTransform* r = engine::CreateUiObject(s, kEntry);
-    r->SetSizeDelta({900, 290});
+    r->SetSizeDelta({900, 400});
     auto* frame = r->gameObject()->AddComponent<engine::Image>();
     frame->sprite = "panel_slot";
     frame->raycastTarget = false;
     auto* item = r->gameObject()->AddComponent<ItemCatalog>();
-    item->image = Picture(Child(s, "Image", r, {-345, 10}, {180, 180}), "");
-    RectTransform* title = Child(s, "Title", r, {5, 100}, {460, 64});
+    item->image = Picture(Child(s, "Image", r, {-370, 40}, {150, 150}), "");
+    RectTransform* title = Child(s, "Title", r, {-25, 157}, {510, 56});
     Words(title, 38, engine::TextAnchor::MiddleLeft, kInk);
     item->titleText = Selector(title, styles);
-    RectTransform* desc = Child(s, "Desc", r, {5, 0}, {460, 132});
+    RectTransform* desc = Child(s, "Desc", r, {-25, -6}, {510, 260});
     Words(desc, 24, engine::TextAnchor::UpperLeft, kInk);
     item->descText = Selector(desc, styles);
-    Picture(Child(s, "CoinIcon", r, {-205, -108}, {44, 44}), "icon_coin");
+    Picture(Child(s, "CoinIcon", r, {-255, -165}, {44, 44}), "icon_coin");
     item->coinText =
-        Words(Child(s, "Coin", r, {-110, -108}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
-    Picture(Child(s, "GemIcon", r, {20, -108}, {44, 44}), "icon_gem");
+        Words(Child(s, "Coin", r, {-160, -165}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
+    Picture(Child(s, "GemIcon", r, {-40, -165}, {44, 44}), "icon_gem");
     item->gemText =
-        Words(Child(s, "Gem", r, {115, -108}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
-    RectTransform* buy = Child(s, "ButtonBuy", r, {335, -20}, {190, 120});
+        Words(Child(s, "Gem", r, {55, -165}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
+    RectTransform* buy = Child(s, "ButtonBuy", r, {345, -20}, {170, 120});
     auto* face = buy->gameObject()->AddComponent<engine::Image>();
     face->sprite = "button_green";
     auto* button = buy->gameObject()->AddComponent<engine::Button>();
     item->buyBtn = button;
-    RectTransform* label = Child(s, "Label", buy, {0, 0}, {176, 100});
+    RectTransform* label = Child(s, "Label", buy, {0, 0}, {156, 100});
     engine::Text* labelText = Words(label, 36, engine::TextAnchor::MiddleCenter, {1, 1, 1, 1});
     labelText->text = "Buy";
     item->buyText = Selector(label, styles);

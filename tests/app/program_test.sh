@@ -37,6 +37,13 @@ printf 'wait 2\npause\n' > "$work/later.txt"
 "$bin" --headless --data-dir "$work/d2" --script "$work/later.txt" > /dev/null 2> "$work/err3"
 check "a pause in play saves" contains "$work/err3" "Game Saved !!"
 check "the save flushes the seeded preferences" contains "$work/d2/prefs.json" '"BGMVolume"'
+# targets lists what a tap or click would reach now, in the hierarchy's order: a script finds the
+# catalog's entries with it, and the open catalog covers the controls under it.
+printf 'wait 4\nclick Main/Canvas/Panel/Buttons/ButtonCatalog\nwait 1\ntargets\n' > "$work/targets.txt"
+"$bin" --headless --data-dir "$work/d2" --script "$work/targets.txt" > "$work/outt" 2> /dev/null
+check "targets lists the catalog's buy buttons" contains "$work/outt" "Main/Canvas/CatalogBox/Box/View/content/unlock_table1/ButtonBuy"
+check "targets lists the catalog's close button" contains "$work/outt" "Main/Canvas/CatalogBox/Box/ButtonClose"
+check "targets leaves out what the open catalog covers" test "$(grep -c "Main/Canvas/Panel/" "$work/outt")" -eq 0
 # A stored choice survives the next start of the program: the language comes from "Lang".
 sed -i 's/"rate": 0/"rate": 0, "Lang": "FR"/' "$work/d2/prefs.json"
 check "the preferences file is edited" contains "$work/d2/prefs.json" '"Lang": "FR"'

@@ -12,7 +12,6 @@
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "game/interface/panels/UIManager.h"
-#include "game/interface/screen/PanScreen.h"
 #include "game/interface/theme/ThemeBox.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/simulation/spots/UpgradeManager.h"
@@ -25,8 +24,6 @@ namespace {
 
 const char* const kPanels[] = {"Main/Canvas/RecipeBox", "Main/Canvas/CustomerBox", "Main/Canvas/Setting",
                                "Main/Canvas/ThemeBox"};
-// What else holds camera panning off while it shows.
-const char* const kOthers[] = {"Main/Canvas/UnlockBox", "Main/Canvas/CatalogBox", "Main/Canvas/Block"};
 const std::string kSetting = "Main/Canvas/Setting/Box/";
 
 bool Showing(const std::string& path) {
@@ -82,6 +79,12 @@ std::string ScrollBook(const PanelHands& hands, std::mt19937& rng) {
 
 }  // namespace
 
+bool AnyBookPanelOpen() {
+  for (const char* p : kPanels)
+    if (Showing(p)) return true;
+  return false;
+}
+
 std::vector<PanelAction> PanelActions(const PanelHands& hands, std::mt19937& rng) {
   std::vector<PanelAction> a;
   for (const char* button :
@@ -132,13 +135,6 @@ std::string CheckPanels() {
     if (chooser != nullptr && !chooser->IsTheme(record->themeInd))
       return "the record's theme " + std::to_string(record->themeInd) + " is not one of the themes";
   }
-  if (hub == nullptr || !hub->started() || hub->tut || (record != nullptr && record->tut)) return {};
-  for (const char* p : kPanels)
-    if (Showing(p)) return {};
-  for (const char* p : kOthers)
-    if (Showing(p)) return {};
-  const PanScreen* pan = hub->panCamera.get();
-  if (pan != nullptr && !pan->panable()) return "camera panning is off with no panel open";
   return {};
 }
 

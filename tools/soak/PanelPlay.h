@@ -24,8 +24,11 @@ struct PanelAction {
 std::vector<PanelAction> PanelActions(const PanelHands& hands, std::mt19937& rng);
 
 // Empty when the panels keep their promises, else what broke: the mixer's two levels are finite and
-// within its range; the stored volumes are -1 or within 0 to 1; the theme in use is one of the themes;
-// and outside the tutorial, with no panel, celebration or input block up, camera panning is on.
+// within its range; the stored volumes are -1 or within 0 to 1; the theme in use is one of the themes.
 std::string CheckPanels();
+
+// Whether the recipe book, the album, the settings or the theme chooser is open (each holds camera
+// panning off while it is).
+bool AnyBookPanelOpen();
 
 }  // namespace brew::soak

@@ -164,6 +164,7 @@ long long ShopBooks::Committed() {
 }
 
 void ShopBooks::Open() {
+  catalog_.Open();
   sold_.clear();
   seen_.clear();
   start_ = Goods();
@@ -367,6 +368,7 @@ std::string ShopBooks::CheckChest() {
 std::string ShopBooks::Check() {
   // The chest first: a slot out of its rules is named as such, before the goods it miscounts.
   std::string e = CheckChest();
+  if (e.empty()) e = catalog_.Check(money_, 1.0 / 60);
   if (e.empty()) e = CheckGoodsAndMoney();
   if (e.empty()) e = CheckBalances();
   if (e.empty()) e = CheckRegisters();

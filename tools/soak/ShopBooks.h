@@ -15,6 +15,8 @@
 #include <set>
 #include <string>
 
+#include "tools/soak/CatalogBooks.h"
+
 namespace brew {
 class Character;
 class PointTarget;
@@ -45,6 +47,7 @@ class ShopBooks {
   // The counter's coins, the register's committed cash and the wallet's committed money.
   [[nodiscard]] static long long Committed();
   [[nodiscard]] long long expectedMoney() const { return money_; }
+  [[nodiscard]] const CatalogBooks& catalog() const { return catalog_; }
   // The balances, shown and committed, and the coins on the counter and in flight, as one line.
   [[nodiscard]] static std::string Holdings();
 
@@ -64,6 +67,7 @@ class ShopBooks {
   std::set<const PointTarget*> buyPoints_;            // every buy point of the counter
   std::map<std::string, std::pair<int, int>> plots_;  // growth stage and level by plot, at the last look
   std::string before_;
+  CatalogBooks catalog_;  // the purchases: their prices leave money_
   bool tapDoubles_ = false;
   long long tapCash_ = 0;
 };

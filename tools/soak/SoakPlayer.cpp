@@ -30,6 +30,7 @@
 #include "engine/storage/SaveFile.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/interface/catalog/CatalogBox.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/scene/Scenes.h"
 #include "game/simulation/characters/Mole.h"
@@ -132,7 +133,8 @@ std::string SoakResult::Describe(const SoakOptions& o) const {
   else
     s << "ok, " << gameTime << " s of game time, " << step << " steps (" << delivered
       << " actions delivered, " << refused << " refused), " << pauses << " pauses, " << restarts
-      << " restarts, record " << digest;
+      << " restarts, catalog " << bought << " bought for " << spent << " coins (first at " << firstPurchase
+      << " s, all at " << allBought << " s), record " << digest;
   return s.str();
 }
 
@@ -466,6 +468,29 @@ std::string SoakPlayer::Restart() {
   return {};
 }
 
+std::string SoakPlayer::BuyCatalogEntry() {
+  const std::string box = "Main/Canvas/CatalogBox";
+  if (engine::SceneManager::active()->Find(box) == nullptr) {
+    if (std::string e = ClickPath("Main/Canvas/Panel/Buttons/ButtonCatalog"); !e.empty()) return e;
+    Frames(kFps / 2);  // the pop-in
+  }
+  // The entries in the order they are shown; only an affordable one's buy button takes a click.
+  for (const std::string& path : app::ReachableTargets())
+    if (path.rfind(box + "/", 0) == 0 && path.find("/ButtonBuy") != std::string::npos) return ClickPath(path);
+  return "no entry the balances reach";
+}
+
+void SoakPlayer::NoteCatalog() {
+  const CatalogBooks& books = books_.catalog();
+  result_.bought = static_cast<long long>(books.bought());
+  result_.spent = books.spent();
+  const double now = frame_ / double(kFps);
+  if (result_.bought > 0 && result_.firstPurchase < 0) result_.firstPurchase = now;
+  const CatalogBox* catalog = CatalogOf(GameManager::Ins.get());
+  if (result_.bought > 0 && result_.allBought < 0 && catalog != nullptr && catalog->AllBought())
+    result_.allBought = now;
+}
+
 std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   std::vector<Action> a;
   a.push_back({"tap the register", 6, [this] { return TapRegister(); }});
@@ -501,6 +526,11 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
                }});
   a.push_back({"restart from the saved file", 1, [this] { return Restart(); }});
   a.push_back({"look at the record as saved, then pause", 2, [this] { return LookThenPause(); }});
+  a.push_back({"buy a catalog entry", 3, [this] { return BuyCatalogEntry(); }});
+  a.push_back({"click the catalog button", 1,
+               [this] { return ClickPath("Main/Canvas/Panel/Buttons/ButtonCatalog"); }});
+  a.push_back(
+      {"close the catalog", 2, [this] { return ClickPath("Main/Canvas/CatalogBox/Box/ButtonClose"); }});
   a.push_back({"wait", 6, [] { return std::string(); }});
   const PanelHands hands{[this](const std::string& path) { return ClickPath(path); },
                          [this](long long n) { Frames(n); }};
@@ -545,6 +575,7 @@ SoakResult SoakPlayer::Run() {
                      current.c_str(), refused.empty() ? "" : ", refused: ", refused.c_str());
       CheckAll();
       Frames(wait(rng_));
+      NoteCatalog();
     }
   } catch (const SoakFailure& e) {
     result_.ok = false;

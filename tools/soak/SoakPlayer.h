@@ -50,6 +50,12 @@ struct SoakResult {
   // A digest of the save record at the end (its save date left out): the same seed and start record
   // must give the same digest, run after run.
   std::string digest;
+  // The catalog: entries bought, the coins they cost, and the game times of the first purchase and of
+  // the last (the theme button then shows); -1 when it has not come.
+  long long bought = 0;
+  long long spent = 0;
+  double firstPurchase = -1;
+  double allBought = -1;
 
   // One line: the seed, the step, the action and what broke (or the summary of a clean run).
   [[nodiscard]] std::string Describe(const SoakOptions& o) const;
@@ -107,6 +113,10 @@ class SoakPlayer {
   std::string DragView();
   // A plot tapped, the plot panel awaited (the witch walks there first), then Plant or Upgrade on it.
   std::string UsePlotPanel();
+  // The catalog opened (when closed) and the first entry it offers that the balances reach bought.
+  std::string BuyCatalogEntry();
+  // Notes the game times of the first purchase and of the catalog's end.
+  void NoteCatalog();
   // The screen of the next scene start.
   void PickScreen();
 

@@ -17,7 +17,7 @@ soak::SoakResult Soak(const soak::SoakOptions& o) {
 
 TEST(SoakReplay, TheSameSeedPlaysTheSameGame) {
   soak::SoakOptions o;
-  o.seed = 5;
+  o.seed = 7;  // a seed whose first four minutes hold restarts
   o.record = "shop";
   o.gameSeconds = 240;
   const soak::SoakResult first = Soak(o);
@@ -27,7 +27,7 @@ TEST(SoakReplay, TheSameSeedPlaysTheSameGame) {
   EXPECT_EQ(second.Describe(o), first.Describe(o));
   EXPECT_EQ(second.digest, first.digest);
   // Another seed plays another game.
-  o.seed = 6;
+  o.seed = 8;
   EXPECT_NE(Soak(o).digest, first.digest);
 }
 

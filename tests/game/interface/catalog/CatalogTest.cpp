@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRaycaster.h"
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/money/CashierUI.h"
@@ -135,6 +137,26 @@ TEST_F(CatalogTest, AnEmptyListGivesTheCatalogButtonsPlaceToTheThemeButton) {
   EXPECT_TRUE(Shown("Main/Canvas/Panel/Buttons/ButtonTheme"));
 }
 
+TEST_F(CatalogTest, TheRegisterPaysDoubleOnlyWhileSomethingIsLeftToBuy) {
+  struct Case {
+    bool allBought;
+    int paid;
+  };
+  for (const Case& c : {Case{false, 240}, Case{true, 120}}) {
+    SaveData d = Rich(2000, 0);
+    d.cashMoney = d.cashMoneyTmp = 120;
+    Play(d);
+    if (c.allBought) {
+      data().unlocked = db().unlock;
+      Reorder(db().unlock);
+    }
+    ASSERT_EQ(catalog().AllBought(), c.allBought);
+    Deref(ui().cashierUI).ShowReward();
+    EXPECT_EQ(data().moneyTmp, 2000 + c.paid) << c.allBought;
+    engine::SceneManager::Shutdown();
+  }
+}
+
 TEST_F(CatalogTest, APurchasePaysThePriceFromBothCoinBalancesAndNoGems) {
   Play(Rich(5000, 50));
   Reorder({"unlock_table4"});
@@ -255,6 +277,32 @@ TEST_F(CatalogTest, TitleEntryTextsAndBuyLabelFollowTheLanguage) {
                 ->GetComponent<engine::Text>()
                 ->text,
             "Buy");
+}
+
+TEST_F(CatalogTest, AListLongerThanThePanelScrollsToItsLastEntry) {
+  Play(Rich());
+  Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
+  Seconds(0.5);
+  ASSERT_EQ(catalog().items.size(), 5U);
+  const auto reached = [this](const std::string& name) {
+    const auto* button = engine::AsRect(Deref(Entry(name).buyBtn).transform());
+    const engine::Graphic* top = engine::UiRaycaster::Raycast(scene(), engine::Input::ScreenCenterOf(button));
+    for (const engine::Transform* t = top != nullptr ? top->transform() : nullptr; t != nullptr;
+         t = t->parent())
+      if (t == button) return true;
+    return false;
+  };
+  const std::string first = Listed().front();
+  const std::string last = Listed().back();
+  EXPECT_TRUE(reached(first));
+  EXPECT_FALSE(reached(last)) << "the fifth entry lies below the panel's view";
+  auto& scroll = Get<engine::ScrollRect>("Main/Canvas/CatalogBox/Box/View");
+  scroll.SetVerticalNormalizedPosition(1);
+  Frames(1);
+  EXPECT_TRUE(reached(last));
+  EXPECT_FALSE(reached(first));
+  Click("Main/Canvas/CatalogBox/Box/View/content/" + last + "/ButtonBuy");
+  EXPECT_EQ(data().unlocked, Names{last});
 }
 
 TEST_F(CatalogTest, PricesAndGemThresholdsShowWithThousandsGrouped) {

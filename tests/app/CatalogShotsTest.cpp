@@ -1,0 +1,202 @@
+// The catalog drawn offscreen: its panel in the four languages at two screen shapes (9:16 and 9:20),
+// every entry's texts measured against the rectangles the entry gives them in every language, and a
+// rich record buying the whole catalog in order through the panel, each unlock applied in the scene,
+// until the theme button shows. The pictures are written to $BREWHOLLOW_SHOTS (else a temporary
+// folder) to be looked at.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/sdl/Fonts.h"
+#include "engine/sdl/OffscreenView.h"
+#include "engine/sdl/SpriteBook.h"
+#include "engine/ui/RectTransform.h"
+#include "game/interface/catalog/CatalogBox.h"
+#include "game/interface/catalog/ItemCatalog.h"
+#include "game/interface/language/LanguageSelector.h"
+#include "game/simulation/spots/UpgradeManager.h"
+#include "game/simulation/spots/UpgradedSpot.h"
+#include "game/state/ContentLoader.h"
+#include "game/state/Database.h"
+#include "tests/game/scene/GameSceneFixture.h"
+
+namespace brew {
+namespace {
+
+using testing::GameSceneFixture;
+
+std::filesystem::path ShotFolder() {
+  const char* v = std::getenv("BREWHOLLOW_SHOTS");
+  std::filesystem::path p = v != nullptr && *v != 0
+                                ? std::filesystem::path(v)
+                                : std::filesystem::temp_directory_path() / "brew-catalog-shots";
+  std::filesystem::create_directories(p);
+  return p;
+}
+
+class CatalogShots : public GameSceneFixture {
+ protected:
+  void TearDown() override {
+    GameSceneFixture::TearDown();
+    engine::Screen::Reset();
+  }
+  static SaveData Rich() {
+    SaveData d = PlayedRecord();
+    d.money = d.moneyTmp = 900000;
+    d.gem = d.gemTmp = 5000;
+    return d;
+  }
+  [[nodiscard]] const engine::RectTransform& Rect(const std::string& path) const {
+    const auto* r = dynamic_cast<const engine::RectTransform*>(Obj(path).transform());
+    if (r == nullptr) throw std::runtime_error("not an interface element: " + path);
+    return *r;
+  }
+  static bool OnScreen(const engine::RectTransform& r) {
+    const engine::Rect w = r.WorldRect();
+    return w.x >= -0.5F && w.y >= -0.5F &&
+           w.x + w.width <= static_cast<float>(engine::Screen::width) + 0.5F &&
+           w.y + w.height <= static_cast<float>(engine::Screen::height) + 0.5F;
+  }
+  static CatalogBox& catalog() { return Deref(ui().catalog); }
+  static constexpr const char* kList = "Main/Canvas/CatalogBox/Box/View/content/";
+};
+
+TEST_F(CatalogShots, EveryEntrysTextsFitTheirPlaceInEveryLanguage) {
+  engine::sdl::Fonts fonts;
+  WriteRecord(Rich());
+  StartGame();
+  Seconds(4);
+  const Database& db = Deref(gm().database);
+  const ItemCatalog& sample = Deref(catalog().items.front());
+  const engine::Vector2 title = Deref(engine::AsRect(Deref(sample.titleText).transform())).sizeDelta();
+  const engine::Vector2 desc = Deref(engine::AsRect(Deref(sample.descText).transform())).sizeDelta();
+  ASSERT_GT(title.x, 0);
+  for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    const auto style = Deref(sample.descText).lang_style.at(lang);
+    const engine::sdl::FontFace face = fonts.Resolve(style.font);
+    for (const std::string& name : db.unlock) {
+      ItemCatalog probe;
+      probe.data = db.catalog.At(name);
+      const DescriptionData* words = probe.Description(lang);
+      ASSERT_NE(words, nullptr);
+      engine::sdl::TextLayoutOptions wrap;
+      wrap.wrapWidth = title.x;
+      const engine::sdl::TextSize t = fonts.MeasureText(words->name, face, style.size, wrap);
+      EXPECT_LE(t.height, title.y) << lang << " " << name << ": the title \"" << words->name << "\" takes "
+                                   << t.width << "x" << t.height;
+      wrap.wrapWidth = desc.x;
+      const engine::sdl::TextSize d = fonts.MeasureText(words->desc, face, style.size, wrap);
+      EXPECT_LE(d.height, desc.y) << lang << " " << name << ": the description takes " << d.width << "x"
+                                  << d.height;
+      EXPECT_LE(d.width, desc.x) << lang << " " << name;
+    }
+  }
+}
+
+TEST_F(CatalogShots, TheCatalogInEveryLanguageAtBothScreenShapes) {
+  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
+  engine::sdl::Fonts fonts;
+  const std::filesystem::path folder = ShotFolder();
+  struct Shape {
+    const char* name;
+    int width, height;
+  };
+  for (const Shape& shape : {Shape{"9x16", 540, 960}, Shape{"9x20", 540, 1200}}) {
+    engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
+    for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+      SCOPED_TRACE(std::string(shape.name) + " " + lang);
+      TearDown();
+      SetUp();
+      engine::Screen::width = shape.width;
+      engine::Screen::height = shape.height;
+      engine::PlayerPrefs::SetString("Lang", lang);
+      WriteRecord(Rich());
+      StartGame();
+      Seconds(4);
+      Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
+      Seconds(1);
+      EXPECT_TRUE(OnScreen(Rect("Main/Canvas/CatalogBox/Box")));
+      EXPECT_EQ(view.Shot(engine::SceneManager::active(),
+                          (folder / (std::string("catalog-") + shape.name + "-" + lang + ".png")).string()),
+                "");
+      // The last page: the register and the theme books, with their own pictures and texts.
+      catalog().Hide();
+      SaveData& live = Deref(save().data);
+      const Database& db = Deref(gm().database);
+      live.unlocked.assign(db.unlock.begin(), db.unlock.end() - 4);
+      for (const auto& i : catalog().items) scene().Destroy(Deref(i).gameObject());
+      catalog().items.clear();
+      catalog().curentI = 0;
+      Frames(1);
+      catalog().CalculateCatalog();
+      Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
+      Seconds(1);
+      EXPECT_EQ(
+          view.Shot(engine::SceneManager::active(),
+                    (folder / (std::string("catalog-") + shape.name + "-" + lang + "-last.png")).string()),
+          "");
+    }
+  }
+}
+
+TEST_F(CatalogShots, ARichRecordBuysTheWholeCatalogInOrderUntilTheThemeButtonShows) {
+  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
+  engine::sdl::Fonts fonts;
+  const std::filesystem::path folder = ShotFolder();
+  engine::Screen::width = 540;
+  engine::Screen::height = 960;
+  engine::sdl::OffscreenView view(sprites, fonts, 540, 960);
+  WriteRecord(Rich());
+  StartGame();
+  Seconds(4);
+  const Database& db = Deref(gm().database);
+  const SaveData& live = Deref(save().data);
+  const UpgradeManager& spots = Deref(gm().upgradeManager);
+  int n = 0;
+  for (const std::string& name : db.unlock) {
+    SCOPED_TRACE(name);
+    const UnlockData& entry = db.catalog.At(name);
+    ASSERT_FALSE(catalog().items.empty());
+    // The next entry of the order is the first one listed.
+    ASSERT_EQ(Deref(catalog().items.front()).data.name, name);
+    Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
+    Seconds(0.5);
+    Click(kList + name + "/ButtonBuy");
+    Seconds(0.5);
+    if (n % 9 == 0 || entry.upgradeType != NameList::UnlockType::Decoration)
+      EXPECT_EQ(view.Shot(engine::SceneManager::active(),
+                          (folder / ("unlock-" + std::to_string(++n) + "-" + name + ".png")).string()),
+                "");
+    else
+      ++n;
+    Seconds(5.5);  // the longest end: the new-recipes box
+    ASSERT_FALSE(Shown("Main/Canvas/Block"));
+    ASSERT_EQ(live.unlocked.back(), name);
+    if (entry.item != nullptr && entry.upgradeType != NameList::UnlockType::Bottle &&
+        entry.upgradeType != NameList::UnlockType::Cashier &&
+        entry.upgradeType != NameList::UnlockType::Theme) {
+      const auto* spot = spots.uSpots.Find(entry.spotName);
+      ASSERT_NE(spot, nullptr);
+      const UpgradedSpot& placed = Deref(*spot);
+      ASSERT_TRUE(placed.itemData != nullptr);
+      EXPECT_EQ(placed.itemData->name, entry.item->name);
+      EXPECT_TRUE(placed.obj) << "the object stands on " << entry.spotName;
+    }
+  }
+  EXPECT_EQ(live.unlocked.size(), db.unlock.size());
+  EXPECT_EQ(live.cashMaxLV, 7);
+  EXPECT_TRUE(live.upgradeBottle);
+  EXPECT_EQ(live.methLV, 48);
+  EXPECT_TRUE(catalog().AllBought());
+  EXPECT_TRUE(Shown("Main/Canvas/Panel/Buttons/ButtonTheme"));
+  EXPECT_FALSE(Shown("Main/Canvas/Panel/Buttons/ButtonCatalog"));
+  EXPECT_EQ(view.Shot(engine::SceneManager::active(), (folder / "unlock-all-bought.png").string()), "");
+}
+
+}  // namespace
+}  // namespace brew
