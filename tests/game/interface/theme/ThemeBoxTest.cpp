@@ -78,7 +78,7 @@ TEST_F(ThemeBoxTest, OneButtonPerThemeShowingItsFloorWallTableAndCounter) {
   }
 }
 
-TEST_F(ThemeBoxTest, TheButtonAppearsOnceTheCatalogIsDoneAndOpensTheChooserAtTheShop) {
+TEST_F(ThemeBoxTest, TheChooserOpensAtTheShopWithPanningOffAndClosesWithItOn) {
   Play();
   EXPECT_FALSE(Shown("Main/Canvas/Panel/Buttons/ButtonTheme"));
   EXPECT_FALSE(Shown(kRoot));
@@ -129,8 +129,8 @@ TEST_F(ThemeBoxTest, EachThemeHasItsTrackAndATrackAlreadyPlayingGoesOn) {
     const char* track;
     bool starts;  // the music starts anew
   };
-  const Step steps[] = {{5, "mystic", true},    {6, "mystic", false}, {7, "halloween", true},
-                        {8, "christmas", true}, {1, "normal", true},  {2, "normal", false},
+  const Step steps[] = {{5, "mystic", true}, {6, "mystic", false},   {7, "halloween", true},
+                        {1, "normal", true}, {8, "christmas", true}, {2, "normal", true},
                         {4, "normal", false}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.theme);
