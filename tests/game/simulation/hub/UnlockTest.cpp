@@ -100,7 +100,7 @@ TEST_F(UnlockTest, AGemRewardIsCommittedAtPurchaseAndFliesAfterTheEnd) {
 
 TEST_F(UnlockTest, UpgradesAndThemesIgnoreGemRewardAndTheWalkingGrid) {
   Play(Rich(100000, 20));
-  for (const char* name : {"unlock_cashier2", "unlock_bottle_upgrade"}) {
+  for (const char* name : {"unlock_cashier2", "unlock_bottle_upgrade", "unlock_theme_day"}) {
     UnlockData entry = Authored(name);
     entry.gemReward = 10;
     entry.scanPathFinding = true;
