@@ -112,5 +112,8 @@ void AssembleGreenhouse(MainAssembly& a);
 void RegisterPromptTemplates(const MainAssembly& a, std::shared_ptr<const LayoutBuilder> layout);
 // The screenshot key and the finger that follows the pointer, each where the settings turn it on.
 void AssembleAids(MainAssembly& a);
+// The recipe book, the customer album, the settings panel and the theme chooser's buttons (after
+// AssembleShop, which makes the chooser).
+void AssembleBooks(MainAssembly& a);
 
 }  // namespace brew

@@ -47,6 +47,7 @@ void BuildMainScene(engine::Scene& s) {
   AssembleGreenhouse(a);
   RegisterPromptTemplates(a, layout);
   AssembleAids(a);
+  AssembleBooks(a);
 }
 
 void BuildClearScene(engine::Scene& s) { s.CreateGameObject("ClearData")->AddComponent<ClearData>(); }

@@ -15,6 +15,7 @@
 #include "game/state/Database.h"
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
+#include "tools/soak/PanelPlay.h"
 
 namespace brew::soak {
 
@@ -110,7 +111,7 @@ std::string CatalogBooks::Check(long long& money, double frameSeconds) {
   const CatalogBox* catalog = ui != nullptr ? ui->catalog.get() : nullptr;
   const UnlockBox* box = ui != nullptr ? ui->unlockBox.get() : nullptr;
   const bool held = blocked || hub->tut || (catalog != nullptr && ShownObject(catalog->gameObject())) ||
-                    (box != nullptr && ShownObject(box->gameObject()));
+                    (box != nullptr && ShownObject(box->gameObject())) || AnyBookPanelOpen();
   unpannedFor_ = pan != nullptr && !pan->panable() && !held ? unpannedFor_ + frameSeconds : 0;
   if (unpannedFor_ > kStuckSeconds)
     return "camera panning stayed off for " + std::to_string(unpannedFor_) + " s with no panel open";

@@ -49,6 +49,7 @@
 #include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
 #include "game/state/SaveTool.h"
+#include "tools/soak/PanelPlay.h"
 
 namespace brew::soak {
 namespace {
@@ -257,6 +258,7 @@ void SoakPlayer::CheckAll() {
   if (const std::string e = books_.Check(); !e.empty()) throw SoakFailure(e);
   if (const std::string e = CheckWorkers(); !e.empty()) throw SoakFailure(e);
   if (const std::string e = CheckPrompts(); !e.empty()) throw SoakFailure(e);
+  if (const std::string e = CheckPanels(); !e.empty()) throw SoakFailure(e);
   // The game holds still only for a moment (the saved notice): a standing clock is a frozen game.
   stillFrames_ = engine::Time::timeScale == 0 ? stillFrames_ + 1 : 0;
   if (stillFrames_ > 5 * kFps) throw SoakFailure("the game's clock has stood still for 5 s");
@@ -674,6 +676,9 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
                  return ClickCatalogEntry(
                      std::uniform_int_distribution<std::size_t>(0, CatalogBox::kListed - 1)(rng_));
                }});
+  const PanelHands hands{[this](const std::string& path) { return ClickPath(path); },
+                         [this](long long n) { Frames(n); }};
+  for (PanelAction& p : PanelActions(hands, rng_)) a.push_back({p.name, p.weight, std::move(p.act)});
   return a;
 }
 

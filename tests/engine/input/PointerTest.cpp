@@ -208,6 +208,38 @@ TEST_F(InputTest, ASliderFollowsThePressAndTheDrag) {
   EXPECT_FLOAT_EQ(slider->value(), 1);
 }
 
+TEST_F(InputTest, TheWheelOverASliderMovesItByItsStepWithinItsRange) {
+  engine::Image* track = MakeImage("slider", canvas->transform(), {0, 0}, {400, 40});  // x 300..700
+  auto* slider = track->gameObject()->AddComponent<engine::Slider>();
+  slider->SetMaxValue(2);
+  slider->SetValue(1);
+  std::vector<float> seen;
+  slider->onValueChanged.AddListener(slider, [&](float v) { seen.push_back(v); });
+  Input::PointerMove({500, 500});
+  struct Step {
+    float wheel;
+    float value;
+  };
+  // A step is a twentieth of the range: 0.1 here; away from the player raises the value.
+  for (const Step& s : {Step{2, 1.2F}, Step{-1, 1.1F}, Step{30, 2}, Step{-50, 0}}) {
+    SCOPED_TRACE(s.wheel);
+    Input::Wheel(s.wheel);
+    Frames(1);
+    EXPECT_NEAR(slider->value(), s.value, 1e-5F);
+  }
+  EXPECT_EQ(seen.size(), 4U);
+  EXPECT_FLOAT_EQ(Input::wheelDelta(), 0) << "the slider took the wheel, not the world";
+  slider->interactable = false;
+  Input::Wheel(3);
+  Frames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 0);
+  slider->interactable = true;
+  Input::PointerMove({100, 100});  // off the slider
+  Input::Wheel(3);
+  Frames(1);
+  EXPECT_FLOAT_EQ(slider->value(), 0);
+}
+
 class Counter : public engine::Component, public engine::TapHandler {
  public:
   void OnTap() override { ++taps; }

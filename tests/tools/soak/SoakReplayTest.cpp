@@ -17,17 +17,22 @@ soak::SoakResult Soak(const soak::SoakOptions& o) {
 
 TEST(SoakReplay, TheSameSeedPlaysTheSameGame) {
   soak::SoakOptions o;
-  o.seed = 1;  // a seed whose first four minutes hold restarts
   o.record = "shop";
   o.gameSeconds = 240;
-  const soak::SoakResult first = Soak(o);
-  ASSERT_TRUE(first.ok) << first.Describe(o);
-  ASSERT_GT(first.restarts, 0) << "a run without a restart replays too little";
+  // The first seed whose four minutes hold a restart (which seed that is moves as the player learns
+  // new actions).
+  soak::SoakResult first;
+  for (o.seed = 1; o.seed <= 20; ++o.seed) {
+    first = Soak(o);
+    ASSERT_TRUE(first.ok) << first.Describe(o);
+    if (first.restarts > 0) break;
+  }
+  ASSERT_GT(first.restarts, 0) << "no seed of twenty restarts: a run without a restart replays too little";
   const soak::SoakResult second = Soak(o);
   EXPECT_EQ(second.Describe(o), first.Describe(o));
   EXPECT_EQ(second.digest, first.digest);
   // Another seed plays another game.
-  o.seed = 8;
+  ++o.seed;
   EXPECT_NE(Soak(o).digest, first.digest);
 }
 
