@@ -1,6 +1,6 @@
 #pragma once
 // Automation scripts: one command a line, run against the live game on the frame loop.
-//   wait SECONDS | tap SCENE/PATH | click SCENE/PATH | pause | resume | dump | shot FILE.png
+//   wait SECONDS | tap SCENE/PATH | click SCENE/PATH | type TEXT | pause | resume | dump | shot FILE.png
 // Blank lines and lines starting with '#' are skipped.
 #include <functional>
 #include <stdexcept>
@@ -38,6 +38,7 @@ struct ScriptHooks {
   std::function<std::string(const std::string& path)> click;  // an interface control
   std::function<std::string(std::string& json)> dump;         // the record as a save now would write it
   std::function<std::string(const std::string& file)> shot;   // an offscreen picture
+  std::function<std::string(const std::string& text)> type;   // into the focused text field
 };
 
 // Runs the commands in order; `wait` steps the runner's fixed clock. A runner that is stopping

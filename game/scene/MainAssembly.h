@@ -103,5 +103,7 @@ void AssembleMoney(MainAssembly& a);
 void AssembleApothecary(MainAssembly& a);
 // "Scene/Greenhouse": the plots.
 void AssembleGreenhouse(MainAssembly& a);
+// The cloud save on the hub's object, with its box, overlay, sign-in form and opening button.
+void AssembleCloud(MainAssembly& a);
 
 }  // namespace brew

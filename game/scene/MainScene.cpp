@@ -56,6 +56,7 @@ void BuildMainScene(engine::Scene& s) {
   AssembleMoney(a);
   AssembleApothecary(a);
   AssembleGreenhouse(a);
+  AssembleCloud(a);
 }
 
 void BuildClearScene(engine::Scene& s) { s.CreateGameObject("ClearData")->AddComponent<ClearData>(); }

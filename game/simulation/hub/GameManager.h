@@ -96,6 +96,9 @@ class GameManager : public engine::Component {
   void RemoveTutorial();
   // The HUD's save button.
   void ForceSave();
+  // The save before a cloud upload: the live state copied into the record as a full save does it,
+  // written without a new save date. False when the file could not be written (see SaveManager).
+  bool SaveForUpload();
   // The screenshot share, after the controls have been hidden: the shutter sound, then the capture at
   // the end of the frame.
   void SnapShot();
