@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/online/WebDavServices.h"
 #include "engine/platform/Clipboard.h"
+#include "engine/storage/AppFolders.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "engine/storage/SaveFile.h"
@@ -125,7 +126,12 @@ void CloudSave::StartSignInAsync() {
   CloudSignIn* form = signIn.get();
   if (form == nullptr || form->isOpen()) return;
   SetLoading(true);
-  form->Open(services_->playerAccounts().Account());
+  std::optional<engine::CloudAccount> account = services_->playerAccounts().Account();
+  if (!account) {
+    account.emplace();
+    account->caFile = engine::CloudCaFileFromSettings(engine::AppFolders::DataFolder());
+  }
+  form->Open(account);
 }
 
 void CloudSave::SubmitAccount(const engine::CloudAccount& account) {

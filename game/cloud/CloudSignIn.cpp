@@ -36,9 +36,12 @@ void CloudSignIn::Open(const std::optional<engine::CloudAccount>& account) {
   Say(cancelText, t.cancelButton);
   SetError("");
   if (account) {
-    if (engine::InputField* f = serverField.get()) f->SetText(account->url);
-    if (engine::InputField* f = userField.get()) f->SetText(account->user);
-    if (engine::InputField* f = passwordField.get()) f->SetText(account->password);
+    const auto fill = [](const engine::Ref<engine::InputField>& field, const std::string& value) {
+      if (engine::InputField* f = field.get(); f != nullptr && !value.empty()) f->SetText(value);
+    };
+    fill(serverField, account->url);
+    fill(userField, account->user);
+    fill(passwordField, account->password);
     caFile_ = account->caFile;
   }
   if (engine::Button* b = signInBtn.get()) b->interactable = true;

@@ -39,8 +39,9 @@ class CloudSignIn : public engine::Component {
   engine::OwnedCallback<const engine::CloudAccount&> onSubmit;
   engine::OwnedCallback<> onCancel;
 
-  // Shows the form in the player's language, its fields filled from `account` (the fields stay as the
-  // player left them when it has none).
+  // Shows the form in the player's language, its fields filled from what `account` gives (a field it
+  // leaves empty keeps what the player typed last); the CA file, which the form does not ask for, is
+  // the account's.
   void Open(const std::optional<engine::CloudAccount>& account);
   // The sign-in button: an account with every field given goes to onSubmit, and the button waits for
   // the answer; else the form says what is missing.
