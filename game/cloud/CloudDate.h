@@ -1,7 +1,7 @@
 #pragma once
-// The cloud file's date as the player reads it: the time in the player's language's usual short date
-// and medium time form (ICU), in local time unless a time zone is named. Thai counts the years of the
-// Buddhist era, as Thai calendars do.
+// The cloud file's date as the player reads it: the date and time in the usual form of the player's
+// language (ICU's medium date and time of the language's locale), in local time unless a time zone is
+// named. Thai counts the years of the Buddhist era, as Thai calendars do.
 #include <chrono>
 #include <string>
 

@@ -267,6 +267,10 @@ TEST_F(CloudSaveTest, ASecondDeviceDownloadsTheUploadAndRestartsIntoIt) {
   EXPECT_TRUE(Interactable(kBox + "ButtonDownload"));
 
   engine::Time::timeScale = 0.25F;
+  // Pending work of the old scene: a delayed call of the hub and a tween of the HUD.
+  int oldSceneCalls = 0;
+  engine::Tweens::DelayedCall(&gm(), 0.5F, [&oldSceneCalls] { ++oldSceneCalls; });
+  engine::Tweens::DelayedCall(&Obj(kCanvas + "Panel"), 0.5F, [&oldSceneCalls] { ++oldSceneCalls; });
   Click(kBox + "ButtonDownload");
   Confirm();
   Frames(3);
@@ -282,6 +286,7 @@ TEST_F(CloudSaveTest, ASecondDeviceDownloadsTheUploadAndRestartsIntoIt) {
   EXPECT_TRUE(save().availableSaving);
 
   Seconds(4);
+  EXPECT_EQ(oldSceneCalls, 0) << "nothing of the old scene runs after the restart";
   EXPECT_EQ(Words(kBox + "Sync"), listed) << "the new scene's sync line shows the download's date";
   OpenBox();
   ASSERT_TRUE(Shown(kCanvas + "CloudBox")) << "the session was resumed";
