@@ -451,5 +451,31 @@ TEST_F(CloudSaveTest, AStartWithTheServerDownLeavesNoOverlay) {
   EXPECT_TRUE(Shown(kCanvas + "CloudSignIn")) << "the player may sign in again";
 }
 
+TEST_F(CloudSaveTest, WithoutALocalSaveFileTheUploadDoesNothing) {
+  Play(100);
+  SignIn();
+  fs::remove(dir / "system.pkf");
+  Click(kBox + "ButtonUpload");
+  Confirm();
+  EXPECT_FALSE(fs::exists(dir / "system.pkf")) << "nothing is saved";
+  EXPECT_FALSE(fs::exists(CloudFile())) << "nothing is sent";
+  EXPECT_EQ(Alert(), "");
+  EXPECT_FALSE(Shown(kCanvas + "CloudLoading"));
+  EXPECT_TRUE(Interactable(kBox + "ButtonUpload"));
+}
+
+TEST_F(CloudSaveTest, TheBoxLabelsFollowTheLanguageAtEachShowAndTheTitleKeepsItsWords) {
+  Play(100);
+  SignIn();
+  Click(kBox + "ButtonClose");
+  save().lang = "FR";
+  OpenBox();
+  EXPECT_EQ(Words(kBox + "ButtonUpload/Label"), "Téléverser");
+  EXPECT_EQ(Words(kBox + "ButtonDownload/Label"), "Télécharger");
+  EXPECT_EQ(Words(kBox + "IDLabel"), "ID du joueur");
+  EXPECT_EQ(Words(kBox + "Title"), "Cloud Save");
+  EXPECT_EQ(Words(kBox + "Date"), "Data is not synced.");
+}
+
 }  // namespace
 }  // namespace brew::testing
