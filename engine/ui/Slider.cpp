@@ -108,6 +108,11 @@ void Slider::UpdateDrag(Vector2 screenPoint) {
   SetNormalizedValue(t);
 }
 
+void Slider::OnScroll(const PointerEventData& e) {
+  if (!IsActive() || !IsInteractable() || !std::isfinite(e.scrollDelta)) return;
+  SetNormalizedValue(normalizedValue() + e.scrollDelta * wheelStep);
+}
+
 void Slider::OnPointerDown(const PointerEventData& e) {
   Selectable::OnPointerDown(e);
   if (!IsActive() || !IsInteractable()) return;

@@ -2,7 +2,9 @@
 // Slider: a value between minValue and maxValue. Every change of the value, from the player or
 // from code, is clamped (and rounded with wholeNumbers) and runs the onValueChanged handlers;
 // setting the value it already has runs nothing. Pressing or dragging on the slider's track moves
-// the value to the pointer. The fill and handle rectangles (optional) follow the value.
+// the value to the pointer, and the wheel over it moves the value by wheelStep of the range per step
+// (away from the player towards the maximum). The fill and handle rectangles (optional) follow the
+// value.
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -17,6 +19,7 @@ class Slider : public Selectable {
   Ref<RectTransform> fillRect;
   Ref<RectTransform> handleRect;
   UiEvent<float> onValueChanged;
+  float wheelStep = 0.05F;  // of the range, per wheel step
 
   [[nodiscard]] Direction direction() const { return direction_; }
   [[nodiscard]] float minValue() const { return minValue_; }
@@ -40,6 +43,8 @@ class Slider : public Selectable {
   [[nodiscard]] bool UsesDragThreshold() const override { return false; }  // follows at once
   void OnPointerDown(const PointerEventData& e) override;
   void OnDrag(const PointerEventData& e) override;
+  [[nodiscard]] bool HandlesScroll() const override { return true; }
+  void OnScroll(const PointerEventData& e) override;
 
  protected:
   void OnEnable() override;

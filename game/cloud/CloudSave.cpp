@@ -70,6 +70,7 @@ void CloudSave::OnDestroy() {
 void CloudSave::Start() {
   const CloudTexts& t = CloudTextsFor(Lang());
   Say(loginText, t.title);
+  ShowButtonLabel();
   Say(dateText, t.notSynced);
   Say(boxDateText, t.notSynced);
   engine::Authentication& auth = services_->authentication();
@@ -104,6 +105,8 @@ void CloudSave::ListAfterResume() {
     Say(boxDateText, CloudTextsFor(Lang()).listingDatePrefix + date);
   });
 }
+
+void CloudSave::ShowButtonLabel() { Say(buttonText, CloudTextsFor(Lang()).title); }
 
 void CloudSave::SetText() {
   Say(boxIDText, services_->authentication().PlayerId());

@@ -47,6 +47,7 @@ class CloudSave : public engine::Component {
   engine::Ref<engine::GameObject> box;
   engine::Ref<engine::GameObject> loading;
   engine::Ref<CloudSignIn> signIn;
+  engine::Ref<LanguageSelector> buttonText;  // the label of the button that opens the box
   engine::Ref<GameManager> gm;
 
   // The control that opens the cloud box: signed in, Show; else the sign-in.
@@ -63,6 +64,8 @@ class CloudSave : public engine::Component {
   void CopyPlayerID();
   // Box ID and the two date lines from the preferences.
   void SetText();
+  // The opening button's label, in the current language.
+  void ShowButtonLabel();
 
   // The upload button: the question, then SavePlayerFile.
   void Upload();

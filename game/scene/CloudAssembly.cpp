@@ -1,7 +1,8 @@
 // The cloud save: the cloud box, the loading overlay and the sign-in form on the HUD canvas, and the
-// button that opens the box.
+// settings panel's button that opens the box (after AssembleBooks, which makes the panel).
 #include <string>
 
+#include "engine/core/SceneManager.h"
 #include "engine/input/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -79,10 +80,18 @@ void AssembleCloud(MainAssembly& a) {
   a.Need<engine::Button>(box + "ButtonCopy", "button", "hud")->onClick.AddListener(cloud, [cloud] {
     cloud->CopyPlayerID();
   });
-  // Until the settings panel has a place for it, the cloud box opens from its own HUD button.
-  a.Need<engine::Button>(root + "Panel/CloudButton", "button", "hud")->onClick.AddListener(cloud, [cloud] {
+  // The settings panel's cloud button opens the box; its label follows the panel's language buttons,
+  // at the end of the frame, when the panel's own handlers have switched the language.
+  const std::string cloudButton = root + "Setting/Box/Cloud/ButtonCloud";
+  cloud->buttonText = a.LanguageText(cloudButton + "/Label", "hud");
+  a.Need<engine::Button>(cloudButton, "button", "hud")->onClick.AddListener(cloud, [cloud] {
     cloud->ShowSaveBox();
   });
+  for (const char* code : {"TH", "EN", "ES", "FR"})
+    a.Need<engine::Button>(root + "Setting/Box/Languages/" + code, "button", "hud")
+        ->onClick.AddListener(cloud, [cloud] {
+          engine::SceneManager::AtEndOfFrame(cloud, [cloud] { cloud->ShowButtonLabel(); });
+        });
 }
 
 }  // namespace brew

@@ -103,6 +103,9 @@ void AssembleMoney(MainAssembly& a);
 void AssembleApothecary(MainAssembly& a);
 // "Scene/Greenhouse": the plots.
 void AssembleGreenhouse(MainAssembly& a);
+// The recipe book, the customer album, the settings panel and the theme chooser's buttons (after
+// AssembleShop, which makes the chooser).
+void AssembleBooks(MainAssembly& a);
 // The cloud save on the hub's object, with its box, overlay, sign-in form and opening button.
 void AssembleCloud(MainAssembly& a);
 

@@ -56,6 +56,7 @@ void BuildMainScene(engine::Scene& s) {
   AssembleMoney(a);
   AssembleApothecary(a);
   AssembleGreenhouse(a);
+  AssembleBooks(a);
   AssembleCloud(a);
 }
 

@@ -37,7 +37,6 @@ void AssembleShop(MainAssembly& a) {
   engine::GameObject* themeObj = a.Require("Main/Canvas/ThemeBox", "hud");
   a.themeBox = themeObj->AddComponent<ThemeBox>();
   a.themeBox->themes = a.db->themes;
-  themeObj->SetActive(false);  // the theme chooser opens from the HUD once the catalog is done
   a.Require("Scene", "world")->AddComponent<UpgradeManager>()->theme = a.themeBox;
 
   auto* shop = a.Require("Scene/Shop", "world")->AddComponent<ShopManager>();

@@ -505,7 +505,11 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back(
       {"click OK on the message box", 10, [this] { return ClickPath("Main/Canvas/AlertBox/Box/ButtonOK"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
-  a.push_back({"click the cloud button", 1, [this] { return ClickPath("Main/Canvas/Panel/CloudButton"); }});
+  a.push_back(
+      {"click the settings button", 1, [this] { return ClickPath("Main/Canvas/Panel/Top/ButtonSetting"); }});
+  a.push_back({"close the settings", 1, [this] { return ClickPath("Main/Canvas/Setting/Box/ButtonClose"); }});
+  a.push_back({"click the settings' cloud button", 1,
+               [this] { return ClickPath("Main/Canvas/Setting/Box/Cloud/ButtonCloud"); }});
   a.push_back({"click sign in on the cloud form", 1,
                [this] { return ClickPath("Main/Canvas/CloudSignIn/Box/ButtonSignIn"); }});
   a.push_back({"click cancel on the cloud form", 2,

@@ -94,18 +94,16 @@ void UpgradeManager::ChangeTheme(int ind, bool sound) {
   }
   SaveData& data = *record;
   if (ind == data.themeInd) return;
-  data.themeInd = ind;
+  // A theme is applied whole or not at all: an index some spot has no object for changes nothing.
   const ThemeBox* chooser = theme.get();
-  if (chooser == nullptr)
-    engine::Log::Warning("UpgradeManager: no theme chooser; theme " + std::to_string(ind) +
-                         " has no objects");
-  if (chooser != nullptr) {
+  if (chooser == nullptr || !chooser->IsTheme(ind)) {
+    engine::Log::Warning("UpgradeManager: theme " + std::to_string(ind) +
+                         " is not an authored theme; the shop keeps its look");
+    return;
+  }
+  data.themeInd = ind;
+  {
     for (const auto& [key, list] : chooser->themes) {
-      if (ind < 1 || static_cast<std::size_t>(ind) > list.size()) {
-        engine::Log::Warning("UpgradeManager: the theme entry " + Quoted(key) + " has no theme " +
-                             std::to_string(ind));
-        continue;
-      }
       const ItemPtr& entry = list[static_cast<std::size_t>(ind - 1)];
       const std::string itemName = entry ? entry->name : std::string();
       // Restyles one spot through place(spot) and records its item in the layout.

@@ -34,7 +34,8 @@ class UpgradeManager : public engine::Component {
   // Upgrades the rack on the spot "BottleSpot" and returns it (nullptr, logged, when it is missing).
   BottleSpot* UpgradeBottle();
   // Applies theme ind (counted from 1) to the spots and the layout; plays "gem" when sound.
-  // Nothing happens when ind is the current theme.
+  // Nothing happens when ind is the current theme, or an index outside the chooser's authored themes
+  // (logged), so a theme is never half applied.
   void ChangeTheme(int ind, bool sound);
 
  protected:

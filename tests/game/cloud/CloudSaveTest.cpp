@@ -97,8 +97,16 @@ class CloudSaveTest : public GameSceneFixture {
   }
   void Wait() { Frames(6); }
 
+  // The cloud button of the settings panel.
+  void ClickCloudButton() {
+    if (!Shown(kCanvas + "Setting")) {
+      Click(kCanvas + "Panel/Top/ButtonSetting");
+      Frames(30);
+    }
+    Click(kCanvas + "Setting/Box/Cloud/ButtonCloud");
+  }
   void OpenBox() {
-    Click(kCanvas + "Panel/CloudButton");
+    ClickCloudButton();
     Wait();
   }
   // Through the form, filled from the settings.
@@ -142,7 +150,7 @@ TEST_F(CloudSaveTest, TheFirstSignInWithAnEmptyCloudOpensTheBoxWithTheIdAndNoDat
   EXPECT_EQ(Words(kBox + "Title"), "Cloud Save");
   EXPECT_EQ(Words(kBox + "Sync"), "Data is not synced.");
 
-  Click(kCanvas + "Panel/CloudButton");
+  ClickCloudButton();
   EXPECT_TRUE(Shown(kCanvas + "CloudLoading")) << "the overlay shows while the sign-in runs";
   ASSERT_TRUE(Shown(kCanvas + "CloudSignIn"));
   EXPECT_EQ(Get<engine::InputField>(kForm + "Server").text(), TestLogin().url) << "filled from the settings";
@@ -466,9 +474,13 @@ TEST_F(CloudSaveTest, WithoutALocalSaveFileTheUploadDoesNothing) {
 
 TEST_F(CloudSaveTest, TheBoxLabelsFollowTheLanguageAtEachShowAndTheTitleKeepsItsWords) {
   Play(100);
+  EXPECT_EQ(Words(kCanvas + "Setting/Box/Cloud/ButtonCloud/Label"), "Cloud Save");
   SignIn();
   Click(kBox + "ButtonClose");
-  save().lang = "FR";
+  Click(kCanvas + "Setting/Box/Languages/FR");
+  EXPECT_EQ(save().lang, "FR");
+  EXPECT_EQ(Words(kCanvas + "Setting/Box/Cloud/ButtonCloud/Label"), "Sauvegarde dans le cloud")
+      << "the settings' cloud button follows the language buttons";
   OpenBox();
   EXPECT_EQ(Words(kBox + "ButtonUpload/Label"), "Téléverser");
   EXPECT_EQ(Words(kBox + "ButtonDownload/Label"), "Télécharger");

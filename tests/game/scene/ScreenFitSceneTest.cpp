@@ -59,6 +59,10 @@ struct Shape {
   int w, h;
 };
 
+bool TakeTurns(const std::string& a, const std::string& b) {
+  return (a == "ButtonCatalog" && b == "ButtonTheme") || (a == "ButtonTheme" && b == "ButtonCatalog");
+}
+
 // One portrait screen of each aspect group, the desktop window, and two sizes no group lists.
 const Shape kShapes[] = {{1080, 1620}, {1080, 2160}, {1536, 2048}, {1024, 1280}, {1080, 1800},
                          {1200, 2048}, {1136, 2016}, {1080, 1920}, {1200, 1920}, {1080, 2220},
@@ -112,9 +116,12 @@ TEST_F(ScreenFitSceneTest, TheHudStaysInsideTheSafeAreaWithNoControlOverAnother)
     ASSERT_GE(buttons.size(), 11U);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       EXPECT_TRUE(Inside(buttons[i].second, safe)) << buttons[i].first << " is cut by the screen's edge";
-      for (std::size_t j = i + 1; j < buttons.size(); ++j)
+      for (std::size_t j = i + 1; j < buttons.size(); ++j) {
+        // The catalog button and the theme button take turns in one place, never shown together.
+        if (TakeTurns(buttons[i].first, buttons[j].first)) continue;
         EXPECT_FALSE(Overlap(buttons[i].second, buttons[j].second))
             << buttons[i].first << " covers " << buttons[j].first;
+      }
     }
     engine::SceneManager::Shutdown();
   }

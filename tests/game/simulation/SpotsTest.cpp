@@ -402,6 +402,29 @@ TEST_F(SpotsTest, EmptyThemeEntryClearsItsSpotAndRecordsNothingButTheKey) {
   EXPECT_EQ(save->data->unlockedSpot.At("Spot7"), "");
 }
 
+TEST_F(SpotsTest, AThemeIndexSomeSpotHasNoObjectForIsRefusedBeforeAnythingChanges) {
+  upgrade->Init();
+  // Two objects for Spot7 where the other spots have eight: only the themes 1 and 2 are whole.
+  theme->themes.Set("Spot7", {Item("candles1"), Item("broom1")});
+  ASSERT_EQ(theme->ThemeCount(), 2);
+  const SaveData before = *save->data;
+  const engine::Ref<GameObject> wallObj = wall->obj;
+  for (int ind : {3, 8, 9, -1}) {
+    SCOPED_TRACE(ind);
+    engine::LogCapture log;
+    upgrade->ChangeTheme(ind, true);
+    EXPECT_EQ(*save->data, before) << "neither themeInd nor the layout moves";
+    EXPECT_EQ(wall->obj, wallObj);
+    EXPECT_TRUE(log.Contains("is not an authored theme"));
+  }
+  Frames(1);
+  EXPECT_TRUE(wallObj);
+  EXPECT_TRUE(Sounds().empty());
+  upgrade->ChangeTheme(2, false);
+  EXPECT_EQ(save->data->themeInd, 2);
+  EXPECT_EQ(save->data->unlockedSpot.At("Spot7"), "broom1");
+}
+
 TEST_F(SpotsTest, ThemeEntryWithoutARegisteredSpotIsLoggedAndSkipped) {
   upgrade->Init();
   theme->themes.Set("Spot99", std::vector<ItemPtr>(8, Item("broom1")));
