@@ -172,6 +172,13 @@ TEST_F(CloudSaveTest, TheFirstSignInWithAnEmptyCloudOpensTheBoxWithTheIdAndNoDat
   struct stat st {};
   ASSERT_EQ(::stat((dir / "cloud-session.json").c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600U);
+  engine::PlayerPrefs::Save();
+  for (const auto& e : fs::directory_iterator(dir)) {
+    const std::string name = e.path().filename().string();
+    if (name == "cloud-session.json" || name == "config.json") continue;
+    EXPECT_EQ(Bytes(e.path()).find(WebDavServer::kPassword), std::string::npos)
+        << name << " holds the password";
+  }
 
   Click(kBox + "ButtonCopy");
   EXPECT_EQ(engine::Clipboard::Current().GetText(), WebDavServer::kUser);
