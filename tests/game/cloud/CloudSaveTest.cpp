@@ -496,5 +496,31 @@ TEST_F(CloudSaveTest, TheBoxLabelsFollowTheLanguageAtEachShowAndTheTitleKeepsIts
   EXPECT_EQ(Words(kBox + "Date"), "Data is not synced.");
 }
 
+TEST_F(CloudSaveTest, ASignInWithACloudDateAlreadyStoredListsNothing) {
+  PutBytes(CloudFile(), "a file uploaded elsewhere");
+  engine::PlayerPrefs::SetString(CloudSave::kCloudDate, "seen before");
+  Play(100);
+  SignIn();
+  EXPECT_EQ(Pref(CloudSave::kCloudDate), "seen before");
+  EXPECT_EQ(Words(kBox + "Date"), "Data is not synced.") << "the box's date line keeps its text";
+  EXPECT_TRUE(Interactable(kBox + "ButtonDownload"));
+}
+
+TEST_F(CloudSaveTest, AResumedSessionShowsTheStoredDatesInTheLanguageOfTheStart) {
+  Play(100);
+  SignIn();
+  engine::SceneManager::Shutdown();
+  engine::PlayerPrefs::SetString(CloudSave::kCloudDate, "d1");
+  engine::PlayerPrefs::SetString(CloudSave::kDeviceDate, "d2");
+  engine::PlayerPrefs::SetString("Lang", "FR");
+  Play(100);
+  EXPECT_EQ(Words(kBox + "Title"), "Sauvegarde dans le cloud");
+  EXPECT_EQ(Words(kBox + "Date"), "Dernière sauvegarde dans le cloud : d1");
+  EXPECT_EQ(Words(kBox + "Sync"), "d2");
+  OpenBox();
+  EXPECT_TRUE(Interactable(kBox + "ButtonUpload"));
+  EXPECT_FALSE(Interactable(kBox + "ButtonDownload")) << "this device has transferred";
+}
+
 }  // namespace
 }  // namespace brew::testing
