@@ -1,6 +1,8 @@
 #include "app/Automation.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Runner.h"
 #include "engine/core/Scene.h"
@@ -10,6 +12,7 @@
 #include "engine/input/InputField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/state/SaveManager.h"
@@ -46,7 +49,28 @@ void TapAt(engine::Vector2 point, engine::Runner& runner) {
   runner.Frame();
 }
 
+// Depth first in the order of the hierarchy: every active object a tap or click reaches now.
+void CollectTargets(engine::GameObject* g, std::vector<std::string>& out) {
+  if (!g->activeInHierarchy()) return;
+  bool reached = false;
+  if (const auto* control = g->GetComponent<engine::Selectable>();
+      control != nullptr && control->IsActive() && control->IsInteractable())
+    reached = CheckInterfaceObject(g, g->name).empty();
+  if (const auto* collider = g->GetComponent<engine::BoxCollider2D>();
+      !reached && collider != nullptr && collider->enabled())
+    reached = CheckWorldObject(g, g->name).empty();
+  if (reached) out.push_back(PathOf(g));
+  for (engine::Transform* child : g->transform()->children()) CollectTargets(child->gameObject(), out);
+}
+
 }  // namespace
+
+std::vector<std::string> ReachableTargets() {
+  std::vector<std::string> out;
+  if (engine::Scene* scene = engine::SceneManager::active())
+    for (engine::GameObject* root : scene->rootObjects()) CollectTargets(root, out);
+  return out;
+}
 
 std::string CheckWorldObject(engine::GameObject* g, const std::string& what) {
   const auto point = engine::Input::ScreenPointOf(g);
@@ -123,6 +147,11 @@ ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(cons
     if (engine::InputField::Focused() == nullptr) return "no text field has the focus (click one first)";
     engine::Input::TextInput(text);
     runner.Frame();
+    return {};
+  };
+  hooks.targets = [](std::string& lines) -> std::string {
+    if (engine::SceneManager::active() == nullptr) return "no scene is running";
+    for (const std::string& path : ReachableTargets()) lines += path + "\n";
     return {};
   };
   hooks.shot = std::move(shot);

@@ -3,6 +3,7 @@
 // path (pointer events at the target's screen point), so a covered or hidden target fails loudly.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/Script.h"
 
@@ -19,6 +20,10 @@ ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(cons
 // What a tap or click at `path` would reach; empty when it reaches the object, else the reason.
 std::string CheckWorldTarget(const std::string& path);
 std::string CheckInterfaceTarget(const std::string& path);
+
+// The path of every object a tap or click would reach now (shown, not covered, interactable: a
+// control of the interface or a collider of the world), in the order of the scene's hierarchy.
+std::vector<std::string> ReachableTargets();
 
 // The same for an object in hand (a pooled or repeated one that has no path of its own), and the tap or
 // click itself through the pointer: empty when it was delivered, else the reason it was not.

@@ -124,7 +124,7 @@ std::string Usage() {
          "  --seed N         seed the random numbers (same seed, same run)\n"
          "  --data-dir DIR   keep preferences and the save file in DIR\n"
          "  --script FILE    run automation commands: wait S, tap PATH, click PATH, type TEXT,\n"
-         "                   pause, resume, dump, shot FILE.png\n"
+         "                   pause, resume, dump, targets, shot FILE.png\n"
          "  --size WxH       the screen (headless) or the window in pixels (default 1080x1920 headless,\n"
          "                   540x960 in a window)\n"
          "  --safe-area L,B,R,T  pixels kept clear of the HUD at the left, bottom, right and top edges\n"

@@ -53,7 +53,7 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
                     lineNo};
     const bool needsArg =
         c.verb == "wait" || c.verb == "tap" || c.verb == "click" || c.verb == "shot" || c.verb == "type";
-    const bool noArg = c.verb == "pause" || c.verb == "resume" || c.verb == "dump";
+    const bool noArg = c.verb == "pause" || c.verb == "resume" || c.verb == "dump" || c.verb == "targets";
     if (!needsArg && !noArg) Fail(lineNo, "unknown command \"" + c.verb + "\"");
     if (needsArg && c.argument.empty()) Fail(lineNo, c.verb + " needs an argument");
     if (noArg && !c.argument.empty()) Fail(lineNo, c.verb + " takes no argument");
@@ -89,6 +89,15 @@ void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runne
         error = hooks.dump(json);
         if (!error.empty()) Fail(c.line, "dump: " + error);
         std::fputs((json + "\n").c_str(), stdout);
+        std::fflush(stdout);
+        continue;
+      }
+      if (c.verb == "targets") {
+        if (!hooks.targets) Fail(c.line, "targets is not available");
+        std::string lines;
+        error = hooks.targets(lines);
+        if (!error.empty()) Fail(c.line, "targets: " + error);
+        std::fputs(lines.c_str(), stdout);
         std::fflush(stdout);
         continue;
       }

@@ -19,6 +19,7 @@
 #include "game/interface/books/CustomerBox.h"
 #include "game/interface/books/CustomerSlot.h"
 #include "game/interface/books/RecipeBox.h"
+#include "game/interface/catalog/CatalogBox.h"
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/settings/Setting.h"
@@ -250,9 +251,13 @@ void AssembleThemeBox(const MainAssembly& a) {
     button->onClick.AddListener(item, [item] { item->Use(); });
   }
   OnClick(a, root + "/Box/ButtonClose", chooser, [chooser] { chooser->Hide(); });
-  GameObject* themeButton = a.Require("Main/Canvas/Panel/Buttons/ButtonTheme", "hud");
-  OnClick(a, "Main/Canvas/Panel/Buttons/ButtonTheme", chooser, [chooser] { chooser->Show(); });
-  themeButton->SetActive(false);  // shown once the catalog has nothing more to sell
+  // The catalog shows the theme button once it has nothing more to sell.
+  CatalogBox* catalog = a.ui->catalog.get();
+  GameObject* themeButton = catalog != nullptr ? catalog->themeButton.get() : nullptr;
+  if (themeButton == nullptr) a.layout.file().Fail("/hud", "the catalog has no theme button");
+  a.Need<engine::Button>(themeButton, "button", "hud")->onClick.AddListener(chooser, [chooser] {
+    chooser->Show();
+  });
 }
 
 }  // namespace

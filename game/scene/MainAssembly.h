@@ -92,6 +92,8 @@ void AssembleIntro(MainAssembly& a);
 void AssembleHud(MainAssembly& a);
 // The message, question and celebration boxes.
 void AssemblePanels(MainAssembly& a);
+// The catalog of unlocks with its entry template, badge and catalog and theme buttons.
+void AssembleCatalog(MainAssembly& a);
 // "People": the customers, the brochure, the witch and the mole.
 void AssemblePeople(MainAssembly& a);
 // "Scene" and "Scene/Shop": the spots' manager with the theme chooser, the shop floor, the counter

@@ -51,6 +51,7 @@ void BuildMainScene(engine::Scene& s) {
   AssembleIntro(a);
   AssembleHud(a);
   AssemblePanels(a);
+  AssembleCatalog(a);
   AssemblePeople(a);
   AssembleShop(a);
   AssembleMoney(a);

@@ -66,6 +66,35 @@ TEST_F(Automation, TypeWritesIntoTheFocusedFieldOnly) {
   EXPECT_EQ(field->text(), "wren mossไทย");
 }
 
+TEST_F(Automation, TargetsListsWhatATapOrClickReachesInHierarchyOrder) {
+  int taps = 0;
+  MakeTarget("Cauldron", {0, 0, 0}, {1, 1}, &taps);
+  MakeTarget("Hidden", {3, 3, 0}, {1, 1}, &taps)->gameObject()->SetActive(false);
+  const auto button = [this](const std::string& name, engine::Transform* parent, engine::Vector2 at) {
+    engine::Image* img = MakeImage(name, parent, at, {120, 60});
+    return img->gameObject()->AddComponent<engine::Button>();
+  };
+  engine::Image* list = MakeImage("List", canvas->transform(), {250, 250}, {260, 260});
+  list->raycastTarget = false;
+  // Added out of their order on the screen: the list keeps the hierarchy's order.
+  button("Second", list->transform(), {0, -60});
+  button("First", list->transform(), {0, 60});
+  button("Off", canvas->transform(), {-300, 300})->interactable = false;
+  button("Away", canvas->transform(), {-100, 300})->gameObject()->SetActive(false);
+  button("Under", canvas->transform(), {300, -300});
+  MakeImage("Cover", canvas->transform(), {300, -300}, {200, 200});
+  const auto targets = [this] {
+    testing::internal::CaptureStdout();
+    RunScript(ParseScript("targets"), runner, MakeGameHooks(runner, {}));
+    return testing::internal::GetCapturedStdout();
+  };
+  EXPECT_EQ(targets(), "Canvas/List/Second\nCanvas/List/First\nCauldron\n");
+  // Behind a full-screen blocker nothing is reached.
+  MakeImage("Block", canvas->transform(), {0, 0}, {4000, 4000});
+  EXPECT_EQ(targets(), "");
+  EXPECT_EQ(taps, 0);
+}
+
 TEST_F(Automation, DumpAndShotNeedTheirFrontEnd) {
   ExpectFailure("shot a.png", "shot is not available in this run");
   // No record is loaded in this scene: a dump says so as an error, and prints nothing.

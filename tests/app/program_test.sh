@@ -42,6 +42,22 @@ sed -i 's/"rate": 0/"rate": 0, "Lang": "FR"/' "$work/d2/prefs.json"
 check "the preferences file is edited" contains "$work/d2/prefs.json" '"Lang": "FR"'
 "$bin" --headless --data-dir "$work/d2" --script "$work/later.txt" > /dev/null 2>&1
 check "preferences survive a restart" contains "$work/d2/prefs.json" '"FR"'
+# A volume set on the settings panel is on disk at once, before any save: a run killed right after it
+# keeps it, the next start shows it, and a stored 0 starts silent without trouble.
+cp -r "$work/d2" "$work/dv"
+printf 'wait 4\nclick Main/Canvas/Panel/Top/ButtonSetting\nwait 0.5\nclick Main/Canvas/Setting/Box/SliderBGM\nwait 100000\n' > "$work/vol.txt"
+"$bin" --headless --data-dir "$work/dv" --script "$work/vol.txt" > /dev/null 2>&1 &
+vpid=$!
+for _ in $(seq 1 300); do grep -q '"BGMVolume": 0.5,' "$work/dv/prefs.json" 2> /dev/null && break; sleep 0.1; done
+kill -KILL "$vpid" 2> /dev/null
+wait "$vpid" 2> /dev/null
+check "a volume set on the panel reaches the disk before any save" contains "$work/dv/prefs.json" '"BGMVolume": 0.5,'
+"$bin" --headless --data-dir "$work/dv" --script "$work/later.txt" > /dev/null 2> "$work/err_vol"
+check "the next start begins at the chosen volume" contains "$work/dv/prefs.json" '"BGMVolume": 0.5,'
+sed -i 's/"BGMVolume": 0.5,/"BGMVolume": 0.0,/' "$work/dv/prefs.json"
+"$bin" --headless --data-dir "$work/dv" --script "$work/later.txt" > /dev/null 2> "$work/err_vol0"
+check "a stored volume of 0 starts and plays" test $? -eq 0
+check "a stored volume of 0 stays 0" contains "$work/dv/prefs.json" '"BGMVolume": 0.0,'
 # Each chest slot has a path of its own, by its place in the row (a later start has four).
 printf 'wait 4\nclick Main/Canvas/Panel/Buttons/ButtonChest\nwait 0.5\nclick Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot4\nwait 0.5\nclick Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot5\n' > "$work/slots.txt"
 "$bin" --headless --data-dir "$work/d2" --script "$work/slots.txt" > /dev/null 2> "$work/err_slots"

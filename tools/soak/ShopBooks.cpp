@@ -220,7 +220,7 @@ void ShopBooks::BeforeRegisterTap() {
   if (d == nullptr || cashier == nullptr || cashier->shown() || cashier->numCoin > 0 || d->cashMoney <= 0)
     return;
   const CatalogBox* catalog = ui->catalog.get();
-  tapDoubles_ = catalog == nullptr || catalog->ListsEntries();
+  tapDoubles_ = catalog == nullptr || !catalog->AllBought();
   tapCash_ = d->cashMoney;
 }
 

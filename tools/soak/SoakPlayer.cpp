@@ -45,6 +45,7 @@
 #include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
 #include "game/state/SaveTool.h"
+#include "tools/soak/PanelPlay.h"
 
 namespace brew::soak {
 namespace {
@@ -234,6 +235,7 @@ void SoakPlayer::StartScene(bool reopen) {
 void SoakPlayer::CheckAll() {
   if (const std::string e = books_.Check(); !e.empty()) throw SoakFailure(e);
   if (const std::string e = CheckWorkers(); !e.empty()) throw SoakFailure(e);
+  if (const std::string e = CheckPanels(); !e.empty()) throw SoakFailure(e);
   // The game holds still only for a moment (the saved notice): a standing clock is a frozen game.
   stillFrames_ = engine::Time::timeScale == 0 ? stillFrames_ + 1 : 0;
   if (stillFrames_ > 5 * kFps) throw SoakFailure("the game's clock has stood still for 5 s");
@@ -505,9 +507,6 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back(
       {"click OK on the message box", 10, [this] { return ClickPath("Main/Canvas/AlertBox/Box/ButtonOK"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
-  a.push_back(
-      {"click the settings button", 1, [this] { return ClickPath("Main/Canvas/Panel/Top/ButtonSetting"); }});
-  a.push_back({"close the settings", 1, [this] { return ClickPath("Main/Canvas/Setting/Box/ButtonClose"); }});
   a.push_back({"click the settings' cloud button", 1,
                [this] { return ClickPath("Main/Canvas/Setting/Box/Cloud/ButtonCloud"); }});
   a.push_back({"click sign in on the cloud form", 1,
@@ -524,6 +523,9 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back({"restart from the saved file", 1, [this] { return Restart(); }});
   a.push_back({"look at the record as saved, then pause", 2, [this] { return LookThenPause(); }});
   a.push_back({"wait", 6, [] { return std::string(); }});
+  const PanelHands hands{[this](const std::string& path) { return ClickPath(path); },
+                         [this](long long n) { Frames(n); }};
+  for (PanelAction& p : PanelActions(hands, rng_)) a.push_back({p.name, p.weight, std::move(p.act)});
   return a;
 }
 

@@ -33,6 +33,13 @@ class Tutorial : public engine::Component {
 
   // Starts the tutorial at step 1; the hub calls it right after making the object.
   void StartTutorial() {}  // the tutorial's steps are not built yet
+  // The steps the unlocks move on: the end of each of the first purchases (Step6 at the placed spot's
+  // world point), and the finger on the first entry's buy button when the catalog opens.
+  void Step3() {}
+  void Step4() {}
+  void Step5() {}
+  void Step6(float /*x*/, float /*y*/) {}
+  void ShowFingerBuyButton(float /*x*/, float /*y*/) {}
   // The steps that gameplay moves on (the witch at the counter; the third customer attracted).
   void Step11() {}  // the shop button at step 10
   void Step12() {}

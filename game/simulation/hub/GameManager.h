@@ -9,7 +9,9 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/state/AuthoredData.h"
 
 namespace engine {
 class GameObject;
@@ -44,6 +46,7 @@ class StorageManager;
 class Tutorial;
 class UIManager;
 class UpgradeManager;
+class UpgradedSpot;
 class Witch;
 
 class GameManager : public engine::Component {
@@ -99,6 +102,21 @@ class GameManager : public engine::Component {
   // The save before a cloud upload: the live state copied into the record as a full save does it,
   // written without a new save date. False when the file could not be written (see SaveManager).
   bool SaveForUpload();
+
+  // Applies a bought catalog entry behind the input block: records it in `unlocked`, moves the camera,
+  // places its object or raises what it grants, plays its effect after 0.4 s and ends after 1.5 s
+  // (real time). An entry already in `unlocked` does nothing at all.
+  void UnlockObject(UnlockData uData);
+  // The end of an unlock that placed an object on uSpot (which may be gone or missing): the walking
+  // grid, the gem reward, the tutorial's next step or the new-recipes box, then the block released.
+  void UnlockComplete(const UnlockData& uData, const engine::Ref<UpgradedSpot>& uSpot);
+  // The plain end: camera panning on and the input block hidden.
+  void UnlockComplete();
+  // The effects of a placed object and of an upgrade, at p.
+  void CreateUnlockFX(engine::Vector3 p);
+  void CreateCashierFX(engine::Vector3 p);
+  // The theme thank-you has finished: it goes, panning comes back and the block is lifted.
+  void RemoveThanks();
   // The screenshot share, after the controls have been hidden: the shutter sound, then the capture at
   // the end of the frame.
   void SnapShot();

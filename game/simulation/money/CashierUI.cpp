@@ -151,7 +151,7 @@ bool CashierUI::CatalogListsEntries() const {
   const GameManager* hub = gm.get();
   const CatalogBox* catalog = CatalogOf(hub);
   // Without a catalog every entry is still to be bought.
-  return catalog == nullptr || catalog->ListsEntries();
+  return catalog == nullptr || !catalog->AllBought();
 }
 
 void CashierUI::ShowReward() {

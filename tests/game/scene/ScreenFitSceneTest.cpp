@@ -117,7 +117,7 @@ TEST_F(ScreenFitSceneTest, TheHudStaysInsideTheSafeAreaWithNoControlOverAnother)
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       EXPECT_TRUE(Inside(buttons[i].second, safe)) << buttons[i].first << " is cut by the screen's edge";
       for (std::size_t j = i + 1; j < buttons.size(); ++j) {
-        // The catalog button and the theme button take turns in one place, never shown together.
+        // The theme button takes the catalog button's place once everything is bought: never both show.
         if (TakeTurns(buttons[i].first, buttons[j].first)) continue;
         EXPECT_FALSE(Overlap(buttons[i].second, buttons[j].second))
             << buttons[i].first << " covers " << buttons[j].first;

@@ -41,7 +41,6 @@ class UIManagerTest : public PanelFixture {
     engine::GameObject* o = scene().CreateGameObject("LaterPanels");
     ui().plantUI = o->AddComponent<PlantUI>();
     ui().bottleUI = o->AddComponent<BottleUI>();
-    ui().catalog = o->AddComponent<CatalogBox>();
     ui().recipe = o->AddComponent<RecipeBox>();
     ui().customer = o->AddComponent<CustomerBox>();
   }
