@@ -4,7 +4,7 @@ PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchm
             nlohmann-json3-dev libssl-dev libsdl2-dev libsdl2-ttf-dev libpng-dev \
             fonts-noto-color-emoji fonts-noto-core fonts-tlwg-loma-otf clang clang-format python3 \
             libcurl4-openssl-dev libexpat1-dev lighttpd lighttpd-mod-webdav lighttpd-mod-openssl openssl \
-            libthai-dev
+            libthai-dev libicu-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PRESET ?= default
 JOBS ?= $(shell nproc)

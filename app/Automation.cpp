@@ -9,6 +9,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputField.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -140,6 +141,12 @@ ScriptHooks MakeGameHooks(engine::Runner& runner, std::function<std::string(cons
     GameManager* hub = GameManager::Ins.get();
     const std::unique_ptr<SaveData> asSaved = hub != nullptr ? hub->RecordAsSaved() : nullptr;
     json = DumpSaveData(asSaved ? *asSaved : *save->data);
+    return {};
+  };
+  hooks.type = [&runner](const std::string& text) -> std::string {
+    if (engine::InputField::Focused() == nullptr) return "no text field has the focus (click one first)";
+    engine::Input::TextInput(text);
+    runner.Frame();
     return {};
   };
   hooks.targets = [](std::string& lines) -> std::string {

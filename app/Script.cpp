@@ -51,7 +51,8 @@ std::vector<ScriptCommand> ParseScript(const std::string& text) {
     const auto space = line.find_first_of(" \t");
     ScriptCommand c{line.substr(0, space), space == std::string::npos ? "" : Trim(line.substr(space + 1)),
                     lineNo};
-    const bool needsArg = c.verb == "wait" || c.verb == "tap" || c.verb == "click" || c.verb == "shot";
+    const bool needsArg =
+        c.verb == "wait" || c.verb == "tap" || c.verb == "click" || c.verb == "shot" || c.verb == "type";
     const bool noArg = c.verb == "pause" || c.verb == "resume" || c.verb == "dump" || c.verb == "targets";
     if (!needsArg && !noArg) Fail(lineNo, "unknown command \"" + c.verb + "\"");
     if (needsArg && c.argument.empty()) Fail(lineNo, c.verb + " needs an argument");
@@ -81,6 +82,7 @@ void RunScript(const std::vector<ScriptCommand>& commands, engine::Runner& runne
       if (c.verb == "tap") hook = &hooks.tap;
       if (c.verb == "click") hook = &hooks.click;
       if (c.verb == "shot") hook = &hooks.shot;
+      if (c.verb == "type") hook = &hooks.type;
       if (c.verb == "dump") {
         if (!hooks.dump) Fail(c.line, "dump is not available");
         std::string json;

@@ -1,6 +1,7 @@
 #pragma once
 // Automation scripts: one command a line, run against the live game on the frame loop.
-//   wait SECONDS | tap SCENE/PATH | click SCENE/PATH | pause | resume | dump | targets | shot FILE.png
+//   wait SECONDS | tap SCENE/PATH | click SCENE/PATH | type TEXT | pause | resume | dump | targets |
+//   shot FILE.png
 // Blank lines and lines starting with '#' are skipped.
 #include <functional>
 #include <stdexcept>
@@ -38,6 +39,7 @@ struct ScriptHooks {
   std::function<std::string(const std::string& path)> click;  // an interface control
   std::function<std::string(std::string& json)> dump;         // the record as a save now would write it
   std::function<std::string(const std::string& file)> shot;   // an offscreen picture
+  std::function<std::string(const std::string& text)> type;   // into the focused text field
   // The paths a tap or click would reach now, one a line (each line ends with a newline).
   std::function<std::string(std::string& lines)> targets;
 };

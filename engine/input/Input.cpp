@@ -20,7 +20,7 @@
 namespace engine {
 namespace {
 
-enum class Kind { Down, Move, Up, Wheel, Pinch, Key };
+enum class Kind { Down, Move, Up, Wheel, Pinch, Key, Text };
 
 struct Event {
   Kind kind;
@@ -50,6 +50,7 @@ struct State {
   float wheel = 0;
   float pinch = 1;
   std::vector<std::string> keys;
+  std::string typed;
   bool wentDown = false;
   bool wentUp = false;
 };
@@ -194,6 +195,7 @@ void Input::PointerUp(Vector2 screen) { S().queue.push_back({Kind::Up, screen, 0
 void Input::Wheel(float delta) { S().queue.push_back({Kind::Wheel, {}, delta, {}}); }
 void Input::Pinch(float scaleDelta) { S().queue.push_back({Kind::Pinch, {}, scaleDelta, {}}); }
 void Input::KeyDown(std::string key) { S().queue.push_back({Kind::Key, {}, 0, std::move(key)}); }
+void Input::TextInput(std::string utf8) { S().queue.push_back({Kind::Text, {}, 0, std::move(utf8)}); }
 
 void Input::Dispatch() {
   EnsureService();
@@ -202,6 +204,7 @@ void Input::Dispatch() {
   s.wheel = 0;
   s.pinch = 1;
   s.keys.clear();
+  s.typed.clear();
   s.wentDown = false;
   s.wentUp = false;
   auto events = std::move(s.queue);
@@ -228,6 +231,9 @@ void Input::Dispatch() {
       case Kind::Key:
         s.keys.push_back(e.key);
         break;
+      case Kind::Text:
+        s.typed += e.key;
+        break;
     }
     if (SceneManager::active() != scene) break;  // a handler replaced the scene at once
   }
@@ -243,6 +249,7 @@ bool Input::isWorldDragging() { return S().press.active && !S().press.byInterfac
 float Input::wheelDelta() { return S().wheel; }
 float Input::pinchFactor() { return S().pinch; }
 bool Input::GetKeyDown(std::string_view key) { return std::ranges::find(S().keys, key) != S().keys.end(); }
+const std::string& Input::typedText() { return S().typed; }
 Vector2 Input::pointerPosition() { return S().pointer; }
 bool Input::pointerPressed() { return S().press.active; }
 bool Input::pointerWentDown() { return S().wentDown; }

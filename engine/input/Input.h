@@ -41,6 +41,8 @@ class Input {
   static void Pinch(float scaleDelta);
   // Key names as the front-end gives them, for example "escape", "space", "s".
   static void KeyDown(std::string key);
+  // Text the player typed (UTF-8), as the front-end's text input gives it; for the focused text field.
+  static void TextInput(std::string utf8);
 
   // Delivers the queued events in order, to the active scene.
   static void Dispatch();
@@ -55,6 +57,8 @@ class Input {
   [[nodiscard]] static float wheelDelta();   // world wheel steps this frame
   [[nodiscard]] static float pinchFactor();  // product of this frame's world pinches (1: none)
   [[nodiscard]] static bool GetKeyDown(std::string_view key);
+  // The text typed during this frame's events, in order.
+  [[nodiscard]] static const std::string& typedText();
   [[nodiscard]] static Vector2 pointerPosition();
   [[nodiscard]] static bool pointerPressed();
   // The pointer button went down (or up) during this frame's events; both when a press and its

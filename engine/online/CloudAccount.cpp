@@ -41,6 +41,12 @@ std::optional<CloudAccount> CloudAccountFromSettings(const std::string& dataFold
   return CloudAccount{*url, *user, *password, caFile.value_or("")};
 }
 
+std::string CloudCaFileFromSettings(const std::string& dataFolder) {
+  ConfigSettings settings(dataFolder);
+  return settings.Text("BREWHOLLOW_CLOUD_CA_FILE", "cloudCaFile", "the cloud CA file is not set from it")
+      .value_or("");
+}
+
 OnlineResult<std::string> CloudFolderUrl(const std::string& url) {
   const std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
   if (!u) return Invalid("out of memory");

@@ -23,6 +23,8 @@ struct CloudAccount {
 // "cloudPassword" and "cloudCaFile" of the data folder's config.json. nullopt unless the address, the
 // user and the password are all given.
 std::optional<CloudAccount> CloudAccountFromSettings(const std::string& dataFolder);
+// The extra CA file of the settings alone ("" when none is set), for an account the player types in.
+std::string CloudCaFileFromSettings(const std::string& dataFolder);
 
 // The folder address checked and made plain: https, a host, no user info, query or fragment, ending
 // in "/". Anything else is an InvalidAccount error (whose message never repeats the address).

@@ -9,11 +9,13 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/online/CloudAccount.h"
 #include "engine/online/OnlineResult.h"
 
 namespace engine {
@@ -50,6 +52,10 @@ class PlayerAccounts {
   virtual ~PlayerAccounts() = default;
   // Offers the account sign-in; when it succeeds, `done` runs and then SignedIn is raised.
   virtual void StartSignIn(bool isSignUp, const Object* owner, OnlineCallback<void> done) = 0;
+  // The account the next StartSignIn offers, as the player's sign-in form gives it (nullopt: the
+  // stored session's). Never log or show its password.
+  virtual void SetAccount(std::optional<CloudAccount> account) = 0;
+  [[nodiscard]] virtual std::optional<CloudAccount> Account() const = 0;
   // Raised once per completed account sign-in.
   virtual Event<>& SignedIn() = 0;
   // The token of the account just signed in; "" before one is. Never log or show it.

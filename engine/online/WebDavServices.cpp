@@ -121,6 +121,18 @@ std::string WebDavServices::SessionPath() const { return CloudSessionFile(state_
 
 Event<>& WebDavServices::SignedIn() { return state_->signedInEvent; }
 
+void WebDavServices::SetAccount(std::optional<CloudAccount> account) {
+  state_->settingsAccount = std::move(account);
+}
+
+std::optional<CloudAccount> WebDavServices::Account() const {
+  if (state_->settingsAccount) return state_->settingsAccount;
+  // The stored session's, read on the main thread: a small local file.
+  auto stored = CloudSessionFile(state_->dataFolder).Read();
+  if (stored.ok()) return stored.value().account;
+  return std::nullopt;
+}
+
 std::string WebDavServices::AccessToken() const { return state_->accessToken; }
 
 void WebDavServices::SignInAnonymously(const Object* owner, OnlineCallback<void> done) {

@@ -54,6 +54,8 @@ class WebDavServices final : public OnlineServices,
 
   // Sign-up is the server's business: with isSignUp the sign-in is the same.
   void StartSignIn(bool isSignUp, const Object* owner, OnlineCallback<void> done) override;
+  void SetAccount(std::optional<CloudAccount> account) override;
+  [[nodiscard]] std::optional<CloudAccount> Account() const override;
   Event<>& SignedIn() override;
   [[nodiscard]] std::string AccessToken() const override;
 

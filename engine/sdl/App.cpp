@@ -125,7 +125,11 @@ void App::HandleEvent(const SDL_Event& e) {
       break;
     }
     case SDL_KEYDOWN:
-      if (e.key.repeat == 0) Input::KeyDown(KeyName(e.key.keysym.sym));
+      // Backspace repeats while held, as text fields expect; other keys count once.
+      if (e.key.repeat == 0 || e.key.keysym.sym == SDLK_BACKSPACE) Input::KeyDown(KeyName(e.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      Input::TextInput(e.text.text);
       break;
     default:
       break;

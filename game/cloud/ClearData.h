@@ -1,10 +1,15 @@
 #pragma once
-// ClearData: the component of the restart scene "_clear", which clears the old game and loads "_Main"
-// again after a cloud download. The restart itself comes with the cloud save.
+// ClearData: the component of the restart scene "_clear". At its first frame it destroys an active
+// "Main" that is still there, puts the time scale back to 1 and loads "_Main", whose objects all start
+// anew and whose save manager reads the save file the cloud download wrote. Loading a scene drops
+// every tween and delayed call of the scene before it.
 #include "engine/core/Component.h"
 
 namespace brew {
 
-class ClearData : public engine::Component {};
+class ClearData : public engine::Component {
+ protected:
+  void Start() override;
+};
 
 }  // namespace brew

@@ -115,5 +115,7 @@ void AssembleAids(MainAssembly& a);
 // The recipe book, the customer album, the settings panel and the theme chooser's buttons (after
 // AssembleShop, which makes the chooser).
 void AssembleBooks(MainAssembly& a);
+// The cloud save on the hub's object, with its box, overlay, sign-in form and opening button.
+void AssembleCloud(MainAssembly& a);
 
 }  // namespace brew

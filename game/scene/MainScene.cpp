@@ -48,6 +48,7 @@ void BuildMainScene(engine::Scene& s) {
   RegisterPromptTemplates(a, layout);
   AssembleAids(a);
   AssembleBooks(a);
+  AssembleCloud(a);
 }
 
 void BuildClearScene(engine::Scene& s) { s.CreateGameObject("ClearData")->AddComponent<ClearData>(); }

@@ -2,6 +2,7 @@
 
 #include "app/Automation.h"
 #include "app/Script.h"
+#include "engine/input/InputField.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "tests/engine/input/InputTestScene.h"
@@ -55,6 +56,14 @@ TEST_F(Automation, TargetsThatCannotBeReachedFailWithThePath) {
   MakeImage("Block", canvas->transform(), {0, 0}, {1000, 1000});
   ExpectFailure("tap Cauldron", "Cauldron is under the interface (Canvas/Block)");
   EXPECT_EQ(taps, 0);
+}
+
+TEST_F(Automation, TypeWritesIntoTheFocusedFieldOnly) {
+  engine::Image* img = MakeImage("Name", canvas->transform(), {100, 100}, {300, 80});
+  auto* field = img->gameObject()->AddComponent<engine::InputField>();
+  ExpectFailure("type wren", "line 1: type wren: no text field has the focus");
+  RunScript(ParseScript("click Canvas/Name\ntype wren moss\ntype  ไทย"), runner, MakeGameHooks(runner, {}));
+  EXPECT_EQ(field->text(), "wren mossไทย");
 }
 
 TEST_F(Automation, TargetsListsWhatATapOrClickReachesInHierarchyOrder) {

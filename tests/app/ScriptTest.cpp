@@ -94,6 +94,7 @@ TEST(Script, RefusesBadLinesNamingTheLine) {
       {"\ndump now", "line 2: dump takes no argument"},
       {"targets Main", "line 1: targets takes no argument"},
       {"tap", "tap needs an argument"},
+      {"type", "line 1: type needs an argument"},
       {"wait 1\nwait inf", "line 2: wait needs a number of seconds the game can run; not a finite number"},
       {"wait infinity", "not a finite number"},
       {"wait nan", "not a number of seconds"},

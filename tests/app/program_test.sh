@@ -69,6 +69,32 @@ check "a stored volume of 0 stays 0" contains "$work/dv/prefs.json" '"BGMVolume"
 printf 'wait 4\nclick Main/Canvas/Panel/Buttons/ButtonChest\nwait 0.5\nclick Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot4\nwait 0.5\nclick Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot5\n' > "$work/slots.txt"
 "$bin" --headless --data-dir "$work/d2" --script "$work/slots.txt" > /dev/null 2> "$work/err_slots"
 check "a script reaches the chest's fourth slot, and no fifth" contains "$work/err_slots" "script line 6: click Main/Canvas/ChestArea/Slide/Storage/View/Slots/ItemSlot5: no active object at"
+# The settings' cloud button opens the sign-in form, whose fields a script types into; a server that
+# does not answer leaves the form open, stores no session and never logs the password. A `type` with
+# no field focused stops the script at its line.
+cat > "$work/cloud.txt" <<'S'
+wait 4
+click Main/Canvas/Panel/Top/ButtonSetting
+wait 0.5
+click Main/Canvas/Setting/Box/Cloud/ButtonCloud
+wait 0.5
+click Main/Canvas/CloudSignIn/Box/Server
+type https://127.0.0.1:1/dav/
+click Main/Canvas/CloudSignIn/Box/User
+type wren
+click Main/Canvas/CloudSignIn/Box/Password
+type hunter-secret-9
+click Main/Canvas/CloudSignIn/Box/ButtonSignIn
+wait 1
+click Main/Canvas/CloudSignIn/Box/ButtonCancel
+type lost
+S
+env -u BREWHOLLOW_CLOUD_URL -u BREWHOLLOW_CLOUD_USER -u BREWHOLLOW_CLOUD_PASSWORD \
+  "$bin" --headless --data-dir "$work/d2" --script "$work/cloud.txt" > /dev/null 2> "$work/err_cloud"
+check "the typed account is tried" contains "$work/err_cloud" "Cloud sign-in failed: Network"
+check "a type with no field focused stops the script" contains "$work/err_cloud" "script line 15: type lost: no text field has the focus"
+check "the password is never logged" sh -c "! grep -qF hunter-secret-9 '$work/err_cloud'"
+check "a failed sign-in stores no session" test ! -e "$work/d2/cloud-session.json"
 # The share button's picture in a headless run is the drawn frame (the shop), not a flat picture.
 printf 'wait 4\nclick Main/Canvas/Panel/Top/ButtonShare\n' > "$work/share.txt"
 "$bin" --headless --size 540x960 --data-dir "$work/d2" --script "$work/share.txt" > /dev/null 2> "$work/errshare"

@@ -32,6 +32,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiRaycaster.h"
+#include "game/cloud/CloudSave.h"
+#include "game/cloud/CloudSignIn.h"
 #include "game/interface/catalog/CatalogBox.h"
 #include "game/interface/catalog/ItemCatalog.h"
 #include "game/interface/panels/UIManager.h"
@@ -262,6 +264,17 @@ void SoakPlayer::CheckAll() {
   // The game holds still only for a moment (the saved notice): a standing clock is a frozen game.
   stillFrames_ = engine::Time::timeScale == 0 ? stillFrames_ + 1 : 0;
   if (stillFrames_ > 5 * kFps) throw SoakFailure("the game's clock has stood still for 5 s");
+  // The cloud's loading overlay shows only under the open sign-in form or while a request runs,
+  // which ends within its time-out.
+  bool overlay = false;
+  if (const GameManager* hub = GameManager::Ins.get())
+    if (const CloudSave* cloud = hub->gameObject()->GetComponent<CloudSave>()) {
+      const engine::GameObject* loading = cloud->loading.get();
+      const CloudSignIn* form = cloud->signIn.get();
+      overlay = loading != nullptr && loading->activeSelf() && (form == nullptr || !form->isOpen());
+    }
+  overlayFrames_ = overlay ? overlayFrames_ + 1 : 0;
+  if (overlayFrames_ > 75 * kFps) throw SoakFailure("the cloud's loading overlay has stayed up for 75 s");
 }
 
 void SoakPlayer::Frames(long long n) {
@@ -655,6 +668,14 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back(
       {"close the rating prompt", 2, [this] { return ClickPath("Main/Canvas/RateBox/Box/ButtonClose"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
+  a.push_back({"click the settings' cloud button", 1,
+               [this] { return ClickPath("Main/Canvas/Setting/Box/Cloud/ButtonCloud"); }});
+  a.push_back({"click sign in on the cloud form", 1,
+               [this] { return ClickPath("Main/Canvas/CloudSignIn/Box/ButtonSignIn"); }});
+  a.push_back({"click cancel on the cloud form", 2,
+               [this] { return ClickPath("Main/Canvas/CloudSignIn/Box/ButtonCancel"); }});
+  a.push_back(
+      {"close the cloud box", 1, [this] { return ClickPath("Main/Canvas/CloudBox/Box/ButtonClose"); }});
   a.push_back({"pause and resume", 2, [this] {
                  const std::string e = Pause();
                  engine::SceneManager::SendApplicationPause(false);

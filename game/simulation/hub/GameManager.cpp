@@ -211,6 +211,17 @@ void GameManager::OnApplicationPause(bool paused) {
   saving = false;
 }
 
+bool GameManager::SaveForUpload() {
+  SaveManager* manager = save.get();
+  if (manager == nullptr || !manager->data) return false;
+  // The goods in flight land and the live state is copied first, so that the uploaded record pays no
+  // customer and credits no coin a second time where it is downloaded.
+  if (ProductManager* rewards = productManager.get()) rewards->LandGoods();
+  CopyLiveState();
+  manager->Save(false);
+  return manager->saveError.empty();
+}
+
 void GameManager::SaveAll() {
   // Goods flying to the storage chest land first, so that the record holds each where it was going.
   if (ProductManager* rewards = productManager.get()) rewards->LandGoods();

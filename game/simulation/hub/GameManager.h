@@ -99,6 +99,9 @@ class GameManager : public engine::Component {
   void RemoveTutorial();
   // The HUD's save button.
   void ForceSave();
+  // The save before a cloud upload: the live state copied into the record as a full save does it,
+  // written without a new save date. False when the file could not be written (see SaveManager).
+  bool SaveForUpload();
 
   // Applies a bought catalog entry behind the input block: records it in `unlocked`, moves the camera,
   // places its object or raises what it grants, plays its effect after 0.4 s and ends after 1.5 s

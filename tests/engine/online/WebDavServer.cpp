@@ -134,7 +134,10 @@ void WebDavServer::Start() {
          << "server.port = " << port_ << "\n"
          << "server.modules = (\"mod_auth\", \"mod_authn_file\", \"mod_webdav\", \"mod_openssl\")\n"
          << "server.errorlog = \"" << (dir_ / "error.log").string() << "\"\n"
-         << "server.upload-dirs = (\"" << (dir_ / "uploads").string() << "\")\n"
+         << "server.upload-dirs = (\"" << (dir_ / "uploads").string()
+         << "\")\n"
+         // Tests write files beneath the server: it must not answer from what it saw of them before.
+         << "server.stat-cache-engine = \"disable\"\n"
          << "ssl.engine = \"enable\"\n"
          << "ssl.pemfile = \"" << TheCertificate().cert.string() << "\"\n"
          << "ssl.privkey = \"" << TheCertificate().key.string() << "\"\n"
