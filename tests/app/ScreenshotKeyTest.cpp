@@ -18,6 +18,7 @@
 #include "game/interface/utilities/ScreenshotSnaper.h"
 #include "tests/app/ShareFixture.h"
 #include "tests/support/JpegFiles.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace brew {
 namespace {
@@ -50,6 +51,7 @@ TEST_F(ScreenshotKey, HeadlessTheKeyWritesAJpegOfTheFrameAndTheShareStaysAPng) {
   engine::Screen::width = 540;
   engine::Screen::height = 960;
   app::OffscreenFrontEnd pictures;
+  const testing::ScopedEnv onlyOurs{"BREWHOLLOW_SCREENSHOT_SNAPER", "off"};  // the scene's takes none
   Play();
   const fs::path folder = dir / "shots";
   auto* snaper = scene().CreateGameObject("Snaper")->AddComponent<ScreenshotSnaper>();

@@ -23,6 +23,7 @@
 #include "game/state/ContentLoader.h"
 #include "tests/app/ShareFixture.h"
 #include "tests/support/JpegFiles.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace brew {
 namespace {
@@ -37,6 +38,7 @@ TEST_F(WindowScreenshotKey, InAWindowTheKeyWritesAJpegOfTheFrameTheWindowShowed)
   engine::sdl::Window window;
   auto app = std::make_unique<engine::sdl::App>(window, sprites, fonts);
   app->framesPerSecond = 0;
+  const testing::ScopedEnv onlyOurs{"BREWHOLLOW_SCREENSHOT_SNAPER", "off"};  // the scene's takes none
   Play();
   const fs::path folder = dir / "shots";
   auto* snaper = scene().CreateGameObject("Snaper")->AddComponent<ScreenshotSnaper>();

@@ -107,6 +107,7 @@ TEST_F(UtilitiesTest, ARemoverTakesItsObjectAwayInRealTimeUnlessDisabledFirst) {
 TEST_F(UtilitiesTest, TheScreenshotKeyTakesOneCaptureForOnePress) {
   const testing::ScopedEnv utc{"TZ", "UTC"};
   ::tzset();
+  const testing::ScopedEnv onlyOurs{"BREWHOLLOW_SCREENSHOT_SNAPER", "off"};  // the scene's takes none
   Play();
   const fs::path folder = dir / "shots";
   auto* snaper = scene().CreateGameObject("Snaper")->AddComponent<ScreenshotSnaper>();
@@ -147,6 +148,7 @@ TEST_F(UtilitiesTest, AScreenshotThatCannotBeMadeSaysSoAndLeavesNoFile) {
     bool encodes;        // and it gives bytes
     bool folderIsAFile;  // the folder's path is taken by a file
   };
+  const testing::ScopedEnv onlyOurs{"BREWHOLLOW_SCREENSHOT_SNAPER", "off"};  // the scene's takes none
   Play();
   for (const Case& c :
        {Case{"no JPEG encoder", false, false, false}, Case{"the encoder fails", true, false, false},
