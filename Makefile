@@ -1,7 +1,7 @@
 # Brewhollow: the two commands a newcomer needs are `make run` and `make test`.
 
 PACKAGES := g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            nlohmann-json3-dev libssl-dev libsdl2-dev libsdl2-ttf-dev libpng-dev \
+            nlohmann-json3-dev libssl-dev libsdl2-dev libsdl2-ttf-dev libpng-dev libjpeg62-turbo-dev \
             fonts-noto-color-emoji fonts-noto-core fonts-tlwg-loma-otf clang clang-format python3 \
             libcurl4-openssl-dev libexpat1-dev lighttpd lighttpd-mod-webdav lighttpd-mod-openssl openssl \
             libthai-dev libicu-dev

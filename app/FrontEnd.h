@@ -3,9 +3,11 @@
 // own ("brewhollow-sdl.so" beside the program, see FrontEndModule) that is loaded only when a window
 // opens or the first picture of a headless run is drawn, so that a headless run without pictures never
 // maps the graphics and sound libraries. Nothing here names the libraries the module is made of.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/ScreenCapture.h"
 
@@ -63,11 +65,13 @@ class FrontEnd {
   // The art and fonts are read here; throws std::runtime_error when they or the renderer fail.
   [[nodiscard]] virtual std::unique_ptr<OffscreenPictures> MakePictures(
       const std::string& contentFolder) const = 0;
+  // The JPEG file bytes of a capture; empty when the image is invalid or cannot be encoded.
+  [[nodiscard]] virtual std::vector<std::uint8_t> EncodeJpeg(const engine::RgbImage& image) const = 0;
 };
 
 // The module's one entry point: a C function of this name returning its FrontEnd, which lives as long
 // as the module. The number changes whenever these classes do, so that a stale module is refused.
 using FrontEndEntry = const FrontEnd*();
-inline constexpr const char* kFrontEndEntry = "brewhollow_front_end_1";
+inline constexpr const char* kFrontEndEntry = "brewhollow_front_end_2";
 
 }  // namespace brew::app

@@ -1,6 +1,7 @@
 #include "app/OffscreenFrontEnd.h"
 
 #include "engine/core/SceneManager.h"
+#include "engine/platform/ImageEncoder.h"
 #include "game/state/ContentLoader.h"
 
 namespace brew::app {
@@ -20,19 +21,27 @@ class FrontEndCapture final : public engine::ScreenCapture {
 
 OffscreenFrontEnd::OffscreenFrontEnd() {
   engine::ScreenCapture::Install(std::make_unique<FrontEndCapture>(*this));
+  engine::SetJpegEncoder([this](const engine::RgbImage& image) { return EncodeJpeg(image); });
 }
 
 OffscreenFrontEnd::~OffscreenFrontEnd() {
+  engine::SetJpegEncoder({});
   engine::ScreenCapture::Install(nullptr);
   pictures_.reset();
 }
 
+const FrontEnd& OffscreenFrontEnd::frontEnd() {
+  if (!module_) module_.emplace();
+  return module_->frontEnd();
+}
+
 OffscreenPictures& OffscreenFrontEnd::pictures() {
-  if (!pictures_) {
-    if (!module_) module_.emplace();
-    pictures_ = module_->frontEnd().MakePictures(ContentFolder());
-  }
+  if (!pictures_) pictures_ = frontEnd().MakePictures(ContentFolder());
   return *pictures_;
+}
+
+std::vector<std::uint8_t> OffscreenFrontEnd::EncodeJpeg(const engine::RgbImage& image) {
+  return frontEnd().EncodeJpeg(image);
 }
 
 engine::RgbImage OffscreenFrontEnd::Render() { return pictures().Render(engine::SceneManager::active()); }

@@ -1,7 +1,9 @@
 // The front-end module: the program's FrontEnd over the SDL2 window, drawing, fonts and sound. Built
 // only into brewhollow-sdl.so, whose engine and game symbols come from the program that loads it.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/FrontEnd.h"
 #include "engine/audio/AudioManager.h"
@@ -11,6 +13,7 @@
 #include "engine/sdl/App.h"
 #include "engine/sdl/Capture.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/Jpeg.h"
 #include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SpriteBook.h"
@@ -86,13 +89,16 @@ class SdlFrontEnd final : public FrontEnd {
       const std::string& contentFolder) const override {
     return std::make_unique<SdlOffscreenPictures>(contentFolder);
   }
+  [[nodiscard]] std::vector<std::uint8_t> EncodeJpeg(const engine::RgbImage& image) const override {
+    return engine::sdl::EncodeJpeg(image);
+  }
 };
 
 }  // namespace
 }  // namespace brew::app
 
 // The entry point the program looks up (kFrontEndEntry); the front-end has no state of its own.
-extern "C" __attribute__((visibility("default"))) const brew::app::FrontEnd* brewhollow_front_end_1() {
+extern "C" __attribute__((visibility("default"))) const brew::app::FrontEnd* brewhollow_front_end_2() {
   static const brew::app::SdlFrontEnd frontEnd;
   return &frontEnd;
 }

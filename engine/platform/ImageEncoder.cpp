@@ -4,11 +4,16 @@
 
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace engine {
 
 namespace {
 ImageEncoder& Encoder() {
+  static ImageEncoder encoder;
+  return encoder;
+}
+ImageEncoder& JpegEncoder() {
   static ImageEncoder encoder;
   return encoder;
 }
@@ -46,5 +51,13 @@ std::vector<std::uint8_t> EncodeCapture(const RgbImage& image) {
 }
 
 void SetImageEncoder(ImageEncoder encoder) { Encoder() = std::move(encoder); }
+
+std::vector<std::uint8_t> EncodeJpeg(const RgbImage& image) {
+  const ImageEncoder& encoder = JpegEncoder();
+  if (!encoder || !image.valid()) return {};
+  return encoder(image);
+}
+
+void SetJpegEncoder(ImageEncoder encoder) { JpegEncoder() = std::move(encoder); }
 
 }  // namespace engine

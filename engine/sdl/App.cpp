@@ -13,7 +13,9 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ImageEncoder.h"
 #include "engine/sdl/Capture.h"
+#include "engine/sdl/Jpeg.h"
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/Window.h"
@@ -38,11 +40,13 @@ App::App(Window& window, const SpriteBook& sprites, Fonts& fonts)
   lastFrame_ = SDL_GetPerformanceCounter();
   ScreenCapture::Install(std::make_unique<WindowScreenCapture>(*this));
   Clipboard::Install(std::make_unique<SdlClipboard>());
+  SetJpegEncoder([](const RgbImage& image) { return sdl::EncodeJpeg(image); });
 }
 
 App::~App() {
   ScreenCapture::Install(nullptr);
   Clipboard::Install(nullptr);
+  SetJpegEncoder({});
 }
 
 void App::Run() {

@@ -50,7 +50,7 @@ class App {
   void RequestShot(std::string file, std::function<void(const std::string& error)> done = {});
   // The frame being drawn when asked between drawing and presenting (end-of-frame calls), else the
   // active scene drawn anew as it stands. The App installs this as the platform's ScreenCapture
-  // (and SDL's clipboard as its Clipboard) while it lives.
+  // (SDL's clipboard as its Clipboard, and the JPEG encoder of Jpeg.h as the JPEG one) while it lives.
   [[nodiscard]] Picture CaptureFrame();
 
   // Runs after the window's events are fed to engine::Input and dispatched, before Update.

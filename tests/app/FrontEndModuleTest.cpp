@@ -46,7 +46,7 @@ TEST(FrontEndModule, RefusesWhatIsNotTheModuleSayingWhy) {
       {(dir / "missing.so").string(), "no such file"},
       {dir.string(), "no such file"},
       {text, "text.so"},
-      {library, "has no brewhollow_front_end_1"},
+      {library, std::string("has no ") + kFrontEndEntry},
   };
   for (const auto& c : cases) {
     if (c.file == library && !std::filesystem::exists(library)) continue;

@@ -263,6 +263,7 @@ run --data-dir "$work/lk" --export-save "$work/lk.json" 2> /dev/null
 check "an export reads a folder in use" contains "$work/lk.json" '"tut": false'
 # A headless run that takes no picture never maps the window, drawing and sound libraries.
 check "a headless run without pictures maps no SDL" test "$(grep -c 'SDL' "/proc/$first/maps")" -eq 0
+check "a headless run without pictures maps no JPEG library" test "$(grep -c 'libjpeg' "/proc/$first/maps")" -eq 0
 kill -TERM "$first"
 wait "$first"
 check "SIGTERM ends a headless run cleanly" test $? -eq 0

@@ -24,11 +24,16 @@ void ScreenshotSnaper::Update() {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   const std::vector<std::uint8_t> bytes =
-      engine::EncodeCapture(engine::ScreenCapture::Current().CaptureScreen());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (bytes.empty() || !out) engine::Log::Warning("the screenshot could not be written: " + file);
+      engine::EncodeJpeg(engine::ScreenCapture::Current().CaptureScreen());
+  // A capture that could not be encoded leaves no file behind, not even an empty one.
+  bool written = false;
+  if (!bytes.empty()) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    written = static_cast<bool>(out);
+  }
+  if (!written) engine::Log::Warning("the screenshot could not be written: " + file);
   engine::Log::Info("-- Snap the screenshot!!! --");
 }
 

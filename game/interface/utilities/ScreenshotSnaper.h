@@ -1,8 +1,8 @@
 #pragma once
 // ScreenshotSnaper: a developer's aid that writes the screen into a folder when a key goes down:
-// path + "/Screenshot-" + the local date and time as "dd-MMMM-yyyy HHmmss" + ".jpg" (the bytes are the
-// capture's PNG encoding). The scene gives it its key and folder from the settings and leaves it out
-// of release builds unless a setting asks for it (ScreenshotSettings).
+// path + "/Screenshot-" + the local date and time as "dd-MMMM-yyyy HHmmss" + ".jpg", the capture as a
+// JPEG by the front-end's encoder (engine::EncodeJpeg). The scene gives it its key and folder from the
+// settings and leaves it out of release builds unless a setting asks for it (ScreenshotSettings).
 #include <ctime>
 #include <string>
 

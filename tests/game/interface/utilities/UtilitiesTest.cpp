@@ -2,14 +2,18 @@
 // screenshot key and the finger that follows the pointer, and the settings that switch the aids.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/platform/ImageEncoder.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/platform/ScreenCapture.h"
 #include "engine/ui/Image.h"
@@ -31,6 +35,7 @@ class UtilitiesTest : public testing::GameSceneFixture {
   void TearDown() override {
     engine::Time::timeScale = 1;
     engine::SetLinkSpawner({});
+    engine::SetJpegEncoder({});
     GameSceneFixture::TearDown();
   }
   void Play() {
@@ -43,6 +48,10 @@ class UtilitiesTest : public testing::GameSceneFixture {
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(folder, ec)) out.push_back(e.path());
     return out;
+  }
+  [[nodiscard]] static std::vector<std::uint8_t> Bytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
 };
 
@@ -98,6 +107,7 @@ TEST_F(UtilitiesTest, ARemoverTakesItsObjectAwayInRealTimeUnlessDisabledFirst) {
 TEST_F(UtilitiesTest, TheScreenshotKeyTakesOneCaptureForOnePress) {
   const testing::ScopedEnv utc{"TZ", "UTC"};
   ::tzset();
+  const testing::ScopedEnv onlyOurs{"BREWHOLLOW_SCREENSHOT_SNAPER", "off"};  // the scene's takes none
   Play();
   const fs::path folder = dir / "shots";
   auto* snaper = scene().CreateGameObject("Snaper")->AddComponent<ScreenshotSnaper>();
@@ -107,16 +117,65 @@ TEST_F(UtilitiesTest, TheScreenshotKeyTakesOneCaptureForOnePress) {
   engine::Input::KeyDown("s");  // another key
   Frames(3);
   EXPECT_TRUE(FilesIn(folder).empty());
+  // The front-end's encoder, standing in for the module's: the capture it is given, the bytes it makes.
+  std::vector<engine::RgbImage> encoded;
+  const std::vector<std::uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3, 0xFF, 0xD9};
+  engine::SetJpegEncoder([&](const engine::RgbImage& image) {
+    encoded.push_back(image);
+    return jpeg;
+  });
   engine::Input::KeyDown("space");  // held from here: the front-end reports the press once
   Frames(30);
   const std::vector<fs::path> files = FilesIn(folder);
   ASSERT_EQ(files.size(), 1U);
   EXPECT_EQ(files[0].filename().string().rfind("Screenshot-", 0), 0U);
   EXPECT_EQ(files[0].extension(), ".jpg");
-  EXPECT_GT(fs::file_size(files[0]), 0U);
+  EXPECT_EQ(Bytes(files[0]), jpeg) << "the file holds the encoder's bytes";
+  ASSERT_EQ(encoded.size(), 1U);
+  EXPECT_EQ(encoded[0].width, engine::Screen::width) << "the screen at its own resolution";
+  EXPECT_EQ(encoded[0].height, engine::Screen::height);
   EXPECT_GE(log->IndexOf("-- Snap the screenshot!!! --"), 0);
+  EXPECT_FALSE(log->Contains("could not be written"));
   EXPECT_EQ(snaper->FileFor(1804507389), folder.string() + "/Screenshot-08-March-2027 120309.jpg");
   ::tzset();
+}
+
+// A capture that is not encoded or cannot be written says so and leaves no file, not even an empty one.
+TEST_F(UtilitiesTest, AScreenshotThatCannotBeMadeSaysSoAndLeavesNoFile) {
+  struct Case {
+    const char* name;
+    bool encoder;        // a JPEG encoder is installed
+    bool encodes;        // and it gives bytes
+    bool folderIsAFile;  // the folder's path is taken by a file
+  };
+  const testing::ScopedEnv onlyOurs{"BREWHOLLOW_SCREENSHOT_SNAPER", "off"};  // the scene's takes none
+  Play();
+  for (const Case& c :
+       {Case{"no JPEG encoder", false, false, false}, Case{"the encoder fails", true, false, false},
+        Case{"the folder cannot be made", true, true, true}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path folder = dir / c.name;
+    if (c.folderIsAFile) std::ofstream(folder) << "taken";
+    engine::SetJpegEncoder({});
+    if (c.encoder)
+      engine::SetJpegEncoder([&c](const engine::RgbImage&) {
+        return c.encodes ? std::vector<std::uint8_t>{0xFF, 0xD8, 0xFF, 0xD9} : std::vector<std::uint8_t>{};
+      });
+    log->lines.clear();
+    auto* snaper = scene().CreateGameObject("Snaper")->AddComponent<ScreenshotSnaper>();
+    snaper->path = folder.string();
+    Frames(1);
+    engine::Input::KeyDown("space");
+    Frames(2);
+    if (c.folderIsAFile)
+      EXPECT_TRUE(fs::is_regular_file(folder));
+    else
+      EXPECT_TRUE(FilesIn(folder).empty());
+    EXPECT_TRUE(log->Contains("the screenshot could not be written: " + folder.string() + "/Screenshot-"));
+    EXPECT_GE(log->IndexOf("-- Snap the screenshot!!! --"), 0);
+    scene().Destroy(snaper->gameObject());
+    Frames(1);
+  }
 }
 
 TEST_F(UtilitiesTest, TheFingerShowsThePressFromTheFrameOfThePressToTheFrameOfTheRelease) {
