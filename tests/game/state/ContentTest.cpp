@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Scene.h"
+#include "engine/json/QuickParse.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/Database.h"
 #include "game/state/SaveData.h"
@@ -1048,6 +1049,25 @@ TEST_F(ShippedContentTest, BrokenShippedCopyNamesFileAndPath) {
   const fs::path shipped = ContentFolder();
   for (const char* f : kFiles) ASSERT_TRUE(fs::exists(shipped / f)) << f;
   RunMutations(shipped, dir / "broken");
+}
+
+// Every shipped content file is read by the quick reader, to the tree the library's parser builds.
+TEST(ContentQuickRead, EveryShippedFileReadsToTheLibrarysTree) {
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(ContentFolder())) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto quick = engine::QuickParse::Parse(text.str());
+    ASSERT_TRUE(quick.has_value());
+    const Json library = Json::parse(text.str());
+    EXPECT_EQ(quick->dump(), library.dump());
+    EXPECT_EQ(*quick, library);
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace
