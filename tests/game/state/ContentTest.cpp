@@ -975,6 +975,41 @@ TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
   }
 }
 
+// The files after the first are read while the tables before them are built: with several files at
+// fault, the one named is still the first that the loading comes to, a fault of its tables included.
+TEST_F(ContentTest, TheFirstFaultyFileInLoadingOrderIsNamed) {
+  struct Case {
+    std::map<std::string, std::string> broken;  // a file and its text; "" removes it
+    const char* named;
+  };
+  const Case cases[] = {
+      {{{"trees.json", "["}, {"sounds.json", ""}}, "content/trees.json: not valid JSON"},
+      {{{"catalog.json", R"({"catalog": 5, "unlock": {}})"}, {"gems.json", "["}, {"sounds.json", "["}},
+       "content/catalog.json: /catalog: expected an object"},
+      {{{"thanks.json", ""}, {"sounds.json", "{"}}, "content/thanks.json: cannot open"},
+      {{{"items.json", "{\"counter1\": {"}, {"recipes.json", ""}, {"fonts.json", "["}},
+       "content/items.json: not valid JSON"},
+      {{{"fonts.json", "[1]"}, {"new_game.json", "["}, {"tutorial.json", ""}},
+       "content/fonts.json: /: expected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    const fs::path folder = WriteContent(MinimalContent());
+    for (const auto& [file, text] : c.broken) {
+      if (text.empty())
+        fs::remove(folder / file);
+      else
+        WriteText(folder / file, text);
+    }
+    try {
+      (void)LoadContent(folder.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.named, 0), 0U) << e.what();
+    }
+  }
+}
+
 TEST_F(ContentTest, DatabaseLoadsTheContentFolderInItsCreationStep) {
   const fs::path folder = WriteContent(MinimalContent());
   ::setenv("BREWHOLLOW_CONTENT", folder.c_str(), 1);
