@@ -16,19 +16,22 @@
 #include "game/simulation/spots/ItemTemplates.h"
 #include "game/state/ContentFile.h"
 #include "game/state/ContentLoader.h"
+#include "game/state/ContentReadAhead.h"
 #include "game/state/EffectLooks.h"
 
 namespace brew {
 
 void BuildMainScene(engine::Scene& s) {
   const std::string folder = ContentFolder();
+  // The tables' files are read ahead from here on, beside sprites.json.
+  ContentReadAhead ahead(folder);
   // sprites.json is read once: every file below that names a sprite checks it against these names.
   const SpriteNames sprites = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder));
   // The tables load on a worker while this thread reads the looks and the layout; nothing is
   // registered before all of them have loaded, and a fault of the tables is the one reported when
   // several files are at fault, as when they are read one after another.
-  std::future<ContentTables> loading =
-      std::async(std::launch::async, [&folder, &sprites] { return LoadContent(folder, sprites); });
+  std::future<ContentTables> loading = std::async(
+      std::launch::async, [&folder, &sprites, &ahead] { return LoadContent(folder, sprites, ahead); });
   std::optional<OrderedMap<std::string, EffectLook>> effectLooks;
   std::optional<ItemLooks> itemLooks;
   std::optional<CustomerLook> walkerLook;

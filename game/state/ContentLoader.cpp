@@ -5,20 +5,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <sstream>
-#include <stop_token>
 #include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/SoundBook.h"
 #include "game/state/ContentFile.h"
+#include "game/state/ContentReadAhead.h"
 #include "game/state/PotionColour.h"
 #include "game/state/SaveData.h"
 #include "game/state/ThaiText.h"
@@ -114,46 +112,6 @@ class Doc : public ContentFile {
   }
 };
 
-// The content files after the first, read on a worker in the order the loader takes them while the
-// loader builds the tables of those before. Each is taken once, when the loader comes to it; a file that
-// cannot be read fails then, with the fault that reading it there gives, so the first fault in the
-// loader's order is still the one reported. The worker stops at the next file once the loader is gone.
-class ReadAhead {
- public:
-  ReadAhead(const std::string& folder, std::initializer_list<const char*> files) : folder_(folder) {
-    for (const char* file : files) {
-      files_.emplace_back(file);
-      tasks_.emplace_back([folder, name = std::string(file)] { return ContentFile::Read(folder, name); });
-      documents_.push_back(tasks_.back().get_future());
-    }
-    worker_ = std::jthread([this](const std::stop_token& stop) {
-      for (auto& task : tasks_) {
-        if (stop.stop_requested()) return;
-        task();
-      }
-    });
-  }
-  ReadAhead(const ReadAhead&) = delete;
-  ReadAhead& operator=(const ReadAhead&) = delete;
-  ~ReadAhead() {
-    worker_.request_stop();
-    worker_.join();
-  }
-
-  engine::JsonDocument Take(const std::string& file) {
-    for (std::size_t i = 0; i < files_.size(); ++i)
-      if (files_[i] == file && documents_[i].valid()) return documents_[i].get();
-    return ContentFile::Read(folder_, file);
-  }
-
- private:
-  std::string folder_;
-  std::vector<std::string> files_;
-  std::vector<std::packaged_task<engine::JsonDocument()>> tasks_;
-  std::vector<std::future<engine::JsonDocument>> documents_;
-  std::jthread worker_;
-};
-
 // A record: an object whose keys are all among the allowed ones.
 class Rec {
  public:
@@ -240,8 +198,9 @@ bool IsGood(NameList::ItemType type) {
   return type == NameList::ItemType::Product || type == NameList::ItemType::Ingredient;
 }
 
-void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "items.json", sprites);
+void LoadItems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+               ContentTables& t) {
+  const Doc doc(ahead.Take("items.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
     const Rec r(
@@ -276,7 +235,8 @@ void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTab
   }
 }
 
-void LoadTrees(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadTrees(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+               ContentTables& t) {
   const Doc doc(ahead.Take("trees.json"), folder, sprites);
   const Json& list = doc.Array(doc.root, "");
   if (list.empty()) doc.Fail("", "the plant list is empty");
@@ -293,7 +253,8 @@ void LoadTrees(ReadAhead& ahead, const std::string& folder, const SpriteNames& s
              std::string("the first plant kind must be \"") + kTutorialPlant + "\": the tutorial grows it");
 }
 
-void LoadRecipes(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadRecipes(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
   const Doc doc(ahead.Take("recipes.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
@@ -356,7 +317,8 @@ void CheckPotions(const std::string& folder, const SpriteNames& sprites, const C
   }
 }
 
-void LoadCatalog(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
   using UT = NameList::UnlockType;
   const Doc doc(ahead.Take("catalog.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"catalog", "unlock"});
@@ -503,7 +465,7 @@ int CatalogGems(const ContentTables& t) {
   return gems;
 }
 
-void LoadCustomers(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+void LoadCustomers(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                    ContentTables& t) {
   const Doc doc(ahead.Take("customers.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
@@ -520,7 +482,8 @@ void LoadCustomers(ReadAhead& ahead, const std::string& folder, const SpriteName
       doc.Fail("", std::string("missing customer kind \"") + required + "\"");
 }
 
-void LoadGems(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadGems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+              ContentTables& t) {
   const Doc doc(ahead.Take("gems.json"), folder, sprites);
   const Json& rows = doc.Array(doc.root, "");
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -548,7 +511,8 @@ void LoadGems(ReadAhead& ahead, const std::string& folder, const SpriteNames& sp
   }
 }
 
-void LoadMessages(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadMessages(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                  ContentTables& t) {
   const Doc doc(ahead.Take("messages.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const Rec r(doc, value, ContentFile::Child("", key), {"TH", "EN", "ES", "FR"});
@@ -568,7 +532,8 @@ void LoadMessages(ReadAhead& ahead, const std::string& folder, const SpriteNames
     if (!t.messages.ContainsKey(required)) doc.Fail("", std::string("missing message \"") + required + "\"");
 }
 
-void LoadRemarks(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadRemarks(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
   const Doc doc(ahead.Take("remarks.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"messageLow", "messageMid", "messageHigh"});
   auto tier = [&](const char* key, CustomerMessageScript& out) {
@@ -591,7 +556,8 @@ void LoadRemarks(ReadAhead& ahead, const std::string& folder, const SpriteNames&
   tier("messageHigh", t.messageHigh);
 }
 
-void LoadThemes(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadThemes(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                ContentTables& t) {
   const Doc doc(ahead.Take("themes.json"), folder, sprites);
   std::optional<std::size_t> count;
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
@@ -625,7 +591,8 @@ void LoadThemes(ReadAhead& ahead, const std::string& folder, const SpriteNames& 
                                std::to_string(t.themes.At("TableSpot").size()));
 }
 
-void LoadFonts(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadFonts(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+               ContentTables& t) {
   const Doc doc(ahead.Take("fonts.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"TH", "EN", "ES", "FR"});
   for (const char* lang : kLanguages) {
@@ -641,7 +608,8 @@ void LoadFonts(ReadAhead& ahead, const std::string& folder, const SpriteNames& s
 
 // The register's caps. A register at 0 takes a coin only while the coin stays below its cap, so a good
 // whose larger coin reaches the smallest cap could never be paid into it: such content is refused.
-void LoadCashier(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadCashier(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
   const Doc doc(ahead.Take("cashier.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"levelCoinMax"});
   const std::string path = top.At("levelCoinMax");
@@ -684,7 +652,8 @@ void LoadCashier(ReadAhead& ahead, const std::string& folder, const SpriteNames&
 }
 
 // The new game's layout: every item placed is an item of items.json.
-void LoadNewGame(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadNewGame(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
   const Doc doc(ahead.Take("new_game.json"), folder, sprites);
   t.newGameLayout = ReadNewGameLayout(doc);
   for (const auto& [spot, item] : t.newGameLayout)
@@ -692,7 +661,7 @@ void LoadNewGame(ReadAhead& ahead, const std::string& folder, const SpriteNames&
 }
 
 // The tutorial's four messages and the theme thank-you's two, in every language.
-void LoadTutorialTexts(ReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+void LoadTutorialTexts(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                        ContentTables& t) {
   {
     const Doc doc(ahead.Take("tutorial.json"), folder, sprites);
@@ -754,7 +723,7 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
 
 // The sound and music recipes: read as the sound device reads them, so that a fault stops every run,
 // the headless ones too.
-void CheckSounds(ReadAhead& ahead, const std::string& folder) {
+void CheckSounds(ContentReadAhead& ahead, const std::string& folder) {
   const ContentFile f(ahead.Take("sounds.json"), folder);
   static_cast<void>(engine::SoundBook::Read(f));
 }
@@ -766,11 +735,13 @@ ContentTables LoadContent(const std::string& folder) {
 }
 
 ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites) {
+  ContentReadAhead ahead(folder);
+  return LoadContent(folder, sprites, ahead);
+}
+
+ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites, ContentReadAhead& ahead) {
   ContentTables t;
-  ReadAhead ahead(folder, {"trees.json", "recipes.json", "catalog.json", "customers.json", "gems.json",
-                           "messages.json", "remarks.json", "themes.json", "fonts.json", "cashier.json",
-                           "new_game.json", "tutorial.json", "thanks.json", "sounds.json"});
-  LoadItems(folder, sprites, t);
+  LoadItems(ahead, folder, sprites, t);
   LoadTrees(ahead, folder, sprites, t);
   LoadRecipes(ahead, folder, sprites, t);
   CheckPotions(folder, sprites, t);
