@@ -58,7 +58,7 @@ void JsonDocument::ParseInto(std::string_view text, const KeyWatch& watch) {
       return;
     }
     *root_ = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax fault, or a number out of range
     FailDocument(std::string("not valid JSON: ") + e.what());
   }
 }
