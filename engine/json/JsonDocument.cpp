@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engine/json/QuickParse.h"
+
 namespace engine {
 
 JsonDocument::JsonDocument(std::string label, Raise raise)
@@ -40,6 +42,13 @@ JsonDocument JsonDocument::FromText(std::string_view text, std::string label, Ra
 }
 
 void JsonDocument::ParseInto(std::string_view text, const KeyWatch& watch) {
+  // The quick reader takes the common text; what it gives up on the library reads, or names the fault.
+  QuickParse::Keys keys;
+  if (auto quick = QuickParse::Parse(text, watch ? &keys : nullptr)) {
+    *root_ = std::move(*quick);
+    for (const auto& [depth, key] : keys) watch(depth, key);
+    return;
+  }
   try {
     if (watch) {
       *root_ = Json::parse(text, [&](int depth, Json::parse_event_t event, Json& parsed) {
@@ -49,7 +58,7 @@ void JsonDocument::ParseInto(std::string_view text, const KeyWatch& watch) {
       return;
     }
     *root_ = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax fault, or a number out of range
     FailDocument(std::string("not valid JSON: ") + e.what());
   }
 }

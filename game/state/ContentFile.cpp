@@ -11,10 +11,18 @@ void RaiseContentError(const std::string& message) { throw ContentError(message)
 
 }  // namespace
 
+engine::JsonDocument ContentFile::Read(const std::string& folder, const std::string& file,
+                                       const KeyWatch& watch) {
+  return JsonDocument::FromFile((std::filesystem::path(folder) / file).string(), "content/" + file,
+                                RaiseContentError, watch);
+}
+
 ContentFile::ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites,
                          const KeyWatch& watch)
-    : JsonDocument(JsonDocument::FromFile((std::filesystem::path(folder) / file).string(), "content/" + file,
-                                          RaiseContentError, watch)),
+    : ContentFile(Read(folder, file, watch), folder, std::move(sprites)) {}
+
+ContentFile::ContentFile(engine::JsonDocument document, const std::string& folder, SpriteNames sprites)
+    : JsonDocument(std::move(document)),
       root(JsonDocument::root()),
       folder_(folder),
       spriteNames_(std::move(sprites)) {}

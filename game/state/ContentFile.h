@@ -24,6 +24,12 @@ class ContentFile : public engine::JsonDocument {
   // A watch sees the member keys as the file is parsed (JsonDocument::FromFile).
   ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites = nullptr,
               const KeyWatch& watch = nullptr);
+  // The file from its document as Read gave it.
+  ContentFile(engine::JsonDocument document, const std::string& folder, SpriteNames sprites = nullptr);
+
+  // The document of folder/file as the constructor reads it, with the same faults.
+  static engine::JsonDocument Read(const std::string& folder, const std::string& file,
+                                   const KeyWatch& watch = nullptr);
 
   using JsonReader::Number;
   // A finite number of at most a million either way.

@@ -12,9 +12,11 @@
 #include <sstream>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/SoundBook.h"
 #include "game/state/ContentFile.h"
+#include "game/state/ContentReadAhead.h"
 #include "game/state/PotionColour.h"
 #include "game/state/SaveData.h"
 #include "game/state/ThaiText.h"
@@ -97,6 +99,8 @@ class Doc : public ContentFile {
  public:
   Doc(const std::string& folder, const std::string& file, SpriteNames sprites)
       : ContentFile(folder, file, std::move(sprites)) {}
+  Doc(engine::JsonDocument document, const std::string& folder, SpriteNames sprites)
+      : ContentFile(std::move(document), folder, std::move(sprites)) {}
 
   template <class E>
   E Enum(const Json& j, const std::string& path, const char* enumName) const {
@@ -194,8 +198,9 @@ bool IsGood(NameList::ItemType type) {
   return type == NameList::ItemType::Product || type == NameList::ItemType::Ingredient;
 }
 
-void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "items.json", sprites);
+void LoadItems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+               ContentTables& t) {
+  const Doc doc(ahead.Take("items.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
     const Rec r(
@@ -230,8 +235,9 @@ void LoadItems(const std::string& folder, const SpriteNames& sprites, ContentTab
   }
 }
 
-void LoadTrees(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "trees.json", sprites);
+void LoadTrees(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+               ContentTables& t) {
+  const Doc doc(ahead.Take("trees.json"), folder, sprites);
   const Json& list = doc.Array(doc.root, "");
   if (list.empty()) doc.Fail("", "the plant list is empty");
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -247,8 +253,9 @@ void LoadTrees(const std::string& folder, const SpriteNames& sprites, ContentTab
              std::string("the first plant kind must be \"") + kTutorialPlant + "\": the tutorial grows it");
 }
 
-void LoadRecipes(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "recipes.json", sprites);
+void LoadRecipes(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
+  const Doc doc(ahead.Take("recipes.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
     const Rec r(doc, value, path, {"potionName", "ingredients", "time"});
@@ -310,9 +317,10 @@ void CheckPotions(const std::string& folder, const SpriteNames& sprites, const C
   }
 }
 
-void LoadCatalog(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
   using UT = NameList::UnlockType;
-  const Doc doc(folder, "catalog.json", sprites);
+  const Doc doc(ahead.Take("catalog.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"catalog", "unlock"});
   const std::string cPath = top.At("catalog");
   for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
@@ -457,8 +465,9 @@ int CatalogGems(const ContentTables& t) {
   return gems;
 }
 
-void LoadCustomers(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "customers.json", sprites);
+void LoadCustomers(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                   ContentTables& t) {
+  const Doc doc(ahead.Take("customers.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const Rec r(doc, value, ContentFile::Child("", key), {"image", "TH", "EN", "ES", "FR"});
     PersonData p;
@@ -473,8 +482,9 @@ void LoadCustomers(const std::string& folder, const SpriteNames& sprites, Conten
       doc.Fail("", std::string("missing customer kind \"") + required + "\"");
 }
 
-void LoadGems(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "gems.json", sprites);
+void LoadGems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+              ContentTables& t) {
+  const Doc doc(ahead.Take("gems.json"), folder, sprites);
   const Json& rows = doc.Array(doc.root, "");
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string path = ContentFile::Child("", i);
@@ -501,8 +511,9 @@ void LoadGems(const std::string& folder, const SpriteNames& sprites, ContentTabl
   }
 }
 
-void LoadMessages(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "messages.json", sprites);
+void LoadMessages(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                  ContentTables& t) {
+  const Doc doc(ahead.Take("messages.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const Rec r(doc, value, ContentFile::Child("", key), {"TH", "EN", "ES", "FR"});
     ConversationScript m;
@@ -521,8 +532,9 @@ void LoadMessages(const std::string& folder, const SpriteNames& sprites, Content
     if (!t.messages.ContainsKey(required)) doc.Fail("", std::string("missing message \"") + required + "\"");
 }
 
-void LoadRemarks(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "remarks.json", sprites);
+void LoadRemarks(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
+  const Doc doc(ahead.Take("remarks.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"messageLow", "messageMid", "messageHigh"});
   auto tier = [&](const char* key, CustomerMessageScript& out) {
     const Rec r(doc, top.Required(key), top.At(key), {"TH", "EN", "ES", "FR"});
@@ -544,8 +556,9 @@ void LoadRemarks(const std::string& folder, const SpriteNames& sprites, ContentT
   tier("messageHigh", t.messageHigh);
 }
 
-void LoadThemes(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "themes.json", sprites);
+void LoadThemes(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                ContentTables& t) {
+  const Doc doc(ahead.Take("themes.json"), folder, sprites);
   std::optional<std::size_t> count;
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
@@ -578,8 +591,9 @@ void LoadThemes(const std::string& folder, const SpriteNames& sprites, ContentTa
                                std::to_string(t.themes.At("TableSpot").size()));
 }
 
-void LoadFonts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "fonts.json", sprites);
+void LoadFonts(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+               ContentTables& t) {
+  const Doc doc(ahead.Take("fonts.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"TH", "EN", "ES", "FR"});
   for (const char* lang : kLanguages) {
     const Rec r(doc, top.Required(lang), top.At(lang), {"font", "size"});
@@ -594,8 +608,9 @@ void LoadFonts(const std::string& folder, const SpriteNames& sprites, ContentTab
 
 // The register's caps. A register at 0 takes a coin only while the coin stays below its cap, so a good
 // whose larger coin reaches the smallest cap could never be paid into it: such content is refused.
-void LoadCashier(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "cashier.json", sprites);
+void LoadCashier(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
+  const Doc doc(ahead.Take("cashier.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"levelCoinMax"});
   const std::string path = top.At("levelCoinMax");
   const Json& caps = doc.Array(top.Required("levelCoinMax"), path);
@@ -637,17 +652,19 @@ void LoadCashier(const std::string& folder, const SpriteNames& sprites, ContentT
 }
 
 // The new game's layout: every item placed is an item of items.json.
-void LoadNewGame(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
-  const Doc doc(folder, "new_game.json", sprites);
+void LoadNewGame(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                 ContentTables& t) {
+  const Doc doc(ahead.Take("new_game.json"), folder, sprites);
   t.newGameLayout = ReadNewGameLayout(doc);
   for (const auto& [spot, item] : t.newGameLayout)
     if (!t.items.ContainsKey(item)) doc.Fail(ContentFile::Child("", spot), "unknown item \"" + item + "\"");
 }
 
 // The tutorial's four messages and the theme thank-you's two, in every language.
-void LoadTutorialTexts(const std::string& folder, const SpriteNames& sprites, ContentTables& t) {
+void LoadTutorialTexts(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
+                       ContentTables& t) {
   {
-    const Doc doc(folder, "tutorial.json", sprites);
+    const Doc doc(ahead.Take("tutorial.json"), folder, sprites);
     const Rec r(doc, doc.root, "",
                 {"TH1", "EN1", "ES1", "FR1", "TH2", "EN2", "ES2", "FR2", "TH3", "EN3", "ES3", "FR3", "TH4",
                  "EN4", "ES4", "FR4"});
@@ -663,7 +680,7 @@ void LoadTutorialTexts(const std::string& folder, const SpriteNames& sprites, Co
           doc.Fail(ContentFile::Child(r.At(key.c_str()), "desc"), fault);
       }
   }
-  const Doc doc(folder, "thanks.json", sprites);
+  const Doc doc(ahead.Take("thanks.json"), folder, sprites);
   const Rec r(doc, doc.root, "", {"TH", "TH2", "EN", "EN2", "ES", "ES2", "FR", "FR2"});
   ThanksTexts& thanks = t.thanks;
   for (const auto& [key, field] :
@@ -706,8 +723,8 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
 
 // The sound and music recipes: read as the sound device reads them, so that a fault stops every run,
 // the headless ones too.
-void CheckSounds(const std::string& folder) {
-  const ContentFile f(folder, "sounds.json");
+void CheckSounds(ContentReadAhead& ahead, const std::string& folder) {
+  const ContentFile f(ahead.Take("sounds.json"), folder);
   static_cast<void>(engine::SoundBook::Read(f));
 }
 
@@ -718,23 +735,28 @@ ContentTables LoadContent(const std::string& folder) {
 }
 
 ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites) {
+  ContentReadAhead ahead(folder);
+  return LoadContent(folder, sprites, ahead);
+}
+
+ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites, ContentReadAhead& ahead) {
   ContentTables t;
-  LoadItems(folder, sprites, t);
-  LoadTrees(folder, sprites, t);
-  LoadRecipes(folder, sprites, t);
+  LoadItems(ahead, folder, sprites, t);
+  LoadTrees(ahead, folder, sprites, t);
+  LoadRecipes(ahead, folder, sprites, t);
   CheckPotions(folder, sprites, t);
-  LoadCatalog(folder, sprites, t);
-  LoadCustomers(folder, sprites, t);
-  LoadGems(folder, sprites, t);
-  LoadMessages(folder, sprites, t);
-  LoadRemarks(folder, sprites, t);
-  LoadThemes(folder, sprites, t);
-  LoadFonts(folder, sprites, t);
-  LoadCashier(folder, sprites, t);
-  LoadNewGame(folder, sprites, t);
-  LoadTutorialTexts(folder, sprites, t);
+  LoadCatalog(ahead, folder, sprites, t);
+  LoadCustomers(ahead, folder, sprites, t);
+  LoadGems(ahead, folder, sprites, t);
+  LoadMessages(ahead, folder, sprites, t);
+  LoadRemarks(ahead, folder, sprites, t);
+  LoadThemes(ahead, folder, sprites, t);
+  LoadFonts(ahead, folder, sprites, t);
+  LoadCashier(ahead, folder, sprites, t);
+  LoadNewGame(ahead, folder, sprites, t);
+  LoadTutorialTexts(ahead, folder, sprites, t);
   CheckSpriteList(folder, sprites, t);
-  CheckSounds(folder);
+  CheckSounds(ahead, folder);
   return t;
 }
 

@@ -26,6 +26,12 @@ ContentTables LoadContent(const std::string& folder);
 ContentTables LoadContent(const std::string& folder,
                           const std::shared_ptr<const std::set<std::string>>& sprites);
 
+class ContentReadAhead;
+// The same reading the files through `ahead`, made for the same folder (which may have begun already).
+ContentTables LoadContent(const std::string& folder,
+                          const std::shared_ptr<const std::set<std::string>>& sprites,
+                          ContentReadAhead& ahead);
+
 // The new game's layout, folder/new_game.json: spot name -> the item on it, in the record's order. Reads
 // its shape only (LoadContent checks the items); a fault throws ContentError.
 OrderedMap<std::string, std::string> LoadNewGameLayout(const std::string& folder);

@@ -101,6 +101,16 @@ TEST(JsonReader, AReaderThrowsTheErrorOfItsOwner) {
   }
 }
 
+// A number too large for a double is a fault of the text like any other: it names the document.
+TEST(JsonDocument, ANumberOutOfRangeIsNamedAsTheDocumentsFault) {
+  for (const char* text : {R"({"volume": 1e400})", "[-1e999]", "[0, 2e308]"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(
+        FaultOf([&] { (void)JsonDocument::FromText(text, "t.json"); }).rfind("t.json: not valid JSON: ", 0),
+        0U);
+  }
+}
+
 TEST(JsonDocument, ParsesTextAndFilesAndNamesThemInFaults) {
   const JsonDocument text = JsonDocument::FromText(R"({"b": 1, "a": 2})", "t.json");
   EXPECT_EQ(text.root().begin().key(), "b");  // members keep the document's order

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Scene.h"
+#include "engine/json/QuickParse.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/Database.h"
 #include "game/state/SaveData.h"
@@ -974,6 +975,41 @@ TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
   }
 }
 
+// The files after the first are read while the tables before them are built: with several files at
+// fault, the one named is still the first that the loading comes to, a fault of its tables included.
+TEST_F(ContentTest, TheFirstFaultyFileInLoadingOrderIsNamed) {
+  struct Case {
+    std::map<std::string, std::string> broken;  // a file and its text; "" removes it
+    const char* named;
+  };
+  const Case cases[] = {
+      {{{"trees.json", "["}, {"sounds.json", ""}}, "content/trees.json: not valid JSON"},
+      {{{"catalog.json", R"({"catalog": 5, "unlock": {}})"}, {"gems.json", "["}, {"sounds.json", "["}},
+       "content/catalog.json: /catalog: expected an object"},
+      {{{"thanks.json", ""}, {"sounds.json", "{"}}, "content/thanks.json: cannot open"},
+      {{{"items.json", "{\"counter1\": {"}, {"recipes.json", ""}, {"fonts.json", "["}},
+       "content/items.json: not valid JSON"},
+      {{{"fonts.json", "[1]"}, {"new_game.json", "["}, {"tutorial.json", ""}},
+       "content/fonts.json: /: expected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.named);
+    const fs::path folder = WriteContent(MinimalContent());
+    for (const auto& [file, text] : c.broken) {
+      if (text.empty())
+        fs::remove(folder / file);
+      else
+        WriteText(folder / file, text);
+    }
+    try {
+      (void)LoadContent(folder.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(c.named, 0), 0U) << e.what();
+    }
+  }
+}
+
 TEST_F(ContentTest, DatabaseLoadsTheContentFolderInItsCreationStep) {
   const fs::path folder = WriteContent(MinimalContent());
   ::setenv("BREWHOLLOW_CONTENT", folder.c_str(), 1);
@@ -1048,6 +1084,25 @@ TEST_F(ShippedContentTest, BrokenShippedCopyNamesFileAndPath) {
   const fs::path shipped = ContentFolder();
   for (const char* f : kFiles) ASSERT_TRUE(fs::exists(shipped / f)) << f;
   RunMutations(shipped, dir / "broken");
+}
+
+// Every shipped content file is read by the quick reader, to the tree the library's parser builds.
+TEST(ContentQuickRead, EveryShippedFileReadsToTheLibrarysTree) {
+  int files = 0;
+  for (const auto& entry : fs::directory_iterator(ContentFolder())) {
+    if (entry.path().extension() != ".json") continue;
+    SCOPED_TRACE(entry.path().string());
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto quick = engine::QuickParse::Parse(text.str());
+    ASSERT_TRUE(quick.has_value());
+    const Json library = Json::parse(text.str());
+    EXPECT_EQ(quick->dump(), library.dump());
+    EXPECT_EQ(*quick, library);
+    ++files;
+  }
+  EXPECT_GT(files, 0);
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+// The content's start-up work on its own: the tables of the content folder, and one large file's text
+// read by the quick reader and by the library's parser.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "engine/json/QuickParse.h"
+#include "game/state/ContentFile.h"
+#include "game/state/ContentLoader.h"
+
+namespace {
+
+std::string Text(const std::string& file) {
+  std::ifstream in(brew::ContentFolder() + "/" + file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void LoadContentTables(benchmark::State& state) {
+  const std::string folder = brew::ContentFolder();
+  const auto sprites = std::make_shared<const std::set<std::string>>(brew::LoadSpriteNames(folder));
+  for (auto _ : state) benchmark::DoNotOptimize(brew::LoadContent(folder, sprites));
+}
+BENCHMARK(LoadContentTables)->Unit(benchmark::kMillisecond);
+
+void QuickReadOfLayout(benchmark::State& state) {
+  const std::string text = Text("layout.json");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::QuickParse::Parse(text));
+}
+BENCHMARK(QuickReadOfLayout)->Unit(benchmark::kMicrosecond);
+
+void LibraryReadOfLayout(benchmark::State& state) {
+  const std::string text = Text("layout.json");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::Json::parse(text));
+}
+BENCHMARK(LibraryReadOfLayout)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,330 @@
+#include "engine/json/QuickParse.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <system_error>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Deeper documents are left to the library's parser, which does not recurse.
+constexpr int kMaxDepth = 200;
+// Objects with more members than this find a key given twice through a table of their keys.
+constexpr std::size_t kLinearKeys = 12;
+
+class Reader {
+ public:
+  Reader(std::string_view text, QuickParse::Keys* keys) : s_(text), keys_(keys) {}
+
+  bool Document(Json& out) {
+    SkipSpace();
+    if (!Value(out, 0)) return false;
+    SkipSpace();
+    return i_ == s_.size();
+  }
+
+ private:
+  [[nodiscard]] bool AtEnd() const { return i_ >= s_.size(); }
+  [[nodiscard]] char Peek() const { return s_[i_]; }
+
+  void SkipSpace() {
+    while (i_ < s_.size()) {
+      const char c = s_[i_];
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+      ++i_;
+    }
+  }
+
+  bool Literal(std::string_view word) {
+    if (s_.substr(i_, word.size()) != word) return false;
+    i_ += word.size();
+    return true;
+  }
+
+  bool Value(Json& out, int depth) {
+    if (AtEnd()) return false;
+    switch (Peek()) {
+      case '{':
+        return Object(out, depth + 1);
+      case '[':
+        return Array(out, depth + 1);
+      case '"': {
+        std::string text;
+        if (!String(text)) return false;
+        out = Json(std::move(text));
+        return true;
+      }
+      case 't':
+        out = true;
+        return Literal("true");
+      case 'f':
+        out = false;
+        return Literal("false");
+      case 'n':
+        out = nullptr;
+        return Literal("null");
+      default:
+        return Number(out);
+    }
+  }
+
+  bool Object(Json& out, int depth) {
+    if (depth > kMaxDepth) return false;
+    ++i_;  // {
+    out = Json::object();
+    auto& members = out.get_ref<Json::object_t&>();
+    KeyIndex index;
+    SkipSpace();
+    if (!AtEnd() && Peek() == '}') {
+      ++i_;
+      return true;
+    }
+    for (;;) {
+      SkipSpace();
+      if (AtEnd() || Peek() != '"') return false;
+      const std::size_t keyStart = i_ + 1;
+      std::string key;
+      bool plain = true;
+      if (!String(key, &plain)) return false;
+      // The key as it stands in the text: the same text is the same key when it has no escapes.
+      const std::string_view raw = s_.substr(keyStart, i_ - 1 - keyStart);
+      if (keys_ != nullptr) keys_->emplace_back(depth, key);
+      SkipSpace();
+      if (AtEnd() || Peek() != ':') return false;
+      ++i_;
+      SkipSpace();
+      Json value;
+      if (!Value(value, depth)) return false;
+      Place(members, index, std::move(key), raw, plain, std::move(value));
+      SkipSpace();
+      if (AtEnd()) return false;
+      if (Peek() == ',') {
+        ++i_;
+        continue;
+      }
+      if (Peek() != '}') return false;
+      ++i_;
+      return true;
+    }
+  }
+
+  // The members' keys as the text writes them, and a table of them once an object is large. A key
+  // with an escape is found by its value: an object that has one is searched member by member.
+  struct KeyIndex {
+    std::vector<std::string_view> raws;
+    std::unordered_map<std::string_view, std::size_t> table;
+    bool linear = false;
+  };
+
+  // A key given again keeps its first place and takes the new value, as the library's parser does.
+  static void Place(Json::object_t& members, KeyIndex& index, std::string key, std::string_view raw,
+                    bool plain, Json value) {
+    if (!plain) index.linear = true;
+    if (index.linear || members.size() < kLinearKeys) {
+      for (auto& member : members)
+        if (member.first == key) {
+          member.second = std::move(value);
+          return;
+        }
+    } else {
+      if (index.table.empty())
+        for (std::size_t n = 0; n < index.raws.size(); ++n) index.table.emplace(index.raws[n], n);
+      const auto found = index.table.find(raw);
+      if (found != index.table.end()) {
+        (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second = std::move(value);
+        return;
+      }
+      index.table.emplace(raw, members.size());
+    }
+    members.emplace_back(std::move(key), std::move(value));
+    index.raws.push_back(raw);
+  }
+
+  bool Array(Json& out, int depth) {
+    if (depth > kMaxDepth) return false;
+    ++i_;  // [
+    out = Json::array();
+    auto& elements = out.get_ref<Json::array_t&>();
+    SkipSpace();
+    if (!AtEnd() && Peek() == ']') {
+      ++i_;
+      return true;
+    }
+    for (;;) {
+      SkipSpace();
+      elements.emplace_back();
+      if (!Value(elements.back(), depth)) return false;
+      SkipSpace();
+      if (AtEnd()) return false;
+      if (Peek() == ',') {
+        ++i_;
+        continue;
+      }
+      if (Peek() != ']') return false;
+      ++i_;
+      return true;
+    }
+  }
+
+  // The length of the well-formed UTF-8 sequence that starts at s_[at] with a byte of 0x80 or more,
+  // or 0.
+  [[nodiscard]] std::size_t Utf8Length(std::size_t at) const {
+    const auto byte = [&](std::size_t k) -> unsigned {
+      return at + k < s_.size() ? static_cast<unsigned char>(s_[at + k]) : 0U;
+    };
+    const auto tail = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
+      const unsigned b = byte(k);
+      return b >= lo && b <= hi;
+    };
+    const unsigned b0 = byte(0);
+    if (b0 >= 0xC2 && b0 <= 0xDF) return tail(1) ? 2 : 0;
+    if (b0 == 0xE0) return tail(1, 0xA0, 0xBF) && tail(2) ? 3 : 0;
+    if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF) return tail(1) && tail(2) ? 3 : 0;
+    if (b0 == 0xED) return tail(1, 0x80, 0x9F) && tail(2) ? 3 : 0;
+    if (b0 == 0xF0) return tail(1, 0x90, 0xBF) && tail(2) && tail(3) ? 4 : 0;
+    if (b0 >= 0xF1 && b0 <= 0xF3) return tail(1) && tail(2) && tail(3) ? 4 : 0;
+    if (b0 == 0xF4) return tail(1, 0x80, 0x8F) && tail(2) && tail(3) ? 4 : 0;
+    return 0;
+  }
+
+  // A string from its opening quote; plain tells whether it held no escape.
+  bool String(std::string& out, bool* plain = nullptr) {
+    ++i_;  // "
+    std::size_t run = i_;
+    for (;;) {
+      if (AtEnd()) return false;
+      const auto c = static_cast<unsigned char>(s_[i_]);
+      if (c == '"') {
+        out.append(s_.substr(run, i_ - run));
+        ++i_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c >= 0x80) {
+        const std::size_t n = Utf8Length(i_);
+        if (n == 0) return false;
+        i_ += n;
+        continue;
+      }
+      if (c != '\\') {
+        ++i_;
+        continue;
+      }
+      out.append(s_.substr(run, i_ - run));
+      if (plain != nullptr) *plain = false;
+      if (i_ + 1 >= s_.size()) return false;
+      switch (s_[i_ + 1]) {
+        case '"':
+          out += '"';
+          break;
+        case '\\':
+          out += '\\';
+          break;
+        case '/':
+          out += '/';
+          break;
+        case 'b':
+          out += '\b';
+          break;
+        case 'f':
+          out += '\f';
+          break;
+        case 'n':
+          out += '\n';
+          break;
+        case 'r':
+          out += '\r';
+          break;
+        case 't':
+          out += '\t';
+          break;
+        default:
+          return false;  // "\u" and every fault
+      }
+      i_ += 2;
+      run = i_;
+    }
+  }
+
+  static bool Digit(char c) { return c >= '0' && c <= '9'; }
+
+  // A number as JSON writes it: a whole number without a sign is unsigned, one with a minus is signed,
+  // anything with a fraction or an exponent a double; one that does not fit is left to the library.
+  bool Number(Json& out) {
+    const std::size_t start = i_;
+    const bool negative = Peek() == '-';
+    if (negative) ++i_;
+    if (AtEnd() || !Digit(Peek())) return false;
+    if (Peek() == '0') {
+      ++i_;
+    } else {
+      while (!AtEnd() && Digit(Peek())) ++i_;
+    }
+    bool whole = true;
+    if (!AtEnd() && Peek() == '.') {
+      whole = false;
+      ++i_;
+      if (AtEnd() || !Digit(Peek())) return false;
+      while (!AtEnd() && Digit(Peek())) ++i_;
+    }
+    if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
+      whole = false;
+      ++i_;
+      if (!AtEnd() && (Peek() == '+' || Peek() == '-')) ++i_;
+      if (AtEnd() || !Digit(Peek())) return false;
+      while (!AtEnd() && Digit(Peek())) ++i_;
+    }
+    const char* first = s_.data() + start;
+    const char* last = s_.data() + i_;
+    if (whole) {
+      if (last - first > 18) return false;  // may not fit: the library decides
+      if (negative) {
+        std::int64_t v = 0;
+        if (std::from_chars(first, last, v).ec != std::errc()) return false;
+        out = v;
+      } else {
+        std::uint64_t v = 0;
+        if (std::from_chars(first, last, v).ec != std::errc()) return false;
+        out = v;
+      }
+      return true;
+    }
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last || !std::isfinite(v) || (v == 0 && !ZeroText(first, last)))
+      return false;
+    out = v;
+    return true;
+  }
+
+  // The number's digits are all zeros (so 0 is its value and not one too small to hold).
+  static bool ZeroText(const char* first, const char* last) {
+    for (const char* p = first; p != last && *p != 'e' && *p != 'E'; ++p)
+      if (*p >= '1' && *p <= '9') return false;
+    return true;
+  }
+
+  std::string_view s_;
+  QuickParse::Keys* keys_;
+  std::size_t i_ = 0;
+};
+
+}  // namespace
+
+std::optional<Json> QuickParse::Parse(std::string_view text, Keys* keys) {
+  Json out;
+  Reader reader(text, keys);
+  if (!reader.Document(out)) {
+    if (keys != nullptr) keys->clear();
+    return std::nullopt;
+  }
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "game/state/ContentReadAhead.h"
+
+#include <cstddef>
+#include <stop_token>
+#include <utility>
+
+#include "game/state/ContentFile.h"
+
+namespace brew {
+
+namespace {
+
+// LoadContent's files in the order it reads them.
+constexpr const char* kLoadOrder[] = {"items.json",     "trees.json",  "recipes.json",  "catalog.json",
+                                      "customers.json", "gems.json",   "messages.json", "remarks.json",
+                                      "themes.json",    "fonts.json",  "cashier.json",  "new_game.json",
+                                      "tutorial.json",  "thanks.json", "sounds.json"};
+
+}  // namespace
+
+ContentReadAhead::ContentReadAhead(const std::string& folder) : folder_(folder) {
+  for (const char* file : kLoadOrder) {
+    files_.emplace_back(file);
+    tasks_.emplace_back([folder, name = std::string(file)] { return ContentFile::Read(folder, name); });
+    documents_.push_back(tasks_.back().get_future());
+  }
+  // items.json, the largest and the first the loader needs, has a worker of its own.
+  workers_.emplace_back([this](const std::stop_token&) { tasks_.front()(); });
+  workers_.emplace_back([this](const std::stop_token& stop) {
+    for (std::size_t i = 1; i < tasks_.size() && !stop.stop_requested(); ++i) tasks_[i]();
+  });
+}
+
+ContentReadAhead::~ContentReadAhead() {
+  for (auto& worker : workers_) worker.request_stop();
+  for (auto& worker : workers_) worker.join();
+}
+
+engine::JsonDocument ContentReadAhead::Take(const std::string& file) {
+  for (std::size_t i = 0; i < files_.size(); ++i)
+    if (files_[i] == file && documents_[i].valid()) return documents_[i].get();
+  return ContentFile::Read(folder_, file);
+}
+
+}  // namespace brew

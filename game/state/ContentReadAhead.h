@@ -1,0 +1,36 @@
+#pragma once
+// ContentReadAhead: the documents of the content files that LoadContent reads, read on two workers in the
+// order the loader takes them while the loader builds the tables of those before (or while the caller
+// still does something else). Each is taken once, when the loader comes to it; a file that cannot be
+// read fails then, with the fault that reading it there gives, so the first fault in the loader's order
+// is still the one reported. The workers stop before their next file once the read-ahead goes.
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/json/JsonDocument.h"
+
+namespace brew {
+
+class ContentReadAhead {
+ public:
+  // Starts reading the files of `folder`.
+  explicit ContentReadAhead(const std::string& folder);
+  ~ContentReadAhead();
+  ContentReadAhead(const ContentReadAhead&) = delete;
+  ContentReadAhead& operator=(const ContentReadAhead&) = delete;
+
+  // The document of `file` as ContentFile::Read gives it, or its fault; a file not read ahead, or taken
+  // before, is read now.
+  engine::JsonDocument Take(const std::string& file);
+
+ private:
+  std::string folder_;
+  std::vector<std::string> files_;
+  std::vector<std::packaged_task<engine::JsonDocument()>> tasks_;
+  std::vector<std::future<engine::JsonDocument>> documents_;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace brew
