@@ -3,7 +3,7 @@
 // first, then upwards, each object's in component order), kept between calls. They are looked up
 // again only when the chain of parents or the components along it changed, so that a control that
 // asks every frame compares a few pointers instead of searching every component above it; while
-// nothing in the object's scene changed shape (its structure stamp) not even those.
+// the object's own chain stamp stays the same not even those.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,11 +19,11 @@ class ChainCache {
   // Valid until the next call; null entries never occur.
   const std::vector<T*>& Of(const GameObject* object) {
     const Scene* scene = &object->scene();
-    if (object == object_ && scene == scene_ && scene->structureStamp() == structure_) return found_;
+    if (object == object_ && scene == scene_ && object->chainStamp() == chain_) return found_;
     if (!Current(object)) Rebuild(object);
     object_ = object;
     scene_ = scene;
-    structure_ = scene->structureStamp();
+    chain_ = object->chainStamp();
     return found_;
   }
 
@@ -53,11 +53,11 @@ class ChainCache {
 
   std::vector<Link> links_;
   std::vector<T*> found_;
-  // The object and its scene's structure stamp when found_ was last known current (compared, never
+  // The object, its scene and its chain stamp when found_ was last known current (compared, never
   // followed).
   const GameObject* object_ = nullptr;
   const Scene* scene_ = nullptr;
-  std::uint64_t structure_ = 0;
+  std::uint64_t chain_ = 0;
 };
 
 }  // namespace engine

@@ -43,7 +43,15 @@ void GameObject::MarkHierarchyChanged() {
   }
 }
 
-void GameObject::RenewComponentsStamp() { componentsStamp_ = scene_->NextStamp(); }
+void GameObject::RenewComponentsStamp() {
+  componentsStamp_ = scene_->NextStamp();
+  RenewChainStamps(componentsStamp_);
+}
+
+void GameObject::RenewChainStamps(std::uint64_t stamp) {
+  chainStamp_ = stamp;
+  for (Transform* child : transform_->children()) child->gameObject()->RenewChainStamps(stamp);
+}
 
 void GameObject::CollectSwitched(bool now, std::vector<GameObject*>& order) {
   // Depth first, each object before its children, in their order.

@@ -79,6 +79,10 @@ class GameObject final : public Object {
   // object of the scene had: a cache of components along a chain of objects is current while the
   // chain has the same transforms with the same stamps.
   [[nodiscard]] std::uint64_t componentsStamp() const { return componentsStamp_; }
+  // Renewed whenever the chain of this object and its ancestors changes: a parent along it set, or a
+  // component added to or removed from one of them (never a value this object had before), so that a
+  // cache of what lies along the chain stays current without looking up the chain.
+  [[nodiscard]] std::uint64_t chainStamp() const { return chainStamp_; }
   // Something at or below this object was made, moved under a new parent or switched on since the
   // interface layout's walk last passed here. Set on the whole chain up to the root; only that walk
   // clears it (one reader, so that nothing is missed).
@@ -108,7 +112,9 @@ class GameObject final : public Object {
   void MarkHierarchyChanged();
   // Sets activeInHierarchy on this object and on the switched-on objects below it, and lists them.
   void CollectSwitched(bool now, std::vector<GameObject*>& order);
-  void RenewComponentsStamp();
+  void RenewComponentsStamp();  // renews the chain stamps below too
+  // Gives this object and every object under it the chain stamp `stamp`.
+  void RenewChainStamps(std::uint64_t stamp);
   // Marks this subtree pending destroy as its own requests and its parent's mark say.
   void RefreshPendingDestroy();
   template <class T>
@@ -130,6 +136,7 @@ class GameObject final : public Object {
   bool hierarchyChanged_ = true;
   std::size_t sceneSlot_ = 0;  // its place in the scene's list of objects
   std::uint64_t componentsStamp_ = 0;
+  std::uint64_t chainStamp_ = 0;
 };
 
 template <class T>

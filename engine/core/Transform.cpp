@@ -80,7 +80,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
-  gameObject()->scene().NextStamp();
+  gameObject()->RenewChainStamps(gameObject()->scene().NextStamp());
   Moved();
   if (worldPositionStays) {
     const Vector3 ps = parent_ != nullptr ? parent_->lossyScale() : Vector3{1, 1, 1};

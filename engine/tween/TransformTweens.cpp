@@ -1,9 +1,11 @@
 #include "engine/tween/TransformTweens.h"
 
+#include <memory>
 #include <variant>
 
 #include "engine/core/Transform.h"
 #include "engine/tween/AxisTween.h"
+#include "engine/tween/TweenCore.h"
 
 namespace engine {
 namespace {
@@ -80,24 +82,65 @@ Tween Rotate(Transform* t, float endDegrees, float duration) {
 
 namespace {
 
-Tween& Eased(Tween& tween, const ArcEase& ease) {
-  std::visit([&tween](const auto& e) { tween.SetEase(e); }, ease);
-  return tween;
+float EaseOf(const ArcEase& ease, float t) {
+  if (const auto* curve = std::get_if<AnimationCurve>(&ease)) return curve->Evaluate(t);
+  return Evaluate(std::get<Ease>(ease), t);
 }
 
-// The three moves of an arc on one sequence, each axis read and written as get and set do.
+// One flight, kept by the single tween that moves it.
+struct ArcPath {
+  Vector3 target;
+  float top = 0;        // the height the rise ends at (the fall starts there)
+  double duration = 0;  // seconds of the whole flight
+  float riseTime = 0;   // seconds of the rise; the fall takes the rest
+  float fallTime = 0;
+  ArcEases eases;
+  Vector3 start;  // where the flight began, read when the tween starts
+};
+
+// The whole arc as one tween of its linear progress (0 to 1), so that each frame reads and writes the
+// transform once for both axes. x eases over the whole time; y rises, then falls from the top.
 template <class Get, class Set>
 Sequence Arc(Transform* t, Get get, Set set, Vector3 target, float rise, float duration,
              const ArcEases& eases) {
   if (t == nullptr) return {};
-  const float top = get(t).y + rise;
-  Tween x = OneAxis<&Vector3::x>(t, get, set, target.x, duration);
-  Tween up = OneAxis<&Vector3::y>(t, get, set, top, 0.4F * duration);
-  Tween down = OneAxis<&Vector3::y>(t, get, set, target.y, 0.6F * duration);
-  return Sequence(t)
-      .Insert(0, Eased(x, eases.x))
-      .Insert(0, Eased(up, eases.rise))
-      .Insert(0.4F * duration, Eased(down, eases.fall));
+  auto path = std::make_shared<ArcPath>();
+  path->target = target;
+  path->top = get(t).y + rise;
+  path->duration = duration;
+  path->riseTime = 0.4F * duration;
+  path->fallTime = 0.6F * duration;
+  path->eases = eases;
+  Tween flight = Tweens::To(
+      t,
+      [t, get, path] {
+        path->start = get(t);
+        return 0.0F;
+      },
+      [t, get, set, path](float progress) {
+        const ArcPath& a = *path;
+        Vector3 v = get(t);
+        if (progress >= 1) {
+          v.x = a.target.x;
+          v.y = a.target.y;
+        } else {
+          v.x = detail::LerpValue(a.start.x, a.target.x, EaseOf(a.eases.x, progress));
+          const double played = static_cast<double>(progress) * a.duration;
+          if (a.riseTime > 0 && played + detail::kTimeEpsilon < a.riseTime) {
+            const auto up = static_cast<float>(played / a.riseTime);
+            v.y = detail::LerpValue(a.start.y, a.top, EaseOf(a.eases.rise, up));
+          } else {
+            double fell = played - a.riseTime;
+            if (fell < 0) fell = 0;
+            const auto down = a.fallTime > 0 ? static_cast<float>(fell / a.fallTime) : 1.0F;
+            v.y = detail::LerpValue(a.top, a.target.y, EaseOf(a.eases.fall, down));
+          }
+        }
+        set(t, v);
+      },
+      1.0F, duration);
+  flight.SetEase(Ease::Linear);
+  return Sequence(t).Insert(0, flight);
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ void TweenManager::Step(TweenCore& c, double seconds) {
     return;
   }
   if (c.value) {
-    const long long loop = c.LoopIndex(played);
+    // A one-loop tween that has not finished is in its first loop.
+    const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
     double inLoop = played - static_cast<double>(loop) * c.duration;
     if (inLoop < 0) inLoop = 0;
     auto t = static_cast<float>(inLoop / c.duration);

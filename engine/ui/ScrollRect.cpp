@@ -28,8 +28,10 @@ ScrollRect::Travel ScrollRect::TravelOf(int axis) const {
   RectTransform* c = content.get();
   RectTransform* view = viewRect();
   if (c == nullptr || view == nullptr) return {};
-  const Rect cr = c->WorldRect();
-  const Rect v = view->WorldRect();
+  return TravelOf(axis, c->WorldRect(), view->WorldRect());
+}
+
+ScrollRect::Travel ScrollRect::TravelOf(int axis, const Rect& cr, const Rect& v) {
   if (axis == 0) return {std::max(0.0F, cr.width - v.width), v.x - cr.x};
   return {std::max(0.0F, cr.height - v.height), cr.yMax() - v.yMax()};
 }
@@ -63,12 +65,16 @@ void ScrollRect::MoveBy(Vector2 screenDelta) {
 
 void ScrollRect::Clamp() {
   RectTransform* c = content.get();
-  if (c == nullptr || viewRect() == nullptr) return;
+  RectTransform* view = viewRect();
+  if (c == nullptr || view == nullptr) return;
   if (auto* group = layout_.Of(c->gameObject()); group != nullptr && group->enabled()) group->Apply();
+  if (!horizontal && !vertical) return;
+  const Rect cr = c->WorldRect();
+  const Rect v = view->WorldRect();
   Vector2 fix{};
   for (int axis = 0; axis < 2; ++axis) {
     if (!(axis == 0 ? horizontal : vertical)) continue;
-    const Travel t = TravelOf(axis);
+    const Travel t = TravelOf(axis, cr, v);
     const float kept = std::clamp(t.moved, 0.0F, t.range);
     if (axis == 0)
       fix.x = t.moved - kept;

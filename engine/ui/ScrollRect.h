@@ -59,6 +59,8 @@ class ScrollRect : public Component, public PointerHandler {
     float moved = 0;
   };
   [[nodiscard]] Travel TravelOf(int axis) const;
+  // The same from the content's and the view's world rectangles, found once for both axes.
+  [[nodiscard]] static Travel TravelOf(int axis, const Rect& content, const Rect& view);
   [[nodiscard]] float Normalized(int axis) const;
   void SetNormalized(int axis, float t);
   // Moves the content by a screen-pixel offset on the enabled axes, then clamps.

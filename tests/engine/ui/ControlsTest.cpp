@@ -211,6 +211,41 @@ TEST_F(ControlsTest, AControlFollowsTheCanvasGroupsAboveItAsTheyComeChangeAndGo)
   }
 }
 
+TEST_F(ControlsTest, AControlFollowsChangesFarAboveItWhileItsOwnParentStays) {
+  engine::RectTransform* panel = MakeImage("panel", canvas->transform(), {0, 0}, {400, 400})->rectTransform();
+  engine::RectTransform* row = MakeImage("row", panel, {0, 0}, {400, 60})->rectTransform();
+  engine::RectTransform* other = MakeImage("other", canvas->transform(), {0, 0}, {400, 400})->rectTransform();
+  engine::Image* image = MakeImage("button", row, {0, 0}, {200, 40});
+  auto* button = image->gameObject()->AddComponent<engine::Button>();
+  other->gameObject()->AddComponent<engine::CanvasGroup>()->interactable = false;
+  engine::CanvasGroup* top = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool interactable;
+  };
+  const Step steps[] = {
+      {"as made", [] {}, true},
+      {"its panel moved under a closed one", [&] { panel->SetParent(other, false); }, false},
+      {"its panel moved back", [&] { panel->SetParent(canvas->transform(), false); }, true},
+      {"its row moved under the closed one", [&] { row->SetParent(other, false); }, false},
+      {"its row moved back", [&] { row->SetParent(panel, false); }, true},
+      {"a closed group added on the canvas",
+       [&] {
+         top = canvas->gameObject()->AddComponent<engine::CanvasGroup>();
+         top->interactable = false;
+       },
+       false},
+      {"that group destroyed", [&] { scene().Destroy(top); }, true},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    Frames(2);
+    EXPECT_EQ(button->IsInteractable(), step.interactable);
+  }
+}
+
 TEST_F(ControlsTest, TheVisualStateReachesTheTargetGraphicsTint) {
   auto* button = MakeControl<engine::Button>("button");
   auto* image = button->GetComponent<engine::Image>();
