@@ -61,8 +61,7 @@ class KeepShopBusy : public engine::Component {
       if (c == nullptr) continue;
       const engine::PathFollower* walk = c->movement.get();
       if (walk != nullptr && walk->hasPath()) ++tally->walkingFrames;
-      if (!c->Paid() &&
-          std::none_of(unpaid_.begin(), unpaid_.end(), [c](const auto& r) { return r.get() == c; }))
+      if (!c->Paid() && std::none_of(unpaid_.begin(), unpaid_.end(), [c](const auto& r) { return r == c; }))
         unpaid_.emplace_back(c);
     }
     for (auto& c : unpaid_) {

@@ -47,26 +47,34 @@ SaveData LateGameRecord() {
     if (item.type == NameList::ItemType::Product) products.push_back(name);
   for (int i = 1; i <= 12; ++i)
     d.itemTable.Set("TableSpot" + std::to_string(i), products[static_cast<std::size_t>(i) % products.size()]);
+  // Every kind once, as the gems release them: the new game's kinds first, then the others.
   for (const auto& [name, kind] : content.people) {
+    if (std::find(d.unlockedCustomer.begin(), d.unlockedCustomer.end(), name) != d.unlockedCustomer.end())
+      continue;
     d.unlockedCustomer.push_back(name);
     d.visibleCustomer.push_back(name);
   }
-  // A fifth of them on their way out, having paid as every customer does before leaving; a few more
-  // paid at the counter.
+  // One customer of each kind, as the pool lets them in, each with a good in hand. A customer pays
+  // and turns to the door in one step, so the saved ones who paid are on their way out: a fifth of
+  // them; the others carry their goods to the counter.
   for (int i = 0; i < 20; ++i) {
     const bool goingOut = i % 5 == 0;
     PersonSaveData p(d.unlockedCustomer[static_cast<std::size_t>(i) % d.unlockedCustomer.size()],
-                     products[static_cast<std::size_t>(i) % products.size()], goingOut || i % 4 == 0,
-                     goingOut);
+                     products[static_cast<std::size_t>(i) % products.size()], goingOut, goingOut);
     p.position = {static_cast<float>(i) * 0.2F - 2, -2.5F};
     d.customers.push_back(p);
   }
+  // Every plot growing saplings: three trees, each of a kind among the first `level` ones, as a sowing
+  // draws them.
   for (auto [name, plot] : d.plot) {
     plot.growthTime = 42.5F;
     plot.timeleft = 17.25F;
     plot.growStep = 2;
     plot.level = 5;
-    plot.tree = {content.tree.front()->name};
+    const std::size_t kinds =
+        std::min<std::size_t>(static_cast<std::size_t>(plot.level), content.tree.size());
+    plot.tree.clear();
+    for (std::size_t i = 0; i < 3; ++i) plot.tree.push_back(content.tree[i % kinds]->name);
   }
   for (int i = 0; i < 40; ++i) {
     CoinData c(15 + i);

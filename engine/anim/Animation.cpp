@@ -1,6 +1,7 @@
 #include "engine/anim/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Time.h"
 
@@ -63,11 +64,15 @@ const std::string& Animation::currentFrame() const {
 void Animation::Update() {
   if (!isPlaying()) return;
   stateTime_ += Time::deltaTime;
+  if (shown_ && stateTime_ >= shownAt_ && static_cast<double>(stateTime_) < shownUntil_) return;
   Refresh();
 }
 
 void Animation::Refresh() {
-  const std::string& frame = currentFrame();
+  const AnimationClip* clip = currentClip();
+  shownAt_ = stateTime_;
+  shownUntil_ = -HUGE_VAL;  // with no clip, nothing is known ahead
+  const std::string& frame = clip == nullptr ? currentFrame() : clip->FrameAt(stateTime_, shownUntil_);
   if (shown_ && (&frame == shownFrom_ || frame == shownFrame_)) {
     shownFrom_ = &frame;
     return;

@@ -82,6 +82,10 @@ class Animation : public Component {
   // compared again; cleared when a clip is replaced.
   const std::string* shownFrom_ = nullptr;
   bool shown_ = false;
+  // The shown frame stays for every state time from shownAt_ below shownUntil_ (see
+  // AnimationClip::FrameAt), so that the frames in between are not looked up.
+  float shownAt_ = 0;
+  double shownUntil_ = 0;
 };
 
 }  // namespace engine

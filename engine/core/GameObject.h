@@ -12,7 +12,7 @@ namespace engine {
 
 class Scene;
 
-class GameObject : public Object {
+class GameObject final : public Object {
  public:
   GameObject(Scene& scene, std::string name);
   ~GameObject() override;

@@ -179,11 +179,16 @@ void RunStep(std::vector<Entry>& list, Skip skip, Step step) {
 
 }  // namespace
 
+// Component::isActiveAndEnabled, read in place: the frame loop asks it of every listed component.
+bool Scene::Steps(const Component& c) {
+  return c.enabled_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_;
+}
+
 void Scene::RunUpdates() {
   RunStep(
       updating_, [](const Component& c) { return c.noUpdate_; },
       [](Component& c) {
-        if (c.isActiveAndEnabled()) c.Update();
+        if (Steps(c)) c.Update();
       });
 }
 
@@ -191,7 +196,7 @@ void Scene::RunLateUpdates() {
   RunStep(
       lateUpdating_, [](const Component& c) { return c.noLateUpdate_; },
       [](Component& c) {
-        if (c.isActiveAndEnabled()) c.LateUpdate();
+        if (Steps(c)) c.LateUpdate();
       });
 }
 

@@ -112,6 +112,8 @@ class Scene {
     Ref<Component> ref;
   };
   void Enlist(Component* component);
+  // Active and enabled: its Update and LateUpdate run.
+  static bool Steps(const Component& c);
   std::vector<Ref<Component>> starting_;
   std::vector<Stepping> updating_;
   std::vector<Stepping> lateUpdating_;

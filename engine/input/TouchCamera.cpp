@@ -18,7 +18,7 @@ float ClampAxis(float centre, float half, float lo, float size) {
 
 }  // namespace
 
-Camera* TouchCamera::camera() const { return GetComponent<Camera>(); }
+Camera* TouchCamera::camera() const { return camera_.Of(gameObject()); }
 
 void TouchCamera::Pan(Vector2 screenDelta) {
   const Camera* cam = camera();

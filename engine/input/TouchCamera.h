@@ -8,6 +8,7 @@
 // clamping; code may still move the camera anywhere. Enabled again, the next frame clamps.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OwnComponent.h"
 
 namespace engine {
 
@@ -32,6 +33,9 @@ class TouchCamera : public Component {
  protected:
   void Update() override;
   void LateUpdate() override { Clamp(); }
+
+ private:
+  OwnComponent<Camera> camera_;
 };
 
 }  // namespace engine

@@ -343,10 +343,9 @@ void Painter::TurnAbout(DrawOp& op, float x, float y) {
   op.centre[1] = whole ? std::round(y) : y;
 }
 
-void Painter::WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height) {
-  if (pixels.empty() || pixels.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
-    return;
-  op.art = pixels.data();
+void Painter::WithPixels(DrawOp& op, const TexturePixels& pixels, int width, int height) {
+  if (pixels.data == nullptr || pixels.width != width || pixels.height != height) return;
+  op.art = pixels.data;
   op.artWidth = width;
   op.artHeight = height;
 }

@@ -107,7 +107,7 @@ class Painter {
  private:
   struct Cached {
     TexturePtr texture;
-    std::vector<std::uint32_t> pixels;  // the texture's, kept by the software renderer's painter
+    TexturePixels pixels;  // the texture's, kept by the software renderer's painter
     int width = 0, height = 0;
     long long lastUsed = 0;
   };
@@ -149,7 +149,7 @@ class Painter {
   // The copy's turning point, (x, y) from its corner.
   static void TurnAbout(DrawOp& op, float x, float y);
   // The art's kept pixels on the copy.
-  static void WithPixels(DrawOp& op, const std::vector<std::uint32_t>& pixels, int width, int height);
+  static void WithPixels(DrawOp& op, const TexturePixels& pixels, int width, int height);
 
   SDL_Renderer* renderer_;
   const SpriteBook& sprites_;

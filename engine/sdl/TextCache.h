@@ -24,8 +24,8 @@ class TextCache {
   TextCache(SDL_Renderer* renderer, std::uint32_t format, Fonts& fonts, bool keepPixels = false);
 
   struct Block {
-    TexturePtr texture;                 // nullptr when it could not be made
-    std::vector<std::uint32_t> pixels;  // the texture's, when kept
+    TexturePtr texture;    // nullptr when it could not be made
+    TexturePixels pixels;  // the texture's, when kept
     int width = 0, height = 0;
     long long lastUsed = 0;
   };

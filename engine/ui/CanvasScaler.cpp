@@ -54,14 +54,14 @@ float CanvasScaler::ComputeScaleFactor() const {
 }
 
 void CanvasScaler::Apply() {
-  if (auto* canvas = GetComponent<Canvas>()) {
+  if (auto* canvas = canvas_.Of(gameObject())) {
     canvas->MarkDirty();
     canvas->Refresh();
   }
 }
 
 void CanvasScaler::Update() {
-  if (auto* canvas = GetComponent<Canvas>()) canvas->Refresh();
+  if (auto* canvas = canvas_.Of(gameObject())) canvas->Refresh();
 }
 
 void CanvasScaler::OnDisable() { Apply(); }

@@ -4,6 +4,7 @@
 // width (0), the height (1) or a blend of both (logarithmic, as usual for interface scaling).
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OwnComponent.h"
 
 namespace engine {
 
@@ -44,6 +45,7 @@ class CanvasScaler : public Component {
   ScreenMatchMode screenMatchMode_ = ScreenMatchMode::MatchWidthOrHeight;
   float matchWidthOrHeight_ = 0;
   float scaleFactor_ = 1;
+  OwnComponent<Canvas> canvas_;  // the Canvas it drives, on the same object
 };
 
 }  // namespace engine

@@ -64,8 +64,7 @@ void ScrollRect::MoveBy(Vector2 screenDelta) {
 void ScrollRect::Clamp() {
   RectTransform* c = content.get();
   if (c == nullptr || viewRect() == nullptr) return;
-  if (auto* group = c->gameObject()->GetComponent<LayoutGroup>(); group != nullptr && group->enabled())
-    group->Apply();
+  if (auto* group = layout_.Of(c->gameObject()); group != nullptr && group->enabled()) group->Apply();
   Vector2 fix{};
   for (int axis = 0; axis < 2; ++axis) {
     if (!(axis == 0 ? horizontal : vertical)) continue;

@@ -11,6 +11,7 @@
 // horizontally 0 shows the left end, vertically 0 shows the top.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/OwnComponent.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
@@ -66,6 +67,8 @@ class ScrollRect : public Component, public PointerHandler {
   bool dragging_ = false;
   Vector2 dragStartContent_{};  // the content's anchored position when the drag began
   Vector2 dragStartPointer_{};  // where the press began
+
+  OwnComponent<LayoutGroup> layout_;  // the content's layout group
 };
 
 // The usual list, made on an existing rectangle `view`: a Mask and a ScrollRect that scrolls one

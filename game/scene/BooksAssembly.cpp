@@ -26,6 +26,7 @@
 #include "game/interface/theme/ThemeBox.h"
 #include "game/interface/theme/ThemeItem.h"
 #include "game/scene/MainAssembly.h"
+#include "game/scene/UiParts.h"
 #include "game/simulation/hub/GameManager.h"
 #include "game/state/Database.h"
 
@@ -42,24 +43,8 @@ constexpr const char* kCustomerSlot = "CustomerSlot";
 constexpr engine::Color kUnlitRow{0.42F, 0.38F, 0.48F, 1};
 constexpr engine::Color kBrown{0.29F, 0.18F, 0.1F, 1};
 
-RectTransform* Element(engine::Scene& s, const std::string& name, RectTransform* parent, engine::Vector2 at,
-                       engine::Vector2 size) {
-  RectTransform* r = engine::CreateUiObject(s, name, parent);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(at);
-  return r;
-}
-
-engine::Image* Picture(RectTransform* r, const std::string& sprite) {
-  auto* image = r->gameObject()->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
-
 void Sign(engine::Scene& s, RectTransform* parent, const char* name, const char* words, float x) {
-  auto* text = Element(s, name, parent, {x, 0}, {60, 80})->gameObject()->AddComponent<engine::Text>();
+  auto* text = UiChild(s, name, parent, {x, 0}, {60, 80})->gameObject()->AddComponent<engine::Text>();
   text->text = words;
   text->fontSize = 48;
   text->color = kBrown;
@@ -74,12 +59,12 @@ void RegisterBookTemplates() {
     auto* frame = r->gameObject()->AddComponent<engine::Image>();
     frame->sprite = "panel_slot";
     frame->color = kUnlitRow;
-    RectTransform* img = Element(s, "img", r, {0, 0}, {700, 130});
-    Picture(Element(s, "Ingredient1", img, {-250, 0}, {120, 120}), "");
+    RectTransform* img = UiChild(s, "img", r, {0, 0}, {700, 130});
+    UiPicture(UiChild(s, "Ingredient1", img, {-250, 0}, {120, 120}), "");
     Sign(s, img, "Plus", "+", -125);
-    Picture(Element(s, "Ingredient2", img, {0, 0}, {120, 120}), "");
+    UiPicture(UiChild(s, "Ingredient2", img, {0, 0}, {120, 120}), "");
     Sign(s, img, "Makes", "=", 125);
-    Picture(Element(s, "Potion", img, {250, 0}, {120, 120}), "");
+    UiPicture(UiChild(s, "Potion", img, {250, 0}, {120, 120}), "");
     return r->gameObject();
   });
   // An album slot: the portrait in a frame, and the lock over it while the kind is unseen.
@@ -89,8 +74,8 @@ void RegisterBookTemplates() {
     auto* frame = r->gameObject()->AddComponent<engine::Image>();
     frame->sprite = "panel_slot";
     auto* slot = r->gameObject()->AddComponent<CustomerSlot>();
-    slot->image = Picture(Element(s, "Portrait", r, {0, 0}, {200, 200}), "");
-    engine::Image* lock = Picture(Element(s, "Lock", r, {70, -70}, {84, 84}), "icon_lock");
+    slot->image = UiPicture(UiChild(s, "Portrait", r, {0, 0}, {200, 200}), "");
+    engine::Image* lock = UiPicture(UiChild(s, "Lock", r, {70, -70}, {84, 84}), "icon_lock");
     lock->SetEnabled(false);
     slot->fx = lock;
     return r->gameObject();
@@ -224,27 +209,28 @@ void AssembleThemeBox(const MainAssembly& a) {
     const int col = (ind - 1) % 2;
     const int row = (ind - 1) / 2;
     RectTransform* r =
-        Element(a.scene, "Theme" + std::to_string(ind), items,
+        UiChild(a.scene, "Theme" + std::to_string(ind), items,
                 {col == 0 ? -212.0F : 212.0F, 450.0F - 300.0F * static_cast<float>(row)}, {400, 270});
     GameObject* o = r->gameObject();
     auto* frame = o->AddComponent<engine::Image>();
     frame->sprite = "panel_slot";
     auto* button = o->AddComponent<engine::Button>();
     engine::Image* floor =
-        Picture(Element(a.scene, "Floor", r, {0, 40}, {360, 110}), spriteOf("FloorSpot", ind));
+        UiPicture(UiChild(a.scene, "Floor", r, {0, 40}, {360, 110}), spriteOf("FloorSpot", ind));
     floor->preserveAspect = false;
-    engine::Image* wall = Picture(Element(a.scene, "Wall", r, {0, 95}, {360, 60}), spriteOf("WallSpot", ind));
+    engine::Image* wall =
+        UiPicture(UiChild(a.scene, "Wall", r, {0, 95}, {360, 60}), spriteOf("WallSpot", ind));
     wall->preserveAspect = false;
-    Picture(Element(a.scene, "Table", r, {-80, 20}, {150, 103}), spriteOf("TableSpot", ind));
-    Picture(Element(a.scene, "Counter", r, {90, 30}, {170, 69}), spriteOf("Counter", ind));
+    UiPicture(UiChild(a.scene, "Table", r, {-80, 20}, {150, 103}), spriteOf("TableSpot", ind));
+    UiPicture(UiChild(a.scene, "Counter", r, {90, 30}, {170, 69}), spriteOf("Counter", ind));
     auto* label =
-        Element(a.scene, "Number", r, {0, -95}, {200, 60})->gameObject()->AddComponent<engine::Text>();
+        UiChild(a.scene, "Number", r, {0, -95}, {200, 60})->gameObject()->AddComponent<engine::Text>();
     label->text = std::to_string(ind);
     label->fontSize = 40;
     label->color = kBrown;
     label->raycastTarget = false;
-    RectTransform* mark = Element(a.scene, "Sign", r, {160, -95}, {80, 80});
-    Picture(mark, "icon_ok");
+    RectTransform* mark = UiChild(a.scene, "Sign", r, {160, -95}, {80, 80});
+    UiPicture(mark, "icon_ok");
     auto* item = o->AddComponent<ThemeItem>();
     item->index = ind;
     item->sign = mark->gameObject();

@@ -16,6 +16,7 @@
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/panels/UIManager.h"
 #include "game/scene/MainAssembly.h"
+#include "game/scene/UiParts.h"
 
 namespace brew {
 
@@ -26,22 +27,6 @@ using engine::RectTransform;
 
 constexpr const char* kEntry = "ItemCatalog";
 constexpr engine::Color kInk{0.29F, 0.18F, 0.1F, 1};
-
-RectTransform* Child(engine::Scene& s, const std::string& name, RectTransform* parent, engine::Vector2 at,
-                     engine::Vector2 size) {
-  RectTransform* r = engine::CreateUiObject(s, name, parent);
-  r->SetSizeDelta(size);
-  r->SetAnchoredPosition(at);
-  return r;
-}
-
-engine::Image* Picture(RectTransform* r, const std::string& sprite) {
-  auto* image = r->gameObject()->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->raycastTarget = false;
-  image->preserveAspect = true;
-  return image;
-}
 
 engine::Text* Words(RectTransform* r, float size, engine::TextAnchor align, engine::Color colour) {
   auto* text = r->gameObject()->AddComponent<engine::Text>();
@@ -68,25 +53,25 @@ void RegisterEntry(const std::map<std::string, TextStyle>& styles) {
     frame->sprite = "panel_slot";
     frame->raycastTarget = false;
     auto* item = r->gameObject()->AddComponent<ItemCatalog>();
-    item->image = Picture(Child(s, "Image", r, {-370, 40}, {150, 150}), "");
-    RectTransform* title = Child(s, "Title", r, {-25, 157}, {510, 56});
+    item->image = UiPicture(UiChild(s, "Image", r, {-370, 40}, {150, 150}), "");
+    RectTransform* title = UiChild(s, "Title", r, {-25, 157}, {510, 56});
     Words(title, 38, engine::TextAnchor::MiddleLeft, kInk);
     item->titleText = Selector(title, styles);
-    RectTransform* desc = Child(s, "Desc", r, {-25, -6}, {510, 260});
+    RectTransform* desc = UiChild(s, "Desc", r, {-25, -6}, {510, 260});
     Words(desc, 24, engine::TextAnchor::UpperLeft, kInk);
     item->descText = Selector(desc, styles);
-    Picture(Child(s, "CoinIcon", r, {-255, -165}, {44, 44}), "icon_coin");
+    UiPicture(UiChild(s, "CoinIcon", r, {-255, -165}, {44, 44}), "icon_coin");
     item->coinText =
-        Words(Child(s, "Coin", r, {-160, -165}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
-    Picture(Child(s, "GemIcon", r, {-40, -165}, {44, 44}), "icon_gem");
+        Words(UiChild(s, "Coin", r, {-160, -165}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
+    UiPicture(UiChild(s, "GemIcon", r, {-40, -165}, {44, 44}), "icon_gem");
     item->gemText =
-        Words(Child(s, "Gem", r, {55, -165}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
-    RectTransform* buy = Child(s, "ButtonBuy", r, {345, -20}, {170, 120});
+        Words(UiChild(s, "Gem", r, {55, -165}, {140, 50}), 32, engine::TextAnchor::MiddleLeft, kInk);
+    RectTransform* buy = UiChild(s, "ButtonBuy", r, {345, -20}, {170, 120});
     auto* face = buy->gameObject()->AddComponent<engine::Image>();
     face->sprite = "button_green";
     auto* button = buy->gameObject()->AddComponent<engine::Button>();
     item->buyBtn = button;
-    RectTransform* label = Child(s, "Label", buy, {0, 0}, {156, 100});
+    RectTransform* label = UiChild(s, "Label", buy, {0, 0}, {156, 100});
     engine::Text* labelText = Words(label, 36, engine::TextAnchor::MiddleCenter, {1, 1, 1, 1});
     labelText->text = "Buy";
     item->buyText = Selector(label, styles);

@@ -23,44 +23,24 @@
 #include "game/simulation/spots/UpgradedSpot.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/Database.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/app/ShotFixture.h"
 
 namespace brew {
 namespace {
 
-using testing::GameSceneFixture;
+using testing::kShotLanguages;
+using testing::kShotShapes;
+using testing::ShotFixture;
+using testing::ShotFolder;
+using testing::ShotShape;
 
-std::filesystem::path ShotFolder() {
-  const char* v = std::getenv("BREWHOLLOW_SHOTS");
-  std::filesystem::path p = v != nullptr && *v != 0
-                                ? std::filesystem::path(v)
-                                : std::filesystem::temp_directory_path() / "brew-catalog-shots";
-  std::filesystem::create_directories(p);
-  return p;
-}
-
-class CatalogShots : public GameSceneFixture {
+class CatalogShots : public ShotFixture {
  protected:
-  void TearDown() override {
-    GameSceneFixture::TearDown();
-    engine::Screen::Reset();
-  }
   static SaveData Rich() {
     SaveData d = PlayedRecord();
     d.money = d.moneyTmp = 900000;
     d.gem = d.gemTmp = 5000;
     return d;
-  }
-  [[nodiscard]] const engine::RectTransform& Rect(const std::string& path) const {
-    const auto* r = dynamic_cast<const engine::RectTransform*>(Obj(path).transform());
-    if (r == nullptr) throw std::runtime_error("not an interface element: " + path);
-    return *r;
-  }
-  static bool OnScreen(const engine::RectTransform& r) {
-    const engine::Rect w = r.WorldRect();
-    return w.x >= -0.5F && w.y >= -0.5F &&
-           w.x + w.width <= static_cast<float>(engine::Screen::width) + 0.5F &&
-           w.y + w.height <= static_cast<float>(engine::Screen::height) + 0.5F;
   }
   static CatalogBox& catalog() { return Deref(ui().catalog); }
   static constexpr const char* kList = "Main/Canvas/CatalogBox/Box/View/content/";
@@ -76,7 +56,7 @@ TEST_F(CatalogShots, EveryEntrysTextsFitTheirPlaceInEveryLanguage) {
   const engine::Vector2 title = Deref(engine::AsRect(Deref(sample.titleText).transform())).sizeDelta();
   const engine::Vector2 desc = Deref(engine::AsRect(Deref(sample.descText).transform())).sizeDelta();
   ASSERT_GT(title.x, 0);
-  for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+  for (const char* lang : kShotLanguages) {
     const auto style = Deref(sample.descText).lang_style.at(lang);
     const engine::sdl::FontFace face = fonts.Resolve(style.font);
     for (const std::string& name : db.unlock) {
@@ -101,14 +81,10 @@ TEST_F(CatalogShots, EveryEntrysTextsFitTheirPlaceInEveryLanguage) {
 TEST_F(CatalogShots, TheCatalogInEveryLanguageAtBothScreenShapes) {
   const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
-  const std::filesystem::path folder = ShotFolder();
-  struct Shape {
-    const char* name;
-    int width, height;
-  };
-  for (const Shape& shape : {Shape{"9x16", 540, 960}, Shape{"9x20", 540, 1200}}) {
+  const std::filesystem::path folder = ShotFolder("brew-catalog-shots");
+  for (const ShotShape& shape : kShotShapes) {
     engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    for (const char* lang : kShotLanguages) {
       SCOPED_TRACE(std::string(shape.name) + " " + lang);
       TearDown();
       SetUp();
@@ -147,7 +123,7 @@ TEST_F(CatalogShots, TheCatalogInEveryLanguageAtBothScreenShapes) {
 TEST_F(CatalogShots, ARichRecordBuysTheWholeCatalogInOrderUntilTheThemeButtonShows) {
   const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
-  const std::filesystem::path folder = ShotFolder();
+  const std::filesystem::path folder = ShotFolder("brew-catalog-shots");
   engine::Screen::width = 540;
   engine::Screen::height = 960;
   engine::sdl::OffscreenView view(sprites, fonts, 540, 960);

@@ -25,64 +25,26 @@
 #include "game/interface/language/LanguageSelector.h"
 #include "game/interface/panels/AlertBox.h"
 #include "game/state/ContentLoader.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/app/ShotFixture.h"
 
 namespace brew {
 namespace {
 
-using testing::GameSceneFixture;
+using testing::kShotLanguages;
+using testing::kShotShapes;
+using testing::ShotFixture;
+using testing::ShotFolder;
+using testing::ShotShape;
 
-std::filesystem::path ShotFolder() {
-  const char* v = std::getenv("BREWHOLLOW_SHOTS");
-  std::filesystem::path p = v != nullptr && *v != 0
-                                ? std::filesystem::path(v)
-                                : std::filesystem::temp_directory_path() / "brew-panel-shots";
-  std::filesystem::create_directories(p);
-  return p;
-}
-
-class CloudShots : public GameSceneFixture {
+class CloudShots : public ShotFixture {
  protected:
   void SetUp() override {
-    GameSceneFixture::SetUp();
+    ShotFixture::SetUp();
     engine::OnlineLibrary::Install(&engine::WebDavLibrary());
   }
   void TearDown() override {
-    GameSceneFixture::TearDown();
+    ShotFixture::TearDown();
     engine::OnlineLibrary::Install(nullptr);
-    engine::Screen::Reset();
-  }
-  [[nodiscard]] engine::Rect WorldRect(const std::string& path) const {
-    const auto* r = dynamic_cast<const engine::RectTransform*>(Obj(path).transform());
-    if (r == nullptr) throw std::runtime_error("not an interface element: " + path);
-    return r->WorldRect();
-  }
-  static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - 0.5F && inner.y >= outer.y - 0.5F &&
-           inner.x + inner.width <= outer.x + outer.width + 0.5F &&
-           inner.y + inner.height <= outer.y + outer.height + 0.5F;
-  }
-  // Every shown text under the frame fits its rectangle in its face and size, inside the frame.
-  void ExpectTextsFit(engine::sdl::Fonts& fonts, const std::string& frame) const {
-    const engine::Rect box = WorldRect(frame);
-    const engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width),
-                              static_cast<float>(engine::Screen::height)};
-    EXPECT_TRUE(Inside(box, screen));
-    for (const engine::Text* t : Obj(frame).GetComponentsInChildren<engine::Text>(false)) {
-      if (t->text.empty()) continue;
-      SCOPED_TRACE(t->gameObject()->name + " \"" + t->text + "\"");
-      const auto* r = dynamic_cast<const engine::RectTransform*>(t->transform());
-      ASSERT_NE(r, nullptr);
-      const engine::Rect w = r->WorldRect();
-      EXPECT_TRUE(Inside(w, box));
-      const float local = r->rect().height;
-      const int px = static_cast<int>(std::lround(t->fontSize * (local > 0 ? w.height / local : 1)));
-      engine::sdl::TextLayoutOptions options;
-      options.wrapWidth = w.width;
-      const engine::sdl::TextSize size = fonts.MeasureText(t->text, fonts.Resolve(t->font), px, options);
-      EXPECT_LE(static_cast<float>(size.width), w.width + 0.5F);
-      EXPECT_LE(static_cast<float>(size.height), w.height + 0.5F);
-    }
   }
   static CloudSave& Cloud() { return Deref(gm().gameObject()->GetComponent<CloudSave>()); }
 };
@@ -90,16 +52,12 @@ class CloudShots : public GameSceneFixture {
 TEST_F(CloudShots, TheCloudPanelsInEveryLanguageAtBothScreenShapes) {
   const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
-  const std::filesystem::path folder = ShotFolder();
+  const std::filesystem::path folder = ShotFolder("brew-panel-shots");
   // A long date: the 23rd of September, at 22:05:09.
   const auto when = std::chrono::system_clock::time_point(std::chrono::seconds(1821737109));
-  struct Shape {
-    const char* name;
-    int width, height;
-  };
-  for (const Shape& shape : {Shape{"9x16", 540, 960}, Shape{"9x20", 540, 1200}}) {
+  for (const ShotShape& shape : kShotShapes) {
     engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    for (const char* lang : kShotLanguages) {
       SCOPED_TRACE(std::string(shape.name) + " " + lang);
       TearDown();
       SetUp();

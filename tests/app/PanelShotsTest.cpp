@@ -20,59 +20,28 @@
 #include "game/interface/panels/UIManager.h"
 #include "game/interface/panels/UnlockBox.h"
 #include "game/state/ContentLoader.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/app/ShotFixture.h"
 
 namespace brew {
 namespace {
 
-using testing::GameSceneFixture;
+using testing::kShotLanguages;
+using testing::kShotShapes;
+using testing::ShotFixture;
+using testing::ShotFolder;
+using testing::ShotShape;
 
-std::filesystem::path ShotFolder() {
-  const char* v = std::getenv("BREWHOLLOW_SHOTS");
-  std::filesystem::path p = v != nullptr && *v != 0
-                                ? std::filesystem::path(v)
-                                : std::filesystem::temp_directory_path() / "brew-panel-shots";
-  std::filesystem::create_directories(p);
-  return p;
-}
-
-class PanelShots : public GameSceneFixture {
- protected:
-  void TearDown() override {
-    GameSceneFixture::TearDown();
-    engine::Screen::Reset();
-  }
-  // The rectangle's screen corners lie inside the screen.
-  static bool OnScreen(const engine::RectTransform& r) {
-    const engine::Rect w = r.WorldRect();
-    return w.x >= 0 && w.y >= 0 && w.x + w.width <= static_cast<float>(engine::Screen::width) + 0.5F &&
-           w.y + w.height <= static_cast<float>(engine::Screen::height) + 0.5F;
-  }
-  [[nodiscard]] const engine::RectTransform& Rect(const std::string& path) const {
-    const auto* r = dynamic_cast<const engine::RectTransform*>(Obj(path).transform());
-    if (r == nullptr) throw std::runtime_error("not an interface element: " + path);
-    return *r;
-  }
-  static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - 0.5F && inner.y >= outer.y - 0.5F &&
-           inner.x + inner.width <= outer.x + outer.width + 0.5F &&
-           inner.y + inner.height <= outer.y + outer.height + 0.5F;
-  }
-};
+using PanelShots = ShotFixture;
 
 TEST_F(PanelShots, TheBoxesInEveryLanguageAtBothScreenShapes) {
   const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
-  const std::filesystem::path folder = ShotFolder();
-  struct Shape {
-    const char* name;
-    int width, height;
-  };
-  for (const Shape& shape : {Shape{"9x16", 540, 960}, Shape{"9x20", 540, 1200}}) {
+  const std::filesystem::path folder = ShotFolder("brew-panel-shots");
+  for (const ShotShape& shape : kShotShapes) {
     engine::Screen::width = shape.width;
     engine::Screen::height = shape.height;
     engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    for (const char* lang : kShotLanguages) {
       SCOPED_TRACE(std::string(shape.name) + " " + lang);
       TearDown();
       SetUp();

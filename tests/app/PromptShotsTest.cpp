@@ -21,39 +21,22 @@
 #include "game/simulation/money/ProductManager.h"
 #include "game/state/ContentLoader.h"
 #include "game/state/Database.h"
-#include "tests/game/scene/GameSceneFixture.h"
+#include "tests/app/ShotFixture.h"
 
 namespace brew {
 namespace {
 
-std::filesystem::path ShotFolder() {
-  const char* v = std::getenv("BREWHOLLOW_SHOTS");
-  std::filesystem::path p = v != nullptr && *v != 0
-                                ? std::filesystem::path(v)
-                                : std::filesystem::temp_directory_path() / "brew-prompt-shots";
-  std::filesystem::create_directories(p);
-  return p;
-}
+using testing::kShotLanguages;
+using testing::kShotShapes;
+using testing::ShotFixture;
+using testing::ShotFolder;
+using testing::ShotShape;
 
-class PromptShots : public testing::GameSceneFixture {
+class PromptShots : public ShotFixture {
  protected:
   void TearDown() override {
-    GameSceneFixture::TearDown();
+    ShotFixture::TearDown();
     engine::ShareSheet::Install(nullptr);
-    engine::Screen::Reset();
-  }
-  [[nodiscard]] engine::Rect WorldRect(const std::string& path) const {
-    const auto* r = dynamic_cast<const engine::RectTransform*>(Obj(path).transform());
-    if (r == nullptr) throw std::runtime_error("not an interface element: " + path);
-    return r->WorldRect();
-  }
-  static bool Inside(const engine::Rect& inner, const engine::Rect& outer) {
-    return inner.x >= outer.x - 0.5F && inner.y >= outer.y - 0.5F &&
-           inner.x + inner.width <= outer.x + outer.width + 0.5F &&
-           inner.y + inner.height <= outer.y + outer.height + 0.5F;
-  }
-  static engine::Rect Screen() {
-    return {0, 0, static_cast<float>(engine::Screen::width), static_cast<float>(engine::Screen::height)};
   }
   void Play(const char* lang) {
     engine::PlayerPrefs::SetString("Lang", lang);
@@ -72,14 +55,10 @@ class PromptShots : public testing::GameSceneFixture {
 TEST_F(PromptShots, ThePromptsInEveryLanguageAtBothScreenShapes) {
   const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
-  const std::filesystem::path folder = ShotFolder();
-  struct Shape {
-    const char* name;
-    int width, height;
-  };
-  for (const Shape& shape : {Shape{"9x16", 540, 960}, Shape{"9x20", 540, 1200}}) {
+  const std::filesystem::path folder = ShotFolder("brew-prompt-shots");
+  for (const ShotShape& shape : kShotShapes) {
     engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : {"TH", "EN", "ES", "FR"}) {
+    for (const char* lang : kShotLanguages) {
       SCOPED_TRACE(std::string(shape.name) + " " + lang);
       TearDown();
       SetUp();

@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "game/interface/catalog/ItemCatalog.h"
 #include "game/interface/language/LanguageSelector.h"
+#include "game/interface/language/Words.h"
 #include "game/interface/panels/PanelPopIn.h"
 #include "game/interface/tutorial/Tutorial.h"
 #include "game/simulation/hub/GameManager.h"
@@ -98,10 +99,7 @@ void CatalogBox::CheckAvailableBuying() {
 }
 
 std::string CatalogBox::Title(const std::string& lang) {
-  if (lang == "TH") return "~ แคตตาล็อก ~";
-  if (lang == "ES") return "~ Catálogo ~";
-  if (lang == "FR") return "~ Catalogue ~";
-  return "~ Catalog ~";
+  return Words{"~ แคตตาล็อก ~", "~ Catálogo ~", "~ Catalogue ~", "~ Catalog ~"}.In(lang);
 }
 
 void CatalogBox::Show() {

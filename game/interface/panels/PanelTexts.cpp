@@ -1,22 +1,12 @@
 #include "game/interface/panels/PanelTexts.h"
 
+#include "game/interface/language/Words.h"
+
 namespace brew {
 
 namespace {
 
-struct Words {
-  const char* th;
-  const char* es;
-  const char* fr;
-  const char* en;
-};
-
-std::string Pick(const Words& w, std::string_view lang) {
-  if (lang == "TH") return w.th;
-  if (lang == "ES") return w.es;
-  if (lang == "FR") return w.fr;
-  return w.en;
-}
+std::string Pick(const Words& w, std::string_view lang) { return w.In(lang); }
 
 }  // namespace
 

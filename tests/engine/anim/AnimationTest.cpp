@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +42,51 @@ TEST(AnimationClipFrames, DegenerateClips) {
   EXPECT_EQ(still.FrameAt(3), "s0");
   const AnimationClip once{"once", 0, {"s0", "s1"}, false};
   EXPECT_EQ(once.FrameAt(3), "s1");
+}
+
+// Clips whose steps fall between floats, run for many loops on the frame clock's steps.
+const AnimationClip kOdd{"odd", 0.7F, {"o0", "o1", "o2"}, true};
+const AnimationClip kLong{"long", 1.0F / 3.0F, {"l0", "l1", "l2", "l3", "l4", "l5", "l6"}, true};
+const AnimationClip kOddOnce{"oddOnce", 0.7F, {"p0", "p1", "p2"}, false};
+
+// What FrameAt(time, until) promises: every later time below `until` shows the same frame, and the
+// promise reaches (nearly) to the next change, so that a player asks again about once a frame change.
+// The times run to hours of play, where a float's step is coarse.
+TEST(AnimationClipFrames, AFrameStaysUntilTheTimeItGives) {
+  for (const AnimationClip* clip : {&kWalk, &kWave, &kOdd, &kLong, &kOddOnce}) {
+    for (int k = 0; k < 1200000; k += 37) {
+      const float time = static_cast<float>(k) / 60.0F;
+      double until = 0;
+      const std::string& frame = clip->FrameAt(time, until);
+      ASSERT_EQ(frame, clip->FrameAt(time)) << clip->name << " at " << time;
+      if (!(until > time)) continue;
+      // The floats right below the promised end, where a rounding would show.
+      float last = std::isinf(until) ? time + 50.0F : static_cast<float>(until);
+      while (static_cast<double>(last) >= until) last = std::nextafter(last, 0.0F);
+      for (int n = 0; n < 64 && last >= time; ++n, last = std::nextafter(last, 0.0F))
+        ASSERT_EQ(clip->FrameAt(last), frame) << clip->name << " from " << time << " at " << last;
+      if (std::isinf(until)) continue;
+      // Just past the promise the next frame shows (the last frame of a clip that does not loop stays).
+      const double beyond = until + 2e-6 * clip->length;
+      float past = static_cast<float>(beyond);
+      while (static_cast<double>(past) < beyond) past = std::nextafter(past, HUGE_VALF);
+      if (!clip->loop && &frame == &clip->frames.back()) continue;
+      EXPECT_NE(clip->FrameAt(past), frame) << clip->name << " from " << time << " past " << until;
+    }
+  }
+}
+
+TEST(AnimationClipFrames, NothingIsPromisedWhereTheTimeSaysNothing) {
+  double until = 0;
+  EXPECT_EQ(kWalk.FrameAt(-0.1F, until), "w0");
+  EXPECT_LE(until, -0.1F);
+  EXPECT_EQ(kWalk.FrameAt(NAN, until), "w0");
+  EXPECT_FALSE(until > 0);
+  const AnimationClip empty{"none", 1, {}, true};
+  EXPECT_EQ(empty.FrameAt(0.5F, until), "");
+  EXPECT_TRUE(std::isinf(until) && until > 0);
+  EXPECT_EQ(kWave.FrameAt(0.6F, until), "b");  // a clip that does not loop holds its last frame
+  EXPECT_TRUE(std::isinf(until) && until > 0);
 }
 
 class AnimationTest : public brew::testing::HeadlessFixture {
@@ -147,6 +193,22 @@ TEST_F(AnimationTest, AFrameIsReportedByNameWhateverClipItComesFrom) {
   EXPECT_EQ(shown, (std::vector<std::string>{"w0", "w1", "x1"}));
   Frames(14);
   EXPECT_EQ(shown.back(), "x2");
+}
+
+// However the frames are found between two changes, the frame reported last is the one of the state
+// time at every frame, over many loops of clips whose steps fall between the clock's.
+TEST_F(AnimationTest, TheReportedFrameIsTheFrameOfTheStateTimeAtEveryFrame) {
+  for (const AnimationClip* clip : {&kOdd, &kLong, &kOddOnce}) {
+    anim->AddClip(*clip);
+    shown.clear();
+    ASSERT_TRUE(anim->Play(clip->name));
+    for (int frame = 0; frame < 3000; ++frame) {
+      Frames(1);
+      ASSERT_FALSE(shown.empty());
+      ASSERT_EQ(shown.back(), clip->FrameAt(anim->stateTime())) << clip->name << " at frame " << frame;
+      ASSERT_EQ(anim->currentFrame(), shown.back());
+    }
+  }
 }
 
 TEST_F(AnimationTest, ACallbackThatReplacesItselfRunsToItsEndAndTheNewOneTakesOver) {

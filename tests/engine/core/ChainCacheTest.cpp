@@ -1,5 +1,6 @@
 // A chain cache answers what a search of the object and its ancestors answers, through any run of
-// components added and destroyed, moves, creations and destroys of objects.
+// components added and destroyed, moves, creations and destroys of objects; an own-component cache
+// answers what the object's GetComponent answers.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/ChainCache.h"
+#include "engine/core/OwnComponent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "tests/support/Deref.h"
@@ -116,6 +118,37 @@ TEST_F(ChainCacheTest, AnObjectMadeWhereAnotherWasIsNotMistakenForIt) {
     ASSERT_EQ(cache.Of(leaf), Searched(leaf)) << "try " << i;
     first->AddComponent<Mark>();
     ASSERT_EQ(cache.Of(leaf), Searched(leaf)) << "try " << i;
+  }
+}
+
+TEST_F(ChainCacheTest, AnOwnComponentIsWhatGetComponentFindsThroughAddsAndDestroys) {
+  std::mt19937 rng(5);
+  auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+  GameObject* g = scene().CreateGameObject("own");
+  const engine::OwnComponent<Mark> cache;
+  for (int step = 0; step < 600; ++step) {
+    switch (pick(5)) {
+      case 0:
+        g->AddComponent<Mark>();
+        break;
+      case 1:
+        g->AddComponent<SubMark>();
+        break;
+      case 2:
+        g->AddComponent<Other>();
+        break;
+      case 3: {
+        const auto& comps = g->components();
+        if (comps.size() > 1)
+          scene().Destroy(
+              comps[1 + static_cast<std::size_t>(pick(static_cast<int>(comps.size()) - 1))].get());
+        break;
+      }
+      default:
+        Frames(1);
+        break;
+    }
+    ASSERT_EQ(cache.Of(g), g->GetComponent<Mark>()) << "step " << step;
   }
 }
 

@@ -15,6 +15,7 @@
 #include "engine/sdl/Painter.h"
 #include "engine/sdl/Shapes.h"
 #include "engine/sdl/SpriteBook.h"
+#include "engine/sdl/Texture.h"
 
 namespace {
 
@@ -23,6 +24,35 @@ using engine::sdl::FillSpec;
 using engine::sdl::Painter;
 using engine::sdl::Picture;
 using engine::sdl::PixelRect;
+
+// The painter's own copies read a software renderer's texture pixels where the renderer keeps them,
+// instead of holding a second copy of every picture: what is read there is what was uploaded.
+TEST(UploadedTexture, ASoftwareTexturesPixelsAreReadWhereTheRendererKeepsThem) {
+  for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_RGBA32}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, format);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    Picture picture(5, 3);
+    for (std::size_t i = 0; i < picture.rgba.size(); ++i)
+      picture.rgba[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    std::vector<std::uint32_t> expected(15);
+    SDL_ConvertPixels(5, 3, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(), 20, format, expected.data(), 20);
+    {
+      engine::sdl::TexturePixels kept;
+      const engine::sdl::TexturePtr texture = engine::sdl::UploadTexture(renderer, format, picture, &kept);
+      ASSERT_NE(texture, nullptr);
+      ASSERT_NE(kept.data, nullptr);
+      EXPECT_TRUE(kept.copy.empty()) << "a second copy of the pixels is kept";
+      EXPECT_EQ(kept.width, 5);
+      EXPECT_EQ(kept.height, 3);
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), kept.data));
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+}
 
 class Paint : public ::testing::Test {
  protected:
