@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
-#include "engine/online/WebDavServices.h"
+#include "engine/online/CloudSession.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/AtomicFile.h"
@@ -47,19 +47,38 @@ std::string CloudSave::Lang() const {
 }
 
 void CloudSave::Awake() {
-  services_ = engine::WebDavServices::FromSettings();
   SetLoading(false);
   if (engine::GameObject* b = box.get()) b->SetActive(false);
-  services_->Initialize(this, [this](const engine::OnlineResult<void>& r) {
-    if (!r.ok()) Log::Error("Cloud services failed to start: " + r.error().ToString());
-    SetLoading(false);
-    if (engine::GameObject* b = box.get()) b->SetActive(false);
-  });
-  services_->playerAccounts().SignedIn().AddListener(this, [this] { SignInWithLumen(); });
   if (CloudSignIn* form = signIn.get()) {
     form->onSubmit.Set(this, [this](const engine::CloudAccount& account) { SubmitAccount(account); });
     form->onCancel.Set(this, [this] { CancelSignIn(); });
   }
+}
+
+engine::OnlineServices* CloudSave::Services(bool tell) {
+  if (services_) return services_.get();
+  std::string why;
+  library_ = engine::OnlineLibrary::Get(&why);
+  if (library_ == nullptr) {
+    if (!unavailableLogged_)
+      Log::Warning("The cloud is not available: its module cannot be loaded (" + why + ")");
+    unavailableLogged_ = true;
+    if (tell) {
+      if (AlertBox* alert = AlertOf(gm)) alert->ShowAlertBox(CloudTextsFor(Lang()).notAvailable);
+    }
+    return nullptr;
+  }
+  services_ = library_->ServicesFromSettings();
+  services_->Initialize(this, [this](const engine::OnlineResult<void>& r) {
+    if (!r.ok()) Log::Error("Cloud services failed to start: " + r.error().ToString());
+  });
+  services_->playerAccounts().SignedIn().AddListener(this, [this] { SignInWithLumen(); });
+  return services_.get();
+}
+
+std::string CloudSave::DateOf(const std::vector<engine::CloudFileItem>& listed) const {
+  return library_ != nullptr ? CloudDateText(library_->dates(), listed.front().modified, Lang())
+                             : std::string();
 }
 
 void CloudSave::OnDestroy() {
@@ -73,7 +92,11 @@ void CloudSave::Start() {
   ShowButtonLabel();
   Say(dateText, t.notSynced);
   Say(boxDateText, t.notSynced);
-  engine::Authentication& auth = services_->authentication();
+  // Without a stored session nothing is resumed, and the online module stays unloaded.
+  if (!engine::CloudSessionFile(engine::AppFolders::DataFolder()).Exists()) return;
+  engine::OnlineServices* online = Services(false);
+  if (online == nullptr) return;
+  engine::Authentication& auth = online->authentication();
   if (auth.IsSignedIn()) {
     SetText();
     return;
@@ -100,7 +123,7 @@ void CloudSave::ListAfterResume() {
       return;
     }
     if (r.value().empty()) return;
-    const std::string date = CloudDateText(r.value().front().modified, Lang());
+    const std::string date = DateOf(r.value());
     PlayerPrefs::SetString(kCloudDate, date);
     Say(boxDateText, CloudTextsFor(Lang()).listingDatePrefix + date);
   });
@@ -109,7 +132,7 @@ void CloudSave::ListAfterResume() {
 void CloudSave::ShowButtonLabel() { Say(buttonText, CloudTextsFor(Lang()).title); }
 
 void CloudSave::SetText() {
-  Say(boxIDText, services_->authentication().PlayerId());
+  if (services_) Say(boxIDText, services_->authentication().PlayerId());
   const CloudTexts& t = CloudTextsFor(Lang());
   const std::string cloudDate = PlayerPrefs::GetString(kCloudDate);
   Say(boxDateText, cloudDate.empty() ? std::string(t.notSynced) : t.cloudDatePrefix + cloudDate);
@@ -118,7 +141,9 @@ void CloudSave::SetText() {
 }
 
 void CloudSave::ShowSaveBox() {
-  if (services_->authentication().IsSignedIn()) {
+  engine::OnlineServices* online = Services(true);
+  if (online == nullptr) return;
+  if (online->authentication().IsSignedIn()) {
     Show();
   } else {
     StartSignInAsync();
@@ -127,9 +152,10 @@ void CloudSave::ShowSaveBox() {
 
 void CloudSave::StartSignInAsync() {
   CloudSignIn* form = signIn.get();
-  if (form == nullptr || form->isOpen()) return;
+  engine::OnlineServices* online = Services(true);
+  if (form == nullptr || form->isOpen() || online == nullptr) return;
   SetLoading(true);
-  std::optional<engine::CloudAccount> account = services_->playerAccounts().Account();
+  std::optional<engine::CloudAccount> account = online->playerAccounts().Account();
   if (!account) {
     account.emplace();
     account->caFile = engine::CloudCaFileFromSettings(engine::AppFolders::DataFolder());
@@ -138,6 +164,7 @@ void CloudSave::StartSignInAsync() {
 }
 
 void CloudSave::SubmitAccount(const engine::CloudAccount& account) {
+  if (!services_) return;  // the form opens only once the services are made
   engine::PlayerAccounts& accounts = services_->playerAccounts();
   accounts.SetAccount(account);
   accounts.StartSignIn(false, this, [this](const engine::OnlineResult<void>& r) {
@@ -163,7 +190,7 @@ void CloudSave::SignInWithLumen() {
     services_->cloudFiles().ListAll(this, [this, finish](const engine::OnlineResult<FileList>& listed) {
       if (!listed.ok()) return Failed("Cloud sign-in failed: ", listed.error());
       if (!listed.value().empty()) {
-        const std::string date = CloudDateText(listed.value().front().modified, Lang());
+        const std::string date = DateOf(listed.value());
         PlayerPrefs::SetString(kCloudDate, date);
         Say(boxDateText, CloudTextsFor(Lang()).listingDatePrefix + date);
       }
@@ -194,7 +221,7 @@ void CloudSave::HideSaveBox() {
 }
 
 void CloudSave::CopyPlayerID() {
-  engine::Clipboard::Current().SetText(services_->authentication().PlayerId());
+  if (services_) engine::Clipboard::Current().SetText(services_->authentication().PlayerId());
 }
 
 void CloudSave::SetLoading(bool shown) const {
@@ -221,7 +248,7 @@ void CloudSave::Upload() {
 
 void CloudSave::SavePlayerFile() {
   SaveManager* save = SaveManager::Ins.get();
-  if (save == nullptr || !engine::SaveFile::FileExists(kSaveFileName, save->setting)) return;
+  if (!services_ || save == nullptr || !engine::SaveFile::FileExists(kSaveFileName, save->setting)) return;
   GameManager* hub = HubOf(gm);
   const bool saved = hub != nullptr ? hub->SaveForUpload() : (save->Save(false), save->saveError.empty());
   if (!saved) {
@@ -248,7 +275,7 @@ void CloudSave::SavePlayerFile() {
         services_->cloudFiles().ListAll(this, [this](const engine::OnlineResult<FileList>& listed) {
           if (!listed.ok()) return TransferFailed("Cloud upload failed: ", listed.error());
           if (!listed.value().empty()) {
-            const std::string date = CloudDateText(listed.value().front().modified, Lang());
+            const std::string date = DateOf(listed.value());
             PlayerPrefs::SetString(kDeviceDate, date);
             PlayerPrefs::SetString(kCloudDate, date);
             Say(boxDateText, CloudTextsFor(Lang()).listingDatePrefix + date);
@@ -270,6 +297,7 @@ void CloudSave::Download() {
 }
 
 void CloudSave::GetPlayerFileAsByteArray() {
+  if (!services_) return;
   if (engine::Button* down = downloadBtn.get()) down->interactable = false;
   SetLoading(true);
   services_->cloudFiles().ListAll(this, [this](const engine::OnlineResult<FileList>& listed) {
@@ -278,7 +306,7 @@ void CloudSave::GetPlayerFileAsByteArray() {
       SetLoading(false);
       return;
     }
-    const std::string date = CloudDateText(listed.value().front().modified, Lang());
+    const std::string date = DateOf(listed.value());
     services_->cloudFiles().LoadBytes(kCloudFile, this,
                                       [this, date](const engine::OnlineResult<std::string>& r) {
                                         if (!r.ok())

@@ -5,6 +5,10 @@
 // the game's save file and copies its bytes to the player's cloud files as "system.pkf"; the download
 // puts the cloud copy in the save file's place and restarts the game through "_clear".
 //
+// The online services come from the online module (engine::OnlineLibrary), loaded the first time the
+// cloud is needed: a stored session to resume at the start, or the cloud button. When it cannot be
+// loaded, the cloud button tells the player that the cloud is not available and nothing else changes.
+//
 // Every request runs off the main thread and continues on it, only while this component lives. Each
 // path of a sign-in or a transfer, failed ones included, hides the loading overlay.
 #include <memory>
@@ -13,6 +17,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/online/OnlineLibrary.h"
 #include "engine/online/OnlineServices.h"
 
 namespace engine {
@@ -74,6 +79,7 @@ class CloudSave : public engine::Component {
   void Download();
   void GetPlayerFileAsByteArray();
 
+  // nullptr until the cloud is first needed, and while the online module cannot be loaded.
   [[nodiscard]] engine::OnlineServices* services() const { return services_.get(); }
 
  protected:
@@ -98,8 +104,15 @@ class CloudSave : public engine::Component {
   void SetLoading(bool shown) const;
   void SetButtons() const;
   [[nodiscard]] std::string Lang() const;
+  // The services, made from the online module on the first call; nullptr when it cannot be loaded (the
+  // reason logged once; with `tell`, the player told in their language).
+  engine::OnlineServices* Services(bool tell);
+  // The cloud file's date of the listing, as the player reads it.
+  [[nodiscard]] std::string DateOf(const std::vector<engine::CloudFileItem>& listed) const;
 
+  const engine::OnlineLibrary* library_ = nullptr;  // the module's, which outlives every scene
   std::unique_ptr<engine::OnlineServices> services_;
+  bool unavailableLogged_ = false;
 };
 
 }  // namespace brew

@@ -28,6 +28,7 @@ constexpr CloudTexts kThai{
     "ชื่อผู้ใช้หรือรหัสผ่านแอปไม่ถูกต้อง",
     "ที่อยู่ต้องขึ้นต้นด้วย https://",
     "ติดต่อเซิร์ฟเวอร์ไม่ได้",
+    "บริการคลาวด์ไม่พร้อมใช้งานบนเครื่องนี้",
 };
 
 constexpr CloudTexts kSpanish{
@@ -55,6 +56,7 @@ constexpr CloudTexts kSpanish{
     "El usuario o la contraseña no son válidos.",
     "La dirección debe empezar por https://",
     "No se puede conectar con el servidor.",
+    "El guardado en la nube no está disponible en este dispositivo.",
 };
 
 constexpr CloudTexts kFrench{
@@ -82,6 +84,7 @@ constexpr CloudTexts kFrench{
     "Nom d'utilisateur ou mot de passe refusé.",
     "L'adresse doit commencer par https://",
     "Le serveur est injoignable.",
+    "La sauvegarde dans le cloud n'est pas disponible sur cet appareil.",
 };
 
 constexpr CloudTexts kEnglish{
@@ -109,6 +112,7 @@ constexpr CloudTexts kEnglish{
     "The user name or app password was refused.",
     "The address must start with https://",
     "The server cannot be reached.",
+    "The cloud save is not available on this device.",
 };
 
 }  // namespace

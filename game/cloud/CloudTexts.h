@@ -35,6 +35,8 @@ struct CloudTexts {
   const char* signInRefused;      // the server refused the user name or app password
   const char* signInAddress;      // the address cannot be used
   const char* signInUnreachable;  // no answer, or no trusted certificate
+  // The cloud's code cannot be loaded on this device: nothing was changed.
+  const char* notAvailable;
 };
 
 [[nodiscard]] const CloudTexts& CloudTextsFor(const std::string& lang);

@@ -1,7 +1,7 @@
-// The cloud save's sign-in form, its box, the download question and the refused download's notice
-// drawn offscreen in the four languages at two screen shapes. The pictures are written to
-// $BREWHOLLOW_SHOTS (else a temporary folder) to be looked at; the test checks that each frame lies
-// inside the screen and that every text of it fits its rectangle in its own font.
+// The cloud save's sign-in form, its box, the download question, the refused download's notice and the
+// notice of a device without the cloud drawn offscreen in the four languages at two screen shapes. The
+// pictures are written to $BREWHOLLOW_SHOTS (else a temporary folder) to be looked at; the test checks that
+// each frame lies inside the screen and that every text of it fits its rectangle in its own font.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/online/WebDavLibrary.h"
 #include "engine/sdl/Fonts.h"
 #include "engine/sdl/OffscreenView.h"
 #include "engine/sdl/SpriteBook.h"
@@ -37,6 +38,14 @@ using testing::ShotShape;
 
 class CloudShots : public ShotFixture {
  protected:
+  void SetUp() override {
+    ShotFixture::SetUp();
+    engine::OnlineLibrary::Install(&engine::WebDavLibrary());
+  }
+  void TearDown() override {
+    ShotFixture::TearDown();
+    engine::OnlineLibrary::Install(nullptr);
+  }
   static CloudSave& Cloud() { return Deref(gm().gameObject()->GetComponent<CloudSave>()); }
 };
 
@@ -55,7 +64,7 @@ TEST_F(CloudShots, TheCloudPanelsInEveryLanguageAtBothScreenShapes) {
       engine::Screen::width = shape.width;
       engine::Screen::height = shape.height;
       engine::PlayerPrefs::SetString("Lang", lang);
-      const std::string date = CloudDateText(when, lang, "UTC");
+      const std::string date = CloudDateText(engine::WebDavLibrary().dates(), when, lang, "UTC");
       engine::PlayerPrefs::SetString(CloudSave::kCloudDate, date);
       engine::PlayerPrefs::SetString(CloudSave::kDeviceDate, date);
       WriteRecord(PlayedRecord());
@@ -102,6 +111,11 @@ TEST_F(CloudShots, TheCloudPanelsInEveryLanguageAtBothScreenShapes) {
       Deref(ui().alert).ShowAlertBox(texts.transferFailed);
       Seconds(0.5);
       ExpectTextsFit(fonts, "Main/Canvas/AlertBox/Box");
+      Deref(ui().alert).OnOK();
+      Seconds(0.5);
+      Deref(ui().alert).ShowAlertBox(texts.notAvailable);
+      Seconds(0.5);
+      shot("not-available", "Main/Canvas/AlertBox/Box");
     }
   }
 }

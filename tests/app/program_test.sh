@@ -264,6 +264,20 @@ check "an export reads a folder in use" contains "$work/lk.json" '"tut": false'
 # A headless run that takes no picture never maps the window, drawing and sound libraries.
 check "a headless run without pictures maps no SDL" test "$(grep -c 'SDL' "/proc/$first/maps")" -eq 0
 check "a headless run without pictures maps no JPEG library" test "$(grep -c 'libjpeg' "/proc/$first/maps")" -eq 0
+# Nor, without a stored cloud session, the online module and its network and date libraries; a start
+# that has a session to resume loads them.
+check "a headless run without a cloud session maps no network or date library" \
+  test "$(grep -cE 'brewhollow-online|libcurl|libicu' "/proc/$first/maps")" -eq 0
+mkdir -p "$work/cs"
+printf '{"version": 1, "url": "https://127.0.0.1:1/dav/", "user": "wren", "password": "x", "caFile": "", "playerId": "wren"}' \
+  > "$work/cs/cloud-session.json"
+"$bin" --headless --data-dir "$work/cs" --seconds 100000 > /dev/null 2> "$work/cserr" &
+resumer=$!
+for _ in $(seq 600); do contains "$work/cserr" "Cloud session not resumed" && break; sleep 0.05; done
+check "a start with a stored session tries to resume it" contains "$work/cserr" "Cloud session not resumed: Network"
+check "and maps the online module for it" test "$(grep -c 'brewhollow-online' "/proc/$resumer/maps")" -gt 0
+kill -TERM "$resumer"
+wait "$resumer"
 kill -TERM "$first"
 wait "$first"
 check "SIGTERM ends a headless run cleanly" test $? -eq 0

@@ -25,6 +25,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/nav/Pathfinding.h"
+#include "engine/online/CloudSession.h"
 #include "engine/platform/OpenLink.h"
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
@@ -272,6 +273,11 @@ void SoakPlayer::CheckAll() {
       const engine::GameObject* loading = cloud->loading.get();
       const CloudSignIn* form = cloud->signIn.get();
       overlay = loading != nullptr && loading->activeSelf() && (form == nullptr || !form->isOpen());
+      // The online module is loaded only when the cloud is needed: the cloud button, or a stored
+      // session to resume.
+      if (cloud->services() != nullptr && !cloudAsked_ &&
+          !engine::CloudSessionFile(engine::AppFolders::DataFolder()).Exists())
+        throw SoakFailure("the cloud's services were made before the cloud was needed");
     }
   overlayFrames_ = overlay ? overlayFrames_ + 1 : 0;
   if (overlayFrames_ > 75 * kFps) throw SoakFailure("the cloud's loading overlay has stayed up for 75 s");
@@ -668,8 +674,11 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
   a.push_back(
       {"close the rating prompt", 2, [this] { return ClickPath("Main/Canvas/RateBox/Box/ButtonClose"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
-  a.push_back({"click the settings' cloud button", 1,
-               [this] { return ClickPath("Main/Canvas/Setting/Box/Cloud/ButtonCloud"); }});
+  a.push_back({"click the settings' cloud button", 1, [this] {
+                 std::string e = ClickPath("Main/Canvas/Setting/Box/Cloud/ButtonCloud");
+                 if (e.empty()) cloudAsked_ = true;
+                 return e;
+               }});
   a.push_back({"click sign in on the cloud form", 1,
                [this] { return ClickPath("Main/Canvas/CloudSignIn/Box/ButtonSignIn"); }});
   a.push_back({"click cancel on the cloud form", 2,

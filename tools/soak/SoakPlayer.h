@@ -139,8 +139,9 @@ class SoakPlayer {
   std::string folder_;
   bool ownFolder_ = false;
   long long frame_ = 0;
-  int stillFrames_ = 0;    // checks in a row with the game's clock at a standstill
-  int overlayFrames_ = 0;  // checks in a row with the cloud's overlay up and no sign-in form over it
+  int stillFrames_ = 0;      // checks in a row with the game's clock at a standstill
+  int overlayFrames_ = 0;    // checks in a row with the cloud's overlay up and no sign-in form over it
+  bool cloudAsked_ = false;  // the cloud button has been clicked (the online module may be loaded)
   SoakResult result_;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/InputField.h"
+#include "engine/online/WebDavLibrary.h"
 #include "engine/platform/Clipboard.h"
 #include "engine/storage/SaveCipher.h"
 #include "engine/tween/Tween.h"
@@ -44,12 +45,14 @@ class CloudSaveTest : public GameSceneFixture {
  protected:
   void SetUp() override {
     GameSceneFixture::SetUp();
+    engine::OnlineLibrary::Install(&engine::WebDavLibrary());
     WriteConfig(dir, TestLogin());
   }
   void TearDown() override {
     EXPECT_EQ(Mentions(*log, WebDavServer::kPassword), 0) << "the password never reaches the log";
     EXPECT_EQ(Mentions(*log, "https://"), 0) << "nor the address";
     GameSceneFixture::TearDown();
+    engine::OnlineLibrary::Install(nullptr);
     std::error_code ec;
     for (const fs::path& d : others) fs::remove_all(d, ec);
   }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "engine/online/IcuDateFormat.h"
 #include "game/cloud/CloudDate.h"
 #include "game/cloud/CloudTexts.h"
 
@@ -63,6 +64,7 @@ TEST(CloudTextsTest, TheQuestionsPutTheStoredDateInPlace) {
 TEST(CloudDateTest, EachLanguageReadsTheDateInItsOwnForm) {
   // 2 January 2027, 22:05:09 UTC.
   const auto when = std::chrono::system_clock::time_point(std::chrono::seconds(1798927509));
+  const engine::IcuDateFormat dates;
   struct Case {
     const char* lang;
     const char* zone;
@@ -79,7 +81,7 @@ TEST(CloudDateTest, EachLanguageReadsTheDateInItsOwnForm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.lang) + " " + c.zone);
-    EXPECT_EQ(CloudDateText(when, c.lang, c.zone), c.text);
+    EXPECT_EQ(CloudDateText(dates, when, c.lang, c.zone), c.text);
   }
 }
 
