@@ -675,6 +675,11 @@ std::vector<SoakPlayer::Action> SoakPlayer::Actions() {
       {"close the rating prompt", 2, [this] { return ClickPath("Main/Canvas/RateBox/Box/ButtonClose"); }});
   a.push_back({"click the start button", 1, [this] { return ClickPath("Intro/Home/StartButton"); }});
   a.push_back({"click the settings' cloud button", 1, [this] {
+                 // Through the settings panel, opened first when it is closed.
+                 if (engine::SceneManager::active()->Find("Main/Canvas/Setting/Box") == nullptr) {
+                   if (std::string e = ClickPath("Main/Canvas/Panel/Top/ButtonSetting"); !e.empty()) return e;
+                   Frames(kFps / 2);  // the pop-in
+                 }
                  std::string e = ClickPath("Main/Canvas/Setting/Box/Cloud/ButtonCloud");
                  if (e.empty()) cloudAsked_ = true;
                  return e;
