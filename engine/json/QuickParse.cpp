@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/json/JsonEscape.h"
+
 namespace engine {
 
 namespace {
@@ -219,34 +221,9 @@ class Reader {
       out.append(s_.substr(run, i_ - run));
       if (plain != nullptr) *plain = false;
       if (i_ + 1 >= s_.size()) return false;
-      switch (s_[i_ + 1]) {
-        case '"':
-          out += '"';
-          break;
-        case '\\':
-          out += '\\';
-          break;
-        case '/':
-          out += '/';
-          break;
-        case 'b':
-          out += '\b';
-          break;
-        case 'f':
-          out += '\f';
-          break;
-        case 'n':
-          out += '\n';
-          break;
-        case 'r':
-          out += '\r';
-          break;
-        case 't':
-          out += '\t';
-          break;
-        default:
-          return false;  // "\u" and every fault
-      }
+      const char unescaped = SimpleJsonEscape(s_[i_ + 1]);
+      if (unescaped == 0) return false;  // "\u" and every fault
+      out += unescaped;
       i_ += 2;
       run = i_;
     }

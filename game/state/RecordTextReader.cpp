@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Utf8.h"
+#include "engine/json/JsonEscape.h"
 
 namespace brew {
 
@@ -305,49 +306,24 @@ class Parser {
   // After the backslash.
   void Escape(std::string& out) {
     if (p_ == end_) Decline();
-    switch (*p_++) {
-      case '"':
-        out += '"';
-        break;
-      case '\\':
-        out += '\\';
-        break;
-      case '/':
-        out += '/';
-        break;
-      case 'b':
-        out += '\b';
-        break;
-      case 'f':
-        out += '\f';
-        break;
-      case 'n':
-        out += '\n';
-        break;
-      case 'r':
-        out += '\r';
-        break;
-      case 't':
-        out += '\t';
-        break;
-      case 'u': {
-        unsigned cp = Hex4();
-        if (cp >= 0xD800 && cp <= 0xDBFF) {
-          // A high surrogate takes the low one that must follow.
-          if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') Decline();
-          p_ += 2;
-          const unsigned low = Hex4();
-          if (low < 0xDC00 || low > 0xDFFF) Decline();
-          cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-        } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-          Decline();
-        }
-        engine::AppendUtf8(out, cp);
-        break;
-      }
-      default:
-        Decline();
+    const char letter = *p_++;
+    if (const char unescaped = engine::SimpleJsonEscape(letter); unescaped != 0) {
+      out += unescaped;
+      return;
     }
+    if (letter != 'u') Decline();
+    unsigned cp = Hex4();
+    if (cp >= 0xD800 && cp <= 0xDBFF) {
+      // A high surrogate takes the low one that must follow.
+      if (end_ - p_ < 2 || p_[0] != '\\' || p_[1] != 'u') Decline();
+      p_ += 2;
+      const unsigned low = Hex4();
+      if (low < 0xDC00 || low > 0xDFFF) Decline();
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+    } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
+      Decline();
+    }
+    engine::AppendUtf8(out, cp);
   }
 
   const char* p_;
