@@ -2,9 +2,9 @@
 
 #include <dlfcn.h>
 
-#include <filesystem>
 #include <mutex>
-#include <system_error>
+
+#include "engine/platform/ProgramModule.h"
 
 namespace engine {
 namespace {
@@ -23,31 +23,13 @@ Loaded& State() {
   return loaded;
 }
 
-std::string ProgramFolder() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::string() : self.parent_path().string();
-}
-
 const OnlineLibrary* TryLoad(const std::string& file, std::string& why) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    why = "no such file";
-    return nullptr;
-  }
-  // Every symbol now, so that a module that does not fit this program fails here and not mid-run; kept
-  // mapped for good, as the services it made and its exit-time clean-up may outlive any handle.
-  void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-  if (handle == nullptr) {
-    const char* error = dlerror();
-    why = error != nullptr ? error : "dlopen failed";
-    return nullptr;
-  }
-  auto* entry = reinterpret_cast<OnlineLibraryEntry*>(dlsym(handle, kOnlineLibraryEntry));
-  const OnlineLibrary* library = entry != nullptr ? entry() : nullptr;
+  const OpenedModule opened = OpenProgramModule(file, kOnlineLibraryEntry, why);
+  if (opened.handle == nullptr) return nullptr;
+  const OnlineLibrary* library = reinterpret_cast<OnlineLibraryEntry*>(opened.entry)();
   if (library == nullptr) {
     why = std::string("it has no ") + kOnlineLibraryEntry + " (a module of another version of the game)";
-    dlclose(handle);
+    dlclose(opened.handle);
     return nullptr;
   }
   return library;  // the handle stays open: the module is used to the end of the process
@@ -56,14 +38,11 @@ const OnlineLibrary* TryLoad(const std::string& file, std::string& why) {
 }  // namespace
 
 std::vector<std::string> OnlineLibrary::Candidates() {
-  std::vector<std::string> files;
-  if (const std::string folder = ProgramFolder(); !folder.empty())
-    files.push_back((std::filesystem::path(folder) / kFileName).string());
 #ifdef BREWHOLLOW_MODULE_BUILD_DIR
-  const std::string built = (std::filesystem::path(BREWHOLLOW_MODULE_BUILD_DIR) / kFileName).string();
-  if (files.empty() || files.front() != built) files.push_back(built);
+  return ProgramModuleCandidates(kFileName, BREWHOLLOW_MODULE_BUILD_DIR);
+#else
+  return ProgramModuleCandidates(kFileName, "");
 #endif
-  return files;
 }
 
 const OnlineLibrary* OnlineLibrary::Get(std::string* why) {
