@@ -39,52 +39,43 @@ class BookShots : public ShotFixture {
 };
 
 TEST_F(BookShots, ThePanelsInEveryLanguageAtBothScreenShapes) {
-  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
   const std::filesystem::path folder = ShotFolder("brew-panel-shots");
-  for (const ShotShape& shape : kShotShapes) {
-    engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : kShotLanguages) {
-      SCOPED_TRACE(std::string(shape.name) + " " + lang);
-      TearDown();
-      SetUp();
-      engine::Screen::width = shape.width;
-      engine::Screen::height = shape.height;
-      engine::PlayerPrefs::SetString("Lang", lang);
-      SaveData d = PlayedRecord();
-      d.methLV = 5;
-      d.visibleCustomer = {"c1", "c2", "c4"};
-      d.themeInd = 3;
-      WriteRecord(d);
-      StartGame();
-      Seconds(4);
-      struct Panel {
-        const char* name;
-        const char* root;
-        std::function<void()> open;
-      };
-      const std::vector<Panel> panels = {
-          {"recipes", "Main/Canvas/RecipeBox", [] { Deref(ui().recipe).Show(); }},
-          {"customers", "Main/Canvas/CustomerBox", [] { Deref(ui().customer).Show(); }},
-          {"settings", "Main/Canvas/Setting", [] { Deref(ui().setting).Show(); }},
-          {"themes", "Main/Canvas/ThemeBox", [] { Deref(Deref(gm().upgradeManager).theme).Show(); }},
-      };
-      for (const Panel& p : panels) {
-        SCOPED_TRACE(p.name);
-        p.open();
-        Seconds(1);
-        const std::string frame = std::string(p.root) + "/Box";
-        EXPECT_TRUE(OnScreen(WorldRect(frame)));
-        EXPECT_TRUE(Inside(WorldRect(frame + "/ButtonClose"), WorldRect(p.root)));
-        ExpectTextsFit(fonts, frame);
-        const std::string file =
-            (folder / (std::string("books-") + shape.name + "-" + lang + "-" + p.name + ".png")).string();
-        EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
-        Obj(p.root).SetActive(false);
-        Frames(1);
-      }
-    }
-  }
+  EachShapeAndLanguage(
+      fonts, [&](const ShotShape& shape, const char* lang, engine::sdl::OffscreenView& view) {
+        SaveData d = PlayedRecord();
+        d.methLV = 5;
+        d.visibleCustomer = {"c1", "c2", "c4"};
+        d.themeInd = 3;
+        WriteRecord(d);
+        StartGame();
+        Seconds(4);
+        struct Panel {
+          const char* name;
+          const char* root;
+          std::function<void()> open;
+        };
+        const std::vector<Panel> panels = {
+            {"recipes", "Main/Canvas/RecipeBox", [] { Deref(ui().recipe).Show(); }},
+            {"customers", "Main/Canvas/CustomerBox", [] { Deref(ui().customer).Show(); }},
+            {"settings", "Main/Canvas/Setting", [] { Deref(ui().setting).Show(); }},
+            {"themes", "Main/Canvas/ThemeBox", [] { Deref(Deref(gm().upgradeManager).theme).Show(); }},
+        };
+        for (const Panel& p : panels) {
+          SCOPED_TRACE(p.name);
+          p.open();
+          Seconds(1);
+          const std::string frame = std::string(p.root) + "/Box";
+          EXPECT_TRUE(OnScreen(WorldRect(frame)));
+          EXPECT_TRUE(Inside(WorldRect(frame + "/ButtonClose"), WorldRect(p.root)));
+          ExpectTextsFit(fonts, frame);
+          const std::string file =
+              (folder / (std::string("books-") + shape.name + "-" + lang + "-" + p.name + ".png")).string();
+          EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
+          Obj(p.root).SetActive(false);
+          Frames(1);
+        }
+      });
 }
 
 TEST_F(BookShots, TheShopInEachTheme) {

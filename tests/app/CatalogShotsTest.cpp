@@ -79,45 +79,36 @@ TEST_F(CatalogShots, EveryEntrysTextsFitTheirPlaceInEveryLanguage) {
 }
 
 TEST_F(CatalogShots, TheCatalogInEveryLanguageAtBothScreenShapes) {
-  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
   const std::filesystem::path folder = ShotFolder("brew-catalog-shots");
-  for (const ShotShape& shape : kShotShapes) {
-    engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : kShotLanguages) {
-      SCOPED_TRACE(std::string(shape.name) + " " + lang);
-      TearDown();
-      SetUp();
-      engine::Screen::width = shape.width;
-      engine::Screen::height = shape.height;
-      engine::PlayerPrefs::SetString("Lang", lang);
-      WriteRecord(Rich());
-      StartGame();
-      Seconds(4);
-      Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
-      Seconds(1);
-      EXPECT_TRUE(OnScreen(Rect("Main/Canvas/CatalogBox/Box")));
-      EXPECT_EQ(view.Shot(engine::SceneManager::active(),
-                          (folder / (std::string("catalog-") + shape.name + "-" + lang + ".png")).string()),
-                "");
-      // The last page: the register and the theme books, with their own pictures and texts.
-      catalog().Hide();
-      SaveData& live = Deref(save().data);
-      const Database& db = Deref(gm().database);
-      live.unlocked.assign(db.unlock.begin(), db.unlock.end() - 4);
-      for (const auto& i : catalog().items) scene().Destroy(Deref(i).gameObject());
-      catalog().items.clear();
-      catalog().curentI = 0;
-      Frames(1);
-      catalog().CalculateCatalog();
-      Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
-      Seconds(1);
-      EXPECT_EQ(
-          view.Shot(engine::SceneManager::active(),
-                    (folder / (std::string("catalog-") + shape.name + "-" + lang + "-last.png")).string()),
-          "");
-    }
-  }
+  EachShapeAndLanguage(
+      fonts, [&](const ShotShape& shape, const char* lang, engine::sdl::OffscreenView& view) {
+        WriteRecord(Rich());
+        StartGame();
+        Seconds(4);
+        Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
+        Seconds(1);
+        EXPECT_TRUE(OnScreen(Rect("Main/Canvas/CatalogBox/Box")));
+        EXPECT_EQ(view.Shot(engine::SceneManager::active(),
+                            (folder / (std::string("catalog-") + shape.name + "-" + lang + ".png")).string()),
+                  "");
+        // The last page: the register and the theme books, with their own pictures and texts.
+        catalog().Hide();
+        SaveData& live = Deref(save().data);
+        const Database& db = Deref(gm().database);
+        live.unlocked.assign(db.unlock.begin(), db.unlock.end() - 4);
+        for (const auto& i : catalog().items) scene().Destroy(Deref(i).gameObject());
+        catalog().items.clear();
+        catalog().curentI = 0;
+        Frames(1);
+        catalog().CalculateCatalog();
+        Click("Main/Canvas/Panel/Buttons/ButtonCatalog");
+        Seconds(1);
+        EXPECT_EQ(
+            view.Shot(engine::SceneManager::active(),
+                      (folder / (std::string("catalog-") + shape.name + "-" + lang + "-last.png")).string()),
+            "");
+      });
 }
 
 TEST_F(CatalogShots, ARichRecordBuysTheWholeCatalogInOrderUntilTheThemeButtonShows) {

@@ -50,74 +50,65 @@ class CloudShots : public ShotFixture {
 };
 
 TEST_F(CloudShots, TheCloudPanelsInEveryLanguageAtBothScreenShapes) {
-  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
   const std::filesystem::path folder = ShotFolder("brew-panel-shots");
   // A long date: the 23rd of September, at 22:05:09.
   const auto when = std::chrono::system_clock::time_point(std::chrono::seconds(1821737109));
-  for (const ShotShape& shape : kShotShapes) {
-    engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : kShotLanguages) {
-      SCOPED_TRACE(std::string(shape.name) + " " + lang);
-      TearDown();
-      SetUp();
-      engine::Screen::width = shape.width;
-      engine::Screen::height = shape.height;
-      engine::PlayerPrefs::SetString("Lang", lang);
-      const std::string date = CloudDateText(engine::WebDavLibrary().dates(), when, lang, "UTC");
-      engine::PlayerPrefs::SetString(CloudSave::kCloudDate, date);
-      engine::PlayerPrefs::SetString(CloudSave::kDeviceDate, date);
-      WriteRecord(PlayedRecord());
-      StartGame();
-      Seconds(4);
-      const CloudTexts& texts = CloudTextsFor(lang);
-      const auto shot = [&](const std::string& what, const std::string& frame) {
-        SCOPED_TRACE(what);
-        ExpectTextsFit(fonts, frame);
-        const std::string file =
-            (folder / (std::string("cloud-") + shape.name + "-" + lang + "-" + what + ".png")).string();
-        EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
-      };
+  EachShapeAndLanguage(
+      fonts, [&](const ShotShape& shape, const char* lang, engine::sdl::OffscreenView& view) {
+        const std::string date = CloudDateText(engine::WebDavLibrary().dates(), when, lang, "UTC");
+        engine::PlayerPrefs::SetString(CloudSave::kCloudDate, date);
+        engine::PlayerPrefs::SetString(CloudSave::kDeviceDate, date);
+        WriteRecord(PlayedRecord());
+        StartGame();
+        Seconds(4);
+        const CloudTexts& texts = CloudTextsFor(lang);
+        const auto shot = [&](const std::string& what, const std::string& frame) {
+          SCOPED_TRACE(what);
+          ExpectTextsFit(fonts, frame);
+          const std::string file =
+              (folder / (std::string("cloud-") + shape.name + "-" + lang + "-" + what + ".png")).string();
+          EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
+        };
 
-      CloudSave& cloud = Cloud();
-      cloud.StartSignInAsync();
-      Seconds(0.5);
-      CloudSignIn& form = Deref(cloud.signIn);
-      for (const engine::OnlineErrorCode code :
-           {engine::OnlineErrorCode::Unauthorized, engine::OnlineErrorCode::InvalidAccount,
-            engine::OnlineErrorCode::Network}) {
-        form.Answer(engine::OnlineError{code, 0, ""});
-        ExpectTextsFit(fonts, "Main/Canvas/CloudSignIn/Box");
-      }
-      shot("signin", "Main/Canvas/CloudSignIn/Box");
-      form.Cancel();
+        CloudSave& cloud = Cloud();
+        cloud.StartSignInAsync();
+        Seconds(0.5);
+        CloudSignIn& form = Deref(cloud.signIn);
+        for (const engine::OnlineErrorCode code :
+             {engine::OnlineErrorCode::Unauthorized, engine::OnlineErrorCode::InvalidAccount,
+              engine::OnlineErrorCode::Network}) {
+          form.Answer(engine::OnlineError{code, 0, ""});
+          ExpectTextsFit(fonts, "Main/Canvas/CloudSignIn/Box");
+        }
+        shot("signin", "Main/Canvas/CloudSignIn/Box");
+        form.Cancel();
 
-      cloud.SetText();
-      Deref(cloud.boxIDText).SetText("wren.hollow@cloud.example.org");
-      cloud.Show();
-      Seconds(0.5);
-      shot("box", "Main/Canvas/CloudBox/Box");
+        cloud.SetText();
+        Deref(cloud.boxIDText).SetText("wren.hollow@cloud.example.org");
+        cloud.Show();
+        Seconds(0.5);
+        shot("box", "Main/Canvas/CloudBox/Box");
 
-      cloud.Download();
-      Seconds(0.5);
-      shot("download-question", "Main/Canvas/ConfirmBox/Box");
-      Click("Main/Canvas/ConfirmBox/Box/ButtonCancel");
+        cloud.Download();
+        Seconds(0.5);
+        shot("download-question", "Main/Canvas/ConfirmBox/Box");
+        Click("Main/Canvas/ConfirmBox/Box/ButtonCancel");
 
-      Deref(ui().alert).ShowAlertBox(texts.downloadRefused);
-      Seconds(0.5);
-      shot("download-refused", "Main/Canvas/AlertBox/Box");
-      Deref(ui().alert).OnOK();
-      Seconds(0.5);
-      Deref(ui().alert).ShowAlertBox(texts.transferFailed);
-      Seconds(0.5);
-      ExpectTextsFit(fonts, "Main/Canvas/AlertBox/Box");
-      Deref(ui().alert).OnOK();
-      Seconds(0.5);
-      Deref(ui().alert).ShowAlertBox(texts.notAvailable);
-      Seconds(0.5);
-      shot("not-available", "Main/Canvas/AlertBox/Box");
-    }
-  }
+        Deref(ui().alert).ShowAlertBox(texts.downloadRefused);
+        Seconds(0.5);
+        shot("download-refused", "Main/Canvas/AlertBox/Box");
+        Deref(ui().alert).OnOK();
+        Seconds(0.5);
+        Deref(ui().alert).ShowAlertBox(texts.transferFailed);
+        Seconds(0.5);
+        ExpectTextsFit(fonts, "Main/Canvas/AlertBox/Box");
+        Deref(ui().alert).OnOK();
+        Seconds(0.5);
+        Deref(ui().alert).ShowAlertBox(texts.notAvailable);
+        Seconds(0.5);
+        shot("not-available", "Main/Canvas/AlertBox/Box");
+      });
 }
 
 }  // namespace

@@ -34,67 +34,56 @@ using testing::ShotShape;
 using PanelShots = ShotFixture;
 
 TEST_F(PanelShots, TheBoxesInEveryLanguageAtBothScreenShapes) {
-  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
   const std::filesystem::path folder = ShotFolder("brew-panel-shots");
-  for (const ShotShape& shape : kShotShapes) {
-    engine::Screen::width = shape.width;
-    engine::Screen::height = shape.height;
-    engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : kShotLanguages) {
-      SCOPED_TRACE(std::string(shape.name) + " " + lang);
-      TearDown();
-      SetUp();
-      engine::Screen::width = shape.width;
-      engine::Screen::height = shape.height;
-      engine::PlayerPrefs::SetString("Lang", lang);
-      WriteRecord(PlayedRecord());
-      StartGame();
-      Seconds(4);
-      struct Box {
-        const char* name;
-        const char* frame;
-        std::function<void()> open;
-        std::function<void()> close;
-      };
-      const std::vector<Box> boxes = {
-          {"alert", "Main/Canvas/AlertBox/Box", [] { Deref(ui().alert).NoRecipe(); },
-           [] { Deref(ui().alert).Hide(); }},
-          {"confirm", "Main/Canvas/ConfirmBox/Box",
-           [] {
-             Deref(ui().confirm)
-                 .Show(*ByLanguage(*Deref(gm().database).messages.Find("ChestFull"), save().lang), &ui(),
-                       [] {});
-           },
-           [] { Deref(ui().confirm).Hide(); }},
-          {"unlock", "Main/Canvas/UnlockBox/Circle",
-           [] { Deref(ui().unlockBox).ShowUnlockMeth(0, &ui(), [] {}); },
-           [] { Deref(ui().unlockBox).CloseBox(); }},
-      };
-      for (const Box& b : boxes) {
-        SCOPED_TRACE(b.name);
-        b.open();
-        Seconds(1.2);
-        EXPECT_TRUE(OnScreen(Rect(b.frame)));
-        const std::string file =
-            (folder / (std::string("panels-") + shape.name + "-" + lang + "-" + b.name + ".png")).string();
-        EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
-        b.close();
-        Frames(1);
-      }
-      EXPECT_TRUE(OnScreen(Rect("Main/Canvas/UnlockBox/Ribbon")));
-      // The top row of the HUD keeps its controls and counters apart on both shapes.
-      const std::vector<std::string> top = {"ButtonSetting", "Money", "Gem", "ButtonSave", "ButtonShare"};
-      for (std::size_t i = 0; i + 1 < top.size(); ++i) {
-        const engine::Rect left = Rect("Main/Canvas/Panel/Top/" + top[i]).WorldRect();
-        const engine::Rect right = Rect("Main/Canvas/Panel/Top/" + top[i + 1]).WorldRect();
-        EXPECT_LE(left.x + left.width, right.x) << top[i] << " runs into " << top[i + 1];
-        EXPECT_TRUE(OnScreen(Rect("Main/Canvas/Panel/Top/" + top[i])));
-      }
-      EXPECT_TRUE(Inside(Rect("Main/Canvas/AlertBox/Box/Msg").WorldRect(),
-                         Rect("Main/Canvas/AlertBox/Box").WorldRect()));
-    }
-  }
+  EachShapeAndLanguage(
+      fonts, [&](const ShotShape& shape, const char* lang, engine::sdl::OffscreenView& view) {
+        WriteRecord(PlayedRecord());
+        StartGame();
+        Seconds(4);
+        struct Box {
+          const char* name;
+          const char* frame;
+          std::function<void()> open;
+          std::function<void()> close;
+        };
+        const std::vector<Box> boxes = {
+            {"alert", "Main/Canvas/AlertBox/Box", [] { Deref(ui().alert).NoRecipe(); },
+             [] { Deref(ui().alert).Hide(); }},
+            {"confirm", "Main/Canvas/ConfirmBox/Box",
+             [] {
+               Deref(ui().confirm)
+                   .Show(*ByLanguage(*Deref(gm().database).messages.Find("ChestFull"), save().lang), &ui(),
+                         [] {});
+             },
+             [] { Deref(ui().confirm).Hide(); }},
+            {"unlock", "Main/Canvas/UnlockBox/Circle",
+             [] { Deref(ui().unlockBox).ShowUnlockMeth(0, &ui(), [] {}); },
+             [] { Deref(ui().unlockBox).CloseBox(); }},
+        };
+        for (const Box& b : boxes) {
+          SCOPED_TRACE(b.name);
+          b.open();
+          Seconds(1.2);
+          EXPECT_TRUE(OnScreen(Rect(b.frame)));
+          const std::string file =
+              (folder / (std::string("panels-") + shape.name + "-" + lang + "-" + b.name + ".png")).string();
+          EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
+          b.close();
+          Frames(1);
+        }
+        EXPECT_TRUE(OnScreen(Rect("Main/Canvas/UnlockBox/Ribbon")));
+        // The top row of the HUD keeps its controls and counters apart on both shapes.
+        const std::vector<std::string> top = {"ButtonSetting", "Money", "Gem", "ButtonSave", "ButtonShare"};
+        for (std::size_t i = 0; i + 1 < top.size(); ++i) {
+          const engine::Rect left = Rect("Main/Canvas/Panel/Top/" + top[i]).WorldRect();
+          const engine::Rect right = Rect("Main/Canvas/Panel/Top/" + top[i + 1]).WorldRect();
+          EXPECT_LE(left.x + left.width, right.x) << top[i] << " runs into " << top[i + 1];
+          EXPECT_TRUE(OnScreen(Rect("Main/Canvas/Panel/Top/" + top[i])));
+        }
+        EXPECT_TRUE(Inside(Rect("Main/Canvas/AlertBox/Box/Msg").WorldRect(),
+                           Rect("Main/Canvas/AlertBox/Box").WorldRect()));
+      });
 }
 
 }  // namespace

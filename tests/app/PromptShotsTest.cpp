@@ -53,55 +53,47 @@ class PromptShots : public ShotFixture {
 };
 
 TEST_F(PromptShots, ThePromptsInEveryLanguageAtBothScreenShapes) {
-  const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
   engine::sdl::Fonts fonts;
   const std::filesystem::path folder = ShotFolder("brew-prompt-shots");
-  for (const ShotShape& shape : kShotShapes) {
-    engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
-    for (const char* lang : kShotLanguages) {
-      SCOPED_TRACE(std::string(shape.name) + " " + lang);
-      TearDown();
-      SetUp();
-      engine::Screen::width = shape.width;
-      engine::Screen::height = shape.height;
-      Play(lang);
-      const auto shot = [&](const char* what) {
-        const std::string file =
-            (folder / (std::string("prompts-") + shape.name + "-" + lang + "-" + what + ".png")).string();
-        EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
-      };
+  EachShapeAndLanguage(
+      fonts, [&](const ShotShape& shape, const char* lang, engine::sdl::OffscreenView& view) {
+        Play(lang);
+        const auto shot = [&](const char* what) {
+          const std::string file =
+              (folder / (std::string("prompts-") + shape.name + "-" + lang + "-" + what + ".png")).string();
+          EXPECT_EQ(view.Shot(engine::SceneManager::active(), file), "");
+        };
 
-      // The rating prompt, opened by the gem landing that reaches the count.
-      engine::PlayerPrefs::SetInt("rate", 2);
-      Deref(save().data).gemTmp += 1;
-      Deref(engine::Ref<Coin>(Deref(gm().productManager).CreateGem({0, 0}))).OnCollect(1);
-      Seconds(1.5);
-      EXPECT_TRUE(Inside(WorldRect("Main/Canvas/RateBox/Box"), Screen()));
-      EXPECT_TRUE(Inside(WorldRect("Main/Canvas/RateBox/Box/Msg"), WorldRect("Main/Canvas/RateBox/Box")));
-      shot("rate");
-      Click("Main/Canvas/RateBox/Box/ButtonClose");
-      Frames(1);
+        // The rating prompt, opened by the gem landing that reaches the count.
+        engine::PlayerPrefs::SetInt("rate", 2);
+        Deref(save().data).gemTmp += 1;
+        Deref(engine::Ref<Coin>(Deref(gm().productManager).CreateGem({0, 0}))).OnCollect(1);
+        Seconds(1.5);
+        EXPECT_TRUE(Inside(WorldRect("Main/Canvas/RateBox/Box"), Screen()));
+        EXPECT_TRUE(Inside(WorldRect("Main/Canvas/RateBox/Box/Msg"), WorldRect("Main/Canvas/RateBox/Box")));
+        shot("rate");
+        Click("Main/Canvas/RateBox/Box/ButtonClose");
+        Frames(1);
 
-      // The theme thank-you from a theme unlock.
-      gm().UnlockObject(*Deref(gm().database).catalog.Share("unlock_theme_day"));
-      Frames(1);
-      const std::string box = "Intro/Thanks/Box";
-      EXPECT_TRUE(Inside(WorldRect(box), Screen()));
-      for (const char* part : {"/Title", "/Msg", "/Icon"})
-        EXPECT_TRUE(Inside(WorldRect(box + part), WorldRect(box)));
-      UntilTyped(box + "/Msg");
-      shot("thanks-first");
-      Seconds(ThankBox::kPause + 0.1);
-      UntilTyped(box + "/Msg");
-      shot("thanks-second");
-      Seconds(ThankBox::kLinger + 0.1);
+        // The theme thank-you from a theme unlock.
+        gm().UnlockObject(*Deref(gm().database).catalog.Share("unlock_theme_day"));
+        Frames(1);
+        const std::string box = "Intro/Thanks/Box";
+        EXPECT_TRUE(Inside(WorldRect(box), Screen()));
+        for (const char* part : {"/Title", "/Msg", "/Icon"})
+          EXPECT_TRUE(Inside(WorldRect(box + part), WorldRect(box)));
+        UntilTyped(box + "/Msg");
+        shot("thanks-first");
+        Seconds(ThankBox::kPause + 0.1);
+        UntilTyped(box + "/Msg");
+        shot("thanks-second");
+        Seconds(ThankBox::kLinger + 0.1);
 
-      // The share's notice, after the share.
-      Click("Main/Canvas/Panel/Top/ButtonShare");
-      EXPECT_TRUE(Inside(WorldRect("Main/Canvas/ShareBox"), Screen()));
-      shot("share-notice");
-    }
-  }
+        // The share's notice, after the share.
+        Click("Main/Canvas/Panel/Top/ButtonShare");
+        EXPECT_TRUE(Inside(WorldRect("Main/Canvas/ShareBox"), Screen()));
+        shot("share-notice");
+      });
 }
 
 }  // namespace

@@ -7,11 +7,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
 #include "engine/core/Screen.h"
 #include "engine/sdl/Fonts.h"
+#include "engine/sdl/OffscreenView.h"
+#include "engine/sdl/SpriteBook.h"
+#include "engine/storage/PlayerPrefs.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/game/scene/GameSceneFixture.h"
@@ -39,6 +43,25 @@ class ShotFixture : public GameSceneFixture {
   void TearDown() override {
     GameSceneFixture::TearDown();
     engine::Screen::Reset();
+  }
+  using Shoot =
+      std::function<void(const ShotShape& shape, const char* lang, engine::sdl::OffscreenView& view)>;
+  // Runs `shoot` for every screen shape and language, each on a fresh scene with the screen at that
+  // shape and "Lang" at that language, drawing through a view of that shape.
+  void EachShapeAndLanguage(engine::sdl::Fonts& fonts, const Shoot& shoot) {
+    const auto sprites = engine::sdl::SpriteBook::Load(ContentFolder() + "/sprites.json");
+    for (const ShotShape& shape : kShotShapes) {
+      engine::sdl::OffscreenView view(sprites, fonts, shape.width, shape.height);
+      for (const char* lang : kShotLanguages) {
+        SCOPED_TRACE(std::string(shape.name) + " " + lang);
+        TearDown();
+        SetUp();
+        engine::Screen::width = shape.width;
+        engine::Screen::height = shape.height;
+        engine::PlayerPrefs::SetString("Lang", lang);
+        shoot(shape, lang, view);
+      }
+    }
   }
   [[nodiscard]] const engine::RectTransform& Rect(const std::string& path) const {
     const auto* r = dynamic_cast<const engine::RectTransform*>(Obj(path).transform());
