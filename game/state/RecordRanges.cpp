@@ -41,9 +41,8 @@ void CheckRecordRanges(const SaveData& d, const ContentTables& content) {
       {"/cashMaxLV", d.cashMaxLV}, {"/bottles", d.bottles},     {"/methLV", d.methLV},
       {"/plantLV", d.plantLV}};
   for (const auto& [at, value] : counts) AtLeast(at, value, 0);
-  // themeInd 0 stands for "none chosen" as well as for the first theme.
-  const int themes = static_cast<int>(ThemeCount(content));
-  Within("/themeInd", d.themeInd, 0, themes > 0 ? themes - 1 : 0);
+  // themeInd counts the themes from 1 as the chooser numbers them; 0 stands for "none chosen".
+  Within("/themeInd", d.themeInd, 0, static_cast<int>(ThemeCount(content)));
   AtLeast("/waitBottle", d.waitBottle, 0.0F);
   for (std::size_t i = 0; i < d.storage.size(); ++i) {
     if (!d.storage[i]) continue;

@@ -103,7 +103,8 @@ TEST_F(SaveToolTest, ImportRefusesFieldsOutOfRangeWithTheirPath) {
       {"negative recipe level", [](OrderedJson& j) { j["methLV"] = -1; }, "/methLV:"},
       {"negative greenhouse level", [](OrderedJson& j) { j["plantLV"] = -1; }, "/plantLV:"},
       {"negative refill time", [](OrderedJson& j) { j["waitBottle"] = -2.5; }, "/waitBottle:"},
-      {"theme index 99", [](OrderedJson& j) { j["themeInd"] = 99; }, "/themeInd: 99 is outside 0 to 7"},
+      {"theme index 99", [](OrderedJson& j) { j["themeInd"] = 99; }, "/themeInd: 99 is outside 0 to 8"},
+      {"a theme past the last", [](OrderedJson& j) { j["themeInd"] = 9; }, "/themeInd: 9 is outside 0 to 8"},
       {"negative storage count", [](OrderedJson& j) { j["storage"][1]["num"] = -1; }, "/storage/1/num:"},
       {"a good counting 0",
        [](OrderedJson& j) {
@@ -152,7 +153,7 @@ TEST_F(SaveToolTest, ImportRefusesFieldsOutOfRangeWithTheirPath) {
   OrderedJson edge = SaveData::NewGame();
   edge["money"] = edge["moneyTmp"] = 0;
   edge["bottles"] = 0;
-  edge["themeInd"] = 7;
+  edge["themeInd"] = 8;  // the chooser's last theme
   edge["plot"]["PlantSpot1"]["level"] = 10;
   edge["plot"]["PlantSpot1"]["growStep"] = 3;
   edge["storage"][0] = {{"name", "herb1"}, {"num", 1}};
