@@ -1,5 +1,6 @@
 #include "engine/json/QuickParse.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/json/JsonEscape.h"
@@ -17,12 +19,15 @@ namespace {
 
 // Deeper documents are left to the library's parser, which does not recurse.
 constexpr int kMaxDepth = 200;
-// Objects with more members than this find a key given twice through a table of their keys.
+// Objects with more members than this look for a key given twice through a table of their keys.
 constexpr std::size_t kLinearKeys = 12;
 
 class Reader {
  public:
-  Reader(std::string_view text, QuickParse::Keys* keys) : s_(text), keys_(keys) {}
+  Reader(std::string_view text, QuickParse::Keys* keys) : s_(text), keys_(keys) {
+    objectScratch_.reserve(kMaxDepth + 2);
+    arrayScratch_.reserve(kMaxDepth + 2);
+  }
 
   bool Document(Json& out) {
     SkipSpace();
@@ -76,34 +81,31 @@ class Reader {
     }
   }
 
+  // An object's members are gathered in the scratch list of its depth and moved into a member list of
+  // their exact number at its end: a member list that grew as it went would copy its members (their keys
+  // are const) at every growth.
   bool Object(Json& out, int depth) {
     if (depth > kMaxDepth) return false;
     ++i_;  // {
-    out = Json::object();
-    auto& members = out.get_ref<Json::object_t&>();
-    KeyIndex index;
     SkipSpace();
     if (!AtEnd() && Peek() == '}') {
       ++i_;
+      out = Json::object();
       return true;
     }
+    std::vector<Member>& members = Scratch(objectScratch_, depth);
+    members.clear();
     for (;;) {
       SkipSpace();
       if (AtEnd() || Peek() != '"') return false;
-      const std::size_t keyStart = i_ + 1;
-      std::string key;
-      bool plain = true;
-      if (!String(key, &plain)) return false;
-      // The key as it stands in the text: the same text is the same key when it has no escapes.
-      const std::string_view raw = s_.substr(keyStart, i_ - 1 - keyStart);
-      if (keys_ != nullptr) keys_->emplace_back(depth, key);
+      Member& m = members.emplace_back();
+      if (!String(m.key)) return false;
+      if (keys_ != nullptr) keys_->emplace_back(depth, m.key);
       SkipSpace();
       if (AtEnd() || Peek() != ':') return false;
       ++i_;
       SkipSpace();
-      Json value;
-      if (!Value(value, depth)) return false;
-      Place(members, index, std::move(key), raw, plain, std::move(value));
+      if (!Value(m.value, depth)) return false;
       SkipSpace();
       if (AtEnd()) return false;
       if (Peek() == ',') {
@@ -112,56 +114,77 @@ class Reader {
       }
       if (Peek() != '}') return false;
       ++i_;
-      return true;
+      break;
     }
+    out = Json::object();
+    Place(out.get_ref<Json::object_t&>(), members);
+    members.clear();
+    return true;
   }
 
-  // The members' keys as the text writes them, and a table of them once an object is large. A key
-  // with an escape is found by its value: an object that has one is searched member by member.
-  struct KeyIndex {
-    std::vector<std::string_view> raws;
-    std::unordered_map<std::string_view, std::size_t> table;
-    bool linear = false;
+  struct Member {
+    std::string key;
+    Json value;
   };
 
-  // A key given again keeps its first place and takes the new value, as the library's parser does.
-  static void Place(Json::object_t& members, KeyIndex& index, std::string key, std::string_view raw,
-                    bool plain, Json value) {
-    if (!plain) index.linear = true;
-    if (index.linear || members.size() < kLinearKeys) {
-      for (auto& member : members)
-        if (member.first == key) {
-          member.second = std::move(value);
-          return;
-        }
-    } else {
-      if (index.table.empty())
-        for (std::size_t n = 0; n < index.raws.size(); ++n) index.table.emplace(index.raws[n], n);
-      const auto found = index.table.find(raw);
-      if (found != index.table.end()) {
-        (members.begin() + static_cast<std::ptrdiff_t>(found->second))->second = std::move(value);
-        return;
-      }
-      index.table.emplace(raw, members.size());
+  // The scratch list of a depth (made on first use, then kept for every container at that depth). The
+  // lists of every depth are reserved at the start, so a list stays where it is while deeper ones come.
+  template <class T>
+  static std::vector<T>& Scratch(std::vector<std::vector<T>>& lists, int depth) {
+    const auto at = static_cast<std::size_t>(depth);
+    if (lists.size() <= at) lists.resize(at + 1);
+    return lists[at];
+  }
+
+  // Whether a key is given twice: small objects are searched member by member, large ones through a
+  // table of their keys.
+  static bool KeyGivenTwice(const std::vector<Member>& members) {
+    if (members.size() <= kLinearKeys) {
+      for (std::size_t n = 1; n < members.size(); ++n)
+        for (std::size_t k = 0; k < n; ++k)
+          if (members[k].key == members[n].key) return true;
+      return false;
     }
-    members.emplace_back(std::move(key), std::move(value));
-    index.raws.push_back(raw);
+    std::unordered_set<std::string_view> keys;
+    keys.reserve(members.size());
+    for (const Member& m : members)
+      if (!keys.insert(m.key).second) return true;
+    return false;
+  }
+
+  // A key given again keeps its first place and takes the new value, as the library's parser does.
+  static void Place(Json::object_t& out, std::vector<Member>& members) {
+    if (!KeyGivenTwice(members)) {
+      out.reserve(members.size());
+      for (Member& m : members) out.emplace_back(std::move(m.key), std::move(m.value));
+      return;
+    }
+    // Where each member goes: its own place, or the first place of its key.
+    std::unordered_map<std::string_view, std::size_t> first;
+    std::vector<std::size_t> place(members.size());
+    for (std::size_t n = 0; n < members.size(); ++n)
+      place[n] = first.try_emplace(members[n].key, n).first->second;
+    for (std::size_t n = 0; n < members.size(); ++n)
+      if (place[n] != n) members[place[n]].value = std::move(members[n].value);
+    out.reserve(first.size());
+    for (std::size_t n = 0; n < members.size(); ++n)
+      if (place[n] == n) out.emplace_back(std::move(members[n].key), std::move(members[n].value));
   }
 
   bool Array(Json& out, int depth) {
     if (depth > kMaxDepth) return false;
     ++i_;  // [
-    out = Json::array();
-    auto& elements = out.get_ref<Json::array_t&>();
     SkipSpace();
     if (!AtEnd() && Peek() == ']') {
       ++i_;
+      out = Json::array();
       return true;
     }
+    std::vector<Json>& elements = Scratch(arrayScratch_, depth);
+    elements.clear();
     for (;;) {
       SkipSpace();
-      elements.emplace_back();
-      if (!Value(elements.back(), depth)) return false;
+      if (!Value(elements.emplace_back(), depth)) return false;
       SkipSpace();
       if (AtEnd()) return false;
       if (Peek() == ',') {
@@ -170,8 +193,14 @@ class Reader {
       }
       if (Peek() != ']') return false;
       ++i_;
-      return true;
+      break;
     }
+    out = Json::array();
+    auto& list = out.get_ref<Json::array_t&>();
+    list.reserve(elements.size());
+    for (Json& e : elements) list.push_back(std::move(e));
+    elements.clear();
+    return true;
   }
 
   // The length of the well-formed UTF-8 sequence that starts at s_[at] with a byte of 0x80 or more,
@@ -195,8 +224,8 @@ class Reader {
     return 0;
   }
 
-  // A string from its opening quote; plain tells whether it held no escape.
-  bool String(std::string& out, bool* plain = nullptr) {
+  // A string from its opening quote.
+  bool String(std::string& out) {
     ++i_;  // "
     std::size_t run = i_;
     for (;;) {
@@ -219,7 +248,6 @@ class Reader {
         continue;
       }
       out.append(s_.substr(run, i_ - run));
-      if (plain != nullptr) *plain = false;
       if (i_ + 1 >= s_.size()) return false;
       const char unescaped = SimpleJsonEscape(s_[i_ + 1]);
       if (unescaped == 0) return false;  // "\u" and every fault
@@ -290,6 +318,8 @@ class Reader {
   std::string_view s_;
   QuickParse::Keys* keys_;
   std::size_t i_ = 0;
+  std::vector<std::vector<Member>> objectScratch_;
+  std::vector<std::vector<Json>> arrayScratch_;
 };
 
 }  // namespace
