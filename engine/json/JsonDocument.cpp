@@ -1,5 +1,7 @@
 #include "engine/json/JsonDocument.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -8,6 +10,13 @@
 
 namespace engine {
 
+namespace {
+
+// A file's size up to which it is read in one piece.
+constexpr std::uintmax_t kMaxHint = 64U * 1024U * 1024U;
+
+}  // namespace
+
 JsonDocument::JsonDocument(std::string label, Raise raise)
     : JsonReader(std::move(label), raise), root_(std::make_unique<Json>()) {}
 
@@ -15,29 +24,42 @@ JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 JsonDocument::~JsonDocument() = default;
 
-JsonDocument JsonDocument::FromFile(const std::string& path, std::string label, Raise raise,
-                                    const KeyWatch& watch) {
+std::string JsonDocument::ReadText(const std::string& path, const std::string& label, Raise raise) {
   const bool named = !label.empty() && label != path;
-  JsonDocument doc(named ? std::move(label) : path, raise);
   std::ifstream in(path, std::ios::binary);
-  if (!in) doc.FailDocument(named ? "cannot open " + path : std::string("cannot open"));
-  // Read in chunks straight into one string (a file's size is only a hint: it may change or be none).
-  std::string text;
+  if (!in)
+    JsonReader(named ? label : path, raise).FailDocument(named ? "cannot open " + path : "cannot open");
+  // Read straight into one string, in one piece when the file's size is known (a size is only a hint: the
+  // file may change, or have none).
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
   constexpr std::size_t kChunk = 64 * 1024;
+  std::size_t chunk = !ec && size < kMaxHint ? static_cast<std::size_t>(size) + 1 : kChunk;
+  std::string text;
   std::size_t got = 0;
   while (in) {
-    text.resize(got + kChunk);
-    in.read(text.data() + got, static_cast<std::streamsize>(kChunk));
+    text.resize(got + chunk);
+    in.read(text.data() + got, static_cast<std::streamsize>(chunk));
     got += static_cast<std::size_t>(in.gcount());
+    chunk = kChunk;
   }
   text.resize(got);
+  return text;
+}
+
+JsonDocument JsonDocument::FromFile(const std::string& path, std::string label, Raise raise,
+                                    const KeyWatch& watch) {
+  std::string text = ReadText(path, label, raise);
+  const bool named = !label.empty() && label != path;
+  JsonDocument doc(named ? std::move(label) : path, raise);
   doc.ParseInto(text, watch);
   return doc;
 }
 
-JsonDocument JsonDocument::FromText(std::string_view text, std::string label, Raise raise) {
+JsonDocument JsonDocument::FromText(std::string_view text, std::string label, Raise raise,
+                                    const KeyWatch& watch) {
   JsonDocument doc(std::move(label), raise);
-  doc.ParseInto(text);
+  doc.ParseInto(text, watch);
   return doc;
 }
 

@@ -19,7 +19,10 @@ class JsonDocument : public JsonReader {
   // A watch, when given, sees the keys of the same single parse.
   static JsonDocument FromFile(const std::string& path, std::string label = "", Raise raise = nullptr,
                                const KeyWatch& watch = nullptr);
-  static JsonDocument FromText(std::string_view text, std::string label, Raise raise = nullptr);
+  static JsonDocument FromText(std::string_view text, std::string label, Raise raise = nullptr,
+                               const KeyWatch& watch = nullptr);
+  // The text of the file at path, with the faults of FromFile for a file that cannot be read.
+  static std::string ReadText(const std::string& path, const std::string& label = "", Raise raise = nullptr);
 
   JsonDocument(JsonDocument&&) noexcept;
   JsonDocument& operator=(JsonDocument&&) noexcept;

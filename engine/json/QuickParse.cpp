@@ -36,6 +36,24 @@ class Reader {
     return i_ == s_.size();
   }
 
+  // The whole text read as Document reads it, building only the keys of the object that the root
+  // object's member `member` holds; false also when the root is no object, lists `member` not once, or
+  // when the object holds a member whose value is no object.
+  bool KeysOfMember(std::string_view member, std::vector<std::string>& out) {
+    SkipSpace();
+    if (AtEnd() || Peek() != '{') return false;
+    bool found = false;
+    const bool read = Members(1, [&](const std::string& key) {
+      if (key != member) return Pass(1);
+      if (found) return false;  // the library keeps the last of the two
+      found = true;
+      return ObjectKeys(out);
+    });
+    if (!read || !found) return false;
+    SkipSpace();
+    return i_ == s_.size();
+  }
+
  private:
   [[nodiscard]] bool AtEnd() const { return i_ >= s_.size(); }
   [[nodiscard]] char Peek() const { return s_[i_]; }
@@ -203,6 +221,92 @@ class Reader {
     return true;
   }
 
+  // The members of an object from its "{", each key read into key_ and its value by member(key).
+  template <class Member>
+  bool Members(int depth, const Member& member) {
+    if (depth > kMaxDepth) return false;
+    ++i_;  // {
+    SkipSpace();
+    if (!AtEnd() && Peek() == '}') {
+      ++i_;
+      return true;
+    }
+    for (;;) {
+      SkipSpace();
+      if (AtEnd() || Peek() != '"') return false;
+      key_.clear();
+      if (!String(key_)) return false;
+      SkipSpace();
+      if (AtEnd() || Peek() != ':') return false;
+      ++i_;
+      SkipSpace();
+      if (!member(key_)) return false;
+      SkipSpace();
+      if (AtEnd()) return false;
+      if (Peek() == ',') {
+        ++i_;
+        continue;
+      }
+      if (Peek() != '}') return false;
+      ++i_;
+      return true;
+    }
+  }
+
+  // The keys of the object at depth 2 whose members are all objects.
+  bool ObjectKeys(std::vector<std::string>& out) {
+    if (AtEnd() || Peek() != '{') return false;
+    return Members(2, [&](const std::string& key) {
+      if (AtEnd() || Peek() != '{') return false;
+      out.push_back(key);
+      return Pass(2);
+    });
+  }
+
+  // A value read as Value reads it, building nothing.
+  bool Pass(int depth) {
+    if (AtEnd()) return false;
+    switch (Peek()) {
+      case '{':
+        return Members(depth + 1, [&](const std::string&) { return Pass(depth + 1); });
+      case '[': {
+        if (depth + 1 > kMaxDepth) return false;
+        ++i_;  // [
+        SkipSpace();
+        if (!AtEnd() && Peek() == ']') {
+          ++i_;
+          return true;
+        }
+        for (;;) {
+          SkipSpace();
+          if (!Pass(depth + 1)) return false;
+          SkipSpace();
+          if (AtEnd()) return false;
+          if (Peek() == ',') {
+            ++i_;
+            continue;
+          }
+          if (Peek() != ']') return false;
+          ++i_;
+          return true;
+        }
+      }
+      case '"':
+        text_.clear();
+        return String(text_);
+      case 't':
+        return Literal("true");
+      case 'f':
+        return Literal("false");
+      case 'n':
+        return Literal("null");
+      default: {
+        Json number;
+        return Number(number);
+      }
+    }
+  }
+
   // The length of the well-formed UTF-8 sequence that starts at s_[at] with a byte of 0x80 or more,
   // or 0.
   [[nodiscard]] std::size_t Utf8Length(std::size_t at) const {
@@ -320,6 +424,9 @@ class Reader {
   std::size_t i_ = 0;
   std::vector<std::vector<Member>> objectScratch_;
   std::vector<std::vector<Json>> arrayScratch_;
+  // The key and the text that Pass reads.
+  std::string key_;
+  std::string text_;
 };
 
 }  // namespace
@@ -332,6 +439,14 @@ std::optional<Json> QuickParse::Parse(std::string_view text, Keys* keys) {
     return std::nullopt;
   }
   return out;
+}
+
+std::optional<std::vector<std::string>> QuickParse::KeysOfMember(std::string_view text,
+                                                                 std::string_view member) {
+  std::vector<std::string> keys;
+  Reader reader(text, nullptr);
+  if (!reader.KeysOfMember(member, keys)) return std::nullopt;
+  return keys;
 }
 
 }  // namespace engine

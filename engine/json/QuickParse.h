@@ -22,6 +22,12 @@ class QuickParse {
   // The document, or nullopt when the text is not one this reader takes (which includes every text
   // that is not valid JSON). Keys, when given, receives the member keys; it is left empty on nullopt.
   static std::optional<Json> Parse(std::string_view text, Keys* keys = nullptr);
+
+  // The keys of the object that the root object's member `member` holds, in the order of the text, when
+  // Parse takes the text, the root object lists `member` once, and each member of that object has an
+  // object as its value; nullopt otherwise. Only the keys are built: the rest of the text is read and
+  // checked as Parse reads it, and dropped.
+  static std::optional<std::vector<std::string>> KeysOfMember(std::string_view text, std::string_view member);
 };
 
 }  // namespace engine

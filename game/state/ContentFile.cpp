@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/json/QuickParse.h"
+
 namespace brew {
 
 namespace {
@@ -36,8 +38,18 @@ std::string ContentFile::Sprite(const Json& j, const std::string& path) const {
 }
 
 std::set<std::string> LoadSpriteNames(const std::string& folder) {
-  // The first name that the "sprites" object lists twice ("" when none): the document keeps only one of
-  // them, so the other's art would be lost without a word. Found in the keys of the one parse.
+  const std::string path = (std::filesystem::path(folder) / "sprites.json").string();
+  const std::string text = engine::JsonDocument::ReadText(path, "content/sprites.json", RaiseContentError);
+  // The common file: only its names are built, and it has none twice.
+  if (const auto keys = engine::QuickParse::KeysOfMember(text, "sprites")) {
+    std::set<std::string> names;
+    bool twice = false;
+    for (const std::string& key : *keys) twice = !names.insert(key).second || twice;
+    if (!twice) return names;
+  }
+  // Any other file is read whole, to name its fault. The first name that the "sprites" object lists twice
+  // ("" when none): the document keeps only one of them, so the other's art would be lost without a
+  // word. Found in the keys of the one parse.
   std::set<std::string> seen;
   std::string twice;
   bool inSprites = false;
@@ -45,7 +57,8 @@ std::set<std::string> LoadSpriteNames(const std::string& folder) {
     if (depth == 1) inSprites = key == "sprites";
     if (depth == 2 && inSprites && !seen.insert(key).second && twice.empty()) twice = key;
   };
-  const ContentFile f(folder, "sprites.json", nullptr, watch);
+  const ContentFile f(engine::JsonDocument::FromText(text, "content/sprites.json", RaiseContentError, watch),
+                      folder);
   std::set<std::string> names;
   for (const auto& [name, art] : f.Object(f.Member(f.root, "", "sprites"), "/sprites").items()) {
     f.Object(art, ContentFile::Child("/sprites", name));

@@ -127,6 +127,46 @@ TEST(QuickParse, GivesUpOnFaultsAndOnWhatItLeavesToTheLibrary) {
   }
 }
 
+// The keys of one member's object come as the library's tree lists them, from texts that Parse takes and
+// that hold the member once, with an object for each key; on anything else it gives up, so that the caller
+// reads the whole text (and names its fault).
+TEST(QuickParse, TheKeysOfAMembersObjectAreTheTreesKeys) {
+  const std::vector<std::string> taken = {
+      R"({"sprites": {}})",
+      R"({"sprites": {"a": {}, "b": {"x": [1, 2.5, "s", null, true]}, "c\"d": {}}})",
+      R"({"before": [{"sprites": 1}, "x"], "sprites": {"a": {"sprites": {}}}, "after": -0.5e3})",
+      R"( {"sprites": {"k\/1": {"n": {"m": {}}}, "k/2": {}}} )",
+  };
+  for (const std::string& text : taken) {
+    SCOPED_TRACE(text);
+    ASSERT_TRUE(QuickParse::Parse(text).has_value());
+    const auto keys = QuickParse::KeysOfMember(text, "sprites");
+    ASSERT_TRUE(keys.has_value());
+    const Json tree = Json::parse(text);
+    std::vector<std::string> want;
+    for (const auto& [key, value] : tree.at("sprites").items()) want.push_back(key);
+    EXPECT_EQ(*keys, want);
+  }
+  const std::vector<std::string> refused = {
+      R"([{"sprites": {}}])",
+      R"({"other": {}})",
+      R"({"sprites": []})",
+      R"({"sprites": {"a": {}}, "sprites": {"b": {}}})",
+      R"({"sprites": {"a": {}, "b": "art"}})",
+      R"({"sprites": {"a": {}}, "x": [1,]})",
+      R"({"sprites": {"a": {"emoji": "\x"}}})",
+      R"({"sprites": {"a": {}}} x)",
+      R"({"sprites": {"a": {}}, "u": "\u0041"})",
+      R"({"sprites": {"a": {}}, "n": 12345678901234567890})",
+      R"({"sprites": {"a": )" + std::string(300, '[') + std::string(300, ']') + "}}",
+      "{\"sprites\": {\"a\": {\"b\": \"\xc0\x80\"}}}",
+  };
+  for (const std::string& text : refused) {
+    SCOPED_TRACE(text);
+    EXPECT_FALSE(QuickParse::KeysOfMember(text, "sprites").has_value());
+  }
+}
+
 // The document reads both kinds of text the same: the watch sees each key once, with the depth the
 // library's parser gives it, whether the quick reader took the text or left it.
 TEST(QuickParse, TheDocumentsWatchSeesTheKeysAsTheLibraryTellsThem) {
