@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -740,24 +743,76 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites)
 }
 
 ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites, ContentReadAhead& ahead) {
-  ContentTables t;
-  LoadItems(ahead, folder, sprites, t);
-  LoadTrees(ahead, folder, sprites, t);
-  LoadRecipes(ahead, folder, sprites, t);
-  CheckPotions(folder, sprites, t);
-  LoadCatalog(ahead, folder, sprites, t);
-  LoadCustomers(ahead, folder, sprites, t);
-  LoadGems(ahead, folder, sprites, t);
-  LoadMessages(ahead, folder, sprites, t);
-  LoadRemarks(ahead, folder, sprites, t);
-  LoadThemes(ahead, folder, sprites, t);
-  LoadFonts(ahead, folder, sprites, t);
-  LoadCashier(ahead, folder, sprites, t);
-  LoadNewGame(ahead, folder, sprites, t);
-  LoadTutorialTexts(ahead, folder, sprites, t);
-  CheckSpriteList(folder, sprites, t);
-  CheckSounds(ahead, folder);
-  return t;
+  // The texts and the sound recipes read no other table: they load on a worker beside the rest. Each side
+  // stops at its first fault and keeps that step's place in the loading order, so that the fault thrown
+  // is the first in that order, as when the files are read one after another.
+  enum Order {
+    kItems,
+    kTrees,
+    kRecipes,
+    kPotions,
+    kCatalog,
+    kCustomers,
+    kGems,
+    kMessages,
+    kRemarks,
+    kThemes,
+    kFonts,
+    kCashier,
+    kNewGame,
+    kTutorial,
+    kSpriteList,
+    kSounds,
+    kNone
+  };
+  struct Part {
+    ContentTables t;
+    Order at = kNone;
+    std::exception_ptr fault;
+    // Runs a step unless an earlier one failed.
+    void Step(Order order, const std::function<void(ContentTables&)>& load) {
+      if (fault) return;
+      try {
+        load(t);
+      } catch (...) {
+        at = order;
+        fault = std::current_exception();
+      }
+    }
+  };
+  std::future<Part> texts = std::async(std::launch::async, [&] {
+    Part p;
+    p.Step(kMessages, [&](ContentTables& t) { LoadMessages(ahead, folder, sprites, t); });
+    p.Step(kRemarks, [&](ContentTables& t) { LoadRemarks(ahead, folder, sprites, t); });
+    p.Step(kFonts, [&](ContentTables& t) { LoadFonts(ahead, folder, sprites, t); });
+    p.Step(kTutorial, [&](ContentTables& t) { LoadTutorialTexts(ahead, folder, sprites, t); });
+    p.Step(kSounds, [&](ContentTables&) { CheckSounds(ahead, folder); });
+    return p;
+  });
+  Part p;
+  p.Step(kItems, [&](ContentTables& t) { LoadItems(ahead, folder, sprites, t); });
+  p.Step(kTrees, [&](ContentTables& t) { LoadTrees(ahead, folder, sprites, t); });
+  p.Step(kRecipes, [&](ContentTables& t) { LoadRecipes(ahead, folder, sprites, t); });
+  p.Step(kPotions, [&](ContentTables& t) { CheckPotions(folder, sprites, t); });
+  p.Step(kCatalog, [&](ContentTables& t) { LoadCatalog(ahead, folder, sprites, t); });
+  p.Step(kCustomers, [&](ContentTables& t) { LoadCustomers(ahead, folder, sprites, t); });
+  p.Step(kGems, [&](ContentTables& t) { LoadGems(ahead, folder, sprites, t); });
+  p.Step(kThemes, [&](ContentTables& t) { LoadThemes(ahead, folder, sprites, t); });
+  p.Step(kCashier, [&](ContentTables& t) { LoadCashier(ahead, folder, sprites, t); });
+  p.Step(kNewGame, [&](ContentTables& t) { LoadNewGame(ahead, folder, sprites, t); });
+  p.Step(kSpriteList, [&](ContentTables& t) { CheckSpriteList(folder, sprites, t); });
+  Part q = texts.get();
+  if (p.fault && p.at < q.at) std::rethrow_exception(p.fault);
+  if (q.fault) std::rethrow_exception(q.fault);
+  ContentTables& t = p.t;
+  t.messages = std::move(q.t.messages);
+  t.messageLow = std::move(q.t.messageLow);
+  t.messageMid = std::move(q.t.messageMid);
+  t.messageHigh = std::move(q.t.messageHigh);
+  t.fonts = std::move(q.t.fonts);
+  t.tutorialTexts = std::move(q.t.tutorialTexts);
+  t.thanks = std::move(q.t.thanks);
+  return std::move(p.t);
 }
 
 OrderedMap<std::string, std::string> LoadNewGameLayout(const std::string& folder) {

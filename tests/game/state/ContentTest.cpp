@@ -991,6 +991,10 @@ TEST_F(ContentTest, TheFirstFaultyFileInLoadingOrderIsNamed) {
        "content/items.json: not valid JSON"},
       {{{"fonts.json", "[1]"}, {"new_game.json", "["}, {"tutorial.json", ""}},
        "content/fonts.json: /: expected"},
+      {{{"messages.json", "["}, {"themes.json", "["}}, "content/messages.json: not valid JSON"},
+      {{{"remarks.json", "["}, {"gems.json", "{"}}, "content/gems.json: not valid JSON"},
+      {{{"sounds.json", "["}, {"sprite_names.txt", ""}}, "content/sprite_names.txt: cannot open"},
+      {{{"tutorial.json", "["}, {"cashier.json", "{}"}}, "content/cashier.json: /levelCoinMax: missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);
