@@ -1,6 +1,7 @@
 #include "engine/json/QuickParse.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -21,6 +22,13 @@ namespace {
 constexpr int kMaxDepth = 200;
 // Objects with more members than this look for a key given twice through a table of their keys.
 constexpr std::size_t kLinearKeys = 12;
+
+// The bytes a string holds as they stand: printable ASCII but the quote and the backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  return plain;
+}();
 
 class Reader {
  public:
@@ -333,6 +341,7 @@ class Reader {
     ++i_;  // "
     std::size_t run = i_;
     for (;;) {
+      while (i_ < s_.size() && kPlain[static_cast<unsigned char>(s_[i_])]) ++i_;
       if (AtEnd()) return false;
       const auto c = static_cast<unsigned char>(s_[i_]);
       if (c == '"') {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -115,51 +116,62 @@ class Doc : public ContentFile {
   }
 };
 
-// A record: an object whose keys are all among the allowed ones.
+// A record: an object whose keys are all among the allowed ones. A value read that is as it should be is
+// taken as it stands; only a fault builds the path that names it.
 class Rec {
  public:
   Rec(const Doc& doc, const Json& j, std::string path, std::initializer_list<std::string_view> allowed)
       : doc_(doc), j_(doc.Object(j, path)), path_(std::move(path)) {
-    doc_.Keys(j_, path_, allowed);
+    if (!Allowed(allowed)) doc_.Keys(j_, path_, allowed);
   }
 
-  [[nodiscard]] bool Has(const char* key) const { return j_.contains(key); }
-  [[nodiscard]] std::string At(const char* key) const { return ContentFile::Child(path_, key); }
-  const Json& Required(const char* key) const { return doc_.Member(j_, path_, key); }
+  [[nodiscard]] bool Has(const char* key) const { return Get(key) != nullptr; }
+  [[nodiscard]] std::string At(const char* key) const { return ContentFile::Child(path(), key); }
+  const Json& Required(const char* key) const {
+    const Json* v = Get(key);
+    return v != nullptr ? *v : doc_.Member(j_, path(), key);
+  }
   [[nodiscard]] std::string Str(const char* key, const std::string& fallback = "") const {
-    return Has(key) ? doc_.String(j_[key], At(key)) : fallback;
+    const Json* v = Get(key);
+    return v != nullptr ? String(*v, key) : fallback;
   }
-  [[nodiscard]] std::string ReqStr(const char* key) const { return doc_.String(Required(key), At(key)); }
+  [[nodiscard]] std::string ReqStr(const char* key) const { return String(Required(key), key); }
   [[nodiscard]] int Int(const char* key, int fallback) const {
-    return Has(key) ? doc_.Int(j_[key], At(key)) : fallback;
+    const Json* v = Get(key);
+    return v != nullptr ? Int(*v, key) : fallback;
   }
-  [[nodiscard]] int ReqInt(const char* key) const { return doc_.Int(Required(key), At(key)); }
+  [[nodiscard]] int ReqInt(const char* key) const { return Int(Required(key), key); }
   // An int that must not be below 0.
   [[nodiscard]] int NonNegative(const char* key, int value, const char* what) const {
     if (value < 0) doc_.Fail(At(key), std::string(what) + " must not be negative");
     return value;
   }
   [[nodiscard]] std::string Sprite(const char* key) const {
-    return Has(key) ? doc_.Sprite(j_[key], At(key)) : "";
+    const Json* v = Get(key);
+    return v != nullptr ? doc_.Sprite(*v, At(key)) : "";
   }
   [[nodiscard]] bool Bool(const char* key, bool fallback) const {
-    return Has(key) ? doc_.Bool(j_[key], At(key)) : fallback;
+    const Json* v = Get(key);
+    if (v == nullptr) return fallback;
+    return v->is_boolean() ? v->get<bool>() : doc_.Bool(*v, At(key));
   }
   template <class E>
   E Enum(const char* key, E fallback, const char* enumName) const {
-    return Has(key) ? doc_.template Enum<E>(j_[key], At(key), enumName) : fallback;
+    const Json* v = Get(key);
+    return v != nullptr ? Enum<E>(*v, key, enumName) : fallback;
   }
   template <class E>
   E ReqEnum(const char* key, const char* enumName) const {
-    return doc_.template Enum<E>(Required(key), At(key), enumName);
+    return Enum<E>(Required(key), key, enumName);
   }
   // A description {name, desc}; empty when the key is missing and not required.
   [[nodiscard]] DescriptionData Desc(const char* key, bool required = false) const {
-    if (!Has(key)) {
+    const Json* v = Get(key);
+    if (v == nullptr) {
       if (required) doc_.Fail(At(key), "missing required key");
       return {};
     }
-    Rec d(doc_, j_[key], At(key), {"name", "desc"});
+    const Rec d(*this, *v, key, {"name", "desc"});
     return {d.ReqStr("name"), d.ReqStr("desc")};
   }
   template <class R>
@@ -185,9 +197,60 @@ class Rec {
   }
 
  private:
+  // The record under the member key of parent.
+  Rec(const Rec& parent, const Json& j, const char* key, std::initializer_list<std::string_view> allowed)
+      : doc_(parent.doc_),
+        j_(j.is_object() ? j : doc_.Object(j, parent.At(key))),
+        parent_(&parent),
+        key_(key) {
+    if (!Allowed(allowed)) doc_.Keys(j_, path(), allowed);
+  }
+
+  // The record's path: given, or its parent's with its key.
+  [[nodiscard]] std::string path() const { return parent_ != nullptr ? parent_->At(key_) : path_; }
+
+  [[nodiscard]] bool Allowed(std::initializer_list<std::string_view> allowed) const {
+    for (const auto& member : j_.get_ref<const Json::object_t&>())
+      if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end()) return false;
+    return true;
+  }
+
+  [[nodiscard]] const Json* Get(const char* key) const {
+    const std::string_view k(key);
+    for (const auto& member : j_.get_ref<const Json::object_t&>())
+      if (member.first == k) return &member.second;
+    return nullptr;
+  }
+
+  [[nodiscard]] std::string String(const Json& v, const char* key) const {
+    return v.is_string() ? v.get_ref<const std::string&>() : doc_.String(v, At(key));
+  }
+
+  // A whole number that fits an int is taken as it stands; any other value is read (and refused) by the
+  // document, which names it.
+  [[nodiscard]] int Int(const Json& v, const char* key) const {
+    if (v.is_number_unsigned()) {
+      const auto n = v.get<std::uint64_t>();
+      if (n <= static_cast<std::uint64_t>(INT_MAX)) return static_cast<int>(n);
+    } else if (v.is_number_integer()) {
+      const auto n = v.get<std::int64_t>();
+      if (n >= INT_MIN && n <= INT_MAX) return static_cast<int>(n);
+    }
+    return doc_.Int(v, At(key));
+  }
+
+  template <class E>
+  E Enum(const Json& v, const char* key, const char* enumName) const {
+    if (v.is_string())
+      if (auto e = ParseEnum<E>(v.get_ref<const std::string&>())) return *e;
+    return doc_.template Enum<E>(v, At(key), enumName);
+  }
+
   const Doc& doc_;
   const Json& j_;
   std::string path_;
+  const Rec* parent_ = nullptr;
+  const char* key_ = nullptr;
 };
 
 const ItemData& ItemRef(const Doc& doc, const ContentTables& t, const Json& j, const std::string& path) {
@@ -203,7 +266,7 @@ bool IsGood(NameList::ItemType type) {
 
 void LoadItems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                ContentTables& t) {
-  const Doc doc(ahead.Take("items.json"), folder, sprites);
+  Doc doc(ahead.Take("items.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
     const Rec r(
@@ -236,6 +299,8 @@ void LoadItems(ContentReadAhead& ahead, const std::string& folder, const SpriteN
       doc.Fail(r.At("obj"), "a good needs an object template to stand on a table");
     t.items.SetShared(key, item);
   }
+  // Freed off this thread: the tables that come next wait for it.
+  ahead.Drop(std::move(doc));
 }
 
 void LoadTrees(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
@@ -258,7 +323,7 @@ void LoadTrees(ContentReadAhead& ahead, const std::string& folder, const SpriteN
 
 void LoadRecipes(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                  ContentTables& t) {
-  const Doc doc(ahead.Take("recipes.json"), folder, sprites);
+  Doc doc(ahead.Take("recipes.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const std::string path = ContentFile::Child("", key);
     const Rec r(doc, value, path, {"potionName", "ingredients", "time"});
@@ -291,6 +356,7 @@ void LoadRecipes(ContentReadAhead& ahead, const std::string& folder, const Sprit
     t.recipe.push_back(std::move(recipe));
   }
   if (t.recipe.size() < 3) doc.Fail("", "at least three recipes are needed");
+  ahead.Drop(std::move(doc));
 }
 
 // Every potion is brewed by a recipe, and each of its titles says the colour the pot brews it in.
@@ -323,7 +389,7 @@ void CheckPotions(const std::string& folder, const SpriteNames& sprites, const C
 void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                  ContentTables& t) {
   using UT = NameList::UnlockType;
-  const Doc doc(ahead.Take("catalog.json"), folder, sprites);
+  Doc doc(ahead.Take("catalog.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"catalog", "unlock"});
   const std::string cPath = top.At("catalog");
   for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
@@ -459,6 +525,7 @@ void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const Sprit
     if (!placed([&](const UnlockData& u) { return u.upgradeType == UT::Meth && u.levelReward == level; }))
       doc.Fail(cPath, "no recipe unlock teaches " + std::to_string(level) +
                           " recipes: the new-recipes box shows one at each of 14, 22, 28, 34, 40 and 48");
+  ahead.Drop(std::move(doc));
 }
 
 // The gems that all the catalog's entries award.
@@ -470,7 +537,7 @@ int CatalogGems(const ContentTables& t) {
 
 void LoadCustomers(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                    ContentTables& t) {
-  const Doc doc(ahead.Take("customers.json"), folder, sprites);
+  Doc doc(ahead.Take("customers.json"), folder, sprites);
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
     const Rec r(doc, value, ContentFile::Child("", key), {"image", "TH", "EN", "ES", "FR"});
     PersonData p;
@@ -483,6 +550,7 @@ void LoadCustomers(ContentReadAhead& ahead, const std::string& folder, const Spr
   for (const char* required : kStartingCustomers)
     if (!t.people.ContainsKey(required))
       doc.Fail("", std::string("missing customer kind \"") + required + "\"");
+  ahead.Drop(std::move(doc));
 }
 
 void LoadGems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
@@ -727,8 +795,9 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
 // The sound and music recipes: read as the sound device reads them, so that a fault stops every run,
 // the headless ones too.
 void CheckSounds(ContentReadAhead& ahead, const std::string& folder) {
-  const ContentFile f(ahead.Take("sounds.json"), folder);
+  ContentFile f(ahead.Take("sounds.json"), folder);
   static_cast<void>(engine::SoundBook::Read(f));
+  ahead.Drop(std::move(f));
 }
 
 }  // namespace

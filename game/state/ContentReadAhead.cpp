@@ -25,7 +25,19 @@ ContentReadAhead::ContentReadAhead(const std::string& folder) : folder_(folder) 
     documents_.push_back(tasks_.back().get_future());
   }
   // items.json, the largest and the first the loader needs, has a worker of its own.
-  workers_.emplace_back([this](const std::stop_token&) { tasks_.front()(); });
+  workers_.emplace_back([this](const std::stop_token& stop) {
+    tasks_.front()();
+    // Then frees the documents given back, until the read-ahead goes.
+    std::vector<engine::JsonDocument> done;
+    for (;;) {
+      {
+        std::unique_lock lock(droppedMutex_);
+        if (!droppedChanged_.wait(lock, stop, [this] { return !dropped_.empty(); })) return;
+        done.swap(dropped_);
+      }
+      done.clear();
+    }
+  });
   workers_.emplace_back([this](const std::stop_token& stop) {
     for (std::size_t i = 1; i < tasks_.size() && !stop.stop_requested(); ++i) tasks_[i]();
   });
@@ -34,6 +46,14 @@ ContentReadAhead::ContentReadAhead(const std::string& folder) : folder_(folder) 
 ContentReadAhead::~ContentReadAhead() {
   for (auto& worker : workers_) worker.request_stop();
   for (auto& worker : workers_) worker.join();
+}
+
+void ContentReadAhead::Drop(engine::JsonDocument doc) {
+  {
+    const std::lock_guard lock(droppedMutex_);
+    dropped_.push_back(std::move(doc));
+  }
+  droppedChanged_.notify_one();
 }
 
 engine::JsonDocument ContentReadAhead::Take(const std::string& file) {

@@ -4,7 +4,11 @@
 // still does something else). Each is taken once, when the loader comes to it; a file that cannot be
 // read fails then, with the fault that reading it there gives, so the first fault in the loader's order
 // is still the one reported. The workers stop before their next file once the read-ahead goes.
+// A document the loader is done with may be given back, to be freed on the first worker (idle once it has
+// read items.json) instead of on the loader's thread.
+#include <condition_variable>
 #include <future>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,12 +28,18 @@ class ContentReadAhead {
   // The document of `file` as ContentFile::Read gives it, or its fault; a file not read ahead, or taken
   // before, is read now.
   engine::JsonDocument Take(const std::string& file);
+  // Frees doc on a worker (or, once the read-ahead goes, as it goes).
+  void Drop(engine::JsonDocument doc);
 
  private:
   std::string folder_;
   std::vector<std::string> files_;
   std::vector<std::packaged_task<engine::JsonDocument()>> tasks_;
   std::vector<std::future<engine::JsonDocument>> documents_;
+  std::mutex droppedMutex_;
+  std::condition_variable_any droppedChanged_;
+  std::vector<engine::JsonDocument> dropped_;
+  // Last, so that the workers stop before what they use goes.
   std::vector<std::jthread> workers_;
 };
 
