@@ -1,7 +1,11 @@
 #include "game/scene/LayoutBuilder.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/ComponentRegistry.h"
@@ -39,6 +43,63 @@ std::optional<engine::Image::FillMethod> FillMethodNamed(const std::string& name
   return std::nullopt;
 }
 
+// A path as given, or made by the function given (so that it is built only for a fault).
+template <class Path>
+std::string PathOf(const Path& path) {
+  if constexpr (std::is_invocable_v<const Path&>)
+    return path();
+  else
+    return path;
+}
+
+// The member key of the object j (which is one), or nullptr.
+const ContentFile::Json* Get(const ContentFile::Json& j, std::string_view key) {
+  for (const auto& member : j.get_ref<const ContentFile::Json::object_t&>())
+    if (member.first == key) return &member.second;
+  return nullptr;
+}
+
+// j is an object whose keys are all among the allowed, as ContentFile::Object and Keys check it.
+template <class Path>
+void Allowed(const ContentFile& f, const ContentFile::Json& j, const Path& path,
+             std::initializer_list<std::string_view> allowed) {
+  if (!j.is_object()) f.Object(j, PathOf(path));
+  for (const auto& member : j.get_ref<const ContentFile::Json::object_t&>())
+    if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end())
+      f.Keys(j, PathOf(path), allowed);
+}
+
+// What ContentFile's String, Bool, Number, Vec2 and Colour read, each value that is as it should be
+// taken as it stands and any other read by the file, which names its fault.
+template <class Path>
+const std::string& Str(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+  if (!j.is_string()) static_cast<void>(f.String(j, PathOf(path)));
+  return j.get_ref<const std::string&>();
+}
+
+template <class Path>
+bool Bool(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+  return j.is_boolean() ? j.get<bool>() : f.Bool(j, PathOf(path));
+}
+
+template <class Path>
+float Number(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+  const auto v = ContentFile::PlainNumber(j);
+  return v ? *v : f.Number(j, PathOf(path));
+}
+
+template <class Path>
+Vector2 Vec2(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+  const auto v = ContentFile::PlainVec2(j);
+  return v ? *v : f.Vec2(j, PathOf(path));
+}
+
+template <class Path>
+engine::Color Colour(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+  const auto c = ContentFile::PlainColour(j);
+  return c ? *c : f.Colour(j, PathOf(path));
+}
+
 }  // namespace
 
 LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites)
@@ -66,109 +127,116 @@ void LayoutBuilder::BuildWorld(const engine::ComponentRegistry& spotTypes) {
 
 void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
                               const engine::ComponentRegistry& spotTypes) {
-  file_.Object(j, path);
-  file_.Keys(j, path,
-             {"name", "position", "z", "scale", "sprite", "text", "point", "tap", "spot", "tag", "walk",
-              "children"});
-  if (!j.contains("name")) file_.Fail(path, "missing \"name\"");
-  const std::string name = file_.String(j["name"], path + "/name");
-  if (name.empty() || name.find('/') != std::string::npos)
-    file_.Fail(path + "/name", "not a valid object name");
+  // The paths below are built only to name a fault.
+  const auto at = [&path](const char* key) { return path + "/" + key; };
+  Allowed(file_, j, path,
+          {"name", "position", "z", "scale", "sprite", "text", "point", "tap", "spot", "tag", "walk",
+           "children"});
+  const Json* nameValue = Get(j, "name");
+  if (nameValue == nullptr) file_.Fail(path, "missing \"name\"");
+  const std::string& name = Str(file_, *nameValue, [&] { return at("name"); });
+  if (name.empty() || name.find('/') != std::string::npos) file_.Fail(at("name"), "not a valid object name");
   engine::GameObject* o = scene_.CreateGameObject(name, parent);
   engine::Transform* t = o->transform();
-  if (j.contains("position")) {
-    const Vector2 p = file_.Vec2(j["position"], path + "/position");
+  if (const Json* v = Get(j, "position")) {
+    const Vector2 p = Vec2(file_, *v, [&] { return at("position"); });
     t->SetLocalPosition({p.x, p.y, 0});
   }
-  if (j.contains("z")) {
+  if (const Json* v = Get(j, "z")) {
     Vector3 p = t->localPosition();
-    p.z = file_.Number(j["z"], path + "/z");
+    p.z = Number(file_, *v, [&] { return at("z"); });
     t->SetLocalPosition(p);
   }
-  if (j.contains("scale")) {
-    const Vector2 s = file_.Vec2(j["scale"], path + "/scale");
+  if (const Json* v = Get(j, "scale")) {
+    const Vector2 s = Vec2(file_, *v, [&] { return at("scale"); });
     t->SetLocalScale({s.x, s.y, 1});
   }
-  if (j.contains("tag")) o->tag = file_.String(j["tag"], path + "/tag");
-  if (j.contains("sprite")) {
-    const std::string sp = path + "/sprite";
-    const Json& s = file_.Object(j["sprite"], sp);
-    file_.Keys(s, sp, {"name", "size", "order", "color", "pivot"});
+  if (const Json* v = Get(j, "tag")) o->tag = Str(file_, *v, [&] { return at("tag"); });
+  if (const Json* v = Get(j, "sprite")) {
+    const std::string sp = at("sprite");
+    const Json& s = *v;
+    Allowed(file_, s, sp, {"name", "size", "order", "color", "pivot"});
     auto* r = o->AddComponent<engine::SpriteRenderer>();
-    if (!s.contains("name")) file_.Fail(sp, "missing \"name\"");
-    r->sprite = file_.Sprite(s["name"], sp + "/name");
-    if (s.contains("size")) r->size = file_.Vec2(s["size"], sp + "/size");
-    if (s.contains("order")) r->sortingOrder = file_.Int(s["order"], sp + "/order");
-    if (s.contains("color")) r->color = file_.Colour(s["color"], sp + "/color");
-    if (s.contains("pivot")) r->pivot = file_.Vec2(s["pivot"], sp + "/pivot");
+    const Json* spriteName = Get(s, "name");
+    if (spriteName == nullptr) file_.Fail(sp, "missing \"name\"");
+    r->sprite = file_.Sprite(*spriteName, sp + "/name");
+    if (const Json* e = Get(s, "size")) r->size = Vec2(file_, *e, [&] { return sp + "/size"; });
+    if (const Json* e = Get(s, "order")) r->sortingOrder = file_.Int(*e, sp + "/order");
+    if (const Json* e = Get(s, "color")) r->color = Colour(file_, *e, [&] { return sp + "/color"; });
+    if (const Json* e = Get(s, "pivot")) r->pivot = Vec2(file_, *e, [&] { return sp + "/pivot"; });
   }
-  if (j.contains("text")) WorldTextOf(j["text"], path + "/text", o);
-  if (j.contains("point")) {
-    const std::string pp = path + "/point";
-    const Json& p = file_.Object(j["point"], pp);
-    file_.Keys(p, pp, {"type", "randomRange"});
+  if (const Json* v = Get(j, "text")) WorldTextOf(*v, at("text"), o);
+  if (const Json* v = Get(j, "point")) {
+    const std::string pp = at("point");
+    const Json& p = *v;
+    Allowed(file_, p, pp, {"type", "randomRange"});
     auto* marker = o->AddComponent<PointTarget>();
-    if (!p.contains("type")) file_.Fail(pp, "missing \"type\"");
-    const std::string type = file_.String(p["type"], pp + "/type");
+    const Json* typeValue = Get(p, "type");
+    if (typeValue == nullptr) file_.Fail(pp, "missing \"type\"");
+    const std::string& type = Str(file_, *typeValue, [&] { return pp + "/type"; });
     const auto kind = ParsePointTargetType(type);
     if (!kind) file_.Fail(pp + "/type", "unknown PointTargetType \"" + type + "\"");
     marker->type = *kind;
-    if (p.contains("randomRange")) {
-      marker->randomRange = file_.Number(p["randomRange"], pp + "/randomRange");
+    if (const Json* e = Get(p, "randomRange")) {
+      marker->randomRange = Number(file_, *e, [&] { return pp + "/randomRange"; });
       if (marker->randomRange < 0) file_.Fail(pp + "/randomRange", "must not be negative");
     }
   }
-  if (j.contains("tap")) {
-    const std::string tp = path + "/tap";
-    const Json& box = file_.Object(j["tap"], tp);
-    file_.Keys(box, tp, {"offset", "size"});
+  if (const Json* v = Get(j, "tap")) {
+    const auto tp = [&] { return at("tap"); };
+    const Json& box = *v;
+    Allowed(file_, box, tp, {"offset", "size"});
     auto* collider = o->AddComponent<engine::BoxCollider2D>();
-    if (box.contains("offset")) collider->offset = file_.Vec2(box["offset"], tp + "/offset");
-    if (!box.contains("size")) file_.Fail(tp, "missing \"size\"");
-    collider->size = file_.Vec2(box["size"], tp + "/size");
-    if (collider->size.x <= 0 || collider->size.y <= 0) file_.Fail(tp + "/size", "must be positive");
+    if (const Json* e = Get(box, "offset"))
+      collider->offset = Vec2(file_, *e, [&] { return tp() + "/offset"; });
+    const Json* size = Get(box, "size");
+    if (size == nullptr) file_.Fail(tp(), "missing \"size\"");
+    collider->size = Vec2(file_, *size, [&] { return tp() + "/size"; });
+    if (collider->size.x <= 0 || collider->size.y <= 0) file_.Fail(tp() + "/size", "must be positive");
   }
-  if (j.contains("walk")) {
-    const std::string wp = path + "/walk";
-    const Json& w = j["walk"];
-    if (!w.is_array()) file_.Fail(wp, "expected an array");
+  if (const Json* v = Get(j, "walk")) {
+    const auto wp = [&] { return at("walk"); };
+    const Json& w = *v;
+    if (!w.is_array()) file_.Fail(wp(), "expected an array");
     for (std::size_t i = 0; i < w.size(); ++i) {
-      const std::string bp = wp + "/" + std::to_string(i);
-      file_.Object(w[i], bp);
-      file_.Keys(w[i], bp, {"offset", "size"});
+      const auto bp = [&] { return wp() + "/" + std::to_string(i); };
+      Allowed(file_, w[i], bp, {"offset", "size"});
       auto* area = o->AddComponent<engine::NavArea>();
-      if (w[i].contains("offset")) area->offset = file_.Vec2(w[i]["offset"], bp + "/offset");
-      if (!w[i].contains("size")) file_.Fail(bp, "missing \"size\"");
-      area->size = file_.Vec2(w[i]["size"], bp + "/size");
-      if (area->size.x <= 0 || area->size.y <= 0) file_.Fail(bp + "/size", "must be positive");
+      if (const Json* e = Get(w[i], "offset"))
+        area->offset = Vec2(file_, *e, [&] { return bp() + "/offset"; });
+      const Json* size = Get(w[i], "size");
+      if (size == nullptr) file_.Fail(bp(), "missing \"size\"");
+      area->size = Vec2(file_, *size, [&] { return bp() + "/size"; });
+      if (area->size.x <= 0 || area->size.y <= 0) file_.Fail(bp() + "/size", "must be positive");
     }
   }
-  if (j.contains("spot")) {
-    const std::string spotClass = file_.String(j["spot"], path + "/spot");
+  if (const Json* v = Get(j, "spot")) {
+    const std::string& spotClass = Str(file_, *v, [&] { return at("spot"); });
     o->tag = "UpgradedSpot";
     if (spotTypes.Add(*o, spotClass) == nullptr)
-      file_.Fail(path + "/spot", "unknown spot class \"" + spotClass + "\"");
+      file_.Fail(at("spot"), "unknown spot class \"" + spotClass + "\"");
   }
-  if (j.contains("children")) {
-    const Json& c = j["children"];
-    if (!c.is_array()) file_.Fail(path + "/children", "expected an array");
-    for (std::size_t i = 0; i < c.size(); ++i)
-      WorldNode(c[i], path + "/children/" + std::to_string(i), t, spotTypes);
+  if (const Json* v = Get(j, "children")) {
+    const Json& c = *v;
+    if (!c.is_array()) file_.Fail(at("children"), "expected an array");
+    const std::string prefix = at("children") + "/";
+    for (std::size_t i = 0; i < c.size(); ++i) WorldNode(c[i], prefix + std::to_string(i), t, spotTypes);
   }
 }
 
 void LayoutBuilder::WorldTextOf(const Json& j, const std::string& path, engine::GameObject* o) const {
-  const Json& tx = file_.Object(j, path);
-  file_.Keys(tx, path, {"value", "size", "color", "order", "font"});
+  const auto at = [&path](const char* key) { return path + "/" + key; };
+  const Json& tx = j;
+  Allowed(file_, tx, path, {"value", "size", "color", "order", "font"});
   auto* text = o->AddComponent<engine::WorldText>();
-  if (tx.contains("value")) text->text = file_.String(tx["value"], path + "/value");
-  if (tx.contains("size")) {
-    text->fontSize = file_.Number(tx["size"], path + "/size");
-    if (text->fontSize <= 0) file_.Fail(path + "/size", "must be positive");
+  if (const Json* v = Get(tx, "value")) text->text = Str(file_, *v, [&] { return at("value"); });
+  if (const Json* v = Get(tx, "size")) {
+    text->fontSize = Number(file_, *v, [&] { return at("size"); });
+    if (text->fontSize <= 0) file_.Fail(at("size"), "must be positive");
   }
-  if (tx.contains("color")) text->color = file_.Colour(tx["color"], path + "/color");
-  if (tx.contains("order")) text->sortingOrder = file_.Int(tx["order"], path + "/order");
-  if (tx.contains("font")) text->font = file_.String(tx["font"], path + "/font");
+  if (const Json* v = Get(tx, "color")) text->color = Colour(file_, *v, [&] { return at("color"); });
+  if (const Json* v = Get(tx, "order")) text->sortingOrder = file_.Int(*v, at("order"));
+  if (const Json* v = Get(tx, "font")) text->font = Str(file_, *v, [&] { return at("font"); });
 }
 
 void LayoutBuilder::BuildUi(const std::string& section, engine::Transform* parent) {
@@ -199,58 +267,60 @@ std::string LayoutBuilder::Text(const std::string& section, const std::string& k
 
 engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j, const std::string& path,
                                              engine::Transform* parent) const {
-  file_.Object(j, path);
-  file_.Keys(
-      j, path,
+  // The paths below are built only to name a fault.
+  const auto at = [&path](const char* key) { return path + "/" + key; };
+  Allowed(
+      file_, j, path,
       {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image", "text", "button", "children"});
-  if (!j.contains("name")) file_.Fail(path, "missing \"name\"");
-  const std::string name = file_.String(j["name"], path + "/name");
-  if (name.empty() || name.find('/') != std::string::npos)
-    file_.Fail(path + "/name", "not a valid object name");
+  const Json* nameValue = Get(j, "name");
+  if (nameValue == nullptr) file_.Fail(path, "missing \"name\"");
+  const std::string& name = Str(file_, *nameValue, [&] { return at("name"); });
+  if (name.empty() || name.find('/') != std::string::npos) file_.Fail(at("name"), "not a valid object name");
   engine::RectTransform* r = engine::CreateUiObject(scene, name, parent);
-  if (j.contains("anchorMin")) r->SetAnchorMin(file_.Vec2(j["anchorMin"], path + "/anchorMin"));
-  if (j.contains("anchorMax")) r->SetAnchorMax(file_.Vec2(j["anchorMax"], path + "/anchorMax"));
-  if (j.contains("pivot")) r->SetPivot(file_.Vec2(j["pivot"], path + "/pivot"));
-  if (j.contains("size")) r->SetSizeDelta(file_.Vec2(j["size"], path + "/size"));
-  if (j.contains("position")) r->SetAnchoredPosition(file_.Vec2(j["position"], path + "/position"));
+  if (const Json* v = Get(j, "anchorMin")) r->SetAnchorMin(Vec2(file_, *v, [&] { return at("anchorMin"); }));
+  if (const Json* v = Get(j, "anchorMax")) r->SetAnchorMax(Vec2(file_, *v, [&] { return at("anchorMax"); }));
+  if (const Json* v = Get(j, "pivot")) r->SetPivot(Vec2(file_, *v, [&] { return at("pivot"); }));
+  if (const Json* v = Get(j, "size")) r->SetSizeDelta(Vec2(file_, *v, [&] { return at("size"); }));
+  if (const Json* v = Get(j, "position"))
+    r->SetAnchoredPosition(Vec2(file_, *v, [&] { return at("position"); }));
   engine::GameObject* o = r->gameObject();
-  if (j.contains("image")) {
-    const std::string ip = path + "/image";
-    const Json& im = file_.Object(j["image"], ip);
-    file_.Keys(im, ip, {"sprite", "color", "raycast", "preserveAspect", "fill"});
+  if (const Json* v = Get(j, "image")) {
+    const auto ip = [&] { return at("image"); };
+    const Json& im = *v;
+    Allowed(file_, im, ip, {"sprite", "color", "raycast", "preserveAspect", "fill"});
     auto* image = o->AddComponent<engine::Image>();
-    if (im.contains("sprite")) image->sprite = file_.Sprite(im["sprite"], ip + "/sprite");
-    if (im.contains("color")) image->color = file_.Colour(im["color"], ip + "/color");
-    if (im.contains("raycast")) image->raycastTarget = file_.Bool(im["raycast"], ip + "/raycast");
-    if (im.contains("preserveAspect"))
-      image->preserveAspect = file_.Bool(im["preserveAspect"], ip + "/preserveAspect");
-    if (im.contains("fill")) {
-      const std::string method = file_.String(im["fill"], ip + "/fill");
+    if (const Json* e = Get(im, "sprite")) image->sprite = file_.Sprite(*e, ip() + "/sprite");
+    if (const Json* e = Get(im, "color")) image->color = Colour(file_, *e, [&] { return ip() + "/color"; });
+    if (const Json* e = Get(im, "raycast")) image->raycastTarget = file_.Bool(*e, ip() + "/raycast");
+    if (const Json* e = Get(im, "preserveAspect"))
+      image->preserveAspect = file_.Bool(*e, ip() + "/preserveAspect");
+    if (const Json* e = Get(im, "fill")) {
+      const std::string& method = Str(file_, *e, [&] { return ip() + "/fill"; });
       const auto parsed = FillMethodNamed(method);
-      if (!parsed) file_.Fail(ip + "/fill", "unknown fill method \"" + method + "\"");
+      if (!parsed) file_.Fail(ip() + "/fill", "unknown fill method \"" + method + "\"");
       image->type = engine::Image::Type::Filled;
       image->fillMethod = *parsed;
     }
   }
-  if (j.contains("text")) {
-    const std::string tp = path + "/text";
-    const Json& tx = file_.Object(j["text"], tp);
-    file_.Keys(tx, tp, {"value", "size", "color"});
+  if (const Json* v = Get(j, "text")) {
+    const auto tp = [&] { return at("text"); };
+    const Json& tx = *v;
+    Allowed(file_, tx, tp, {"value", "size", "color"});
     auto* text = o->AddComponent<engine::Text>();
     text->raycastTarget = false;
-    if (tx.contains("value")) text->text = file_.String(tx["value"], tp + "/value");
-    if (tx.contains("size")) text->fontSize = file_.Number(tx["size"], tp + "/size");
-    if (tx.contains("color")) text->color = file_.Colour(tx["color"], tp + "/color");
+    if (const Json* e = Get(tx, "value")) text->text = Str(file_, *e, [&] { return tp() + "/value"; });
+    if (const Json* e = Get(tx, "size")) text->fontSize = Number(file_, *e, [&] { return tp() + "/size"; });
+    if (const Json* e = Get(tx, "color")) text->color = Colour(file_, *e, [&] { return tp() + "/color"; });
   }
-  if (j.contains("button") && file_.Bool(j["button"], path + "/button")) {
-    if (o->GetComponent<engine::Image>() == nullptr) file_.Fail(path + "/button", "a button needs an image");
+  if (const Json* v = Get(j, "button"); v != nullptr && Bool(file_, *v, [&] { return at("button"); })) {
+    if (o->GetComponent<engine::Image>() == nullptr) file_.Fail(at("button"), "a button needs an image");
     o->AddComponent<engine::Button>();
   }
-  if (j.contains("children")) {
-    const Json& c = j["children"];
-    if (!c.is_array()) file_.Fail(path + "/children", "expected an array");
-    for (std::size_t i = 0; i < c.size(); ++i)
-      UiNode(scene, c[i], path + "/children/" + std::to_string(i), r);
+  if (const Json* v = Get(j, "children")) {
+    const Json& c = *v;
+    if (!c.is_array()) file_.Fail(at("children"), "expected an array");
+    const std::string prefix = at("children") + "/";
+    for (std::size_t i = 0; i < c.size(); ++i) UiNode(scene, c[i], prefix + std::to_string(i), r);
   }
   return r;
 }

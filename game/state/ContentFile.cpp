@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/json/QuickParse.h"
 
@@ -73,7 +74,35 @@ float ContentFile::Number(const Json& j, const std::string& path) const {
   return Number(j, path, -1e6F, 1e6F);
 }
 
+std::optional<float> ContentFile::PlainNumber(const Json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double v = j.get<double>();
+  if (!(v >= -1e6F && v <= 1e6F)) return std::nullopt;
+  return static_cast<float>(v);
+}
+
+std::optional<engine::Vector2> ContentFile::PlainVec2(const Json& j) {
+  if (!j.is_array() || j.size() != 2) return std::nullopt;
+  const auto x = PlainNumber(j[0]);
+  const auto y = PlainNumber(j[1]);
+  if (!x || !y) return std::nullopt;
+  return engine::Vector2{*x, *y};
+}
+
+std::optional<engine::Color> ContentFile::PlainColour(const Json& j) {
+  if (!j.is_array() || j.size() != 4) return std::nullopt;
+  float c[4];
+  for (std::size_t i = 0; i < 4; ++i) {
+    const auto v = PlainNumber(j[i]);
+    if (!v || *v < 0 || *v > 1) return std::nullopt;
+    c[i] = *v;
+  }
+  return engine::Color{c[0], c[1], c[2], c[3]};
+}
+
 engine::Vector2 ContentFile::Vec2(const Json& j, const std::string& path) const {
+  if (const auto v = PlainVec2(j)) return *v;
+  // Else the numbers are read one by one, and the first at fault is named.
   if (!j.is_array() || j.size() != 2) Fail(path, "expected an array of two numbers");
   float v[2];
   for (std::size_t i = 0; i < 2; ++i) v[i] = Number(j[i], Child(path, i));
@@ -81,6 +110,7 @@ engine::Vector2 ContentFile::Vec2(const Json& j, const std::string& path) const 
 }
 
 engine::Color ContentFile::Colour(const Json& j, const std::string& path) const {
+  if (const auto c = PlainColour(j)) return *c;
   if (!j.is_array() || j.size() != 4) Fail(path, "expected a colour [r, g, b, a]");
   float c[4];
   for (std::size_t i = 0; i < 4; ++i) {

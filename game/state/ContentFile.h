@@ -3,6 +3,7 @@
 // is a ContentError naming the file and the JSON path, for example
 // "content/audio.json: /bgms/normal/volume: expected a number, found string".
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -38,6 +39,10 @@ class ContentFile : public engine::JsonDocument {
   engine::Vector2 Vec2(const Json& j, const std::string& path) const;
   // [r, g, b, a], each from 0 to 1.
   engine::Color Colour(const Json& j, const std::string& path) const;
+  // What Number, Vec2 and Colour give for a value they take; nullopt for one they refuse (and name).
+  static std::optional<float> PlainNumber(const Json& j);
+  static std::optional<engine::Vector2> PlainVec2(const Json& j);
+  static std::optional<engine::Color> PlainColour(const Json& j);
 
   // A sprite name: "" (none) or a name that sprites.json of the same folder gives art.
   std::string Sprite(const Json& j, const std::string& path) const;

@@ -265,6 +265,39 @@ TEST_F(LayoutFaultTest, ABrokenLayoutNamesTheFileAndThePath) {
        [](Json& j) { j["hud"][0]["children"][0]["children"][0]["image"]["sprite"] = "no_such_sprite"; },
        "content/layout.json: /hud/0/children/0/children/0/image/sprite: sprite \"no_such_sprite\" has no "
        "art"},
+      {"walk area of three numbers",
+       [](Json& j) {
+         j["world"][1]["children"][0]["walk"][1]["size"] = {1, 2, 3};
+       },
+       "content/layout.json: /world/1/children/0/walk/1/size: expected an array of two numbers"},
+      {"walk area with a stray key", [](Json& j) { j["world"][1]["children"][0]["walk"][0]["width"] = 2; },
+       "content/layout.json: /world/1/children/0/walk/0/width: unknown key"},
+      {"tap box far off",
+       [](Json& j) {
+         j["world"][1]["children"][1]["children"][3]["tap"]["offset"] = {0, 2e6};
+       },
+       "content/layout.json: /world/1/children/1/children/3/tap/offset/1: expected a number from -1e+06 to "
+       "1e+06"},
+      {"point range as text",
+       [](Json& j) { j["world"][1]["children"][0]["children"][17]["point"]["randomRange"] = "wide"; },
+       "content/layout.json: /world/1/children/0/children/17/point/randomRange: expected a number, found "
+       "string"},
+      {"world text colour above 1",
+       [](Json& j) { j["world"][1]["children"][0]["children"][5]["children"][2]["text"]["color"][2] = 1.5; },
+       "content/layout.json: /world/1/children/0/children/5/children/2/text/color/2: a colour channel goes "
+       "from 0 "
+       "to 1"},
+      {"object name as a number", [](Json& j) { j["world"][0]["children"][0]["name"] = 7; },
+       "content/layout.json: /world/0/children/0/name: expected a string, found number"},
+      {"interface node not an object", [](Json& j) { j["hud"][0]["children"][0]["children"][0] = 3; },
+       "content/layout.json: /hud/0/children/0/children/0: expected an object, found number"},
+      {"interface image colour of three",
+       [](Json& j) {
+         j["hud"][0]["children"][0]["children"][0]["image"]["color"] = {1, 1, 1};
+       },
+       "content/layout.json: /hud/0/children/0/children/0/image/color: expected a colour [r, g, b, a]"},
+      {"button as text", [](Json& j) { j["hud"][0]["children"][0]["children"][0]["button"] = "yes"; },
+       "content/layout.json: /hud/0/children/0/children/0/button: expected true or false, found string"},
   };
   // Every try registers the scenes, loads "_Main" and shuts the scenes down again, loaded or not.
   const auto load = [] {
