@@ -103,7 +103,11 @@ engine::Color Colour(const ContentFile& f, const ContentFile::Json& j, const Pat
 }  // namespace
 
 LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites)
-    : scene_(scene), file_(folder, kFile, std::move(sprites)) {
+    : LayoutBuilder(scene, ContentFile::Read(folder, kFile), folder, std::move(sprites)) {}
+
+LayoutBuilder::LayoutBuilder(engine::Scene& scene, engine::JsonDocument layout, const std::string& folder,
+                             SpriteNames sprites)
+    : scene_(scene), file_(std::move(layout), folder, std::move(sprites)) {
   file_.Object(file_.root, "");
   file_.Keys(file_.root, "",
              {"camera", "walkNodeSize", "world", "hud", "intro", "prompts", "aids", "tutorial"});

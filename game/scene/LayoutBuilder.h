@@ -22,6 +22,9 @@ class LayoutBuilder {
 
   // Sprite names are checked against sprites when given, else against folder/sprites.json.
   LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites = nullptr);
+  // The same from folder's layout.json as ContentFile::Read gave it.
+  LayoutBuilder(engine::Scene& scene, engine::JsonDocument layout, const std::string& folder,
+                SpriteNames sprites = nullptr);
 
   // The world objects of "world", at the root of the scene. An object that names a spot class
   // ("spot") is tagged "UpgradedSpot" and gets the component registered under that name.

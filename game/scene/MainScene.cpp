@@ -1,7 +1,4 @@
-#include <exception>
-#include <future>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,34 +20,20 @@ namespace brew {
 
 void BuildMainScene(engine::Scene& s) {
   const std::string folder = ContentFolder();
-  // The tables' files are read ahead from here on, beside sprites.json.
-  ContentReadAhead ahead(folder);
+  // The tables' files and the layout are read ahead from here on, beside sprites.json.
+  ContentReadAhead ahead(folder, true);
   // sprites.json is read once: every file below that names a sprite checks it against these names.
   const SpriteNames sprites = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder));
-  // The tables load on a worker while this thread reads the looks and the layout; nothing is
-  // registered before all of them have loaded, and a fault of the tables is the one reported when
-  // several files are at fault, as when they are read one after another.
-  std::future<ContentTables> loading = std::async(
-      std::launch::async, [&folder, &sprites, &ahead] { return LoadContent(folder, sprites, ahead); });
-  std::optional<OrderedMap<std::string, EffectLook>> effectLooks;
-  std::optional<ItemLooks> itemLooks;
-  std::optional<CustomerLook> walkerLook;
-  std::shared_ptr<LayoutBuilder> layout;
-  std::exception_ptr fault;
-  try {
-    effectLooks = LoadEffectLooks(folder, sprites);
-    itemLooks = LoadItemLooks(folder, sprites);
-    walkerLook = LoadCustomerLook(folder, sprites);
-    // The layout outlives the assembly: the objects loaded by name are built from it later.
-    layout = std::make_shared<LayoutBuilder>(s, folder, sprites);
-  } catch (...) {
-    fault = std::current_exception();
-  }
-  ContentTables tables = loading.get();
-  if (fault) std::rethrow_exception(fault);
-  const OrderedMap<std::string, std::string> effects = RegisterEffectTemplates(std::move(*effectLooks));
-  RegisterItemTemplates(tables, std::move(*itemLooks));
-  const CustomerLook walkers = std::move(*walkerLook);
+  // The tables load first, so that a fault of the tables is the one reported when several files are at
+  // fault; then the looks and the layout. Nothing is registered before all of them have loaded.
+  ContentTables tables = LoadContent(folder, sprites, ahead);
+  OrderedMap<std::string, EffectLook> effectLooks = LoadEffectLooks(folder, sprites);
+  const ItemLooks itemLooks = LoadItemLooks(folder, sprites);
+  const CustomerLook walkers = LoadCustomerLook(folder, sprites);
+  // The layout outlives the assembly: the objects loaded by name are built from it later.
+  const auto layout = std::make_shared<LayoutBuilder>(s, ahead.Take("layout.json"), folder, sprites);
+  const OrderedMap<std::string, std::string> effects = RegisterEffectTemplates(std::move(effectLooks));
+  RegisterItemTemplates(tables, itemLooks);
   RegisterCustomerTemplates(walkers);
 
   MainAssembly a(s, *layout, folder);

@@ -1,6 +1,7 @@
 #include "game/state/ContentLoader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <set>
 #include <sstream>
 #include <system_error>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -849,7 +851,7 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
       }
     }
   };
-  std::future<Part> texts = std::async(std::launch::async, [&] {
+  std::packaged_task<Part()> textsTask([&] {
     Part p;
     p.Step(kMessages, [&](ContentTables& t) { LoadMessages(ahead, folder, sprites, t); });
     p.Step(kRemarks, [&](ContentTables& t) { LoadRemarks(ahead, folder, sprites, t); });
@@ -858,6 +860,13 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
     p.Step(kSounds, [&](ContentTables&) { CheckSounds(ahead, folder); });
     return p;
   });
+  std::future<Part> texts = textsTask.get_future();
+  // Whoever comes first loads the texts: the worker, or this thread once its own part is done.
+  std::atomic<bool> textsClaimed = false;
+  const auto claimTexts = [&] {
+    if (!textsClaimed.exchange(true)) textsTask();
+  };
+  const std::jthread textsWorker(claimTexts);
   Part p;
   p.Step(kItems, [&](ContentTables& t) { LoadItems(ahead, folder, sprites, t); });
   p.Step(kTrees, [&](ContentTables& t) { LoadTrees(ahead, folder, sprites, t); });
@@ -870,6 +879,7 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
   p.Step(kCashier, [&](ContentTables& t) { LoadCashier(ahead, folder, sprites, t); });
   p.Step(kNewGame, [&](ContentTables& t) { LoadNewGame(ahead, folder, sprites, t); });
   p.Step(kSpriteList, [&](ContentTables& t) { CheckSpriteList(folder, sprites, t); });
+  claimTexts();
   Part q = texts.get();
   if (p.fault && p.at < q.at) std::rethrow_exception(p.fault);
   if (q.fault) std::rethrow_exception(q.fault);

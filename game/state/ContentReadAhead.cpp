@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <stop_token>
+#include <string_view>
 #include <utility>
 
 #include "game/state/ContentFile.h"
@@ -15,18 +16,24 @@ constexpr const char* kLoadOrder[] = {"items.json",     "trees.json",  "recipes.
                                       "customers.json", "gems.json",   "messages.json", "remarks.json",
                                       "themes.json",    "fonts.json",  "cashier.json",  "new_game.json",
                                       "tutorial.json",  "thanks.json", "sounds.json"};
+constexpr const char* kLayout = "layout.json";
+// items.json, the largest and the first the loader needs, has a worker of its own, which then reads the
+// layout, the other large file, needed last.
+bool OnFirstWorker(std::string_view file) { return file == "items.json" || file == kLayout; }
 
 }  // namespace
 
-ContentReadAhead::ContentReadAhead(const std::string& folder) : folder_(folder) {
-  for (const char* file : kLoadOrder) {
-    files_.emplace_back(file);
-    tasks_.emplace_back([folder, name = std::string(file)] { return ContentFile::Read(folder, name); });
+ContentReadAhead::ContentReadAhead(const std::string& folder, bool withLayout) : folder_(folder) {
+  for (const char* file : kLoadOrder) files_.emplace_back(file);
+  if (withLayout) files_.emplace_back(kLayout);
+  for (const std::string& file : files_) {
+    tasks_.emplace_back([folder, file] { return ContentFile::Read(folder, file); });
     documents_.push_back(tasks_.back().get_future());
   }
-  // items.json, the largest and the first the loader needs, has a worker of its own.
+  claimed_ = std::vector<std::atomic<bool>>(files_.size());
   workers_.emplace_back([this](const std::stop_token& stop) {
-    tasks_.front()();
+    for (std::size_t i = 0; i < tasks_.size() && !stop.stop_requested(); ++i)
+      if (OnFirstWorker(files_[i]) && Claim(i)) tasks_[i]();
     // Then frees the documents given back, until the read-ahead goes.
     std::vector<engine::JsonDocument> done;
     for (;;) {
@@ -39,7 +46,8 @@ ContentReadAhead::ContentReadAhead(const std::string& folder) : folder_(folder) 
     }
   });
   workers_.emplace_back([this](const std::stop_token& stop) {
-    for (std::size_t i = 1; i < tasks_.size() && !stop.stop_requested(); ++i) tasks_[i]();
+    for (std::size_t i = 0; i < tasks_.size() && !stop.stop_requested(); ++i)
+      if (!OnFirstWorker(files_[i]) && Claim(i)) tasks_[i]();
   });
 }
 
@@ -56,9 +64,15 @@ void ContentReadAhead::Drop(engine::JsonDocument doc) {
   droppedChanged_.notify_one();
 }
 
+bool ContentReadAhead::Claim(std::size_t i) { return !claimed_[i].exchange(true); }
+
 engine::JsonDocument ContentReadAhead::Take(const std::string& file) {
-  for (std::size_t i = 0; i < files_.size(); ++i)
-    if (files_[i] == file && documents_[i].valid()) return documents_[i].get();
+  for (std::size_t i = 0; i < files_.size(); ++i) {
+    if (files_[i] != file || !documents_[i].valid()) continue;
+    // A file no worker has begun is read here at once, rather than waited for.
+    if (Claim(i)) tasks_[i]();
+    return documents_[i].get();
+  }
   return ContentFile::Read(folder_, file);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// ContentReadAhead: the documents of the content files that LoadContent reads, read on two workers in the
-// order the loader takes them while the loader builds the tables of those before (or while the caller
-// still does something else). Each is taken once, when the loader comes to it; a file that cannot be
-// read fails then, with the fault that reading it there gives, so the first fault in the loader's order
-// is still the one reported. The workers stop before their next file once the read-ahead goes.
-// A document the loader is done with may be given back, to be freed on the first worker (idle once it has
-// read items.json) instead of on the loader's thread.
+// ContentReadAhead: the documents of the content files that LoadContent reads (and, for the scene's
+// assembly, of its layout), read on two workers in the order the loader takes them while the loader builds
+// the tables of those before (or while the caller still does something else). Each is taken once, when the
+// loader comes to it; a file that cannot be read fails then, with the fault that reading it there gives, so
+// the first fault in the loader's order is still the one reported. The workers stop before their next file
+// once the read-ahead goes. A document the loader is done with may be given back, to be freed on the first
+// worker (idle once it has read items.json) instead of on the loader's thread.
+#include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <future>
 #include <mutex>
 #include <string>
@@ -19,8 +21,8 @@ namespace brew {
 
 class ContentReadAhead {
  public:
-  // Starts reading the files of `folder`.
-  explicit ContentReadAhead(const std::string& folder);
+  // Starts reading the files of `folder`, and its layout.json too when asked.
+  explicit ContentReadAhead(const std::string& folder, bool withLayout = false);
   ~ContentReadAhead();
   ContentReadAhead(const ContentReadAhead&) = delete;
   ContentReadAhead& operator=(const ContentReadAhead&) = delete;
@@ -32,10 +34,14 @@ class ContentReadAhead {
   void Drop(engine::JsonDocument doc);
 
  private:
+  // Whether file i is still to be read, marking it read by the caller.
+  bool Claim(std::size_t i);
+
   std::string folder_;
   std::vector<std::string> files_;
   std::vector<std::packaged_task<engine::JsonDocument()>> tasks_;
   std::vector<std::future<engine::JsonDocument>> documents_;
+  std::vector<std::atomic<bool>> claimed_;
   std::mutex droppedMutex_;
   std::condition_variable_any droppedChanged_;
   std::vector<engine::JsonDocument> dropped_;
