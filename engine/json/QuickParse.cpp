@@ -300,18 +300,15 @@ class Reader {
         }
       }
       case '"':
-        text_.clear();
-        return String(text_);
+        return Scan(nullptr);
       case 't':
         return Literal("true");
       case 'f':
         return Literal("false");
       case 'n':
         return Literal("null");
-      default: {
-        Json number;
-        return Number(number);
-      }
+      default:
+        return Number(number_);
     }
   }
 
@@ -337,7 +334,10 @@ class Reader {
   }
 
   // A string from its opening quote.
-  bool String(std::string& out) {
+  bool String(std::string& out) { return Scan(&out); }
+
+  // A string read as String reads it, its value kept in *out unless out is null.
+  bool Scan(std::string* out) {
     ++i_;  // "
     std::size_t run = i_;
     for (;;) {
@@ -345,7 +345,7 @@ class Reader {
       if (AtEnd()) return false;
       const auto c = static_cast<unsigned char>(s_[i_]);
       if (c == '"') {
-        out.append(s_.substr(run, i_ - run));
+        if (out != nullptr) out->append(s_.substr(run, i_ - run));
         ++i_;
         return true;
       }
@@ -360,11 +360,11 @@ class Reader {
         ++i_;
         continue;
       }
-      out.append(s_.substr(run, i_ - run));
+      if (out != nullptr) out->append(s_.substr(run, i_ - run));
       if (i_ + 1 >= s_.size()) return false;
       const char unescaped = SimpleJsonEscape(s_[i_ + 1]);
       if (unescaped == 0) return false;  // "\u" and every fault
-      out += unescaped;
+      if (out != nullptr) *out += unescaped;
       i_ += 2;
       run = i_;
     }
@@ -433,9 +433,9 @@ class Reader {
   std::size_t i_ = 0;
   std::vector<std::vector<Member>> objectScratch_;
   std::vector<std::vector<Json>> arrayScratch_;
-  // The key and the text that Pass reads.
+  // The key and the number that Pass reads.
   std::string key_;
-  std::string text_;
+  Json number_;
 };
 
 }  // namespace

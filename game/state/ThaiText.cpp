@@ -9,6 +9,7 @@ namespace {
 // The code points of UTF-8 text; a malformed byte stands for itself.
 std::vector<char32_t> CodePoints(std::string_view s) {
   std::vector<char32_t> out;
+  out.reserve(s.size());
   for (std::size_t i = 0; i < s.size();) {
     const auto b = static_cast<unsigned char>(s[i]);
     const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
@@ -39,16 +40,16 @@ bool CarriesToneMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x
 
 std::string ThaiTextFault(std::string_view text) {
   const std::vector<char32_t> cps = CodePoints(text);
-  const std::string quoted = "\"" + std::string(text) + "\"";
+  const auto quoted = [text] { return "\"" + std::string(text) + "\""; };
   bool thai = false;
   for (std::size_t i = 0; i < cps.size(); ++i) {
     if (cps[i] >= 0x0E00 && cps[i] <= 0x0E7F) thai = true;
     if (!IsToneMark(cps[i])) continue;
     if (i == 0 || !(IsConsonant(cps[i - 1]) || CarriesToneMark(cps[i - 1])))
-      return "a tone mark in an odd place in " + quoted;
-    if (i + 1 < cps.size() && IsToneMark(cps[i + 1])) return "two tone marks in a row in " + quoted;
+      return "a tone mark in an odd place in " + quoted();
+    if (i + 1 < cps.size() && IsToneMark(cps[i + 1])) return "two tone marks in a row in " + quoted();
   }
-  if (!cps.empty() && !thai) return "a Thai text without Thai letters: " + quoted;
+  if (!cps.empty() && !thai) return "a Thai text without Thai letters: " + quoted();
   return "";
 }
 
