@@ -20,10 +20,13 @@ namespace brew {
 
 void BuildMainScene(engine::Scene& s) {
   const std::string folder = ContentFolder();
-  // The tables' files and the layout are read ahead from here on, beside sprites.json.
+  // The tables' files, the sprite names and the layout are read ahead from here on; this thread reads
+  // items.json, the first the tables need, while a worker reads the sprite names.
   ContentReadAhead ahead(folder, true);
-  // sprites.json is read once: every file below that names a sprite checks it against these names.
-  const SpriteNames sprites = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder));
+  ahead.ReadNow("items.json");
+  // sprites.json is read once: every file below that names a sprite checks it against these names. Its
+  // fault comes before any of the tables'.
+  const SpriteNames sprites = std::make_shared<const std::set<std::string>>(ahead.TakeSpriteNames());
   // The tables load first, so that a fault of the tables is the one reported when several files are at
   // fault; then the looks and the layout. Nothing is registered before all of them have loaded.
   ContentTables tables = LoadContent(folder, sprites, ahead);

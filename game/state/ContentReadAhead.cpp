@@ -17,21 +17,27 @@ constexpr const char* kLoadOrder[] = {"items.json",     "trees.json",  "recipes.
                                       "themes.json",    "fonts.json",  "cashier.json",  "new_game.json",
                                       "tutorial.json",  "thanks.json", "sounds.json"};
 constexpr const char* kLayout = "layout.json";
-// items.json, the largest and the first the loader needs, has a worker of its own, which then reads the
-// layout, the other large file, needed last.
+// items.json, the largest and the first the loader needs, has a worker of its own, which reads the sprite
+// names first (for the scene, whose thread reads items.json meanwhile) and then the layout, the other large
+// file, needed last.
 bool OnFirstWorker(std::string_view file) { return file == "items.json" || file == kLayout; }
 
 }  // namespace
 
-ContentReadAhead::ContentReadAhead(const std::string& folder, bool withLayout) : folder_(folder) {
+ContentReadAhead::ContentReadAhead(const std::string& folder, bool forScene) : folder_(folder) {
   for (const char* file : kLoadOrder) files_.emplace_back(file);
-  if (withLayout) files_.emplace_back(kLayout);
+  if (forScene) {
+    files_.emplace_back(kLayout);
+    spriteTask_ = std::packaged_task<std::set<std::string>()>([folder] { return LoadSpriteNames(folder); });
+    spriteNames_ = spriteTask_.get_future();
+  }
   for (const std::string& file : files_) {
     tasks_.emplace_back([folder, file] { return ContentFile::Read(folder, file); });
     documents_.push_back(tasks_.back().get_future());
   }
   claimed_ = std::vector<std::atomic<bool>>(files_.size());
   workers_.emplace_back([this](const std::stop_token& stop) {
+    if (spriteNames_.valid() && !spritesClaimed_.exchange(true)) spriteTask_();
     for (std::size_t i = 0; i < tasks_.size() && !stop.stop_requested(); ++i)
       if (OnFirstWorker(files_[i]) && Claim(i)) tasks_[i]();
     // Then frees the documents given back, until the read-ahead goes.
@@ -65,6 +71,17 @@ void ContentReadAhead::Drop(engine::JsonDocument doc) {
 }
 
 bool ContentReadAhead::Claim(std::size_t i) { return !claimed_[i].exchange(true); }
+
+void ContentReadAhead::ReadNow(const std::string& file) {
+  for (std::size_t i = 0; i < files_.size(); ++i)
+    if (files_[i] == file && Claim(i)) tasks_[i]();
+}
+
+std::set<std::string> ContentReadAhead::TakeSpriteNames() {
+  if (!spriteNames_.valid()) return LoadSpriteNames(folder_);
+  if (!spritesClaimed_.exchange(true)) spriteTask_();
+  return spriteNames_.get();
+}
 
 engine::JsonDocument ContentReadAhead::Take(const std::string& file) {
   for (std::size_t i = 0; i < files_.size(); ++i) {

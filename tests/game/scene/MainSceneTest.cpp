@@ -6,10 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/input/TouchCamera.h"
@@ -311,6 +314,39 @@ TEST_F(LayoutFaultTest, ABrokenLayoutNamesTheFileAndThePath) {
     engine::SceneManager::Shutdown();
   };
   testing::ExpectJsonFaults(original, copy / "layout.json", load, cases);
+}
+
+// With several files at fault, the scene names the first in the order it reads them: the sprite names, the
+// tables' files in their order, the looks, then the layout.
+TEST_F(LayoutFaultTest, TheFirstFaultyFileInTheScenesOrderIsNamed) {
+  const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+      {{"sprites.json", "items.json", "layout.json"}, "content/sprites.json: not valid JSON"},
+      {{"items.json", "sounds.json", "effects.json", "layout.json"}, "content/items.json: not valid JSON"},
+      {{"sounds.json", "effects.json"}, "content/sounds.json: not valid JSON"},
+      {{"layout.json", "customer.json", "item_looks.json"}, "content/item_looks.json: not valid JSON"},
+      {{"layout.json"}, "content/layout.json: not valid JSON"},
+  };
+  for (const auto& [broken, named] : cases) {
+    SCOPED_TRACE(named);
+    std::map<std::string, std::string> kept;
+    for (const std::string& file : broken) {
+      std::ifstream in(copy / file, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      kept[file] = text.str();
+      std::ofstream(copy / file, std::ios::binary | std::ios::trunc) << "{";
+    }
+    RegisterScenes();
+    try {
+      engine::SceneManager::LoadSceneNow(kMainScene);
+      ADD_FAILURE() << "accepted";
+    } catch (const ContentError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(named, 0), 0U) << e.what();
+    }
+    engine::SceneManager::Shutdown();
+    for (const auto& [file, text] : kept)
+      std::ofstream(copy / file, std::ios::binary | std::ios::trunc) << text;
+  }
 }
 
 }  // namespace
