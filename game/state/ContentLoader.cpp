@@ -817,28 +817,28 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
   // The texts and the sound recipes read no other table: they load on a worker beside the rest. Each side
   // stops at its first fault and keeps that step's place in the loading order, so that the fault thrown
   // is the first in that order, as when the files are read one after another.
-  enum Order {
-    kItems,
-    kTrees,
-    kRecipes,
-    kPotions,
-    kCatalog,
-    kCustomers,
-    kGems,
-    kMessages,
-    kRemarks,
-    kThemes,
-    kFonts,
-    kCashier,
-    kNewGame,
-    kTutorial,
-    kSpriteList,
-    kSounds,
-    kNone
+  enum class Order {
+    Items,
+    Trees,
+    Recipes,
+    Potions,
+    Catalog,
+    Customers,
+    Gems,
+    Messages,
+    Remarks,
+    Themes,
+    Fonts,
+    Cashier,
+    NewGame,
+    Tutorial,
+    SpriteList,
+    Sounds,
+    None
   };
   struct Part {
     ContentTables t;
-    Order at = kNone;
+    Order at = Order::None;
     std::exception_ptr fault;
     // Runs a step unless an earlier one failed.
     void Step(Order order, const std::function<void(ContentTables&)>& load) {
@@ -853,11 +853,11 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
   };
   std::packaged_task<Part()> textsTask([&] {
     Part p;
-    p.Step(kMessages, [&](ContentTables& t) { LoadMessages(ahead, folder, sprites, t); });
-    p.Step(kRemarks, [&](ContentTables& t) { LoadRemarks(ahead, folder, sprites, t); });
-    p.Step(kFonts, [&](ContentTables& t) { LoadFonts(ahead, folder, sprites, t); });
-    p.Step(kTutorial, [&](ContentTables& t) { LoadTutorialTexts(ahead, folder, sprites, t); });
-    p.Step(kSounds, [&](ContentTables&) { CheckSounds(ahead, folder); });
+    p.Step(Order::Messages, [&](ContentTables& t) { LoadMessages(ahead, folder, sprites, t); });
+    p.Step(Order::Remarks, [&](ContentTables& t) { LoadRemarks(ahead, folder, sprites, t); });
+    p.Step(Order::Fonts, [&](ContentTables& t) { LoadFonts(ahead, folder, sprites, t); });
+    p.Step(Order::Tutorial, [&](ContentTables& t) { LoadTutorialTexts(ahead, folder, sprites, t); });
+    p.Step(Order::Sounds, [&](ContentTables&) { CheckSounds(ahead, folder); });
     return p;
   });
   std::future<Part> texts = textsTask.get_future();
@@ -868,17 +868,17 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
   };
   const std::jthread textsWorker(claimTexts);
   Part p;
-  p.Step(kItems, [&](ContentTables& t) { LoadItems(ahead, folder, sprites, t); });
-  p.Step(kTrees, [&](ContentTables& t) { LoadTrees(ahead, folder, sprites, t); });
-  p.Step(kRecipes, [&](ContentTables& t) { LoadRecipes(ahead, folder, sprites, t); });
-  p.Step(kPotions, [&](ContentTables& t) { CheckPotions(folder, sprites, t); });
-  p.Step(kCatalog, [&](ContentTables& t) { LoadCatalog(ahead, folder, sprites, t); });
-  p.Step(kCustomers, [&](ContentTables& t) { LoadCustomers(ahead, folder, sprites, t); });
-  p.Step(kGems, [&](ContentTables& t) { LoadGems(ahead, folder, sprites, t); });
-  p.Step(kThemes, [&](ContentTables& t) { LoadThemes(ahead, folder, sprites, t); });
-  p.Step(kCashier, [&](ContentTables& t) { LoadCashier(ahead, folder, sprites, t); });
-  p.Step(kNewGame, [&](ContentTables& t) { LoadNewGame(ahead, folder, sprites, t); });
-  p.Step(kSpriteList, [&](ContentTables& t) { CheckSpriteList(folder, sprites, t); });
+  p.Step(Order::Items, [&](ContentTables& t) { LoadItems(ahead, folder, sprites, t); });
+  p.Step(Order::Trees, [&](ContentTables& t) { LoadTrees(ahead, folder, sprites, t); });
+  p.Step(Order::Recipes, [&](ContentTables& t) { LoadRecipes(ahead, folder, sprites, t); });
+  p.Step(Order::Potions, [&](ContentTables& t) { CheckPotions(folder, sprites, t); });
+  p.Step(Order::Catalog, [&](ContentTables& t) { LoadCatalog(ahead, folder, sprites, t); });
+  p.Step(Order::Customers, [&](ContentTables& t) { LoadCustomers(ahead, folder, sprites, t); });
+  p.Step(Order::Gems, [&](ContentTables& t) { LoadGems(ahead, folder, sprites, t); });
+  p.Step(Order::Themes, [&](ContentTables& t) { LoadThemes(ahead, folder, sprites, t); });
+  p.Step(Order::Cashier, [&](ContentTables& t) { LoadCashier(ahead, folder, sprites, t); });
+  p.Step(Order::NewGame, [&](ContentTables& t) { LoadNewGame(ahead, folder, sprites, t); });
+  p.Step(Order::SpriteList, [&](ContentTables& t) { CheckSpriteList(folder, sprites, t); });
   claimTexts();
   Part q = texts.get();
   if (p.fault && p.at < q.at) std::rethrow_exception(p.fault);
