@@ -1,5 +1,6 @@
-// The content's start-up work on its own: the tables of the content folder, and one large file's text
-// read by the quick reader and by the library's parser.
+// The content's start-up work on its own: the tables of the content folder, one large file's text read by
+// the quick reader and by the library's parser, and the sprite names read from their keys alone and from
+// the whole tree.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -40,5 +41,23 @@ void LibraryReadOfLayout(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::Json::parse(text));
 }
 BENCHMARK(LibraryReadOfLayout)->Unit(benchmark::kMicrosecond);
+
+void SpriteNamesFromTheirKeys(benchmark::State& state) {
+  const std::string text = Text("sprites.json");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::QuickParse::KeysOfMember(text, "sprites"));
+}
+BENCHMARK(SpriteNamesFromTheirKeys)->Unit(benchmark::kMicrosecond);
+
+void SpriteNamesFromTheWholeTree(benchmark::State& state) {
+  const std::string text = Text("sprites.json");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::QuickParse::Parse(text));
+}
+BENCHMARK(SpriteNamesFromTheWholeTree)->Unit(benchmark::kMicrosecond);
+
+void QuickReadOfItems(benchmark::State& state) {
+  const std::string text = Text("items.json");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::QuickParse::Parse(text));
+}
+BENCHMARK(QuickReadOfItems)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
