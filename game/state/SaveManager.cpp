@@ -9,6 +9,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/state/RecordTextReader.h"
+#include "game/state/RecordTextWriter.h"
 #include "game/state/SaveSettings.h"
 #include "game/state/SystemLanguage.h"
 
@@ -96,7 +97,10 @@ void SaveManager::Save(bool _saveDate) {
   }
   try {
     if (_saveDate) data->saveDate = FormatSaveDate(std::time(nullptr));
-    engine::SaveFile::Save(kSaveKey, *data, kSaveFileName, setting);
+    if (const std::optional<std::string> text = RecordTextWriter::Record(*data))
+      engine::SaveFile::SaveJsonText(kSaveKey, *text, kSaveFileName, setting);
+    else  // the document says what it cannot write
+      engine::SaveFile::Save(kSaveKey, *data, kSaveFileName, setting);
     // Only a change whose own write failed is left to write; a failure here does not fail the save.
     PlayerPrefs::Flush();
   } catch (const std::exception& e) {
