@@ -111,8 +111,6 @@ class KnownFile {
     bytes_ = std::move(bytes);
     root_ = std::move(root);
   }
-  // The object that `bytes` of `path` hold, when they are the ones remembered; it is handed over
-  // (a save changes it and remembers it again once written).
   // The remembered object is that of `bytes` of `path` and holds `key` and nothing else.
   bool HoldsOnly(const std::string& path, const SaveFileSettings& settings, const std::string& bytes,
                  const std::string& key) {
@@ -121,6 +119,8 @@ class KnownFile {
     if (!elided_.empty()) return key == elided_;
     return root_.is_object() && root_.size() == 1 && root_.contains(key);
   }
+  // The object that `bytes` of `path` hold, when they are the ones remembered; it is handed over
+  // (a save changes it and remembers it again once written).
   std::optional<SaveFile::Json> Take(const std::string& path, const SaveFileSettings& settings,
                                      const std::string& bytes, const std::string& key) {
     std::lock_guard lock(mutex_);
