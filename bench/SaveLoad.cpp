@@ -1,5 +1,5 @@
 // Save and load of a late-game record through the save manager (encrypted file, atomic write),
-// and the record's JSON step on its own (straight from the text, and through the document).
+// and the record's JSON step on its own (straight to and from the text, and through the document).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +12,7 @@
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/state/RecordTextReader.h"
+#include "game/state/RecordTextWriter.h"
 #include "game/state/SaveData.h"
 #include "game/state/SaveManager.h"
 
@@ -118,6 +119,13 @@ void RecordToJsonText(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(brew::OrderedJson(d).dump());
 }
 BENCHMARK(RecordToJsonText)->Unit(benchmark::kMicrosecond);
+
+// Straight to the same text, as a save writes it.
+void RecordToTextDirect(benchmark::State& state) {
+  const brew::SaveData d = LateGame();
+  for (auto _ : state) benchmark::DoNotOptimize(brew::RecordTextWriter::Record(d));
+}
+BENCHMARK(RecordToTextDirect)->Unit(benchmark::kMicrosecond);
 
 // The record straight from its text, as a load reads the game's own file.
 void RecordFromJsonText(benchmark::State& state) {

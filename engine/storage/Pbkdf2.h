@@ -11,7 +11,8 @@ namespace engine {
 using Pbkdf2Key = std::array<unsigned char, 32>;
 
 // The key of `password` and `salt` after `iterations` rounds (at least 1). Returns false, with `key`
-// wiped, when `stop` turns true before the last round.
+// wiped, when `stop` turns true before the last round. Throws SaveFileError when the crypto library
+// cannot be loaded (CryptoLibrary).
 bool Pbkdf2Sha256(std::string_view password, std::basic_string_view<unsigned char> salt, int iterations,
                   Pbkdf2Key& key, const std::atomic<bool>* stop = nullptr);
 

@@ -1,9 +1,5 @@
 #include "engine/storage/SaveCipher.h"
 
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -13,8 +9,10 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/storage/CryptoLibrary.h"
 #include "engine/storage/Pbkdf2.h"
 #include "engine/storage/SaveFileError.h"
+#include "engine/storage/SecretBytes.h"
 
 namespace engine {
 namespace {
@@ -24,9 +22,7 @@ using Key = std::array<unsigned char, 32>;
 
 const unsigned char* Bytes(std::string_view s) { return reinterpret_cast<const unsigned char*>(s.data()); }
 
-bool SamePassword(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
+bool SamePassword(const std::string& a, const std::string& b) { return SameSecret(a, b); }
 
 // A key being derived ahead of its Open.
 struct AheadKey {
@@ -108,14 +104,14 @@ class KeyCache {
   // With the mutex held.
   void DropAhead() {
     if (!ahead_) return;
-    if (!ahead_->password.empty()) OPENSSL_cleanse(ahead_->password.data(), ahead_->password.size());
-    if (ahead_->key) OPENSSL_cleanse(ahead_->key->data(), ahead_->key->size());
+    if (!ahead_->password.empty()) WipeSecret(ahead_->password.data(), ahead_->password.size());
+    if (ahead_->key) WipeSecret(ahead_->key->data(), ahead_->key->size());
     ahead_.reset();
     arrived_.notify_all();
   }
   void Forget() {
-    if (!password_.empty()) OPENSSL_cleanse(password_.data(), password_.size());
-    OPENSSL_cleanse(key_.data(), key_.size());
+    if (!password_.empty()) WipeSecret(password_.data(), password_.size());
+    WipeSecret(key_.data(), key_.size());
     password_.clear();
     valid_ = false;
   }
@@ -149,9 +145,14 @@ void CheckPassword(const std::string& password) {
 }
 
 struct CtxFree {
-  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+  decltype(CryptoLibrary::EVP_CIPHER_CTX_free) free;
+  void operator()(EVP_CIPHER_CTX* c) const { free(c); }
 };
 using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+Ctx NewCtx(const CryptoLibrary& crypto) {
+  return Ctx(crypto.EVP_CIPHER_CTX_new(), CtxFree{crypto.EVP_CIPHER_CTX_free});
+}
 
 }  // namespace
 
@@ -159,15 +160,17 @@ std::string SaveCipher::Seal(std::string_view plaintext, const std::string& pass
   CheckPassword(password);
   if (plaintext.size() > static_cast<std::size_t>(INT_MAX) - kHeaderSize - kTagSize)
     throw SaveFileError("the save data is too large to encrypt");
+  const CryptoLibrary& crypto = CryptoLibrary::Get();
   Salt salt{};
   std::optional<Key> key = Cache().Find(password, nullptr, &salt);
   if (!key) {
-    if (RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1) throw SaveFileError("no random salt");
+    if (crypto.RAND_bytes(salt.data(), static_cast<int>(salt.size())) != 1)
+      throw SaveFileError("no random salt");
     key = *Derive(password, salt);
     Cache().Store(password, salt, *key);
   }
   std::array<unsigned char, kIvSize> iv{};
-  if (RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) throw SaveFileError("no random iv");
+  if (crypto.RAND_bytes(iv.data(), static_cast<int>(iv.size())) != 1) throw SaveFileError("no random iv");
 
   std::string out;
   out.reserve(kHeaderSize + plaintext.size() + kTagSize);
@@ -176,24 +179,27 @@ std::string SaveCipher::Seal(std::string_view plaintext, const std::string& pass
   out.append(reinterpret_cast<const char*>(salt.data()), salt.size());
   out.append(reinterpret_cast<const char*>(iv.data()), iv.size());
 
-  Ctx ctx(EVP_CIPHER_CTX_new());
+  Ctx ctx = NewCtx(crypto);
   int len = 0;
-  if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
-      EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv.data()) != 1 ||
-      EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(out), static_cast<int>(kHeaderSize)) != 1)
+  if (!ctx ||
+      crypto.EVP_EncryptInit_ex(ctx.get(), crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+      crypto.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) !=
+          1 ||
+      crypto.EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv.data()) != 1 ||
+      crypto.EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(out), static_cast<int>(kHeaderSize)) != 1)
     throw SaveFileError("encryption failed to start");
-  OPENSSL_cleanse(key->data(), key->size());
+  WipeSecret(key->data(), key->size());
   out.resize(kHeaderSize + plaintext.size() + kTagSize);
   auto* body = reinterpret_cast<unsigned char*>(out.data()) + kHeaderSize;
-  if (EVP_EncryptUpdate(ctx.get(), body, &len, Bytes(plaintext), static_cast<int>(plaintext.size())) != 1)
+  if (crypto.EVP_EncryptUpdate(ctx.get(), body, &len, Bytes(plaintext), static_cast<int>(plaintext.size())) !=
+      1)
     throw SaveFileError("encryption failed");
   int tail = 0;
-  if (EVP_EncryptFinal_ex(ctx.get(), body + len, &tail) != 1 ||
+  if (crypto.EVP_EncryptFinal_ex(ctx.get(), body + len, &tail) != 1 ||
       len + tail != static_cast<int>(plaintext.size()))
     throw SaveFileError("encryption failed");
-  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
-                          body + plaintext.size()) != 1)
+  if (crypto.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_GET_TAG, static_cast<int>(kTagSize),
+                                 body + plaintext.size()) != 1)
     throw SaveFileError("encryption failed to make its tag");
   return out;
 }
@@ -207,6 +213,7 @@ std::string SaveCipher::Open(std::string_view sealed, const std::string& passwor
     throw SaveFileError("unsupported save file version " +
                         std::to_string(static_cast<std::uint8_t>(sealed[kMagic.size()])));
   if (sealed.size() > static_cast<std::size_t>(INT_MAX)) throw SaveFileError("the file is too large");
+  const CryptoLibrary& crypto = CryptoLibrary::Get();
 
   Salt salt{};
   const auto* header = Bytes(sealed);
@@ -222,27 +229,30 @@ std::string SaveCipher::Open(std::string_view sealed, const std::string& passwor
   if (!key) key = Cache().TakeAhead(password, salt);
   if (!key) key = *Derive(password, salt);
 
-  Ctx ctx(EVP_CIPHER_CTX_new());
+  Ctx ctx = NewCtx(crypto);
   int len = 0;
-  if (!ctx || EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-      EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) != 1 ||
-      EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv) != 1 ||
-      EVP_DecryptUpdate(ctx.get(), nullptr, &len, header, static_cast<int>(kHeaderSize)) != 1)
+  if (!ctx ||
+      crypto.EVP_DecryptInit_ex(ctx.get(), crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
+      crypto.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) !=
+          1 ||
+      crypto.EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv) != 1 ||
+      crypto.EVP_DecryptUpdate(ctx.get(), nullptr, &len, header, static_cast<int>(kHeaderSize)) != 1)
     throw SaveFileError("decryption failed to start");
   std::string plain(bodySize, '\0');
   auto* out = reinterpret_cast<unsigned char*>(plain.data());
-  if (EVP_DecryptUpdate(ctx.get(), out, &len, body, static_cast<int>(bodySize)) != 1)
+  if (crypto.EVP_DecryptUpdate(ctx.get(), out, &len, body, static_cast<int>(bodySize)) != 1)
     throw SaveFileError("decryption failed");
   int tail = 0;
-  if (EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) != 1 ||
-      EVP_DecryptFinal_ex(ctx.get(), out + len, &tail) != 1) {
-    OPENSSL_cleanse(plain.data(), plain.size());
-    OPENSSL_cleanse(key->data(), key->size());
+  if (crypto.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_TAG, static_cast<int>(kTagSize), tag.data()) !=
+          1 ||
+      crypto.EVP_DecryptFinal_ex(ctx.get(), out + len, &tail) != 1) {
+    WipeSecret(plain.data(), plain.size());
+    WipeSecret(key->data(), key->size());
     throw SaveFileError("wrong password or damaged file");
   }
   // Only a key that opened a file goes into the cache.
   if (!cached) Cache().Store(password, salt, *key);
-  OPENSSL_cleanse(key->data(), key->size());
+  WipeSecret(key->data(), key->size());
   return plain;
 }
 
@@ -259,10 +269,16 @@ void SaveCipher::DeriveAnnounced(std::uint64_t id, const std::atomic<bool>* stop
   std::string password;
   Salt salt{};
   if (!Cache().Announced(id, password, salt)) return;
-  std::optional<Key> key = Derive(password, salt, stop);  // stopped: an Open derives it itself
-  OPENSSL_cleanse(password.data(), password.size());
+  // Stopped, or no crypto library to derive it with: an Open derives it itself (and says why it cannot).
+  std::optional<Key> key;
+  try {
+    key = Derive(password, salt, stop);
+  } catch (const SaveFileError&) {
+    key.reset();
+  }
+  WipeSecret(password.data(), password.size());
   Cache().Arrive(id, key);
-  if (key) OPENSSL_cleanse(key->data(), key->size());
+  if (key) WipeSecret(key->data(), key->size());
 }
 
 void SaveCipher::WithdrawAnnounced(std::uint64_t id) { Cache().Withdraw(id); }

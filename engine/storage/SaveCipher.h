@@ -27,7 +27,7 @@ class SaveCipher {
   static constexpr int kKeyIterations = 100000;
 #endif
 
-  // Throws SaveFileError when the password is empty or the library fails.
+  // Throws SaveFileError when the password is empty or the library fails or cannot be loaded.
   static std::string Seal(std::string_view plaintext, const std::string& password);
   // Throws SaveFileError when the bytes are not a sealed file, are damaged, or the password is wrong.
   static std::string Open(std::string_view sealed, const std::string& password);
@@ -42,7 +42,8 @@ class SaveCipher {
   // else ever uses it, and like any key it joins the cache only once it has opened a file.
   // WithdrawAnnounced drops a key that no Open took. One key is announced at a time.
   static std::uint64_t AnnounceKey(std::string_view header, const std::string& password);
-  // `stop` turning true ends the derivation early, and an Open waiting for the key derives it itself.
+  // `stop` turning true ends the derivation early, and an Open waiting for the key derives it itself,
+  // as it does when the crypto library cannot be loaded (the Open then reports that). Never throws.
   static void DeriveAnnounced(std::uint64_t id, const std::atomic<bool>* stop = nullptr);
   static void WithdrawAnnounced(std::uint64_t id);
 };

@@ -67,21 +67,30 @@ SaveFile::Json Decode(const std::string& bytes, const SaveFileSettings& settings
   return ParseRoot(DecodeText(bytes, settings, path), path);
 }
 
-std::string Encode(const SaveFile::Json& root, const SaveFileSettings& settings, const std::string& path) {
-  const std::string where = "cannot write save file " + path + ": ";
-  if (!root.is_object()) throw SaveFileError(where + "the content must be a JSON object");
-  std::string text;
-  try {
-    text = root.dump();
-  } catch (const nlohmann::json::exception& e) {
-    throw SaveFileError(where + e.what());  // e.g. a string that is not UTF-8
-  }
+std::string WriteError(const std::string& path) { return "cannot write save file " + path + ": "; }
+
+// The file's bytes for its JSON text.
+std::string EncodeText(std::string text, const SaveFileSettings& settings, const std::string& path) {
   if (settings.encryptionType != EncryptionType::AES) return text;
   try {
     return SaveCipher::Seal(text, settings.encryptionPassword);
   } catch (const SaveFileError& e) {
-    throw SaveFileError(where + e.what());
+    throw SaveFileError(WriteError(path) + e.what());
   }
+}
+
+// A value's JSON text, with the document's refusal as a save file's error.
+std::string Dump(const SaveFile::Json& value, const std::string& path) {
+  try {
+    return value.dump();
+  } catch (const nlohmann::json::exception& e) {
+    throw SaveFileError(WriteError(path) + e.what());  // e.g. a string that is not UTF-8
+  }
+}
+
+std::string Encode(const SaveFile::Json& root, const SaveFileSettings& settings, const std::string& path) {
+  if (!root.is_object()) throw SaveFileError(WriteError(path) + "the content must be a JSON object");
+  return EncodeText(Dump(root, path), settings, path);
 }
 
 // The file as this process last read or wrote it: its bytes and the object they hold. A save whose
@@ -102,20 +111,30 @@ class KnownFile {
     bytes_ = std::move(bytes);
     root_ = std::move(root);
   }
+  // The remembered object is that of `bytes` of `path` and holds `key` and nothing else.
+  bool HoldsOnly(const std::string& path, const SaveFileSettings& settings, const std::string& bytes,
+                 const std::string& key) {
+    std::lock_guard lock(mutex_);
+    if (!Same(path, settings, bytes)) return false;
+    if (!elided_.empty()) return key == elided_;
+    return root_.is_object() && root_.size() == 1 && root_.contains(key);
+  }
   // The object that `bytes` of `path` hold, when they are the ones remembered; it is handed over
   // (a save changes it and remembers it again once written).
   std::optional<SaveFile::Json> Take(const std::string& path, const SaveFileSettings& settings,
                                      const std::string& bytes, const std::string& key) {
     std::lock_guard lock(mutex_);
-    if (!valid_ || path != path_ || (!elided_.empty() && key != elided_) ||
-        settings.encryptionType != type_ || bytes != bytes_ ||
-        (type_ == EncryptionType::AES && settings.encryptionPassword != password_))
-      return std::nullopt;
+    if (!Same(path, settings, bytes) || (!elided_.empty() && key != elided_)) return std::nullopt;
     valid_ = false;
     return std::move(root_);
   }
 
  private:
+  // With the mutex held.
+  bool Same(const std::string& path, const SaveFileSettings& settings, const std::string& bytes) const {
+    return valid_ && path == path_ && settings.encryptionType == type_ && bytes == bytes_ &&
+           (type_ != EncryptionType::AES || settings.encryptionPassword == password_);
+  }
   std::mutex mutex_;
   bool valid_ = false;
   std::string elided_;
@@ -138,6 +157,37 @@ std::optional<SaveFile::Json> ReadRoot(const std::string& path, const SaveFileSe
   SaveFile::Json root = Decode(*bytes, settings, path);
   Known().Remember(path, settings, std::move(*bytes), root);
   return root;
+}
+
+// SaveJson on the resolved path, whose bytes (nullopt: no file) the caller has read.
+void SaveOver(const std::string& path, const std::string& key, SaveFile::Json value,
+              const std::optional<std::string>& old, const SaveFileSettings& settings) {
+  SaveFile::Json root = SaveFile::Json::object();
+  // The game writes its whole record under one key, so an old file that these settings cannot read
+  // must not block saving forever; its bytes are kept aside first so that nothing is lost.
+  if (old) {
+    if (auto known = Known().Take(path, settings, *old, key)) {
+      root = std::move(*known);
+    } else {
+      try {
+        root = Decode(*old, settings, path);
+      } catch (const SaveFileError& e) {
+        std::string aside;
+        try {
+          aside = AtomicFile::KeepAside(path, *old);
+        } catch (const std::runtime_error& copy) {
+          throw SaveFileError(std::string(e.what()) + "; its bytes cannot be kept aside (" + copy.what() +
+                              "), so it is left as it was");
+        }
+        Log::Warning(std::string(e.what()) + "; its old content is kept as " + aside +
+                     " and a new file is written");
+      }
+    }
+  }
+  root[key] = std::move(value);
+  std::string bytes = Encode(root, settings, path);
+  WriteBytes(path, bytes);
+  Known().Remember(path, settings, std::move(bytes), std::move(root));
 }
 
 }  // namespace
@@ -175,32 +225,31 @@ bool SaveFile::KeyExists(const std::string& key, const std::string& file, const 
 void SaveFile::SaveJson(const std::string& key, const Json& value, const std::string& file,
                         const SaveFileSettings& settings) {
   const std::string path = Resolve(file, settings);
-  Json root = Json::object();
-  // The game writes its whole record under one key, so an old file that these settings cannot read
-  // must not block saving forever; its bytes are kept aside first so that nothing is lost.
-  if (const auto old = ReadBytes(path)) {
-    if (auto known = Known().Take(path, settings, *old, key)) {
-      root = std::move(*known);
-    } else {
-      try {
-        root = Decode(*old, settings, path);
-      } catch (const SaveFileError& e) {
-        std::string aside;
-        try {
-          aside = AtomicFile::KeepAside(path, *old);
-        } catch (const std::runtime_error& copy) {
-          throw SaveFileError(std::string(e.what()) + "; its bytes cannot be kept aside (" + copy.what() +
-                              "), so it is left as it was");
-        }
-        Log::Warning(std::string(e.what()) + "; its old content is kept as " + aside +
-                     " and a new file is written");
-      }
-    }
+  SaveOver(path, key, value, ReadBytes(path), settings);
+}
+
+void SaveFile::SaveJsonText(const std::string& key, std::string_view valueText, const std::string& file,
+                            const SaveFileSettings& settings) {
+  const std::string path = Resolve(file, settings);
+  const std::optional<std::string> old = ReadBytes(path);
+  if (old && !Known().HoldsOnly(path, settings, *old, key)) {
+    SaveOver(path, key, Json::parse(valueText), old, settings);
+    return;
   }
-  root[key] = value;
-  std::string bytes = Encode(root, settings, path);
+  // No file, or one of this key alone: the new one is this key alone, as the document would write it.
+  const std::string member = Dump(Json(key), path);
+  std::string text;
+  text.reserve(member.size() + valueText.size() + 3);
+  text += '{';
+  text += member;
+  text += ':';
+  text += valueText;
+  text += '}';
+  std::string bytes = EncodeText(std::move(text), settings, path);
   WriteBytes(path, bytes);
-  Known().Remember(path, settings, std::move(bytes), std::move(root));
+  Json root = Json::object();
+  root[key] = nullptr;
+  Known().Remember(path, settings, std::move(bytes), std::move(root), key);
 }
 
 SaveFile::Json SaveFile::LoadJson(const std::string& key, const std::string& file,

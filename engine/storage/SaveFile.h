@@ -14,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/storage/SaveFileError.h"
 
@@ -59,6 +60,12 @@ class SaveFile {
   // cannot be written, SaveFileError is thrown and nothing changes.
   static void SaveJson(const std::string& key, const Json& value, const std::string& file,
                        const SaveFileSettings& settings = {});
+  // SaveJson with the value given as its JSON text, exactly as the value's dump() would write it (the
+  // caller vouches for it): the same file as SaveJson's. A save over a file that holds this key and
+  // nothing else (one this process read or wrote) writes the file's text around the value's at once,
+  // with no document; any other goes through the document as SaveJson.
+  static void SaveJsonText(const std::string& key, std::string_view valueText, const std::string& file,
+                           const SaveFileSettings& settings = {});
   // Throws SaveFileError when the file is missing or unreadable, or the key is missing.
   static Json LoadJson(const std::string& key, const std::string& file,
                        const SaveFileSettings& settings = {});

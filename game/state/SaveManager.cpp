@@ -9,6 +9,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/PlayerPrefs.h"
 #include "game/state/RecordTextReader.h"
+#include "game/state/RecordTextWriter.h"
 #include "game/state/SaveSettings.h"
 #include "game/state/SystemLanguage.h"
 
@@ -88,6 +89,13 @@ std::string SaveManager::FormatSaveDate(std::time_t when) {
   return std::string(buf, n);
 }
 
+void SaveManager::WriteRecord(const SaveData& record, const engine::SaveFileSettings& settings) {
+  if (const std::optional<std::string> text = RecordTextWriter::Record(record))
+    engine::SaveFile::SaveJsonText(kSaveKey, *text, kSaveFileName, settings);
+  else  // the document says what it cannot write
+    engine::SaveFile::Save(kSaveKey, record, kSaveFileName, settings);
+}
+
 void SaveManager::Save(bool _saveDate) {
   if (!data) {
     saveError = "no record has been loaded";
@@ -96,7 +104,7 @@ void SaveManager::Save(bool _saveDate) {
   }
   try {
     if (_saveDate) data->saveDate = FormatSaveDate(std::time(nullptr));
-    engine::SaveFile::Save(kSaveKey, *data, kSaveFileName, setting);
+    WriteRecord(*data, setting);
     // Only a change whose own write failed is left to write; a failure here does not fail the save.
     PlayerPrefs::Flush();
   } catch (const std::exception& e) {

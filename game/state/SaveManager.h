@@ -53,6 +53,9 @@ class SaveManager : public engine::Component {
 
   // The local time in the form "yyyy-MM-dd HHmmss".
   static std::string FormatSaveDate(std::time_t when);
+  // Writes `record` under "system" into the save file as Save does; throws SaveFileError (or the
+  // document's refusal of the record) when it cannot.
+  static void WriteRecord(const SaveData& record, const engine::SaveFileSettings& settings);
 
  protected:
   // Registers Ins, chooses the language, seeds the missing preferences, builds the storage settings,

@@ -268,6 +268,18 @@ check "a headless run without pictures maps no JPEG library" test "$(grep -c 'li
 # that has a session to resume loads them.
 check "a headless run without a cloud session maps no network or date library" \
   test "$(grep -cE 'brewhollow-online|libcurl|libicu' "/proc/$first/maps")" -eq 0
+# The crypto library is mapped only once a save file is read, written or its key derived: the run
+# with a save has it, a first start (no save, and the tutorial's pauses write none) never does.
+check "a run with a save maps the crypto library" test "$(grep -c 'libcrypto' "/proc/$first/maps")" -gt 0
+mkdir -p "$work/nosave"
+"$bin" --headless --data-dir "$work/nosave" --seconds 100000 > /dev/null 2> "$work/nosaveerr" &
+fresh=$!
+for _ in $(seq 600); do contains "$work/nosaveerr" "on save data Loaded." && break; sleep 0.05; done
+sleep 0.5
+check "a first start has no save" contains "$work/nosaveerr" "new Save DATA"
+check "a run without a save maps no crypto library" test "$(grep -c 'libcrypto' "/proc/$fresh/maps")" -eq 0
+kill -TERM "$fresh"
+wait "$fresh"
 mkdir -p "$work/cs"
 printf '{"version": 1, "url": "https://127.0.0.1:1/dav/", "user": "wren", "password": "x", "caFile": "", "playerId": "wren"}' \
   > "$work/cs/cloud-session.json"

@@ -18,6 +18,7 @@
 #include "engine/storage/SaveCipher.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/RecordTextReader.h"
+#include "game/state/RecordTextWriter.h"
 #include "game/state/SaveData.h"
 #include "tools/fuzz/FuzzShared.h"
 
@@ -61,7 +62,10 @@ void CompareReaders(const std::string& text) {
       record = &*it;
     }
     try {
-      Check(SaveFile::Json(brew::ReadSaveData(*record)).dump() == SaveFile::Json(*direct).dump());
+      const std::string document = SaveFile::Json(*direct).dump();
+      Check(SaveFile::Json(brew::ReadSaveData(*record)).dump() == document);
+      // The record written straight to text is the document's text.
+      Check(brew::RecordTextWriter::Record(*direct) == document);
     } catch (const brew::SaveDataError&) {
       Check(false);
     }
@@ -138,6 +142,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const SaveFileError&) {
       Check(false);
     }
+  }
+
+  // 4. The game's save of its record's text, after its load of whatever is there, writes the file a
+  // save of the value writes.
+  const std::string value = "{\"a\":[1,2.5,\"x\"]}";
+  for (const SaveFileSettings* settings : {&aes, &plain}) {
+    std::string written[2];
+    for (const bool asText : {false, true}) {
+      engine::AtomicFile::Write(path, bytes);
+      LoadLikeTheGame(*settings, bytes);
+      try {
+        if (asText)
+          SaveFile::SaveJsonText(fuzz::kKey, value, fuzz::kFileName, *settings);
+        else
+          SaveFile::SaveJson(fuzz::kKey, SaveFile::Json::parse(value), fuzz::kFileName, *settings);
+        written[asText ? 1 : 0] = SaveFile::TryReadText(fuzz::kFileName, *settings)->text;
+      } catch (const SaveFileError&) {
+        Check(false);
+      }
+    }
+    Check(written[0] == written[1]);
   }
   return 0;
 }

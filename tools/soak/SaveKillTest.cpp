@@ -19,6 +19,7 @@
 #include "engine/storage/AppFolders.h"
 #include "engine/storage/SaveFile.h"
 #include "game/state/SaveData.h"
+#include "game/state/SaveManager.h"
 #include "game/state/SaveSettings.h"
 
 namespace brew::soak {
@@ -39,7 +40,8 @@ std::optional<SaveData> RecordOnDisk(const engine::SaveFileSettings& settings) {
   return ReadSaveData(*it);
 }
 
-// The child: from the file's record (or a new game), one save after another, each with one coin more.
+// The child: from the file's record (or a new game), one save after another as the game saves, each
+// with one coin more.
 [[noreturn]] void SaveLoop(int fd) {
   SaveData d = SaveData::NewGame();
   engine::SaveFileSettings settings;
@@ -52,7 +54,7 @@ std::optional<SaveData> RecordOnDisk(const engine::SaveFileSettings& settings) {
   for (long long n = d.money + 1;; ++n) {
     d.money = d.moneyTmp = static_cast<int>(n);
     Say(fd, 'S', n);
-    engine::SaveFile::Save(kSaveKey, d, kSaveFileName, settings);
+    SaveManager::WriteRecord(d, settings);
     Say(fd, 'D', n);
   }
 }

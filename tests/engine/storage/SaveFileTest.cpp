@@ -372,6 +372,96 @@ TEST_F(SaveFileTest, ASaveSeesEveryChangeMadeSinceTheFileWasLastReadOrWritten) {
   }
 }
 
+// A save of a value's text writes the very file a save of the value writes, whatever the file held
+// and whatever this process last read or wrote of it; and so does the next save after it.
+TEST_F(SaveFileTest, ASaveOfAValuesTextWritesWhatASaveOfTheValueWrites) {
+  const auto sealed = [this](const Json& root, const std::string& password = kPassword) {
+    WriteBytes(File(), engine::SaveCipher::Seal(root.dump(), password));
+  };
+  const Json alone{{"system", Record()}};
+  const std::vector<std::pair<std::string, std::function<void()>>> histories{
+      {"no file", [] {}},
+      {"this key alone, saved", [] { SaveFile::SaveJson("system", Record(), "system.pkf", Aes()); }},
+      {"this key alone, saved as text",
+       [] { SaveFile::SaveJsonText("system", Record().dump(), "system.pkf", Aes()); }},
+      {"this key alone, read",
+       [&] {
+         sealed(alone);
+         (void)SaveFile::ReadAll("system.pkf", Aes());
+       }},
+      {"this key alone, read as text",
+       [&] {
+         sealed(alone);
+         SaveFile::RememberSingleKey(*SaveFile::TryReadText("system.pkf", Aes()), "system", Aes());
+       }},
+      {"another key alone, read as text",
+       [&] {
+         sealed(Json{{"other", 1}});
+         SaveFile::RememberSingleKey(*SaveFile::TryReadText("system.pkf", Aes()), "other", Aes());
+       }},
+      {"other keys around it, saved",
+       [] {
+         SaveFile::SaveJson("before", 1, "system.pkf", Aes());
+         SaveFile::SaveJson("system", Record(), "system.pkf", Aes());
+         SaveFile::SaveJson("after", "x", "system.pkf", Aes());
+       }},
+      {"this key alone saved, then other keys written behind its back",
+       [&] {
+         SaveFile::SaveJsonText("system", Record().dump(), "system.pkf", Aes());
+         sealed(Json{{"other", 1}, {"system", 2}});
+       }},
+      {"this key alone saved, then damaged",
+       [this] {
+         SaveFile::SaveJsonText("system", Record().dump(), "system.pkf", Aes());
+         std::string bytes = ReadBytes(File());
+         bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 1);
+         WriteBytes(File(), bytes);
+       }},
+      {"this key alone, under another password",
+       [] { SaveFile::SaveJsonText("system", Record().dump(), "system.pkf", Aes("another password")); }},
+      {"not encrypted", [] { SaveFile::SaveJsonText("system", Record().dump(), "system.pkf"); }},
+  };
+  const Json first{{"fresh", 1}, {"list", Json::array({1, 2.5, "x", nullptr})}};
+  struct Outcome {
+    std::string first, second;  // the file's text after each save
+    bool keptAside = false, asideIsTheOldFile = false;
+    std::vector<std::string> log;
+  };
+  const auto run = [&](const std::function<void()>& history, bool asText) {
+    const auto save = [&](const Json& value) {
+      if (asText)
+        SaveFile::SaveJsonText("system", value.dump(), "system.pkf", Aes());
+      else
+        SaveFile::SaveJson("system", value, "system.pkf", Aes());
+    };
+    storage_test::fs::remove(File());
+    storage_test::fs::remove(File() + ".unreadable");
+    history();
+    const std::string before = storage_test::fs::exists(File()) ? ReadBytes(File()) : "";
+    Outcome out;
+    engine::LogCapture log;
+    save(first);
+    out.first = SaveFile::TryReadText("system.pkf", Aes())->text;
+    out.keptAside = storage_test::fs::exists(File() + ".unreadable");
+    out.asideIsTheOldFile = out.keptAside && ReadBytes(File() + ".unreadable") == before;
+    save(Record());
+    out.second = SaveFile::TryReadText("system.pkf", Aes())->text;
+    for (const std::string& line : log.lines) out.log.push_back(line);
+    return out;
+  };
+  for (const auto& [name, history] : histories) {
+    SCOPED_TRACE(name);
+    const Outcome document = run(history, false);
+    const Outcome text = run(history, true);
+    EXPECT_EQ(text.first, document.first);
+    EXPECT_EQ(text.second, document.second);
+    EXPECT_EQ(text.keptAside, document.keptAside);
+    EXPECT_EQ(text.asideIsTheOldFile, document.asideIsTheOldFile);
+    EXPECT_EQ(text.log, document.log);
+    EXPECT_EQ(Json::parse(text.second)["system"], Record());
+  }
+}
+
 // --- Where files are -----------------------------------------------------------------------------
 
 TEST_F(SaveFileTest, DefaultFileIsSystemPkfInTheDataFolder) {

@@ -337,6 +337,45 @@ TEST_F(SaveManagerTest, SaveThenLoadKeepsTheRecord) {
   EXPECT_EQ(m->data->unlockedSpot.KeyAt(6), "TableSpot1");
 }
 
+// The file holds the record as the document writes it, save after save (the first over no file, the
+// next over the file it wrote, one after a load); a record the document cannot write fails the save
+// with the document's own reason and leaves the file as it was.
+TEST_F(SaveManagerTest, TheFileHoldsTheDocumentsTextOfTheRecord) {
+  SaveManager* m = Start();
+  const auto fileText = [&] { return engine::SaveFile::TryReadText(kSaveFileName, m->setting)->text; };
+  const auto documentText = [&] { return OrderedJson{{kSaveKey, *m->data}}.dump(); };
+  m->data = std::make_shared<SaveData>(SaveData::NewGame());
+  m->data->bgm = "\u00e9 \"caf\u00e9\"\n\t";
+  m->data->meth.emplace_back("potion1", 0.1F);
+  m->Save(false);
+  EXPECT_EQ(fileText(), documentText());
+  m->data->money = -5;
+  m->data->customers.emplace_back("c1", "\u0e2a", true);
+  m->Save(false);
+  EXPECT_EQ(fileText(), documentText());
+  m->Load();
+  m->data->waitBottle = 1e-7F;
+  m->Save(false);
+  EXPECT_EQ(fileText(), documentText());
+  EXPECT_EQ(saved, 3);
+
+  const std::string before = ReadBytes(SaveFilePath());
+  const std::shared_ptr<SaveData> good = m->data;
+  m->data = std::make_shared<SaveData>(*good);
+  m->data->unlocked.push_back("broken \xc3");
+  std::string refusal;
+  try {
+    (void)documentText();
+  } catch (const OrderedJson::exception& e) {
+    refusal = e.what();
+  }
+  ASSERT_FALSE(refusal.empty());
+  m->Save(false);
+  EXPECT_EQ(m->saveError, "cannot write save file " + SaveFilePath().string() + ": " + refusal);
+  EXPECT_EQ(saved, 3);
+  EXPECT_EQ(ReadBytes(SaveFilePath()), before);
+}
+
 TEST_F(SaveManagerTest, SaveRunsOnSavedAndKeepsOtherKeys) {
   SaveManager* m = Start();
   engine::SaveFile::SaveJson("other", OrderedJson{{"a", 1}}, kSaveFileName, m->setting);
