@@ -35,6 +35,7 @@ TweenManager& TweenManager::Instance() {
 }
 
 std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
+  // An owner's entry stays while it lives, so that its next tweens find it without a new one.
   Owned& own = byOwner_[core->owner.owner()];
   core->order = made_++;
   core->slot = own.list.size();
@@ -61,7 +62,6 @@ void TweenManager::Retire(TweenCore& core) {
     }
     own.list.pop_back();
   }
-  if (own.list.empty()) byOwner_.erase(it);
 }
 
 void TweenManager::Tick() {
@@ -98,8 +98,10 @@ void TweenManager::Step(TweenCore& c, double seconds) {
   if (!c.started) {
     if (c.time + kTimeEpsilon < c.delay) return;
     c.started = true;
-    if (c.value) c.value->Start();
-    if (Stopped(c)) return;
+    if (c.value) {
+      c.value->Start();
+      if (!c.quietValue && Stopped(c)) return;
+    }
   }
   const double played = Played(c);
   if (c.duration <= 0 ||
@@ -115,7 +117,7 @@ void TweenManager::Step(TweenCore& c, double seconds) {
     auto t = static_cast<float>(inLoop / c.duration);
     if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
     c.value->Apply(Progress(c, t));
-    if (Stopped(c)) return;
+    if (!c.quietValue && Stopped(c)) return;
   }
   if (c.onUpdate) c.onUpdate();
 }
@@ -131,10 +133,13 @@ bool TweenManager::Stopped(TweenCore& c) {
 void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
   if (c.finishing) return;  // completed again from its own last OnUpdate
   c.finishing = true;
+  // The owner lived when this began: it is checked again after each call that may have ended it.
   if (!c.started) {
     c.started = true;
-    if (c.value) c.value->Start();
-    if (Stopped(c)) return;
+    if (c.value) {
+      c.value->Start();
+      if (!c.quietValue && Stopped(c)) return;
+    }
   }
   if (c.value) {
     bool forward = true;
@@ -145,17 +150,21 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
         forward = c.LoopIndex(Played(c)) % 2 == 0;
     }
     c.value->SetEnd(forward);
+    if (!c.quietValue && Stopped(c)) return;
+  }
+  if (c.onUpdate) {
+    c.onUpdate();
     if (Stopped(c)) return;
   }
-  if (c.onUpdate) c.onUpdate();
-  if (Stopped(c)) return;
   Retire(c);
-  auto callback = std::move(c.onComplete);
-  auto after = std::move(c.afterComplete);
-  c.onComplete = nullptr;
-  c.afterComplete = nullptr;
+  std::function<void()> callback;
+  if (c.onComplete) {
+    callback = std::move(c.onComplete);
+    c.onComplete = nullptr;
+  }
+  const std::shared_ptr<detail::SequenceState> sequence = std::move(c.sequence);
   if (callback) callback();
-  if (after) after();
+  if (sequence) detail::MemberDone(*sequence);
 }
 
 void TweenManager::Kill(TweenCore& core, bool complete) {
