@@ -190,6 +190,39 @@ class ArcValue final : public detail::TweenValue {
   Vector3 start_;  // where the flight began, read when the tween starts
 };
 
+// x and y of the world position, each to its target by its own easing of the linear progress.
+class PairValue final : public detail::TweenValue {
+ public:
+  PairValue(Transform* t, Vector3 target, const ArcEase& easeX, const ArcEase& easeY)
+      : t_(t), target_(target), easeX_(easeX), easeY_(easeY) {}
+  void Start() override { start_ = WorldPlace::Get(t_); }
+  // The tween runs from 0 to 1.
+  void Apply(float progress) override {
+    const float p = detail::LerpValue(0.0F, 1.0F, progress);
+    Write(detail::LerpValue(start_.x, target_.x, EaseOf(easeX_, p)),
+          detail::LerpValue(start_.y, target_.y, EaseOf(easeY_, p)));
+  }
+  void SetEnd(bool atEnd) override {
+    if (atEnd)
+      Write(target_.x, target_.y);
+    else
+      Write(start_.x, start_.y);
+  }
+
+ private:
+  void Write(float x, float y) {
+    Vector3 v = WorldPlace::Get(t_);
+    v.x = x;
+    v.y = y;
+    WorldPlace::Set(t_, v);
+  }
+  Transform* t_;
+  Vector3 target_;
+  ArcEase easeX_;
+  ArcEase easeY_;
+  Vector3 start_;  // read when the tween starts
+};
+
 template <class Place>
 Sequence Arc(Transform* t, Vector3 target, float rise, float duration, const ArcEases& eases) {
   if (t == nullptr) return {};
@@ -207,6 +240,12 @@ Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, con
 Sequence LocalArcFlight(Transform* t, Vector3 localTarget, float rise, float duration,
                         const ArcEases& eases) {
   return Arc<LocalPlace>(t, localTarget, rise, duration, eases);
+}
+
+Sequence MoveXY(Transform* t, Vector3 target, float duration, const ArcEase& easeX, const ArcEase& easeY) {
+  Tween move = Quiet<PairValue>(t, duration, target, easeX, easeY);
+  move.SetEase(Ease::Linear);
+  return Sequence(t).Insert(0, move);
 }
 
 }  // namespace engine

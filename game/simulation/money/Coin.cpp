@@ -62,10 +62,11 @@ void Coin::OnCollect(int amount) {
   }
   const float d = time * engine::Random::Range(0.6F, 1.0F);
   const int curve = engine::Random::Range(0, static_cast<int>(curveXs.size()));
-  engine::Tween x = engine::MoveX(transform(), target.x, d);
-  if (!curveXs.empty()) x.SetEase(curveXs[static_cast<std::size_t>(curve)]);
-  engine::Tween y = engine::MoveY(transform(), target.y, d).SetEase(engine::Ease::InQuad);
-  flight = engine::Sequence(transform()).Insert(0, x).Insert(0, y).OnComplete([this] { onMoveToMoney(); });
+  const engine::ArcEase easeX = curveXs.empty() ? engine::ArcEase(engine::kDefaultEase)
+                                                : engine::ArcEase(curveXs[static_cast<std::size_t>(curve)]);
+  flight = engine::MoveXY(transform(), target, d, easeX, engine::Ease::InQuad).OnComplete([this] {
+    onMoveToMoney();
+  });
 }
 
 void Coin::onMoveToMoney() {

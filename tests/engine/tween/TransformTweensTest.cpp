@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "tests/support/HeadlessFixture.h"
@@ -119,6 +123,47 @@ TEST_F(TransformTweens, RotateInWorldDegrees) {
   Frames(30);
   EXPECT_NEAR(tf->rotation(), 120, kNear);
   EXPECT_NEAR(tf->localRotation(), 90, kNear);
+}
+
+TEST_F(TransformTweens, AMoveInXAndYTogetherFollowsAPairOfOneAxisMoves) {
+  // Each axis with its own easing, as a coin flies to the wallet: one tween does what a MoveX and a
+  // MoveY of the same duration do, frame by frame, and arrives once on the same frame.
+  const engine::AnimationCurve sCurve{{{0, 0, 0, 0}, {1, 1, 0, 0}}};
+  struct Case {
+    engine::ArcEase x;
+    engine::ArcEase y;
+  };
+  const std::vector<Case> cases = {
+      {Ease::Linear, Ease::InQuad}, {sCurve, Ease::InQuad}, {Ease::OutBack, Ease::OutElastic}};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    Transform* pair = scene().CreateGameObject("pair", parent)->transform();
+    Transform* both = scene().CreateGameObject("both", parent)->transform();
+    pair->SetLocalPosition({1, 1, 0.5F});
+    both->SetLocalPosition({1, 1, 0.5F});
+    const Vector3 target{-4, 7, 0};
+    int pairLanded = 0;
+    int bothLanded = 0;
+    engine::Tween x = engine::MoveX(pair, target.x, 0.5F);
+    if (const auto* curve = std::get_if<engine::AnimationCurve>(&cases[i].x))
+      x.SetEase(*curve);
+    else
+      x.SetEase(std::get<Ease>(cases[i].x));
+    engine::Tween y = engine::MoveY(pair, target.y, 0.5F).SetEase(std::get<Ease>(cases[i].y));
+    engine::Sequence(pair).Insert(0, x).Insert(0, y).OnComplete([&] { ++pairLanded; });
+    engine::Sequence move =
+        engine::MoveXY(both, target, 0.5F, cases[i].x, cases[i].y).OnComplete([&] { ++bothLanded; });
+    for (int f = 0; f < 40; ++f) {
+      Frames(1);
+      ExpectNear(both->position(), pair->position());
+      EXPECT_EQ(bothLanded, pairLanded) << "frame " << f;
+      EXPECT_EQ(move.IsActive(), Tweens::IsTweening(pair)) << "frame " << f;
+    }
+    EXPECT_EQ(bothLanded, 1);
+    ExpectNear(both->position(), {-4, 7, 0.5F});
+    EXPECT_EQ(both->localPosition().z, 0.5F);
+  }
+  EXPECT_THROW(engine::MoveXY(nullptr, {}, 1, Ease::Linear, Ease::Linear), std::invalid_argument);
 }
 
 TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
