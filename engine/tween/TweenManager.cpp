@@ -64,6 +64,36 @@ void TweenManager::Retire(TweenCore& core) {
   }
 }
 
+// Called from the tick alone: inlined there, so that a step costs no call of its own.
+[[gnu::always_inline]] inline void TweenManager::Step(TweenCore& c, double seconds) {
+  c.time += seconds;
+  if (!c.started) {
+    if (c.time + kTimeEpsilon < c.delay) return;
+    c.started = true;
+    if (c.value) {
+      c.value->Start();
+      if (!c.quietValue && Stopped(c)) return;
+    }
+  }
+  const double played = Played(c);
+  if (c.duration <= 0 ||
+      (!Endless(c) && played + kTimeEpsilon >= static_cast<double>(c.loops) * c.duration)) {
+    Finish(c, true);
+    return;
+  }
+  if (c.value) {
+    // A one-loop tween that has not finished is in its first loop.
+    const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
+    double inLoop = played - static_cast<double>(loop) * c.duration;
+    if (inLoop < 0) inLoop = 0;
+    auto t = static_cast<float>(inLoop / c.duration);
+    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
+    c.value->Apply(Progress(c, t));
+    if (!c.quietValue && Stopped(c)) return;
+  }
+  if (c.onUpdate) c.onUpdate();
+}
+
 void TweenManager::Tick() {
   if (!added_.empty()) {
     if (tweens_.empty()) {
@@ -91,35 +121,6 @@ void TweenManager::Tick() {
   }
   ticking_ = false;
   std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return !c->alive; });
-}
-
-void TweenManager::Step(TweenCore& c, double seconds) {
-  c.time += seconds;
-  if (!c.started) {
-    if (c.time + kTimeEpsilon < c.delay) return;
-    c.started = true;
-    if (c.value) {
-      c.value->Start();
-      if (!c.quietValue && Stopped(c)) return;
-    }
-  }
-  const double played = Played(c);
-  if (c.duration <= 0 ||
-      (!Endless(c) && played + kTimeEpsilon >= static_cast<double>(c.loops) * c.duration)) {
-    Finish(c, true);
-    return;
-  }
-  if (c.value) {
-    // A one-loop tween that has not finished is in its first loop.
-    const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
-    double inLoop = played - static_cast<double>(loop) * c.duration;
-    if (inLoop < 0) inLoop = 0;
-    auto t = static_cast<float>(inLoop / c.duration);
-    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-    c.value->Apply(Progress(c, t));
-    if (!c.quietValue && Stopped(c)) return;
-  }
-  if (c.onUpdate) c.onUpdate();
 }
 
 bool TweenManager::Stopped(TweenCore& c) {
