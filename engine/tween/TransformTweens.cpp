@@ -1,6 +1,7 @@
 #include "engine/tween/TransformTweens.h"
 
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Transform.h"
@@ -74,8 +75,9 @@ class RotationValue final : public detail::TweenValue {
 };
 
 template <class Value, class... Args>
-Tween Quiet(Transform* t, float duration, const Args&... args) {
-  return detail::StartTween(t, "Tweens::To", std::make_unique<Value>(t, args...), duration, true);
+Tween Quiet(Transform* t, float duration, Args&&... args) {
+  return detail::StartTween(t, "Tweens::To", std::make_unique<Value>(t, std::forward<Args>(args)...),
+                            duration, true);
 }
 
 template <class Place>
@@ -146,14 +148,14 @@ float EaseOf(const ArcEase& ease, float t) {
 template <class Place>
 class ArcValue final : public detail::TweenValue {
  public:
-  ArcValue(Transform* t, Vector3 target, float rise, float duration, const ArcEases& eases)
+  ArcValue(Transform* t, Vector3 target, float rise, float duration, ArcEases&& eases)
       : t_(t),
         target_(target),
         top_(Place::Get(t).y + rise),
         duration_(duration),
         riseTime_(0.4F * duration),
         fallTime_(0.6F * duration),
-        eases_(eases) {}
+        eases_(std::move(eases)) {}
   void Start() override { start_ = Place::Get(t_); }
   // The tween runs from 0 to 1.
   void Apply(float progress) override { Write(detail::LerpValue(0.0F, 1.0F, progress)); }
@@ -193,8 +195,8 @@ class ArcValue final : public detail::TweenValue {
 // x and y of the world position, each to its target by its own easing of the linear progress.
 class PairValue final : public detail::TweenValue {
  public:
-  PairValue(Transform* t, Vector3 target, const ArcEase& easeX, const ArcEase& easeY)
-      : t_(t), target_(target), easeX_(easeX), easeY_(easeY) {}
+  PairValue(Transform* t, Vector3 target, ArcEase&& easeX, ArcEase&& easeY)
+      : t_(t), target_(target), easeX_(std::move(easeX)), easeY_(std::move(easeY)) {}
   void Start() override { start_ = WorldPlace::Get(t_); }
   // The tween runs from 0 to 1.
   void Apply(float progress) override {
@@ -224,26 +226,25 @@ class PairValue final : public detail::TweenValue {
 };
 
 template <class Place>
-Sequence Arc(Transform* t, Vector3 target, float rise, float duration, const ArcEases& eases) {
+Sequence Arc(Transform* t, Vector3 target, float rise, float duration, ArcEases&& eases) {
   if (t == nullptr) return {};
-  Tween flight = Quiet<ArcValue<Place>>(t, duration, target, rise, duration, eases);
+  Tween flight = Quiet<ArcValue<Place>>(t, duration, target, rise, duration, std::move(eases));
   flight.SetEase(Ease::Linear);
   return Sequence(t).Insert(0, flight);
 }
 
 }  // namespace
 
-Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, const ArcEases& eases) {
-  return Arc<WorldPlace>(t, target, rise, duration, eases);
+Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, ArcEases eases) {
+  return Arc<WorldPlace>(t, target, rise, duration, std::move(eases));
 }
 
-Sequence LocalArcFlight(Transform* t, Vector3 localTarget, float rise, float duration,
-                        const ArcEases& eases) {
-  return Arc<LocalPlace>(t, localTarget, rise, duration, eases);
+Sequence LocalArcFlight(Transform* t, Vector3 localTarget, float rise, float duration, ArcEases eases) {
+  return Arc<LocalPlace>(t, localTarget, rise, duration, std::move(eases));
 }
 
-Sequence MoveXY(Transform* t, Vector3 target, float duration, const ArcEase& easeX, const ArcEase& easeY) {
-  Tween move = Quiet<PairValue>(t, duration, target, easeX, easeY);
+Sequence MoveXY(Transform* t, Vector3 target, float duration, ArcEase easeX, ArcEase easeY) {
+  Tween move = Quiet<PairValue>(t, duration, target, std::move(easeX), std::move(easeY));
   move.SetEase(Ease::Linear);
   return Sequence(t).Insert(0, move);
 }

@@ -20,7 +20,12 @@ bool Endless(const TweenCore& c) { return c.loops < 0; }
 // Seconds played since the delay ended.
 double Played(const TweenCore& c) { return c.time - c.delay; }
 
-float Progress(const TweenCore& c, float t) { return c.curve ? c.curve->Evaluate(t) : Evaluate(c.ease, t); }
+float Progress(const TweenCore& c, float t) {
+  if (c.curve) return c.curve->Evaluate(t);
+  // Linear, the easing of every flight (whose value eases each axis itself), without the call.
+  if (c.ease == Ease::Linear) return t < 0 ? 0 : (t > 1 ? 1 : t);
+  return Evaluate(c.ease, t);
+}
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "game/simulation/money/Coin.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -62,9 +64,9 @@ void Coin::OnCollect(int amount) {
   }
   const float d = time * engine::Random::Range(0.6F, 1.0F);
   const int curve = engine::Random::Range(0, static_cast<int>(curveXs.size()));
-  const engine::ArcEase easeX = curveXs.empty() ? engine::ArcEase(engine::kDefaultEase)
-                                                : engine::ArcEase(curveXs[static_cast<std::size_t>(curve)]);
-  flight = engine::MoveXY(transform(), target, d, easeX, engine::Ease::InQuad).OnComplete([this] {
+  engine::ArcEase easeX = curveXs.empty() ? engine::ArcEase(engine::kDefaultEase)
+                                          : engine::ArcEase(curveXs[static_cast<std::size_t>(curve)]);
+  flight = engine::MoveXY(transform(), target, d, std::move(easeX), engine::Ease::InQuad).OnComplete([this] {
     onMoveToMoney();
   });
 }
