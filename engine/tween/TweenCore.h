@@ -102,10 +102,9 @@ struct TweenCore {
   }
 };
 
-// What the tween module's builders need of a handle.
+// A handle made by the tween module's own builders.
 struct TweenAccess {
   static Tween Handle(const std::shared_ptr<TweenCore>& core) { return Tween(core); }
-  static std::shared_ptr<TweenCore> Live(const Tween& tween) { return tween.Live(); }
 };
 
 // A new tween of `value` over `duration` seconds, owned by `owner`; `what` names the builder for the
