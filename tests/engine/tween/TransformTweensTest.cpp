@@ -183,6 +183,29 @@ TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
   Frames(60);  // nothing touches the destroyed transform (the sanitizer build would see it)
 }
 
+TEST_F(TransformTweens, AnUpdateThatDestroysTheTransformEndsItsTweensWithoutCompletion) {
+  // The moves write only the placement, but their updates are the game's code: one that destroys the
+  // object, mid-way or on the last step, ends every tween of it there, completions and sequence too.
+  for (const bool onLast : {false, true}) {
+    SCOPED_TRACE(onLast);
+    Transform* coin = scene().CreateGameObject("coin", parent)->transform();
+    int completions = 0;
+    int updates = 0;
+    engine::Tween x = engine::MoveX(coin, 5, 0.5F).SetEase(Ease::Linear);
+    x.OnUpdate([&, coin] {
+      ++updates;
+      if (onLast ? coin->position().x == 5 : updates == 10) scene().Destroy(coin->gameObject());
+    });
+    x.OnComplete([&] { ++completions; });
+    engine::Sequence(coin).Insert(0, x).Insert(0, engine::ScaleY(coin, 3, 0.5F)).OnComplete([&] {
+      ++completions;
+    });
+    Frames(40);
+    EXPECT_EQ(updates, onLast ? 30 : 10);
+    EXPECT_EQ(completions, 0);
+  }
+}
+
 TEST_F(TransformTweens, ANullTransformIsRefused) {
   // A tween of nothing would never complete, and a sequence waiting on it would hang.
   EXPECT_THROW(engine::MoveX(nullptr, 1, 1), std::invalid_argument);
