@@ -138,10 +138,23 @@ Tween Rotate(Transform* t, float endDegrees, float duration) {
 
 namespace {
 
-float EaseOf(const ArcEase& ease, float t) {
-  if (const auto* curve = std::get_if<AnimationCurve>(&ease)) return curve->Evaluate(t);
-  return Evaluate(std::get<Ease>(ease), t);
-}
+// An easing of a flight, told apart once when the flight is made: an authored curve or a named ease.
+class AxisEase {
+ public:
+  explicit AxisEase(ArcEase&& ease)
+      : ease_(std::move(ease)),
+        curve_(std::get_if<AnimationCurve>(&ease_)),
+        named_(curve_ != nullptr ? Ease::Linear : std::get<Ease>(ease_)) {}
+  AxisEase(const AxisEase&) = delete;
+  AxisEase& operator=(const AxisEase&) = delete;
+  ~AxisEase() = default;
+  float operator()(float t) const { return curve_ != nullptr ? curve_->Evaluate(t) : Evaluate(named_, t); }
+
+ private:
+  ArcEase ease_;
+  const AnimationCurve* curve_;  // in ease_, or null
+  Ease named_;
+};
 
 // The whole arc as one tween of its linear progress (0 to 1), so that each frame reads and writes the
 // transform once for both axes. x eases over the whole time; y rises, then falls from the top.
@@ -155,7 +168,9 @@ class ArcValue final : public detail::TweenValue {
         duration_(duration),
         riseTime_(0.4F * duration),
         fallTime_(0.6F * duration),
-        eases_(std::move(eases)) {}
+        easeX_(std::move(eases.x)),
+        easeRise_(std::move(eases.rise)),
+        easeFall_(std::move(eases.fall)) {}
   void Start() override { start_ = Place::Get(t_); }
   // The tween runs from 0 to 1.
   void Apply(float progress) override { Write(detail::LerpValue(0.0F, 1.0F, progress)); }
@@ -168,16 +183,16 @@ class ArcValue final : public detail::TweenValue {
       v.x = target_.x;
       v.y = target_.y;
     } else {
-      v.x = detail::LerpValue(start_.x, target_.x, EaseOf(eases_.x, progress));
+      v.x = detail::LerpValue(start_.x, target_.x, easeX_(progress));
       const double played = static_cast<double>(progress) * duration_;
       if (riseTime_ > 0 && played + detail::kTimeEpsilon < riseTime_) {
         const auto up = static_cast<float>(played / riseTime_);
-        v.y = detail::LerpValue(start_.y, top_, EaseOf(eases_.rise, up));
+        v.y = detail::LerpValue(start_.y, top_, easeRise_(up));
       } else {
         double fell = played - riseTime_;
         if (fell < 0) fell = 0;
         const auto down = fallTime_ > 0 ? static_cast<float>(fell / fallTime_) : 1.0F;
-        v.y = detail::LerpValue(top_, target_.y, EaseOf(eases_.fall, down));
+        v.y = detail::LerpValue(top_, target_.y, easeFall_(down));
       }
     }
     Place::Set(t_, v);
@@ -188,7 +203,9 @@ class ArcValue final : public detail::TweenValue {
   double duration_;  // seconds of the whole flight
   float riseTime_;   // seconds of the rise; the fall takes the rest
   float fallTime_;
-  ArcEases eases_;
+  AxisEase easeX_;
+  AxisEase easeRise_;
+  AxisEase easeFall_;
   Vector3 start_;  // where the flight began, read when the tween starts
 };
 
@@ -201,8 +218,8 @@ class PairValue final : public detail::TweenValue {
   // The tween runs from 0 to 1.
   void Apply(float progress) override {
     const float p = detail::LerpValue(0.0F, 1.0F, progress);
-    Write(detail::LerpValue(start_.x, target_.x, EaseOf(easeX_, p)),
-          detail::LerpValue(start_.y, target_.y, EaseOf(easeY_, p)));
+    Write(detail::LerpValue(start_.x, target_.x, easeX_(p)),
+          detail::LerpValue(start_.y, target_.y, easeY_(p)));
   }
   void SetEnd(bool atEnd) override {
     if (atEnd)
@@ -220,8 +237,8 @@ class PairValue final : public detail::TweenValue {
   }
   Transform* t_;
   Vector3 target_;
-  ArcEase easeX_;
-  ArcEase easeY_;
+  AxisEase easeX_;
+  AxisEase easeY_;
   Vector3 start_;  // read when the tween starts
 };
 
