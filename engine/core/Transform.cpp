@@ -94,12 +94,6 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   gameObject()->PropagateActive(wasActive);
 }
 
-void Transform::SetLocalPosition(Vector3 local) {
-  if (local == localPosition_) return;
-  localPosition_ = local;
-  Moved();
-}
-
 void Transform::SetLocalScale(Vector3 local) {
   if (local == localScale_) return;
   localScale_ = local;
@@ -112,8 +106,7 @@ void Transform::SetLocalRotation(float degrees) {
   Moved();
 }
 
-void Transform::Moved() {
-  if (toWorldStale_ && toLocalStale_) return;
+void Transform::MarkMoved() {
   toWorldStale_ = true;
   toLocalStale_ = true;
   for (Transform* c : children_) c->Moved();
@@ -130,8 +123,7 @@ Transform::Affine Transform::Affine::Then(const Affine& outer) const {
   return r;
 }
 
-const Transform::Affine& Transform::ToWorld() const {
-  if (!toWorldStale_) return toWorld_;
+const Transform::Affine& Transform::RenewToWorld() const {
   // Scale, then turn, then move.
   const auto [c, s] = Turn(localRotation_);
   Affine level;
@@ -146,8 +138,7 @@ const Transform::Affine& Transform::ToWorld() const {
   return toWorld_;
 }
 
-const Transform::Affine& Transform::ToLocal() const {
-  if (!toLocalStale_) return toLocal_;
+const Transform::Affine& Transform::RenewToLocal() const {
   // Move back, turn back, then undo the scale.
   const auto [c, s] = Turn(localRotation_);
   const float ux = Undo(localScale_.x);
@@ -185,10 +176,5 @@ void Transform::SetRotation(float worldDegrees) {
 Vector3 Transform::TransformPoint(Vector3 local) const { return ToWorld().Apply(local); }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const { return ToLocal().Apply(world); }
-
-void Transform::SetPosition(Vector3 world) {
-  // The local point that lands on `world` through the parent's placement.
-  SetLocalPosition(parent_ != nullptr ? parent_->InverseTransformPoint(world) : world);
-}
 
 }  // namespace engine

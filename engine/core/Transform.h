@@ -25,7 +25,11 @@ class Transform : public Component {
 
   // The placement relative to the parent. Rotation is in degrees around z.
   [[nodiscard]] const Vector3& localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 local);
+  void SetLocalPosition(Vector3 local) {
+    if (local == localPosition_) return;
+    localPosition_ = local;
+    Moved();
+  }
   [[nodiscard]] const Vector3& localScale() const { return localScale_; }
   void SetLocalScale(Vector3 local);
   [[nodiscard]] float localRotation() const { return localRotation_; }
@@ -34,7 +38,10 @@ class Transform : public Component {
   [[nodiscard]] Vector3 position() const {
     return parent_ != nullptr ? parent_->ToWorld().Apply(localPosition_) : localPosition_;
   }
-  void SetPosition(Vector3 world);
+  void SetPosition(Vector3 world) {
+    // The local point that lands on `world` through the parent's placement.
+    SetLocalPosition(parent_ != nullptr ? parent_->ToLocal().Apply(world) : world);
+  }
   [[nodiscard]] Vector3 lossyScale() const;
   [[nodiscard]] float rotation() const;  // world z rotation, degrees
   void SetRotation(float worldDegrees);
@@ -57,9 +64,14 @@ class Transform : public Component {
 
   // The world placement and its inverse are kept until this object or an ancestor moves. A stale one
   // has only stale descendants, so marking stops at a subtree that is stale already.
-  void Moved();
-  [[nodiscard]] const Affine& ToWorld() const;
-  [[nodiscard]] const Affine& ToLocal() const;
+  void Moved() {
+    if (!(toWorldStale_ && toLocalStale_)) MarkMoved();
+  }
+  void MarkMoved();
+  [[nodiscard]] const Affine& ToWorld() const { return toWorldStale_ ? RenewToWorld() : toWorld_; }
+  [[nodiscard]] const Affine& ToLocal() const { return toLocalStale_ ? RenewToLocal() : toLocal_; }
+  [[nodiscard]] const Affine& RenewToWorld() const;
+  [[nodiscard]] const Affine& RenewToLocal() const;
 
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;

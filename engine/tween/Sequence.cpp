@@ -33,6 +33,8 @@ struct SequenceState {
   }
 };
 
+void MemberDone(SequenceState& sequence) { sequence.MemberDone(); }
+
 }  // namespace detail
 
 namespace {
@@ -56,7 +58,7 @@ Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   core->delay = static_cast<float>(core->delay + at);
   core->realTime = state_->realTime;
   // Members keep their sequence: one launched and let go still completes, as a lone tween does.
-  core->afterComplete = [state = state_] { state->MemberDone(); };
+  core->sequence = state_;
   ++state_->pending;
   // In timeline order of their starts (members starting together keep the order they were placed in).
   auto& members = state_->members;

@@ -1,66 +1,123 @@
 #include "engine/tween/TransformTweens.h"
 
 #include <memory>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Transform.h"
-#include "engine/tween/AxisTween.h"
 #include "engine/tween/TweenCore.h"
 
 namespace engine {
 namespace {
 
-// The setters capture the raw transform: the tween dies with it, so they never outlive it.
+// The values hold the raw transform: the tween dies with it, so they never outlive it. They only
+// read and write the placement, which runs no other code.
 
 // The three vectors a transform tweens, each read and written whole.
-constexpr auto World = [](const Transform* t) { return t->position(); };
-constexpr auto SetWorld = [](Transform* t, Vector3 v) { t->SetPosition(v); };
-constexpr auto Local = [](const Transform* t) { return t->localPosition(); };
-constexpr auto SetLocal = [](Transform* t, Vector3 v) { t->SetLocalPosition(v); };
-constexpr auto LocalScaleOf = [](const Transform* t) { return t->localScale(); };
-constexpr auto SetScale = [](Transform* t, Vector3 v) { t->SetLocalScale(v); };
+struct WorldPlace {
+  static Vector3 Get(const Transform* t) { return t->position(); }
+  static void Set(Transform* t, Vector3 v) { t->SetPosition(v); }
+};
+struct LocalPlace {
+  static Vector3 Get(const Transform* t) { return t->localPosition(); }
+  static void Set(Transform* t, Vector3 v) { t->SetLocalPosition(v); }
+};
+struct LocalScale {
+  static Vector3 Get(const Transform* t) { return t->localScale(); }
+  static void Set(Transform* t, Vector3 v) { t->SetLocalScale(v); }
+};
 
-template <class Get, class Set>
-Tween Whole(Transform* t, Get get, Set set, Vector3 endValue, float duration) {
-  return Tweens::To(
-      t, [t, get] { return get(t); }, [t, set](Vector3 v) { set(t, v); }, endValue, duration);
-}
+template <class Place>
+class WholeValue final : public detail::TweenValue {
+ public:
+  WholeValue(Transform* t, Vector3 end) : t_(t), end_(end) {}
+  void Start() override { start_ = Place::Get(t_); }
+  void Apply(float progress) override { Place::Set(t_, detail::LerpValue(start_, end_, progress)); }
+  void SetEnd(bool atEnd) override { Place::Set(t_, atEnd ? end_ : start_); }
+
+ private:
+  Transform* t_;
+  Vector3 start_{};
+  Vector3 end_;
+};
 
 // One axis of the vector; the others stay as they are at each step.
-template <float Vector3::*axis, class Get, class Set>
-Tween OneAxis(Transform* t, Get get, Set set, float endValue, float duration) {
-  return AxisTween<axis>(
-      t, [t, get] { return get(t); }, [t, set](Vector3 v) { set(t, v); }, endValue, duration);
+template <class Place, float Vector3::*axis>
+class AxisValue final : public detail::TweenValue {
+ public:
+  AxisValue(Transform* t, float end) : t_(t), end_(end) {}
+  void Start() override { start_ = Place::Get(t_).*axis; }
+  void Apply(float progress) override { Write(detail::LerpValue(start_, end_, progress)); }
+  void SetEnd(bool atEnd) override { Write(atEnd ? end_ : start_); }
+
+ private:
+  void Write(float value) {
+    Vector3 v = Place::Get(t_);
+    v.*axis = value;
+    Place::Set(t_, v);
+  }
+  Transform* t_;
+  float start_ = 0;
+  float end_;
+};
+
+class RotationValue final : public detail::TweenValue {
+ public:
+  RotationValue(Transform* t, float end) : t_(t), end_(end) {}
+  void Start() override { start_ = t_->rotation(); }
+  void Apply(float progress) override { t_->SetRotation(detail::LerpValue(start_, end_, progress)); }
+  void SetEnd(bool atEnd) override { t_->SetRotation(atEnd ? end_ : start_); }
+
+ private:
+  Transform* t_;
+  float start_ = 0;
+  float end_;
+};
+
+template <class Value, class... Args>
+Tween Quiet(Transform* t, float duration, Args&&... args) {
+  return detail::StartTween(t, "Tweens::To", std::make_unique<Value>(t, std::forward<Args>(args)...),
+                            duration, true);
+}
+
+template <class Place>
+Tween Whole(Transform* t, Vector3 endValue, float duration) {
+  return Quiet<WholeValue<Place>>(t, duration, endValue);
+}
+
+template <float Vector3::*axis, class Place>
+Tween OneAxis(Transform* t, float endValue, float duration) {
+  return Quiet<AxisValue<Place, axis>>(t, duration, endValue);
 }
 
 }  // namespace
 
 Tween Move(Transform* t, Vector3 endValue, float duration) {
-  return Whole(t, World, SetWorld, endValue, duration);
+  return Whole<WorldPlace>(t, endValue, duration);
 }
 
 Tween MoveX(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::x>(t, World, SetWorld, endValue, duration);
+  return OneAxis<&Vector3::x, WorldPlace>(t, endValue, duration);
 }
 
 Tween MoveY(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::y>(t, World, SetWorld, endValue, duration);
+  return OneAxis<&Vector3::y, WorldPlace>(t, endValue, duration);
 }
 
 Tween LocalMove(Transform* t, Vector3 endValue, float duration) {
-  return Whole(t, Local, SetLocal, endValue, duration);
+  return Whole<LocalPlace>(t, endValue, duration);
 }
 
 Tween LocalMoveX(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::x>(t, Local, SetLocal, endValue, duration);
+  return OneAxis<&Vector3::x, LocalPlace>(t, endValue, duration);
 }
 
 Tween LocalMoveY(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::y>(t, Local, SetLocal, endValue, duration);
+  return OneAxis<&Vector3::y, LocalPlace>(t, endValue, duration);
 }
 
 Tween Scale(Transform* t, Vector3 endValue, float duration) {
-  return Whole(t, LocalScaleOf, SetScale, endValue, duration);
+  return Whole<LocalScale>(t, endValue, duration);
 }
 
 Tween Scale(Transform* t, float endValue, float duration) {
@@ -68,90 +125,145 @@ Tween Scale(Transform* t, float endValue, float duration) {
 }
 
 Tween ScaleX(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::x>(t, LocalScaleOf, SetScale, endValue, duration);
+  return OneAxis<&Vector3::x, LocalScale>(t, endValue, duration);
 }
 
 Tween ScaleY(Transform* t, float endValue, float duration) {
-  return OneAxis<&Vector3::y>(t, LocalScaleOf, SetScale, endValue, duration);
+  return OneAxis<&Vector3::y, LocalScale>(t, endValue, duration);
 }
 
 Tween Rotate(Transform* t, float endDegrees, float duration) {
-  return Tweens::To(
-      t, [t] { return t->rotation(); }, [t](float d) { t->SetRotation(d); }, endDegrees, duration);
+  return Quiet<RotationValue>(t, duration, endDegrees);
 }
 
 namespace {
 
-float EaseOf(const ArcEase& ease, float t) {
-  if (const auto* curve = std::get_if<AnimationCurve>(&ease)) return curve->Evaluate(t);
-  return Evaluate(std::get<Ease>(ease), t);
-}
+// An easing of a flight, told apart once when the flight is made: an authored curve or a named ease.
+class AxisEase {
+ public:
+  explicit AxisEase(ArcEase&& ease)
+      : ease_(std::move(ease)),
+        curve_(std::get_if<AnimationCurve>(&ease_)),
+        named_(curve_ != nullptr ? Ease::Linear : std::get<Ease>(ease_)) {}
+  AxisEase(const AxisEase&) = delete;
+  AxisEase& operator=(const AxisEase&) = delete;
+  ~AxisEase() = default;
+  float operator()(float t) const { return curve_ != nullptr ? curve_->Evaluate(t) : Evaluate(named_, t); }
 
-// One flight, kept by the single tween that moves it.
-struct ArcPath {
-  Vector3 target;
-  float top = 0;        // the height the rise ends at (the fall starts there)
-  double duration = 0;  // seconds of the whole flight
-  float riseTime = 0;   // seconds of the rise; the fall takes the rest
-  float fallTime = 0;
-  ArcEases eases;
-  Vector3 start;  // where the flight began, read when the tween starts
+ private:
+  ArcEase ease_;
+  const AnimationCurve* curve_;  // in ease_, or null
+  Ease named_;
 };
 
 // The whole arc as one tween of its linear progress (0 to 1), so that each frame reads and writes the
 // transform once for both axes. x eases over the whole time; y rises, then falls from the top.
-template <class Get, class Set>
-Sequence Arc(Transform* t, Get get, Set set, Vector3 target, float rise, float duration,
-             const ArcEases& eases) {
+template <class Place>
+class ArcValue final : public detail::TweenValue {
+ public:
+  ArcValue(Transform* t, Vector3 target, float rise, float duration, ArcEases&& eases)
+      : t_(t),
+        target_(target),
+        top_(Place::Get(t).y + rise),
+        duration_(duration),
+        riseTime_(0.4F * duration),
+        fallTime_(0.6F * duration),
+        easeX_(std::move(eases.x)),
+        easeRise_(std::move(eases.rise)),
+        easeFall_(std::move(eases.fall)) {}
+  void Start() override { start_ = Place::Get(t_); }
+  // The tween runs from 0 to 1.
+  void Apply(float progress) override { Write(detail::LerpValue(0.0F, 1.0F, progress)); }
+  void SetEnd(bool atEnd) override { Write(atEnd ? 1.0F : 0.0F); }
+
+ private:
+  void Write(float progress) {
+    Vector3 v = Place::Get(t_);
+    if (progress >= 1) {
+      v.x = target_.x;
+      v.y = target_.y;
+    } else {
+      v.x = detail::LerpValue(start_.x, target_.x, easeX_(progress));
+      const double played = static_cast<double>(progress) * duration_;
+      if (riseTime_ > 0 && played + detail::kTimeEpsilon < riseTime_) {
+        const auto up = static_cast<float>(played / riseTime_);
+        v.y = detail::LerpValue(start_.y, top_, easeRise_(up));
+      } else {
+        double fell = played - riseTime_;
+        if (fell < 0) fell = 0;
+        const auto down = fallTime_ > 0 ? static_cast<float>(fell / fallTime_) : 1.0F;
+        v.y = detail::LerpValue(top_, target_.y, easeFall_(down));
+      }
+    }
+    Place::Set(t_, v);
+  }
+  Transform* t_;
+  Vector3 target_;
+  float top_;        // the height the rise ends at (the fall starts there)
+  double duration_;  // seconds of the whole flight
+  float riseTime_;   // seconds of the rise; the fall takes the rest
+  float fallTime_;
+  AxisEase easeX_;
+  AxisEase easeRise_;
+  AxisEase easeFall_;
+  Vector3 start_;  // where the flight began, read when the tween starts
+};
+
+// x and y of the world position, each to its target by its own easing of the linear progress.
+class PairValue final : public detail::TweenValue {
+ public:
+  PairValue(Transform* t, Vector3 target, ArcEase&& easeX, ArcEase&& easeY)
+      : t_(t), target_(target), easeX_(std::move(easeX)), easeY_(std::move(easeY)) {}
+  void Start() override { start_ = WorldPlace::Get(t_); }
+  // The tween runs from 0 to 1.
+  void Apply(float progress) override {
+    const float p = detail::LerpValue(0.0F, 1.0F, progress);
+    Write(detail::LerpValue(start_.x, target_.x, easeX_(p)),
+          detail::LerpValue(start_.y, target_.y, easeY_(p)));
+  }
+  void SetEnd(bool atEnd) override {
+    if (atEnd)
+      Write(target_.x, target_.y);
+    else
+      Write(start_.x, start_.y);
+  }
+
+ private:
+  void Write(float x, float y) {
+    Vector3 v = WorldPlace::Get(t_);
+    v.x = x;
+    v.y = y;
+    WorldPlace::Set(t_, v);
+  }
+  Transform* t_;
+  Vector3 target_;
+  AxisEase easeX_;
+  AxisEase easeY_;
+  Vector3 start_;  // read when the tween starts
+};
+
+template <class Place>
+Sequence Arc(Transform* t, Vector3 target, float rise, float duration, ArcEases&& eases) {
   if (t == nullptr) return {};
-  auto path = std::make_shared<ArcPath>();
-  path->target = target;
-  path->top = get(t).y + rise;
-  path->duration = duration;
-  path->riseTime = 0.4F * duration;
-  path->fallTime = 0.6F * duration;
-  path->eases = eases;
-  Tween flight = Tweens::To(
-      t,
-      [t, get, path] {
-        path->start = get(t);
-        return 0.0F;
-      },
-      [t, get, set, path](float progress) {
-        const ArcPath& a = *path;
-        Vector3 v = get(t);
-        if (progress >= 1) {
-          v.x = a.target.x;
-          v.y = a.target.y;
-        } else {
-          v.x = detail::LerpValue(a.start.x, a.target.x, EaseOf(a.eases.x, progress));
-          const double played = static_cast<double>(progress) * a.duration;
-          if (a.riseTime > 0 && played + detail::kTimeEpsilon < a.riseTime) {
-            const auto up = static_cast<float>(played / a.riseTime);
-            v.y = detail::LerpValue(a.start.y, a.top, EaseOf(a.eases.rise, up));
-          } else {
-            double fell = played - a.riseTime;
-            if (fell < 0) fell = 0;
-            const auto down = a.fallTime > 0 ? static_cast<float>(fell / a.fallTime) : 1.0F;
-            v.y = detail::LerpValue(a.top, a.target.y, EaseOf(a.eases.fall, down));
-          }
-        }
-        set(t, v);
-      },
-      1.0F, duration);
+  Tween flight = Quiet<ArcValue<Place>>(t, duration, target, rise, duration, std::move(eases));
   flight.SetEase(Ease::Linear);
   return Sequence(t).Insert(0, flight);
 }
 
 }  // namespace
 
-Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, const ArcEases& eases) {
-  return Arc(t, World, SetWorld, target, rise, duration, eases);
+Sequence ArcFlight(Transform* t, Vector3 target, float rise, float duration, ArcEases eases) {
+  return Arc<WorldPlace>(t, target, rise, duration, std::move(eases));
 }
 
-Sequence LocalArcFlight(Transform* t, Vector3 localTarget, float rise, float duration,
-                        const ArcEases& eases) {
-  return Arc(t, Local, SetLocal, localTarget, rise, duration, eases);
+Sequence LocalArcFlight(Transform* t, Vector3 localTarget, float rise, float duration, ArcEases eases) {
+  return Arc<LocalPlace>(t, localTarget, rise, duration, std::move(eases));
+}
+
+Sequence MoveXY(Transform* t, Vector3 target, float duration, ArcEase easeX, ArcEase easeY) {
+  Tween move = Quiet<PairValue>(t, duration, target, std::move(easeX), std::move(easeY));
+  move.SetEase(Ease::Linear);
+  return Sequence(t).Insert(0, move);
 }
 
 }  // namespace engine

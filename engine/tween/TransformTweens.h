@@ -40,10 +40,14 @@ struct ArcEases {
   ArcEase rise = Ease::OutQuad;
   ArcEase fall = Ease::InQuad;
 };
-Sequence ArcFlight(Transform* transform, Vector3 target, float rise, float duration,
-                   const ArcEases& eases = {});
+Sequence ArcFlight(Transform* transform, Vector3 target, float rise, float duration, ArcEases eases = {});
 // The same flight in the parent's space (local x and y), for an object that moves with its parent.
 Sequence LocalArcFlight(Transform* transform, Vector3 localTarget, float rise, float duration,
-                        const ArcEases& eases = {});
+                        ArcEases eases = {});
+
+// A world move in x and y together, each axis eased on its own, as a MoveX and a MoveY of the same
+// duration move it (z stays as it is), in one tween that reads and writes the transform once a frame.
+// One sequence owned by the transform; its OnComplete is the arrival.
+Sequence MoveXY(Transform* transform, Vector3 target, float duration, ArcEase easeX, ArcEase easeY);
 
 }  // namespace engine

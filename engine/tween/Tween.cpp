@@ -29,6 +29,18 @@ std::shared_ptr<TweenCore> ValueCore(const Object* owner, std::function<T()> get
 
 }  // namespace
 
+namespace detail {
+
+Tween StartTween(const Object* owner, std::string_view what, std::unique_ptr<TweenValue> value,
+                 float duration, bool quiet) {
+  auto core = NewCore(owner, duration, what);
+  core->value = std::move(value);
+  core->quietValue = quiet;
+  return TweenAccess::Handle(TweenManager::Instance().Add(std::move(core)));
+}
+
+}  // namespace detail
+
 std::shared_ptr<TweenCore> Tween::Live() const {
   auto core = core_.lock();
   return core && core->Running() ? core : nullptr;

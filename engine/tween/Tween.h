@@ -24,7 +24,8 @@ class Object;
 
 namespace detail {
 struct TweenCore;
-}
+struct TweenAccess;
+}  // namespace detail
 
 enum class LoopType {
   Restart,  // every loop runs from the start value to the end value
@@ -76,6 +77,7 @@ class Tween {
  private:
   friend class Tweens;
   friend class Sequence;
+  friend struct detail::TweenAccess;
   explicit Tween(std::weak_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
   [[nodiscard]] std::shared_ptr<detail::TweenCore> Live() const;
   std::weak_ptr<detail::TweenCore> core_;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Math.h"
@@ -55,9 +56,16 @@ class TypedValue final : public TweenValue {
   T end_;
 };
 
+struct SequenceState;
+// A member of a sequence has completed (defined with the sequence).
+void MemberDone(SequenceState& sequence);
+
 struct TweenCore {
   OwnerLink owner;                    // checked before every step
   std::unique_ptr<TweenValue> value;  // null for a delayed call
+  // The value's reads and writes run only the engine's own code (a transform's placement): they can
+  // end neither the tween nor its owner, so no owner check is needed after them.
+  bool quietValue = false;
 
   float duration = 0;
   float delay = 0;
@@ -68,8 +76,8 @@ struct TweenCore {
   bool realTime = false;
   std::function<void()> onComplete;
   std::function<void()> onUpdate;
-  // Run after onComplete when the tween completes: a sequence counting down its members.
-  std::function<void()> afterComplete;
+  // Told after onComplete when the tween completes: the sequence it is a member of, counting down.
+  std::shared_ptr<SequenceState> sequence;
 
   double time = 0;  // seconds run since it was made, delay included
   bool started = false;
@@ -93,5 +101,15 @@ struct TweenCore {
     return static_cast<long long>(std::floor((played + kTimeEpsilon) / duration));
   }
 };
+
+// A handle made by the tween module's own builders.
+struct TweenAccess {
+  static Tween Handle(const std::shared_ptr<TweenCore>& core) { return Tween(core); }
+};
+
+// A new tween of `value` over `duration` seconds, owned by `owner`; `what` names the builder for the
+// error a null owner throws.
+Tween StartTween(const Object* owner, std::string_view what, std::unique_ptr<TweenValue> value,
+                 float duration, bool quiet);
 
 }  // namespace engine::detail

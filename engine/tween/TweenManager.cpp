@@ -20,7 +20,12 @@ bool Endless(const TweenCore& c) { return c.loops < 0; }
 // Seconds played since the delay ended.
 double Played(const TweenCore& c) { return c.time - c.delay; }
 
-float Progress(const TweenCore& c, float t) { return c.curve ? c.curve->Evaluate(t) : Evaluate(c.ease, t); }
+float Progress(const TweenCore& c, float t) {
+  if (c.curve) return c.curve->Evaluate(t);
+  // Linear, the easing of every flight (whose value eases each axis itself), without the call.
+  if (c.ease == Ease::Linear) return t < 0 ? 0 : (t > 1 ? 1 : t);
+  return Evaluate(c.ease, t);
+}
 
 }  // namespace
 
@@ -35,6 +40,7 @@ TweenManager& TweenManager::Instance() {
 }
 
 std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
+  // An owner's entry stays while it lives, so that its next tweens find it without a new one.
   Owned& own = byOwner_[core->owner.owner()];
   core->order = made_++;
   core->slot = own.list.size();
@@ -61,7 +67,36 @@ void TweenManager::Retire(TweenCore& core) {
     }
     own.list.pop_back();
   }
-  if (own.list.empty()) byOwner_.erase(it);
+}
+
+// Called from the tick alone: inlined there, so that a step costs no call of its own.
+[[gnu::always_inline]] inline void TweenManager::Step(TweenCore& c, double seconds) {
+  c.time += seconds;
+  if (!c.started) {
+    if (c.time + kTimeEpsilon < c.delay) return;
+    c.started = true;
+    if (c.value) {
+      c.value->Start();
+      if (!c.quietValue && Stopped(c)) return;
+    }
+  }
+  const double played = Played(c);
+  if (c.duration <= 0 ||
+      (!Endless(c) && played + kTimeEpsilon >= static_cast<double>(c.loops) * c.duration)) {
+    Finish(c, true);
+    return;
+  }
+  if (c.value) {
+    // A one-loop tween that has not finished is in its first loop.
+    const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
+    double inLoop = played - static_cast<double>(loop) * c.duration;
+    if (inLoop < 0) inLoop = 0;
+    auto t = static_cast<float>(inLoop / c.duration);
+    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
+    c.value->Apply(Progress(c, t));
+    if (!c.quietValue && Stopped(c)) return;
+  }
+  if (c.onUpdate) c.onUpdate();
 }
 
 void TweenManager::Tick() {
@@ -93,33 +128,6 @@ void TweenManager::Tick() {
   std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return !c->alive; });
 }
 
-void TweenManager::Step(TweenCore& c, double seconds) {
-  c.time += seconds;
-  if (!c.started) {
-    if (c.time + kTimeEpsilon < c.delay) return;
-    c.started = true;
-    if (c.value) c.value->Start();
-    if (Stopped(c)) return;
-  }
-  const double played = Played(c);
-  if (c.duration <= 0 ||
-      (!Endless(c) && played + kTimeEpsilon >= static_cast<double>(c.loops) * c.duration)) {
-    Finish(c, true);
-    return;
-  }
-  if (c.value) {
-    // A one-loop tween that has not finished is in its first loop.
-    const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
-    double inLoop = played - static_cast<double>(loop) * c.duration;
-    if (inLoop < 0) inLoop = 0;
-    auto t = static_cast<float>(inLoop / c.duration);
-    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-    c.value->Apply(Progress(c, t));
-    if (Stopped(c)) return;
-  }
-  if (c.onUpdate) c.onUpdate();
-}
-
 bool TweenManager::Stopped(TweenCore& c) {
   if (!c.alive) return true;
   if (!c.OwnerGone()) return false;
@@ -131,10 +139,13 @@ bool TweenManager::Stopped(TweenCore& c) {
 void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
   if (c.finishing) return;  // completed again from its own last OnUpdate
   c.finishing = true;
+  // The owner lived when this began: it is checked again after each call that may have ended it.
   if (!c.started) {
     c.started = true;
-    if (c.value) c.value->Start();
-    if (Stopped(c)) return;
+    if (c.value) {
+      c.value->Start();
+      if (!c.quietValue && Stopped(c)) return;
+    }
   }
   if (c.value) {
     bool forward = true;
@@ -145,17 +156,21 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
         forward = c.LoopIndex(Played(c)) % 2 == 0;
     }
     c.value->SetEnd(forward);
+    if (!c.quietValue && Stopped(c)) return;
+  }
+  if (c.onUpdate) {
+    c.onUpdate();
     if (Stopped(c)) return;
   }
-  if (c.onUpdate) c.onUpdate();
-  if (Stopped(c)) return;
   Retire(c);
-  auto callback = std::move(c.onComplete);
-  auto after = std::move(c.afterComplete);
-  c.onComplete = nullptr;
-  c.afterComplete = nullptr;
+  std::function<void()> callback;
+  if (c.onComplete) {
+    callback = std::move(c.onComplete);
+    c.onComplete = nullptr;
+  }
+  const std::shared_ptr<detail::SequenceState> sequence = std::move(c.sequence);
   if (callback) callback();
-  if (after) after();
+  if (sequence) detail::MemberDone(*sequence);
 }
 
 void TweenManager::Kill(TweenCore& core, bool complete) {

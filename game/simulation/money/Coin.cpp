@@ -1,5 +1,7 @@
 #include "game/simulation/money/Coin.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -62,10 +64,11 @@ void Coin::OnCollect(int amount) {
   }
   const float d = time * engine::Random::Range(0.6F, 1.0F);
   const int curve = engine::Random::Range(0, static_cast<int>(curveXs.size()));
-  engine::Tween x = engine::MoveX(transform(), target.x, d);
-  if (!curveXs.empty()) x.SetEase(curveXs[static_cast<std::size_t>(curve)]);
-  engine::Tween y = engine::MoveY(transform(), target.y, d).SetEase(engine::Ease::InQuad);
-  flight = engine::Sequence(transform()).Insert(0, x).Insert(0, y).OnComplete([this] { onMoveToMoney(); });
+  engine::ArcEase easeX = curveXs.empty() ? engine::ArcEase(engine::kDefaultEase)
+                                          : engine::ArcEase(curveXs[static_cast<std::size_t>(curve)]);
+  flight = engine::MoveXY(transform(), target, d, std::move(easeX), engine::Ease::InQuad).OnComplete([this] {
+    onMoveToMoney();
+  });
 }
 
 void Coin::onMoveToMoney() {

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <variant>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/AnimationCurve.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "tests/support/HeadlessFixture.h"
@@ -121,6 +125,47 @@ TEST_F(TransformTweens, RotateInWorldDegrees) {
   EXPECT_NEAR(tf->localRotation(), 90, kNear);
 }
 
+TEST_F(TransformTweens, AMoveInXAndYTogetherFollowsAPairOfOneAxisMoves) {
+  // Each axis with its own easing, as a coin flies to the wallet: one tween does what a MoveX and a
+  // MoveY of the same duration do, frame by frame, and arrives once on the same frame.
+  const engine::AnimationCurve sCurve{{{0, 0, 0, 0}, {1, 1, 0, 0}}};
+  struct Case {
+    engine::ArcEase x;
+    engine::ArcEase y;
+  };
+  const std::vector<Case> cases = {
+      {Ease::Linear, Ease::InQuad}, {sCurve, Ease::InQuad}, {Ease::OutBack, Ease::OutElastic}};
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    Transform* pair = scene().CreateGameObject("pair", parent)->transform();
+    Transform* both = scene().CreateGameObject("both", parent)->transform();
+    pair->SetLocalPosition({1, 1, 0.5F});
+    both->SetLocalPosition({1, 1, 0.5F});
+    const Vector3 target{-4, 7, 0};
+    int pairLanded = 0;
+    int bothLanded = 0;
+    engine::Tween x = engine::MoveX(pair, target.x, 0.5F);
+    if (const auto* curve = std::get_if<engine::AnimationCurve>(&cases[i].x))
+      x.SetEase(*curve);
+    else
+      x.SetEase(std::get<Ease>(cases[i].x));
+    engine::Tween y = engine::MoveY(pair, target.y, 0.5F).SetEase(std::get<Ease>(cases[i].y));
+    engine::Sequence(pair).Insert(0, x).Insert(0, y).OnComplete([&] { ++pairLanded; });
+    engine::Sequence move =
+        engine::MoveXY(both, target, 0.5F, cases[i].x, cases[i].y).OnComplete([&] { ++bothLanded; });
+    for (int f = 0; f < 40; ++f) {
+      Frames(1);
+      ExpectNear(both->position(), pair->position());
+      EXPECT_EQ(bothLanded, pairLanded) << "frame " << f;
+      EXPECT_EQ(move.IsActive(), Tweens::IsTweening(pair)) << "frame " << f;
+    }
+    EXPECT_EQ(bothLanded, 1);
+    ExpectNear(both->position(), {-4, 7, 0.5F});
+    EXPECT_EQ(both->localPosition().z, 0.5F);
+  }
+  EXPECT_THROW(engine::MoveXY(nullptr, {}, 1, Ease::Linear, Ease::Linear), std::invalid_argument);
+}
+
 TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
   engine::MoveX(tf, 0, 1);
   engine::Scale(tf, 2, 1);
@@ -136,6 +181,29 @@ TEST_F(TransformTweens, TheTransformOwnsItsTweens) {
   Frames(1);
   EXPECT_FALSE(move.IsActive());
   Frames(60);  // nothing touches the destroyed transform (the sanitizer build would see it)
+}
+
+TEST_F(TransformTweens, AnUpdateThatDestroysTheTransformEndsItsTweensWithoutCompletion) {
+  // The moves write only the placement, but their updates are the game's code: one that destroys the
+  // object, mid-way or on the last step, ends every tween of it there, completions and sequence too.
+  for (const bool onLast : {false, true}) {
+    SCOPED_TRACE(onLast);
+    Transform* coin = scene().CreateGameObject("coin", parent)->transform();
+    int completions = 0;
+    int updates = 0;
+    engine::Tween x = engine::MoveX(coin, 5, 0.5F).SetEase(Ease::Linear);
+    x.OnUpdate([&, coin] {
+      ++updates;
+      if (onLast ? coin->position().x == 5 : updates == 10) scene().Destroy(coin->gameObject());
+    });
+    x.OnComplete([&] { ++completions; });
+    engine::Sequence(coin).Insert(0, x).Insert(0, engine::ScaleY(coin, 3, 0.5F)).OnComplete([&] {
+      ++completions;
+    });
+    Frames(40);
+    EXPECT_EQ(updates, onLast ? 30 : 10);
+    EXPECT_EQ(completions, 0);
+  }
 }
 
 TEST_F(TransformTweens, ANullTransformIsRefused) {
