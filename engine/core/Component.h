@@ -75,6 +75,7 @@ class Component : public Object {
   std::uint64_t order_ = 0;        // creation order among the scene's components
   bool noUpdate_ = false;          // Update is the do-nothing one
   bool noLateUpdate_ = false;      // LateUpdate is the do-nothing one
+  bool listed_ = false;            // in the scene's frame lists (until it is freed)
 };
 
 }  // namespace engine

@@ -123,6 +123,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
       if (sib == old) sib = fresh;
   for (Transform* c : fresh->children_) c->parent_ = fresh;
   transform_ = fresh;
+  scene_->Unlist(old);
   components_[0] = std::move(replacement);
   RenewComponentsStamp();
   MarkHierarchyChanged();

@@ -151,12 +151,24 @@ void Scene::RunStarts() {
 }
 
 void Scene::Enlist(Component* c) {
+  c->listed_ = true;
   for (auto* list : {&updating_, &lateUpdating_}) {
     // Components mostly start in the order they were made: the place is nearly always the end.
     auto at = list->end();
     while (at != list->begin() && std::prev(at)->order > c->order_) --at;
-    list->insert(at, Stepping{c->order_, Ref<Component>(c)});
+    list->insert(at, Stepping{c->order_, c});
   }
+}
+
+void Scene::Unlist(const Component* c) {
+  if (!c->listed_) return;
+  for (auto* list : {&updating_, &lateUpdating_})
+    std::erase_if(*list, [c](const Stepping& e) { return e.component == c; });
+}
+
+void Scene::PurgeTornDown() {
+  for (auto* list : {&updating_, &lateUpdating_})
+    std::erase_if(*list, [](const Stepping& e) { return e.component->destroyed_; });
 }
 
 namespace {
@@ -168,8 +180,8 @@ void RunStep(std::vector<Entry>& list, Skip skip, Step step) {
   const std::size_t n = list.size();
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i].ref.get();
-    if (c == nullptr || skip(*c)) continue;
+    Component* c = list[i].component;
+    if (skip(*c)) continue;
     if (kept != i) list[kept] = list[i];
     ++kept;
     step(*c);
@@ -235,11 +247,14 @@ void Scene::DestroyNow(GameObject* object) {
   // Freed together once the teardown is over, parents first as they were made.
   std::vector<std::unique_ptr<GameObject>> freed;
   freed.reserve(order.size());
+  bool listed = false;
   for (GameObject* g : order) {
     deadBehaviours_ += g->components_.size();
+    for (const auto& c : g->components_) listed = listed || c->listed_;
     freed.push_back(std::move(objects_[g->sceneSlot_]));
   }
   deadObjects_ += order.size();
+  if (listed) PurgeTornDown();
 }
 
 void Scene::CompactLists() {
@@ -265,6 +280,7 @@ void Scene::FlushDestroyed() {
       TearDown(c);
       SceneManager::NotifyDestroyed(c);
       GameObject* holder = c->gameObject_;
+      Unlist(c);
       std::erase_if(holder->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
       holder->RenewComponentsStamp();
       ++deadBehaviours_;

@@ -106,12 +106,17 @@ class Scene {
   // What the frame loop visits. starting_: components enabled on an active object since the last
   // frame and not started yet (one switched off before its Start comes back when switched on).
   // updating_, lateUpdating_: started components in creation order, less those whose Update
-  // (LateUpdate) turned out to be the do-nothing one.
+  // (LateUpdate) turned out to be the do-nothing one. They hold plain pointers, so that the frame loop
+  // reads no handle: an entry leaves its list before its component is freed (Unlist, Purge).
   struct Stepping {
     std::uint64_t order;
-    Ref<Component> ref;
+    Component* component;
   };
   void Enlist(Component* component);
+  // Takes the entries of one component (about to be freed) out of the lists.
+  void Unlist(const Component* component);
+  // Takes the entries of the torn-down components (about to be freed) out of the lists.
+  void PurgeTornDown();
   // Active and enabled: its Update and LateUpdate run.
   static bool Steps(const Component& c);
   std::vector<Ref<Component>> starting_;
