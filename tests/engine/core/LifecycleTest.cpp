@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,68 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_FALSE(handle);
   const std::vector<std::string> expected{"a.OnDisable", "a.OnDestroy", "child.OnDisable", "child.OnDestroy"};
   EXPECT_EQ(calls, expected);
+}
+
+// A transform of its own kind, put in place by a component's Start after the first one has started.
+class Placement : public engine::Transform {};
+class ReplacesTransformInStart : public Probe {
+ public:
+  using Probe::Probe;
+  void Start() override {
+    Probe::Start();
+    gameObject()->ReplaceTransform<Placement>();
+  }
+};
+
+// Whatever is freed between frames (a component, its object, its parent, a transform replaced after it
+// started) leaves the frame loop with it: the others step on in their order, and nothing freed is
+// reached (the sanitizer build sees any read of it).
+TEST_F(Lifecycle, WhatIsFreedLeavesTheFrameLoopAndTheRestStepsOnInOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* parent, GameObject* object)> free;
+  };
+  const Case cases[] = {
+      {"its components destroyed",
+       [&](GameObject*, GameObject* object) {
+         for (const auto& component : object->components()) scene().Destroy(component.get());
+       }},
+      {"its object destroyed", [&](GameObject*, GameObject* object) { scene().Destroy(object); }},
+      {"its parent destroyed", [&](GameObject* parent, GameObject*) { scene().Destroy(parent); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* parent = nullptr;
+    GameObject* object = nullptr;
+    LoadScene("s", [&](Scene& s) {
+      s.CreateGameObject("first")->AddComponent<Probe>("first");
+      parent = s.CreateGameObject("parent");
+      object = s.CreateGameObject("object", parent->transform());
+      object->AddComponent<Probe>("gone");
+      object->AddComponent<LateOnly>("gone");
+      s.CreateGameObject("last")->AddComponent<Probe>("last");
+    });
+    Frames(1);
+    c.free(parent, object);
+    Frames(1);
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"first.Update", "last.Update", "first.Update", "last.Update"}));
+  }
+  // A transform made at the same time as the component that replaces it in its Start is listed and freed
+  // in one frame; the object made after it steps on.
+  LoadScene("s", [&](Scene& s) { s.CreateGameObject("first")->AddComponent<Probe>("first"); });
+  Frames(1);
+  GameObject* replaced = scene().CreateGameObject("replaced");
+  replaced->AddComponent<ReplacesTransformInStart>("replaced");
+  scene().CreateGameObject("last")->AddComponent<Probe>("last");
+  calls.clear();
+  Frames(2);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"replaced.Start", "last.Start", "first.Update", "replaced.Update",
+                                      "last.Update", "first.Update", "replaced.Update", "last.Update"}));
+  EXPECT_NE(dynamic_cast<Placement*>(replaced->transform()), nullptr);
 }
 
 TEST_F(Lifecycle, FindWalksActiveObjectsOnly) {
