@@ -52,7 +52,7 @@ class Selectable : public Component, public PointerHandler {
  protected:
   void Awake() override;
   void OnEnable() override { ApplyTransition(); }
-  void LateUpdate() override { ApplyState(StateWhen(true)); }  // only active ones update
+  void LateUpdate() override;  // only active ones update
   void OnDisable() override;
   [[nodiscard]] Graphic* Target() const;
 
