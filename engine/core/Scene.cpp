@@ -160,15 +160,19 @@ void Scene::Enlist(Component* c) {
   }
 }
 
+// Both empty the entries in place (the frame loop drops them), so that a list keeps its length and
+// order also when this happens in the middle of the loop's walk over it.
 void Scene::Unlist(const Component* c) {
   if (!c->listed_) return;
   for (auto* list : {&updating_, &lateUpdating_})
-    std::erase_if(*list, [c](const Stepping& e) { return e.component == c; });
+    for (Stepping& e : *list)
+      if (e.component == c) e.component = nullptr;
 }
 
 void Scene::PurgeTornDown() {
   for (auto* list : {&updating_, &lateUpdating_})
-    std::erase_if(*list, [](const Stepping& e) { return e.component->destroyed_; });
+    for (Stepping& e : *list)
+      if (e.component != nullptr && e.component->destroyed_) e.component = nullptr;
 }
 
 namespace {
@@ -181,7 +185,7 @@ void RunStep(std::vector<Entry>& list, Skip skip, Step step) {
   std::size_t kept = 0;
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = list[i].component;
-    if (skip(*c)) continue;
+    if (c == nullptr || skip(*c)) continue;
     if (kept != i) list[kept] = list[i];
     ++kept;
     step(*c);

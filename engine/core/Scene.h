@@ -107,15 +107,16 @@ class Scene {
   // frame and not started yet (one switched off before its Start comes back when switched on).
   // updating_, lateUpdating_: started components in creation order, less those whose Update
   // (LateUpdate) turned out to be the do-nothing one. They hold plain pointers, so that the frame loop
-  // reads no handle: an entry leaves its list before its component is freed (Unlist, Purge).
+  // reads no handle: an entry is emptied before its component is freed (Unlist, PurgeTornDown), and the
+  // loop drops the empty ones.
   struct Stepping {
     std::uint64_t order;
     Component* component;
   };
   void Enlist(Component* component);
-  // Takes the entries of one component (about to be freed) out of the lists.
+  // Empties the entries of one component (about to be freed).
   void Unlist(const Component* component);
-  // Takes the entries of the torn-down components (about to be freed) out of the lists.
+  // Empties the entries of the torn-down components (about to be freed).
   void PurgeTornDown();
   // Active and enabled: its Update and LateUpdate run.
   static bool Steps(const Component& c);

@@ -161,6 +161,18 @@ class ReplacesTransformInStart : public Probe {
   }
 };
 
+// Replaces another object's transform in its first Update.
+class ReplacesOthersTransform : public Probe {
+ public:
+  using Probe::Probe;
+  GameObject* other = nullptr;
+  void Update() override {
+    Probe::Update();
+    if (other != nullptr) other->ReplaceTransform<Placement>();
+    other = nullptr;
+  }
+};
+
 // Whatever is freed between frames (a component, its object, its parent, a transform replaced after it
 // started) leaves the frame loop with it: the others step on in their order, and nothing freed is
 // reached (the sanitizer build sees any read of it).
@@ -210,6 +222,17 @@ TEST_F(Lifecycle, WhatIsFreedLeavesTheFrameLoopAndTheRestStepsOnInOrder) {
             (std::vector<std::string>{"replaced.Start", "last.Start", "first.Update", "replaced.Update",
                                       "last.Update", "first.Update", "replaced.Update", "last.Update"}));
   EXPECT_NE(dynamic_cast<Placement*>(replaced->transform()), nullptr);
+  // One replaced by an Update while the frame loop has still to reach it: every other component
+  // steps once, in its order.
+  LoadScene("s", [&](Scene& s) { s.CreateGameObject("first")->AddComponent<Probe>("first"); });
+  auto* replacer = scene().CreateGameObject("replacer")->AddComponent<ReplacesOthersTransform>("replacer");
+  Frames(1);
+  replacer->other = scene().CreateGameObject("other");
+  scene().CreateGameObject("last")->AddComponent<Probe>("last");
+  calls.clear();
+  Frames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"last.Start", "first.Update", "replacer.Update", "last.Update",
+                                             "first.Update", "replacer.Update", "last.Update"}));
 }
 
 TEST_F(Lifecycle, FindWalksActiveObjectsOnly) {
