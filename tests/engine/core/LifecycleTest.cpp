@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -114,6 +115,83 @@ TEST_F(Lifecycle, EveryStepAComponentHasRunsEachFrameWhateverElseItLeavesOut) {
   const auto updates = std::count(calls.begin(), calls.end(), std::string("a.Update"));
   EXPECT_EQ(updates, 1);
   EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("late.LateUpdate")), 3);
+}
+
+// Runs `act` in its Update once armed, then disarms.
+class Switcher : public Component {
+ public:
+  std::function<void()> act;
+  void Update() override {
+    calls.push_back("switcher.Update");
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+
+// A component switched off is left out of the frame's walk until it is switched on again; switched
+// on during the walk, it steps in that very frame when the walk has not yet passed its place (and
+// its late step follows in the same frame), as if it had been walked all along.
+TEST_F(Lifecycle, ASwitchedOffComponentStepsAgainOnceSwitchedOnInTheFrameItsPlaceComes) {
+  struct Case {
+    const char* what;
+    bool before;  // the switched component was made before the one switching it
+    // Switches it off (while the frames pass) and on again.
+    std::function<void(Component*probe, Component*late)> off, on;
+    std::vector<std::string> frame;  // the calls of the frame it is switched on in
+  };
+  auto disable = [](Component* probe, Component* late) {
+    probe->SetEnabled(false);
+    late->SetEnabled(false);
+  };
+  auto enable = [](Component* probe, Component* late) {
+    probe->SetEnabled(true);
+    late->SetEnabled(true);
+  };
+  auto hide = [](Component* probe, Component*) { probe->gameObject()->SetActive(false); };
+  auto show = [](Component* probe, Component*) { probe->gameObject()->SetActive(true); };
+  auto showAndHide = [](Component* probe, Component*) {
+    probe->gameObject()->SetActive(true);
+    probe->gameObject()->SetActive(false);
+  };
+  const std::vector<std::string> stepped{"switcher.Update", "it.Update", "it.LateUpdate"};
+  const std::vector<std::string> passed{"switcher.Update", "it.LateUpdate"};
+  const Case cases[] = {
+      {"enabled, made after", false, disable, enable, stepped},
+      {"enabled, made before", true, disable, enable, passed},
+      {"its object shown, made after", false, hide, show, stepped},
+      {"its object shown, made before", true, hide, show, passed},
+      {"shown and hidden again", false, hide, showAndHide, {"switcher.Update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Switcher* switcher = nullptr;
+    Component* probe = nullptr;
+    Component* late = nullptr;
+    LoadScene("s", [&](Scene& s) {
+      auto made = [&] {
+        GameObject* it = s.CreateGameObject("it");
+        probe = it->AddComponent<Probe>("it");
+        late = it->AddComponent<LateOnly>("it");
+      };
+      if (c.before) made();
+      switcher = s.CreateGameObject("switcher")->AddComponent<Switcher>();
+      if (!c.before) made();
+    });
+    Frames(1);
+    c.off(probe, late);
+    Frames(2);  // walked once switched off, then left out
+    calls.clear();
+    switcher->act = [&] { c.on(probe, late); };
+    Frames(1);
+    std::erase_if(calls, [](const std::string& call) { return call.find(".On") != std::string::npos; });
+    EXPECT_EQ(calls, c.frame);
+    calls.clear();
+    Frames(1);
+    const bool on = c.frame.size() > 1;
+    EXPECT_EQ(
+        calls,
+        on ? (c.before ? std::vector<std::string>{"it.Update", "switcher.Update", "it.LateUpdate"} : stepped)
+           : std::vector<std::string>{"switcher.Update"});
+  }
 }
 
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenShown) {
