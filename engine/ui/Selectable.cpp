@@ -5,8 +5,6 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && groups_.InteractableAt(gameObject()); }
-
 SelectionState Selectable::currentSelectionState() const { return StateWhen(IsActive()); }
 
 inline SelectionState Selectable::StateWhen(bool active) const {

@@ -34,7 +34,7 @@ class Selectable : public Component, public PointerHandler {
   Ref<Graphic> targetGraphic;
 
   // interactable, and every CanvasGroup above allows interaction.
-  [[nodiscard]] bool IsInteractable() const;
+  [[nodiscard]] bool IsInteractable() const { return interactable && groups_.InteractableAt(gameObject()); }
   // Active in the hierarchy and the component enabled.
   [[nodiscard]] bool IsActive() const { return isActiveAndEnabled(); }
   [[nodiscard]] SelectionState currentSelectionState() const;
