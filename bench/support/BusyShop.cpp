@@ -1,6 +1,5 @@
 #include "bench/support/BusyShop.h"
 
-#include <algorithm>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -52,27 +51,35 @@ class KeepShopBusy : public engine::Component {
 
  private:
   // Each customer is counted once when it has paid; the ones that left are forgotten. The pool's own
-  // list is read, so that the count costs the measured frame next to nothing.
+  // list is read, so that the count costs the measured frame next to nothing: the customers as the last
+  // frame saw them, in the list's order (the pool appends and removes, never reorders), each with whether
+  // it had paid then, so that one pass finds who paid since.
   void Count(const PeopleManager& people) {
     ++tally->frames;
-    std::erase_if(unpaid_, [](const engine::Ref<Character>& c) { return !c; });
+    next_.clear();
+    std::size_t from = 0;
     for (const engine::Ref<Character>& ref : people.customers) {
-      Character* c = ref.get();
+      const Character* c = ref.get();
       if (c == nullptr) continue;
       const engine::PathFollower* walk = c->movement.get();
       if (walk != nullptr && walk->hasPath()) ++tally->walkingFrames;
-      if (!c->Paid() && std::none_of(unpaid_.begin(), unpaid_.end(), [c](const auto& r) { return r == c; }))
-        unpaid_.emplace_back(c);
-    }
-    for (auto& c : unpaid_) {
-      const Character* ch = c.get();
-      if (ch != nullptr && ch->Paid()) {
-        ++tally->payments;
-        c.reset();
+      const bool paid = c->Paid();
+      std::size_t at = from;
+      while (at < seen_.size() && seen_[at].who != c) ++at;
+      if (at < seen_.size()) {
+        if (paid && !seen_[at].paid) ++tally->payments;
+        from = at + 1;
       }
+      next_.push_back({c, paid});
     }
+    seen_.swap(next_);
   }
-  std::vector<engine::Ref<Character>> unpaid_;
+  struct Seen {
+    const Character* who;  // compared, never followed
+    bool paid;
+  };
+  std::vector<Seen> seen_;
+  std::vector<Seen> next_;
 };
 
 // Keeps `coins` table coins on the counter and on their way into the register, as a stream of sales

@@ -20,6 +20,7 @@ bool Component::pendingDestroy() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  if (on) gameObject_->scene().Wake(this);
   if (!gameObject_->activeInHierarchy() || !awoken_) return;
   if (on)
     gameObject_->scene().Activate(this);

@@ -71,10 +71,12 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyed_ = false;
-  bool destroyRequested_ = false;  // Scene::Destroy(this) waits for the end of the frame
-  std::uint64_t order_ = 0;        // creation order among the scene's components
-  bool noUpdate_ = false;          // Update is the do-nothing one
-  bool noLateUpdate_ = false;      // LateUpdate is the do-nothing one
+  bool destroyRequested_ = false;     // Scene::Destroy(this) waits for the end of the frame
+  std::uint64_t order_ = 0;           // creation order among the scene's components
+  bool noUpdate_ = false;             // Update is the do-nothing one
+  bool noLateUpdate_ = false;         // LateUpdate is the do-nothing one
+  bool listed_ = false;               // in the scene's frame lists (until it is freed)
+  bool dormant_[2] = {false, false};  // left out of the update (late update) list while switched off
 };
 
 }  // namespace engine

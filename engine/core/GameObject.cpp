@@ -76,10 +76,12 @@ void GameObject::PropagateActive(bool wasActive) {
     const std::size_t n = g->components_.size();
     for (std::size_t i = 0; i < n && i < g->components_.size(); ++i) {
       Component* c = g->components_[i].get();
-      if (now)
+      if (now) {
+        scene_->Wake(c);
         scene_->Activate(c);
-      else
+      } else {
         scene_->Deactivate(c);
+      }
     }
   }
 }
@@ -123,6 +125,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
       if (sib == old) sib = fresh;
   for (Transform* c : fresh->children_) c->parent_ = fresh;
   transform_ = fresh;
+  scene_->Unlist(old);
   components_[0] = std::move(replacement);
   RenewComponentsStamp();
   MarkHierarchyChanged();

@@ -150,34 +150,94 @@ void Scene::RunStarts() {
   starting_.erase(starting_.begin(), starting_.begin() + static_cast<std::ptrdiff_t>(n));
 }
 
-void Scene::Enlist(Component* c) {
-  for (auto* list : {&updating_, &lateUpdating_}) {
-    // Components mostly start in the order they were made: the place is nearly always the end.
-    auto at = list->end();
-    while (at != list->begin() && std::prev(at)->order > c->order_) --at;
-    list->insert(at, Stepping{c->order_, Ref<Component>(c)});
-  }
-}
-
 namespace {
 
-// One frame step over `list` (kept in order): drops what is gone or marked as not needing the step,
-// runs it on the active and enabled rest. Components started meanwhile wait for the next frame.
-template <class Entry, class Skip, class Step>
-void RunStep(std::vector<Entry>& list, Skip skip, Step step) {
-  const std::size_t n = list.size();
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    Component* c = list[i].ref.get();
-    if (c == nullptr || skip(*c)) continue;
-    if (kept != i) list[kept] = list[i];
-    ++kept;
-    step(*c);
-  }
-  list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.begin() + static_cast<std::ptrdiff_t>(n));
+// Puts e into the ordered list where its order goes (mostly at the end).
+template <class Entry>
+void InsertInOrder(std::vector<Entry>& list, const Entry& e) {
+  auto at = list.end();
+  while (at != list.begin() && std::prev(at)->order > e.order) --at;
+  list.insert(at, e);
 }
 
 }  // namespace
+
+void Scene::Enlist(Component* c) {
+  c->listed_ = true;
+  // Components mostly start in the order they were made: the place is nearly always the end.
+  for (auto* list : {&updating_, &lateUpdating_}) InsertInOrder(*list, Stepping{c->order_, c});
+}
+
+// Both empty the entries in place (the frame loop drops them), so that a list keeps its length and
+// order also when this happens in the middle of the loop's walk over it.
+void Scene::Unlist(const Component* c) {
+  if (!c->listed_) return;
+  for (auto* list : {&updating_, &lateUpdating_, &walked_, &ahead_})
+    for (Stepping& e : *list)
+      if (e.component == c) e.component = nullptr;
+}
+
+void Scene::PurgeTornDown() {
+  for (auto* list : {&updating_, &lateUpdating_, &walked_, &ahead_})
+    for (Stepping& e : *list)
+      if (e.component != nullptr && e.component->destroyed_) e.component = nullptr;
+}
+
+void Scene::Wake(Component* c) {
+  for (int which = 0; which < 2; ++which) {
+    if (!c->dormant_[which]) continue;
+    c->dormant_[which] = false;
+    const Stepping e{c->order_, c};
+    std::vector<Stepping>& list = List(which);
+    if (walking_ != &list)
+      InsertInOrder(list, e);
+    else if (e.order < walkedTo_)
+      InsertInOrder(walked_, e);  // passed already: it steps from the next frame on
+    else
+      InsertInOrder(ahead_, e);
+  }
+}
+
+// One frame step over a list (kept in order): drops what is gone or marked as not needing the step,
+// leaves out what is switched off (dormant until woken), runs the step on the rest. Components started
+// meanwhile wait for the next frame.
+template <class Skip, class Step>
+void Scene::Walk(int which, Skip skip, Step step) {
+  std::vector<Stepping>& list = List(which);
+  walking_ = &list;
+  walkedTo_ = 0;
+  walked_.clear();
+  walked_.reserve(list.size());
+  auto visit = [&](const Stepping& e) {
+    Component* c = e.component;
+    if (c == nullptr || skip(*c)) return;
+    if (!Steps(*c)) {
+      c->dormant_[which] = true;
+      return;
+    }
+    walked_.push_back(e);
+    walkedTo_ = e.order;
+    step(*c);
+  };
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const Stepping e = list[i];
+    while (!ahead_.empty() && ahead_.front().order < e.order) {
+      const Stepping w = ahead_.front();
+      ahead_.erase(ahead_.begin());
+      visit(w);
+    }
+    visit(e);
+  }
+  while (!ahead_.empty()) {
+    const Stepping w = ahead_.front();
+    ahead_.erase(ahead_.begin());
+    visit(w);
+  }
+  list.swap(walked_);
+  walked_.clear();
+  walking_ = nullptr;
+}
 
 // Component::isActiveAndEnabled, read in place: the frame loop asks it of every listed component.
 bool Scene::Steps(const Component& c) {
@@ -185,19 +245,13 @@ bool Scene::Steps(const Component& c) {
 }
 
 void Scene::RunUpdates() {
-  RunStep(
-      updating_, [](const Component& c) { return c.noUpdate_; },
-      [](Component& c) {
-        if (Steps(c)) c.Update();
-      });
+  Walk(
+      0, [](const Component& c) { return c.noUpdate_; }, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdates() {
-  RunStep(
-      lateUpdating_, [](const Component& c) { return c.noLateUpdate_; },
-      [](Component& c) {
-        if (Steps(c)) c.LateUpdate();
-      });
+  Walk(
+      1, [](const Component& c) { return c.noLateUpdate_; }, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -235,11 +289,14 @@ void Scene::DestroyNow(GameObject* object) {
   // Freed together once the teardown is over, parents first as they were made.
   std::vector<std::unique_ptr<GameObject>> freed;
   freed.reserve(order.size());
+  bool listed = false;
   for (GameObject* g : order) {
     deadBehaviours_ += g->components_.size();
+    for (const auto& c : g->components_) listed = listed || c->listed_;
     freed.push_back(std::move(objects_[g->sceneSlot_]));
   }
   deadObjects_ += order.size();
+  if (listed) PurgeTornDown();
 }
 
 void Scene::CompactLists() {
@@ -265,6 +322,7 @@ void Scene::FlushDestroyed() {
       TearDown(c);
       SceneManager::NotifyDestroyed(c);
       GameObject* holder = c->gameObject_;
+      Unlist(c);
       std::erase_if(holder->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
       holder->RenewComponentsStamp();
       ++deadBehaviours_;
@@ -288,6 +346,8 @@ void Scene::Unload() {
   starting_.clear();
   updating_.clear();
   lateUpdating_.clear();
+  walked_.clear();
+  ahead_.clear();
   deadObjects_ = deadBehaviours_ = 0;
   pendingAwake_.clear();
   pendingDestroy_.clear();

@@ -106,12 +106,33 @@ class Scene {
   // What the frame loop visits. starting_: components enabled on an active object since the last
   // frame and not started yet (one switched off before its Start comes back when switched on).
   // updating_, lateUpdating_: started components in creation order, less those whose Update
-  // (LateUpdate) turned out to be the do-nothing one.
+  // (LateUpdate) turned out to be the do-nothing one, and less the dormant ones: those the walk found
+  // switched off (their object inactive or themselves disabled) wait outside until they are switched on
+  // again (Wake), so that a frame walks what steps. They hold plain pointers, so that the frame loop
+  // reads no handle: an entry is emptied before its component is freed (Unlist, PurgeTornDown), and the
+  // loop drops the empty ones.
   struct Stepping {
     std::uint64_t order;
-    Ref<Component> ref;
+    Component* component;
   };
   void Enlist(Component* component);
+  // Lists a dormant component again where its order puts it. One woken during the walk over its list
+  // still gets this frame's step when the walk has not passed its place, as if it had been listed all
+  // along.
+  void Wake(Component* component);
+  // The walk over one list (0 updating_, 1 lateUpdating_): the new list is built in walked_, the woken
+  // entries the walk has still to reach wait in ahead_, both in order.
+  template <class Skip, class Step>
+  void Walk(int which, Skip skip, Step step);
+  std::vector<Stepping>& List(int which) { return which == 0 ? updating_ : lateUpdating_; }
+  std::vector<Stepping>* walking_ = nullptr;
+  std::uint64_t walkedTo_ = 0;  // the order of the component the walk last stepped
+  std::vector<Stepping> walked_;
+  std::vector<Stepping> ahead_;
+  // Empties the entries of one component (about to be freed).
+  void Unlist(const Component* component);
+  // Empties the entries of the torn-down components (about to be freed).
+  void PurgeTornDown();
   // Active and enabled: its Update and LateUpdate run.
   static bool Steps(const Component& c);
   std::vector<Ref<Component>> starting_;

@@ -32,7 +32,8 @@ void PathFollower::Update() {
     velocity_ = {};
     return;
   }
-  Vector3 pos = transform()->position();
+  Transform* t = transform();
+  Vector3 pos = t->position();
   pos.z = 0;
   float budget = std::max(0.0F, maxSpeed * Time::deltaTime);
   Vector3 heading;
@@ -51,7 +52,7 @@ void PathFollower::Update() {
     pos = pos + heading * budget;
     break;
   }
-  transform()->SetPosition(pos);
+  t->SetPosition(pos);
   if (next_ < path_.size()) {
     velocity_ = heading * maxSpeed;
     return;

@@ -76,6 +76,7 @@ void WalkGrid::Scan(const Scene* scene) {
   origin_ = {};
   walkable_.clear();
   padded_.clear();
+  for (auto& ends : runEnd_) ends.clear();
   if (walk.empty()) return;
 
   float minX = walk[0].x, minY = walk[0].y, maxX = walk[0].xMax(), maxY = walk[0].yMax();
@@ -133,6 +134,44 @@ void WalkGrid::Scan(const Scene* scene) {
   state_.assign(paddedCount, NodeState{});
   searchStamp_ = 0;
   LabelRegions();
+  FindRunEnds();
+}
+
+void WalkGrid::FindRunEnds() {
+  const int pw = width_ + 2;
+  const std::uint8_t* free = padded_.data();
+  // A run entering node n along d stops there when n is blocked or has a forced neighbour.
+  auto stopsAt = [&](int n, int d, int side) {
+    return free[n] == 0 || (free[n + side] != 0 && free[n + side - d] == 0) ||
+           (free[n - side] != 0 && free[n - side - d] == 0);
+  };
+  for (auto& ends : runEnd_) ends.assign(padded_.size(), -1);
+  // Each node's end from the next node's: the ends are filled from the far side of each run.
+  for (int y = 1; y <= height_; ++y) {
+    const int row = y * pw;
+    for (int x = width_; x >= 1; --x) {
+      const int p = row + x, n = p + 1;
+      runEnd_[0][static_cast<std::size_t>(p)] =
+          stopsAt(n, 1, pw) ? n : runEnd_[0][static_cast<std::size_t>(n)];
+    }
+    for (int x = 1; x <= width_; ++x) {
+      const int p = row + x, n = p - 1;
+      runEnd_[1][static_cast<std::size_t>(p)] =
+          stopsAt(n, -1, pw) ? n : runEnd_[1][static_cast<std::size_t>(n)];
+    }
+  }
+  for (int y = height_; y >= 1; --y)
+    for (int x = 1; x <= width_; ++x) {
+      const int p = y * pw + x, n = p + pw;
+      runEnd_[2][static_cast<std::size_t>(p)] =
+          stopsAt(n, pw, 1) ? n : runEnd_[2][static_cast<std::size_t>(n)];
+    }
+  for (int y = 1; y <= height_; ++y)
+    for (int x = 1; x <= width_; ++x) {
+      const int p = y * pw + x, n = p - pw;
+      runEnd_[3][static_cast<std::size_t>(p)] =
+          stopsAt(n, -pw, 1) ? n : runEnd_[3][static_cast<std::size_t>(n)];
+    }
 }
 
 void WalkGrid::LabelRegions() {
@@ -315,17 +354,20 @@ bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
   // meet the goal or a node where a shortest path may turn (a forced neighbour: a side node that
   // the run's previous node cannot reach as cheaply, the corners being uncuttable). Only such nodes
   // enter the open list, so the search expands a few nodes a wall instead of every node.
+  // A straight run is looked up: it stops at its end (see FindRunEnds), or at the goal when the goal
+  // lies on the way there (the goal is walkable, so an end at the goal is the goal too).
+  const std::int32_t* ends[4] = {runEnd_[0].data(), runEnd_[1].data(), runEnd_[2].data(), runEnd_[3].data()};
   auto jumpStraight = [&](int p, int dx, int dy) {
-    const int d = dx + dy * pw;
-    const int side = dx != 0 ? pw : 1;
-    for (;;) {
-      p += d;
-      if (free[p] == 0) return -1;
-      if (p == pg) return p;
-      if ((free[p + side] != 0 && free[p + side - d] == 0) ||
-          (free[p - side] != 0 && free[p - side - d] == 0))
-        return p;
+    if (dx != 0) {
+      const int end = ends[dx > 0 ? 0 : 1][p];
+      // The run stays in p's row up to its end, so the goal is on it when it lies between them.
+      if (dx > 0 ? (pg > p && pg <= end) : (pg < p && pg >= end)) return pg;
+      return free[end] == 0 ? -1 : end;
     }
+    const int end = ends[dy > 0 ? 2 : 3][p];
+    const int toGoal = pg - p;
+    if (toGoal % pw == 0 && (dy > 0 ? (pg > p && pg <= end) : (pg < p && pg >= end))) return pg;
+    return free[end] == 0 ? -1 : end;
   };
   auto jumpDiagonal = [&](int p, int dx, int dy) {
     for (;;) {

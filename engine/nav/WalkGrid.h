@@ -8,7 +8,8 @@
 //
 // The search is 8-connected without corner cutting (a diagonal step needs both orthogonal neighbours
 // walkable), with an octile heuristic and fixed tie-breaking, so equal inputs give equal paths. It is
-// A* over jump points (runs along open lines are scanned, not expanded node by node), so a search
+// A* over jump points (runs along open lines are scanned, or looked up in a table the scan makes for
+// the straight ones, not expanded node by node), so a search
 // costs about the walls it meets rather than the nodes it crosses; its paths are shortest all the same.
 #include <cstdint>
 #include <vector>
@@ -102,8 +103,12 @@ class WalkGrid {
   static constexpr std::uint32_t kClosed = 1;
   static constexpr std::uint32_t kStampLimit = 1U << 30;
   std::vector<std::uint8_t> padded_;  // walkable_ with a blocked border all round
-  std::vector<NodeState> state_;      // by padded index
-  std::vector<std::uint64_t> open_;   // (f << 32) | padded index, a min-heap
+  // Where a straight run from each padded node stops, by direction (+x, -x, +y, -y): the first node
+  // along it that is blocked or has a forced neighbour (a run meets the goal on the way or there).
+  std::vector<std::int32_t> runEnd_[4];
+  void FindRunEnds();
+  std::vector<NodeState> state_;     // by padded index
+  std::vector<std::uint64_t> open_;  // (f << 32) | padded index, a min-heap
   std::uint32_t searchStamp_ = 0;
 };
 

@@ -26,11 +26,4 @@ bool CanvasGroup::BlocksRaycastsAt(const GameObject* object) {
   return on;
 }
 
-bool CanvasGroupChain::InteractableAt(const GameObject* object) {
-  if (object == nullptr) return true;
-  for (const CanvasGroup* g : groups_.Of(object))
-    if (g->enabled() && !g->interactable) return false;
-  return true;
-}
-
 }  // namespace engine

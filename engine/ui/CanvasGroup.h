@@ -31,7 +31,12 @@ class CanvasGroup : public Component {
 // control that asks every frame does not search the components above it.
 class CanvasGroupChain {
  public:
-  [[nodiscard]] bool InteractableAt(const GameObject* object);
+  [[nodiscard]] bool InteractableAt(const GameObject* object) {
+    if (object == nullptr) return true;
+    for (const CanvasGroup* g : groups_.Of(object))
+      if (g->enabled() && !g->interactable) return false;
+    return true;
+  }
 
  private:
   ChainCache<CanvasGroup> groups_;

@@ -9,6 +9,9 @@
 //
 // Normalized positions run from 0 at the start to 1 at the end of the way the content can move:
 // horizontally 0 shows the left end, vertically 0 shows the top.
+#include <cstdint>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/OwnComponent.h"
@@ -18,6 +21,7 @@
 
 namespace engine {
 
+class Canvas;
 class LayoutGroup;
 
 class ScrollRect : public Component, public PointerHandler {
@@ -66,6 +70,29 @@ class ScrollRect : public Component, public PointerHandler {
   // Moves the content by a screen-pixel offset on the enabled axes, then clamps.
   void MoveBy(Vector2 screenDelta);
 
+  // The content's and the view's world rectangles as Clamp last found them, and what they were found
+  // from: both objects' chain stamps and, bit for bit, the placement of every element above them, so
+  // that a frame in which nothing on either chain moved, resized or changed parent reads them instead
+  // of rebuilding them. The canvases at the tops of the chains follow the screen first, as a rebuild
+  // would have them do.
+  struct FoundRects {
+    const RectTransform* content = nullptr;  // compared, never followed
+    const RectTransform* view = nullptr;
+    std::uint64_t contentChain = 0;
+    std::uint64_t viewChain = 0;
+    std::vector<float> placement;
+    std::vector<float> scratch;     // the placement now, compared with the one kept
+    std::vector<Canvas*> canvases;  // valid while both chain stamps are the same
+    Rect contentRect;
+    Rect viewRect;
+    bool valid = false;
+  };
+  // The world rectangles of content and view, from what was found last when nothing changed.
+  void WorldRects(const RectTransform& content, const RectTransform& view, Rect& contentRect, Rect& viewRect);
+  // Compares the placement along both chains with the one kept, keeping the new one; true when equal.
+  bool SamePlacement(const RectTransform& content, const RectTransform& view);
+
+  FoundRects found_;
   bool dragging_ = false;
   Vector2 dragStartContent_{};  // the content's anchored position when the drag began
   Vector2 dragStartPointer_{};  // where the press began

@@ -5,11 +5,9 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && groups_.InteractableAt(gameObject()); }
-
 SelectionState Selectable::currentSelectionState() const { return StateWhen(IsActive()); }
 
-SelectionState Selectable::StateWhen(bool active) const {
+inline SelectionState Selectable::StateWhen(bool active) const {
   if (!IsInteractable()) return SelectionState::Disabled;
   if (!active) return SelectionState::Normal;
   if (pointerDown_ && pointerInside_) return SelectionState::Pressed;
@@ -17,7 +15,7 @@ SelectionState Selectable::StateWhen(bool active) const {
   return SelectionState::Normal;
 }
 
-Color Selectable::ColorOf(SelectionState state) const {
+inline Color Selectable::ColorOf(SelectionState state) const {
   Color c = colors.normalColor;
   switch (state) {
     case SelectionState::Normal:
@@ -36,18 +34,21 @@ Color Selectable::ColorOf(SelectionState state) const {
   return {c.r * m, c.g * m, c.b * m, c.a * m};
 }
 
-Graphic* Selectable::Target() const {
+inline Graphic* Selectable::Target() const {
   if (Graphic* g = targetGraphic.get()) return g;
   return GetComponent<Graphic>();
 }
 
 void Selectable::ApplyTransition() { ApplyState(currentSelectionState()); }
 
-void Selectable::ApplyState(SelectionState state) {
+inline void Selectable::ApplyState(SelectionState state) {
   Graphic* g = Target();
   if (g == nullptr) return;
   g->tint = transition == Transition::ColorTint ? ColorOf(state) : Color{1, 1, 1, 1};
 }
+
+// The frame's look in one pass, so that a control costs the frame a few reads and the tint's write.
+void Selectable::LateUpdate() { ApplyState(StateWhen(true)); }
 
 void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = GetComponent<Graphic>();

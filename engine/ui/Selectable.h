@@ -34,7 +34,7 @@ class Selectable : public Component, public PointerHandler {
   Ref<Graphic> targetGraphic;
 
   // interactable, and every CanvasGroup above allows interaction.
-  [[nodiscard]] bool IsInteractable() const;
+  [[nodiscard]] bool IsInteractable() const { return interactable && groups_.InteractableAt(gameObject()); }
   // Active in the hierarchy and the component enabled.
   [[nodiscard]] bool IsActive() const { return isActiveAndEnabled(); }
   [[nodiscard]] SelectionState currentSelectionState() const;
@@ -52,7 +52,7 @@ class Selectable : public Component, public PointerHandler {
  protected:
   void Awake() override;
   void OnEnable() override { ApplyTransition(); }
-  void LateUpdate() override { ApplyState(StateWhen(true)); }  // only active ones update
+  void LateUpdate() override;  // only active ones update
   void OnDisable() override;
   [[nodiscard]] Graphic* Target() const;
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -115,6 +117,83 @@ TEST_F(Lifecycle, EveryStepAComponentHasRunsEachFrameWhateverElseItLeavesOut) {
   EXPECT_EQ(std::count(calls.begin(), calls.end(), std::string("late.LateUpdate")), 3);
 }
 
+// Runs `act` in its Update once armed, then disarms.
+class Switcher : public Component {
+ public:
+  std::function<void()> act;
+  void Update() override {
+    calls.push_back("switcher.Update");
+    if (act) std::exchange(act, nullptr)();
+  }
+};
+
+// A component switched off is left out of the frame's walk until it is switched on again; switched
+// on during the walk, it steps in that very frame when the walk has not yet passed its place (and
+// its late step follows in the same frame), as if it had been walked all along.
+TEST_F(Lifecycle, ASwitchedOffComponentStepsAgainOnceSwitchedOnInTheFrameItsPlaceComes) {
+  struct Case {
+    const char* what;
+    bool before;  // the switched component was made before the one switching it
+    // Switches it off (while the frames pass) and on again.
+    std::function<void(Component*probe, Component*late)> off, on;
+    std::vector<std::string> frame;  // the calls of the frame it is switched on in
+  };
+  auto disable = [](Component* probe, Component* late) {
+    probe->SetEnabled(false);
+    late->SetEnabled(false);
+  };
+  auto enable = [](Component* probe, Component* late) {
+    probe->SetEnabled(true);
+    late->SetEnabled(true);
+  };
+  auto hide = [](Component* probe, Component*) { probe->gameObject()->SetActive(false); };
+  auto show = [](Component* probe, Component*) { probe->gameObject()->SetActive(true); };
+  auto showAndHide = [](Component* probe, Component*) {
+    probe->gameObject()->SetActive(true);
+    probe->gameObject()->SetActive(false);
+  };
+  const std::vector<std::string> stepped{"switcher.Update", "it.Update", "it.LateUpdate"};
+  const std::vector<std::string> passed{"switcher.Update", "it.LateUpdate"};
+  const Case cases[] = {
+      {"enabled, made after", false, disable, enable, stepped},
+      {"enabled, made before", true, disable, enable, passed},
+      {"its object shown, made after", false, hide, show, stepped},
+      {"its object shown, made before", true, hide, show, passed},
+      {"shown and hidden again", false, hide, showAndHide, {"switcher.Update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Switcher* switcher = nullptr;
+    Component* probe = nullptr;
+    Component* late = nullptr;
+    LoadScene("s", [&](Scene& s) {
+      auto made = [&] {
+        GameObject* it = s.CreateGameObject("it");
+        probe = it->AddComponent<Probe>("it");
+        late = it->AddComponent<LateOnly>("it");
+      };
+      if (c.before) made();
+      switcher = s.CreateGameObject("switcher")->AddComponent<Switcher>();
+      if (!c.before) made();
+    });
+    Frames(1);
+    c.off(probe, late);
+    Frames(2);  // walked once switched off, then left out
+    calls.clear();
+    switcher->act = [&] { c.on(probe, late); };
+    Frames(1);
+    std::erase_if(calls, [](const std::string& call) { return call.find(".On") != std::string::npos; });
+    EXPECT_EQ(calls, c.frame);
+    calls.clear();
+    Frames(1);
+    const bool on = c.frame.size() > 1;
+    EXPECT_EQ(
+        calls,
+        on ? (c.before ? std::vector<std::string>{"it.Update", "switcher.Update", "it.LateUpdate"} : stepped)
+           : std::vector<std::string>{"switcher.Update"});
+  }
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenShown) {
   GameObject* hidden = nullptr;
   LoadScene("s", [&](Scene& s) {
@@ -147,6 +226,91 @@ TEST_F(Lifecycle, DestroyIsDeferredToTheEndOfTheFrame) {
   EXPECT_FALSE(handle);
   const std::vector<std::string> expected{"a.OnDisable", "a.OnDestroy", "child.OnDisable", "child.OnDestroy"};
   EXPECT_EQ(calls, expected);
+}
+
+// A transform of its own kind, put in place by a component's Start after the first one has started.
+class Placement : public engine::Transform {};
+class ReplacesTransformInStart : public Probe {
+ public:
+  using Probe::Probe;
+  void Start() override {
+    Probe::Start();
+    gameObject()->ReplaceTransform<Placement>();
+  }
+};
+
+// Replaces another object's transform in its first Update.
+class ReplacesOthersTransform : public Probe {
+ public:
+  using Probe::Probe;
+  GameObject* other = nullptr;
+  void Update() override {
+    Probe::Update();
+    if (other != nullptr) other->ReplaceTransform<Placement>();
+    other = nullptr;
+  }
+};
+
+// Whatever is freed between frames (a component, its object, its parent, a transform replaced after it
+// started) leaves the frame loop with it: the others step on in their order, and nothing freed is
+// reached (the sanitizer build sees any read of it).
+TEST_F(Lifecycle, WhatIsFreedLeavesTheFrameLoopAndTheRestStepsOnInOrder) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject* parent, GameObject* object)> free;
+  };
+  const Case cases[] = {
+      {"its components destroyed",
+       [&](GameObject*, GameObject* object) {
+         for (const auto& component : object->components()) scene().Destroy(component.get());
+       }},
+      {"its object destroyed", [&](GameObject*, GameObject* object) { scene().Destroy(object); }},
+      {"its parent destroyed", [&](GameObject* parent, GameObject*) { scene().Destroy(parent); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* parent = nullptr;
+    GameObject* object = nullptr;
+    LoadScene("s", [&](Scene& s) {
+      s.CreateGameObject("first")->AddComponent<Probe>("first");
+      parent = s.CreateGameObject("parent");
+      object = s.CreateGameObject("object", parent->transform());
+      object->AddComponent<Probe>("gone");
+      object->AddComponent<LateOnly>("gone");
+      s.CreateGameObject("last")->AddComponent<Probe>("last");
+    });
+    Frames(1);
+    c.free(parent, object);
+    Frames(1);
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"first.Update", "last.Update", "first.Update", "last.Update"}));
+  }
+  // A transform made at the same time as the component that replaces it in its Start is listed and freed
+  // in one frame; the object made after it steps on.
+  LoadScene("s", [&](Scene& s) { s.CreateGameObject("first")->AddComponent<Probe>("first"); });
+  Frames(1);
+  GameObject* replaced = scene().CreateGameObject("replaced");
+  replaced->AddComponent<ReplacesTransformInStart>("replaced");
+  scene().CreateGameObject("last")->AddComponent<Probe>("last");
+  calls.clear();
+  Frames(2);
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"replaced.Start", "last.Start", "first.Update", "replaced.Update",
+                                      "last.Update", "first.Update", "replaced.Update", "last.Update"}));
+  EXPECT_NE(dynamic_cast<Placement*>(replaced->transform()), nullptr);
+  // One replaced by an Update while the frame loop has still to reach it: every other component
+  // steps once, in its order.
+  LoadScene("s", [&](Scene& s) { s.CreateGameObject("first")->AddComponent<Probe>("first"); });
+  auto* replacer = scene().CreateGameObject("replacer")->AddComponent<ReplacesOthersTransform>("replacer");
+  Frames(1);
+  replacer->other = scene().CreateGameObject("other");
+  scene().CreateGameObject("last")->AddComponent<Probe>("last");
+  calls.clear();
+  Frames(2);
+  EXPECT_EQ(calls, (std::vector<std::string>{"last.Start", "first.Update", "replacer.Update", "last.Update",
+                                             "first.Update", "replacer.Update", "last.Update"}));
 }
 
 TEST_F(Lifecycle, FindWalksActiveObjectsOnly) {

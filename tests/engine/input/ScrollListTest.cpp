@@ -3,6 +3,7 @@
 // reach the row under the pointer afterwards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,64 @@ TEST_F(ScrollListTest, ContentSmallerThanTheViewRestsAtTheStartAndCannotMove) {
   EXPECT_FLOAT_EQ(list->content->WorldRect().height, 490);
   Drag({500, 400}, {500, 700});
   EXPECT_FLOAT_EQ(Scrolled(list, true), 190);
+}
+
+// The view fills a panel of the canvas; each change above the content or to it takes the list's end
+// somewhere else, and the next frame holds the content at the new end.
+TEST_F(ScrollListTest, TheListKeepsToItsEndsWhateverChangesAboveIt) {
+  engine::ScrollRect* list = MakeList(true, 10);
+  engine::RectTransform* view = list->viewRect();
+  engine::RectTransform* panel = MakeImage("panel", canvas->transform(), {0, 0}, {400, 300})->rectTransform();
+  engine::RectTransform* tall = MakeImage("tall", canvas->transform(), {0, 0}, {400, 600})->rectTransform();
+  auto fill = [](engine::RectTransform* r) {
+    r->SetAnchors({0, 0}, {1, 1});
+    r->SetSizeDelta({0, 0});
+    r->SetAnchoredPosition({0, 0});
+  };
+  view->SetParent(panel, false);
+  fill(view);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    float end;  // how far the content can move afterwards
+  };
+  const Step steps[] = {
+      {"as made", [] {}, 690},
+      {"the view's panel grown",
+       [&] {
+         panel->SetSizeDelta({400, 500});
+       },
+       490},
+      {"the view moved into a taller panel",
+       [&] {
+         view->SetParent(tall, false);
+         fill(view);
+       },
+       390},
+      {"the content pushed past its end",
+       [&] {
+         list->content->SetAnchoredPosition(list->content->anchoredPosition() + Vector2{0, 300});
+       },
+       390},
+      {"the tall panel scaled down",
+       [&] {
+         tall->SetLocalScale({1, 0.5F, 1});
+       },
+       195},
+      {"rows taken away",
+       [&] {
+         for (int i = 5; i < 10; ++i) scene().Destroy(buttons[static_cast<std::size_t>(i)]->gameObject());
+       },
+       0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    list->SetVerticalNormalizedPosition(1);
+    Frames(1);
+    step.change();
+    Frames(2);  // a destroyed row goes at the end of its frame; the list follows in the next
+    EXPECT_FLOAT_EQ(Scrolled(list, true), step.end);
+  }
 }
 
 TEST_F(ScrollListTest, AGraphicThatIsNotMaskableDrawsOutsideTheMask) {
