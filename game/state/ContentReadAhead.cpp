@@ -42,13 +42,18 @@ ContentReadAhead::ContentReadAhead(const std::string& folder, bool forScene) : f
       if (OnFirstWorker(files_[i]) && Claim(i)) tasks_[i]();
     // Then frees the documents given back, until the read-ahead goes.
     std::vector<engine::JsonDocument> done;
+    std::vector<engine::Json> doneValues;
     for (;;) {
       {
         std::unique_lock lock(droppedMutex_);
-        if (!droppedChanged_.wait(lock, stop, [this] { return !dropped_.empty(); })) return;
+        if (!droppedChanged_.wait(lock, stop,
+                                  [this] { return !dropped_.empty() || !droppedValues_.empty(); }))
+          return;
         done.swap(dropped_);
+        doneValues.swap(droppedValues_);
       }
       done.clear();
+      doneValues.clear();
     }
   });
   workers_.emplace_back([this](const std::stop_token& stop) {
@@ -66,6 +71,14 @@ void ContentReadAhead::Drop(engine::JsonDocument doc) {
   {
     const std::lock_guard lock(droppedMutex_);
     dropped_.push_back(std::move(doc));
+  }
+  droppedChanged_.notify_one();
+}
+
+void ContentReadAhead::Drop(engine::Json value) {
+  {
+    const std::lock_guard lock(droppedMutex_);
+    droppedValues_.push_back(std::move(value));
   }
   droppedChanged_.notify_one();
 }

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <future>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
@@ -36,8 +37,9 @@ class ContentReadAhead {
   void ReadNow(const std::string& file);
   // The sprite names as LoadSpriteNames gives them, or its fault; read now unless a worker has begun.
   std::set<std::string> TakeSpriteNames();
-  // Frees doc on a worker (or, once the read-ahead goes, as it goes).
+  // Frees doc (or a value taken out of one) on a worker (or, once the read-ahead goes, as it goes).
   void Drop(engine::JsonDocument doc);
+  void Drop(engine::Json value);
 
  private:
   // Whether file i is still to be read, marking it read by the caller.
@@ -54,6 +56,7 @@ class ContentReadAhead {
   std::mutex droppedMutex_;
   std::condition_variable_any droppedChanged_;
   std::vector<engine::JsonDocument> dropped_;
+  std::vector<engine::Json> droppedValues_;
   // Last, so that the workers stop before what they use goes.
   std::vector<std::jthread> workers_;
 };
