@@ -16,6 +16,8 @@ constexpr const char* kLoadOrder[] = {"items.json",     "trees.json",  "recipes.
                                       "customers.json", "gems.json",   "messages.json", "remarks.json",
                                       "themes.json",    "fonts.json",  "cashier.json",  "new_game.json",
                                       "tutorial.json",  "thanks.json", "sounds.json"};
+// The scene's looks, which it reads after the tables, and its layout.
+constexpr const char* kLooks[] = {"effects.json", "item_looks.json", "customer.json"};
 constexpr const char* kLayout = "layout.json";
 // items.json, the largest and the first the loader needs, has a worker of its own, which reads the sprite
 // names first (for the scene, whose thread reads items.json meanwhile) and then the layout, the other large
@@ -27,6 +29,7 @@ bool OnFirstWorker(std::string_view file) { return file == "items.json" || file 
 ContentReadAhead::ContentReadAhead(const std::string& folder, bool forScene) : folder_(folder) {
   for (const char* file : kLoadOrder) files_.emplace_back(file);
   if (forScene) {
+    for (const char* file : kLooks) files_.emplace_back(file);
     files_.emplace_back(kLayout);
     spriteTask_ = std::packaged_task<std::set<std::string>()>([folder] { return LoadSpriteNames(folder); });
     spriteNames_ = spriteTask_.get_future();

@@ -1,12 +1,12 @@
 #pragma once
 // ContentReadAhead: the documents of the content files that LoadContent reads (and, for the scene's
-// assembly, its sprite names and the document of its layout), read on two workers in the order the loader
-// takes them while the loader builds the tables of those before (or while the caller still does something
-// else). Each is taken once, when the
-// loader comes to it; a file that cannot be read fails then, with the fault that reading it there gives, so
-// the first fault in the loader's order is still the one reported. The workers stop before their next file
-// once the read-ahead goes. A document the loader is done with may be given back, to be freed on the first
-// worker (idle once it has read items.json) instead of on the loader's thread.
+// assembly, its sprite names and the documents of its looks and its layout), read on two workers in the order
+// the loader takes them while the loader builds the tables of those before (or while the caller still does
+// something else). Each is taken once, when the loader comes to it; a file that cannot be read fails then,
+// with the fault that reading it there gives, so the first fault in the loader's order is still the one
+// reported. The workers stop before their next file once the read-ahead goes. A document the loader is done
+// with may be given back, to be freed on the first worker (idle once it has read items.json) instead of on
+// the loader's thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
