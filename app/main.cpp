@@ -37,6 +37,13 @@ namespace {
 using brew::app::Options;
 using brew::app::StopSignals;
 
+// The game's scene, built and woken; the preferences its objects set on waking (a first start's
+// defaults) reach the disk in one write at the end, before the first frame.
+void LoadGameScene() {
+  const engine::PlayerPrefs::Batch prefs;
+  engine::SceneManager::LoadSceneNow(brew::kMainScene);
+}
+
 // The run's result: a save file that could not be read (the intro said so on screen) fails the run, and
 // so does a run whose last save could not be written.
 int Outcome(const StopSignals& signals) {
@@ -76,7 +83,7 @@ int RunHeadless(const Options& o, StopSignals& signals) {
     engine::Screen::width = *o.width;
     engine::Screen::height = *o.height;
   }
-  engine::SceneManager::LoadSceneNow(brew::kMainScene);
+  LoadGameScene();
 
   // The script's shots and the share button's picture are the same offscreen frame.
   brew::app::OffscreenFrontEnd pictures;
@@ -103,7 +110,7 @@ int RunWindowed(const Options& o, StopSignals& signals) {
   settings.contentFolder = brew::ContentFolder();
   const brew::app::FrontEndModule module;
   std::unique_ptr<brew::app::GameWindow> window = module.frontEnd().OpenWindow(settings);
-  engine::SceneManager::LoadSceneNow(brew::kMainScene);
+  LoadGameScene();
   while (window->Step())
     if (signals.Arrived() || (o.seconds && engine::Time::unscaledTime >= *o.seconds)) window->Quit();
   engine::PlayerPrefs::Flush();

@@ -24,6 +24,18 @@ JsonDocument::JsonDocument(JsonDocument&&) noexcept = default;
 JsonDocument& JsonDocument::operator=(JsonDocument&&) noexcept = default;
 JsonDocument::~JsonDocument() = default;
 
+Json JsonDocument::TakeMember(std::string_view key) {
+  if (!root_->is_object()) return nullptr;
+  auto& members = root_->get_ref<Json::object_t&>();
+  for (auto it = members.begin(); it != members.end(); ++it) {
+    if (it->first != key) continue;
+    Json taken = std::move(it->second);
+    members.erase(it);
+    return taken;
+  }
+  return nullptr;
+}
+
 std::string JsonDocument::ReadText(const std::string& path, const std::string& label, Raise raise) {
   const bool named = !label.empty() && label != path;
   std::ifstream in(path, std::ios::binary);

@@ -29,6 +29,9 @@ class JsonDocument : public JsonReader {
   ~JsonDocument();
 
   [[nodiscard]] const Json& root() const { return *root_; }
+  // Takes the member key out of the root object, to be freed elsewhere once nothing reads it any more;
+  // null when the root has no such member.
+  Json TakeMember(std::string_view key);
 
  private:
   JsonDocument(std::string label, Raise raise);

@@ -28,6 +28,8 @@ struct Prefs {
   bool unwritten = false;
   // The last write failed and said so; the next failures stay quiet until a write succeeds.
   bool failing = false;
+  // Batches open: changes wait for the last one to close.
+  int batches = 0;
 };
 
 Prefs& State() {
@@ -102,13 +104,14 @@ void WriteUnwritten(const Json& v) {
   }
 }
 
-// Runs change(values) and writes the file at once when it reports a change.
+// Runs change(values) and, when it reports a change, writes the file at once (or when the last batch
+// open closes).
 template <class F>
 void Change(F&& change) {
   Locked([&](Json& v) {
     if (!change(v)) return;
     State().unwritten = true;
-    WriteUnwritten(v);
+    if (State().batches == 0) WriteUnwritten(v);
   });
 }
 
@@ -212,6 +215,16 @@ void PlayerPrefs::Reload() {
   State().unreachable.clear();
   State().unwritten = false;
   State().failing = false;
+}
+
+PlayerPrefs::Batch::Batch() {
+  std::lock_guard lock(State().mutex);
+  ++State().batches;
+}
+
+PlayerPrefs::Batch::~Batch() {
+  std::lock_guard lock(State().mutex);
+  if (--State().batches == 0 && State().unwritten) WriteUnwritten(Values());
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 // PlayerPrefs: small values kept per app by key, in "prefs.json" of the data folder.
-// A change is written at once (atomically); setting a value a key already holds, with its type, is no
+// A change is written at once (atomically), or, while a Batch is open, when the last Batch open closes;
+// setting a value a key already holds, with its type, is no
 // change and writes nothing. A write that fails is logged once (until one succeeds again) and the
 // values stay in memory, to be written with the next change, Flush or Save.
 // Each value keeps its type (int, float or string); the file is read on first use. A damaged file is
@@ -32,6 +33,17 @@ class PlayerPrefs {
   static void Reload();
   // The file Save writes: "prefs.json" in the data folder.
   static std::string FilePath();
+
+  // While one is open, changes stay in memory; when the last one open closes, what changed is written
+  // in one write, a failure logged once as a change's is. Save and Flush still write at once. A
+  // scene's loading is one batch, so the changes its objects make on waking reach the disk together.
+  class Batch {
+   public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
 };
 
 }  // namespace engine

@@ -59,7 +59,10 @@ engine::SpriteRenderer* AddSprite(engine::GameObject* o, const CustomerSprite& s
 }  // namespace
 
 CustomerLook LoadCustomerLook(const std::string& folder, SpriteNames sprites) {
-  const ContentFile f(folder, "customer.json", std::move(sprites));
+  return LoadCustomerLook(ContentFile(folder, "customer.json", std::move(sprites)));
+}
+
+CustomerLook LoadCustomerLook(const ContentFile& f) {
   const Json& root = f.Object(f.root, "");
   f.Keys(root, "", {"moveSpeed", "body", "shadow", "hand", "message", "badge", "poses", "clips"});
   for (const char* key : {"moveSpeed", "body", "shadow", "hand", "message", "badge", "poses", "clips"})

@@ -19,6 +19,8 @@ class Transform;
 
 namespace brew {
 
+class ContentFile;
+
 struct CustomerSprite {
   std::string sprite;
   engine::Vector2 position;
@@ -52,6 +54,8 @@ inline constexpr const char* kNewBadgeTemplate = "new";
 // Sprite names are checked against sprites when given, else against folder/sprites.json.
 CustomerLook LoadCustomerLook(const std::string& folder,
                               std::shared_ptr<const std::set<std::string>> sprites = nullptr);
+// The same from customer.json read already.
+CustomerLook LoadCustomerLook(const ContentFile& file);
 // Registers the templates "customer" and "new".
 void RegisterCustomerTemplates(const CustomerLook& look);
 // Gives root the walkers' idle and walk animation, whose frames pose body (based at bodyBase): the

@@ -2,7 +2,9 @@
 // LayoutBuilder: makes the objects of the scene "_Main" from content/layout.json (placements, sizes,
 // sprites, walk areas, interface rectangles), so that a designer can move things without rebuilding
 // the game. A fault throws ContentError naming content/layout.json and the JSON path.
+#include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "game/state/ContentFile.h"
 
@@ -47,6 +49,10 @@ class LayoutBuilder {
   // The object at a path below `from`, as Require.
   engine::GameObject* Require(engine::Transform* from, const std::string& path,
                               const std::string& section) const;
+
+  // Takes the section key out of the layout (null when it has none), for the caller to free where it
+  // likes once what was built from it is built: the builder finds it missing afterwards.
+  [[nodiscard]] Json TakeSection(std::string_view key) { return file_.TakeMember(key); }
 
   [[nodiscard]] const ContentFile& file() const { return file_; }
   [[nodiscard]] float walkNodeSize() const { return walkNodeSize_; }

@@ -30,9 +30,10 @@ void BuildMainScene(engine::Scene& s) {
   // The tables load first, so that a fault of the tables is the one reported when several files are at
   // fault; then the looks and the layout. Nothing is registered before all of them have loaded.
   ContentTables tables = LoadContent(folder, sprites, ahead);
-  OrderedMap<std::string, EffectLook> effectLooks = LoadEffectLooks(folder, sprites);
-  const ItemLooks itemLooks = LoadItemLooks(folder, sprites);
-  const CustomerLook walkers = LoadCustomerLook(folder, sprites);
+  OrderedMap<std::string, EffectLook> effectLooks =
+      LoadEffectLooks(ContentFile(ahead.Take("effects.json"), folder, sprites));
+  const ItemLooks itemLooks = LoadItemLooks(ContentFile(ahead.Take("item_looks.json"), folder, sprites));
+  const CustomerLook walkers = LoadCustomerLook(ContentFile(ahead.Take("customer.json"), folder, sprites));
   // The layout outlives the assembly: the objects loaded by name are built from it later.
   const auto layout = std::make_shared<LayoutBuilder>(s, ahead.Take("layout.json"), folder, sprites);
   const OrderedMap<std::string, std::string> effects = RegisterEffectTemplates(std::move(effectLooks));
@@ -46,6 +47,9 @@ void BuildMainScene(engine::Scene& s) {
   AssembleCanvases(a);
   AssembleWorld(a);
   AssembleCamera(a);
+  // The large sections are built: they are freed on the read-ahead's worker while the assembly goes on
+  // (only the prompts' section, and the aids' still to come, are read again).
+  for (const char* built : {"world", "camera", "hud", "intro"}) ahead.Drop(layout->TakeSection(built));
   AssembleIntro(a);
   AssembleHud(a);
   AssemblePanels(a);

@@ -16,6 +16,8 @@ constexpr const char* kLoadOrder[] = {"items.json",     "trees.json",  "recipes.
                                       "customers.json", "gems.json",   "messages.json", "remarks.json",
                                       "themes.json",    "fonts.json",  "cashier.json",  "new_game.json",
                                       "tutorial.json",  "thanks.json", "sounds.json"};
+// The scene's looks, which it reads after the tables, and its layout.
+constexpr const char* kLooks[] = {"effects.json", "item_looks.json", "customer.json"};
 constexpr const char* kLayout = "layout.json";
 // items.json, the largest and the first the loader needs, has a worker of its own, which reads the sprite
 // names first (for the scene, whose thread reads items.json meanwhile) and then the layout, the other large
@@ -27,6 +29,7 @@ bool OnFirstWorker(std::string_view file) { return file == "items.json" || file 
 ContentReadAhead::ContentReadAhead(const std::string& folder, bool forScene) : folder_(folder) {
   for (const char* file : kLoadOrder) files_.emplace_back(file);
   if (forScene) {
+    for (const char* file : kLooks) files_.emplace_back(file);
     files_.emplace_back(kLayout);
     spriteTask_ = std::packaged_task<std::set<std::string>()>([folder] { return LoadSpriteNames(folder); });
     spriteNames_ = spriteTask_.get_future();
@@ -42,13 +45,18 @@ ContentReadAhead::ContentReadAhead(const std::string& folder, bool forScene) : f
       if (OnFirstWorker(files_[i]) && Claim(i)) tasks_[i]();
     // Then frees the documents given back, until the read-ahead goes.
     std::vector<engine::JsonDocument> done;
+    std::vector<engine::Json> doneValues;
     for (;;) {
       {
         std::unique_lock lock(droppedMutex_);
-        if (!droppedChanged_.wait(lock, stop, [this] { return !dropped_.empty(); })) return;
+        if (!droppedChanged_.wait(lock, stop,
+                                  [this] { return !dropped_.empty() || !droppedValues_.empty(); }))
+          return;
         done.swap(dropped_);
+        doneValues.swap(droppedValues_);
       }
       done.clear();
+      doneValues.clear();
     }
   });
   workers_.emplace_back([this](const std::stop_token& stop) {
@@ -66,6 +74,14 @@ void ContentReadAhead::Drop(engine::JsonDocument doc) {
   {
     const std::lock_guard lock(droppedMutex_);
     dropped_.push_back(std::move(doc));
+  }
+  droppedChanged_.notify_one();
+}
+
+void ContentReadAhead::Drop(engine::Json value) {
+  {
+    const std::lock_guard lock(droppedMutex_);
+    droppedValues_.push_back(std::move(value));
   }
   droppedChanged_.notify_one();
 }

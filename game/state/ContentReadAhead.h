@@ -1,17 +1,18 @@
 #pragma once
 // ContentReadAhead: the documents of the content files that LoadContent reads (and, for the scene's
-// assembly, its sprite names and the document of its layout), read on two workers in the order the loader
-// takes them while the loader builds the tables of those before (or while the caller still does something
-// else). Each is taken once, when the
-// loader comes to it; a file that cannot be read fails then, with the fault that reading it there gives, so
-// the first fault in the loader's order is still the one reported. The workers stop before their next file
-// once the read-ahead goes. A document the loader is done with may be given back, to be freed on the first
-// worker (idle once it has read items.json) instead of on the loader's thread.
+// assembly, its sprite names and the documents of its looks and its layout), read on two workers in the order
+// the loader takes them while the loader builds the tables of those before (or while the caller still does
+// something else). Each is taken once, when the loader comes to it; a file that cannot be read fails then,
+// with the fault that reading it there gives, so the first fault in the loader's order is still the one
+// reported. The workers stop before their next file once the read-ahead goes. A document the loader is done
+// with may be given back, to be freed on the first worker (idle once it has read items.json) instead of on
+// the loader's thread.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <future>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
@@ -36,8 +37,9 @@ class ContentReadAhead {
   void ReadNow(const std::string& file);
   // The sprite names as LoadSpriteNames gives them, or its fault; read now unless a worker has begun.
   std::set<std::string> TakeSpriteNames();
-  // Frees doc on a worker (or, once the read-ahead goes, as it goes).
+  // Frees doc (or a value taken out of one) on a worker (or, once the read-ahead goes, as it goes).
   void Drop(engine::JsonDocument doc);
+  void Drop(engine::Json value);
 
  private:
   // Whether file i is still to be read, marking it read by the caller.
@@ -54,6 +56,7 @@ class ContentReadAhead {
   std::mutex droppedMutex_;
   std::condition_variable_any droppedChanged_;
   std::vector<engine::JsonDocument> dropped_;
+  std::vector<engine::Json> droppedValues_;
   // Last, so that the workers stop before what they use goes.
   std::vector<std::jthread> workers_;
 };

@@ -5,7 +5,10 @@
 namespace brew {
 
 OrderedMap<std::string, EffectLook> LoadEffectLooks(const std::string& folder, SpriteNames sprites) {
-  const ContentFile f(folder, "effects.json", std::move(sprites));
+  return LoadEffectLooks(ContentFile(folder, "effects.json", std::move(sprites)));
+}
+
+OrderedMap<std::string, EffectLook> LoadEffectLooks(const ContentFile& f) {
   OrderedMap<std::string, EffectLook> out;
   for (const auto& [name, value] : f.Object(f.root, "").items()) {
     const std::string path = ContentFile::Child("", name);

@@ -11,6 +11,8 @@
 
 namespace brew {
 
+class ContentFile;
+
 struct EffectLook {
   std::string sprite;          // the effect's own picture ("" draws none)
   engine::Vector2 size{1, 1};  // of that picture, world units
@@ -25,5 +27,7 @@ struct EffectLook {
 // Sprite names are checked against sprites when given, else against folder/sprites.json.
 OrderedMap<std::string, EffectLook> LoadEffectLooks(
     const std::string& folder, std::shared_ptr<const std::set<std::string>> sprites = nullptr);
+// The same from effects.json read already.
+OrderedMap<std::string, EffectLook> LoadEffectLooks(const ContentFile& file);
 
 }  // namespace brew

@@ -154,7 +154,10 @@ const ItemLook& ItemLooks::For(const ItemData& item) const {
 }
 
 ItemLooks LoadItemLooks(const std::string& folder, SpriteNames sprites) {
-  const ContentFile f(folder, "item_looks.json", std::move(sprites));
+  return LoadItemLooks(ContentFile(folder, "item_looks.json", std::move(sprites)));
+}
+
+ItemLooks LoadItemLooks(const ContentFile& f) {
   f.Keys(f.root, "", {"looks", "prefixes", "types", "default"});
   ItemLooks out;
   for (const char* key : {"looks", "default"})

@@ -15,6 +15,8 @@
 
 namespace brew {
 
+class ContentFile;
+
 struct ItemLight {
   engine::Color color;
   float intensity = 1;
@@ -73,6 +75,8 @@ bool NameHasPrefix(const std::string& name, const std::string& prefix);
 // Sprite names are checked against sprites when given, else against folder/sprites.json.
 ItemLooks LoadItemLooks(const std::string& folder,
                         std::shared_ptr<const std::set<std::string>> sprites = nullptr);
+// The same from item_looks.json read already.
+ItemLooks LoadItemLooks(const ContentFile& file);
 
 // Registers with engine::Resources one template per distinct `obj` name of the items (the first item
 // naming it gives its picture). Items without `obj` get none. Goods (products and ingredients) carry

@@ -132,4 +132,21 @@ TEST(JsonDocument, ParsesTextAndFilesAndNamesThemInFaults) {
   EXPECT_EQ(FaultOf([&] { (void)JsonDocument::FromFile(file.string()); }), file.string() + ": cannot open");
 }
 
+// A member taken out keeps its value and leaves the others in their order; anything else gives null.
+TEST(JsonDocument, TakeMemberMovesOneMemberOutOfTheRoot) {
+  JsonDocument doc = JsonDocument::FromText(R"({"a": [1, {"b": "x"}], "c": 2, "d": {}})", "t.json");
+  EXPECT_EQ(doc.TakeMember("a"), engine::Json::parse(R"([1, {"b": "x"}])"));
+  EXPECT_EQ(doc.root().dump(), R"({"c":2,"d":{}})");
+  EXPECT_TRUE(doc.TakeMember("a").is_null());  // taken once
+  EXPECT_TRUE(doc.TakeMember("").is_null());
+  EXPECT_EQ(doc.TakeMember("d"), engine::Json::object());
+  EXPECT_EQ(doc.root().dump(), R"({"c":2})");
+  for (const char* text : {"[1, 2]", "3", "\"a\""}) {
+    SCOPED_TRACE(text);
+    JsonDocument other = JsonDocument::FromText(text, "t.json");
+    EXPECT_TRUE(other.TakeMember("a").is_null());
+    EXPECT_EQ(other.root(), engine::Json::parse(text));
+  }
+}
+
 }  // namespace

@@ -397,4 +397,75 @@ TEST_F(PlayerPrefsTest, AFailingWriteIsLoggedOnceAndTheValuesWaitForTheNextWrite
   EXPECT_EQ(log.lines.size(), 2u);
 }
 
+// --- Batches ----------------------------------------------------------------------------------------
+
+// Inside a batch the file is untouched; the last batch to close writes every change in one new file.
+TEST_F(PlayerPrefsTest, ABatchWritesItsChangesOnceWhenTheLastOneCloses) {
+  PlayerPrefs::SetString("Lang", "FR");
+  const FileStamp before = Stamp(File());
+  {
+    const PlayerPrefs::Batch outer;
+    PlayerPrefs::SetFloat("BGMVolume", -1.0f);
+    {
+      const PlayerPrefs::Batch inner;
+      PlayerPrefs::SetFloat("SFXVolume", -1.0f);
+      PlayerPrefs::DeleteKey("Lang");
+    }
+    PlayerPrefs::SetInt("rate", 0);
+    EXPECT_TRUE(Stamp(File()) == before);
+    EXPECT_EQ(PlayerPrefs::GetInt("rate", -5), 0);  // memory has them all the while
+  }
+  const auto json = nlohmann::json::parse(ReadBytes(File()));
+  EXPECT_EQ(json, nlohmann::json::parse(R"({"BGMVolume": -1.0, "SFXVolume": -1.0, "rate": 0})"));
+  // A batch with no change, or whose changes set what is there, writes nothing.
+  const FileStamp written = Stamp(File());
+  {
+    const PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("rate", 0);
+    PlayerPrefs::DeleteKey("never there");
+  }
+  EXPECT_TRUE(Stamp(File()) == written);
+}
+
+// Save and Flush inside a batch still write at once; what changes after them waits for the close.
+TEST_F(PlayerPrefsTest, SaveAndFlushInsideABatchWriteAtOnce) {
+  const std::function<void()> writes[] = {[] { PlayerPrefs::Save(); }, [] { PlayerPrefs::Flush(); }};
+  for (const auto& write : writes) {
+    PlayerPrefs::DeleteAll();
+    PlayerPrefs::SetInt("rate", 1);
+    const PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("rate", 2);
+    write();
+    EXPECT_EQ(nlohmann::json::parse(ReadBytes(File()))["rate"], 2);
+    PlayerPrefs::SetInt("rate", 3);
+    EXPECT_EQ(nlohmann::json::parse(ReadBytes(File()))["rate"], 2);
+  }
+  EXPECT_EQ(nlohmann::json::parse(ReadBytes(File()))["rate"], 3);
+}
+
+// A batch's write that fails is said once, and the values wait for the next write as any change's do.
+TEST_F(PlayerPrefsTest, ABatchsFailingWriteIsLoggedOnce) {
+  ASSERT_FALSE(PlayerPrefs::HasKey("rate"));
+  storage_test::fs::create_directories(File() / "blocker");
+  engine::LogCapture log;
+  {
+    const PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("rate", 1);
+    PlayerPrefs::SetString("Lang", "EN");
+    EXPECT_TRUE(log.lines.empty());
+  }
+  ASSERT_EQ(log.lines.size(), 1u);
+  EXPECT_NE(log.lines[0].find(File().string()), std::string::npos) << log.lines[0];
+  {
+    const PlayerPrefs::Batch batch;
+    PlayerPrefs::SetInt("rate", 2);
+  }
+  EXPECT_EQ(log.lines.size(), 1u);
+  storage_test::fs::remove_all(File());
+  PlayerPrefs::Flush();
+  const auto json = nlohmann::json::parse(ReadBytes(File()));
+  EXPECT_EQ(json["rate"], 2);
+  EXPECT_EQ(json["Lang"], "EN");
+}
+
 }  // namespace

@@ -324,6 +324,8 @@ TEST_F(LayoutFaultTest, TheFirstFaultyFileInTheScenesOrderIsNamed) {
       {{"items.json", "sounds.json", "effects.json", "layout.json"}, "content/items.json: not valid JSON"},
       {{"sounds.json", "effects.json"}, "content/sounds.json: not valid JSON"},
       {{"layout.json", "customer.json", "item_looks.json"}, "content/item_looks.json: not valid JSON"},
+      {{"customer.json", "layout.json", "effects.json"}, "content/effects.json: not valid JSON"},
+      {{"layout.json", "customer.json"}, "content/customer.json: not valid JSON"},
       {{"layout.json"}, "content/layout.json: not valid JSON"},
   };
   for (const auto& [broken, named] : cases) {
