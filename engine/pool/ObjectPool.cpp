@@ -125,12 +125,17 @@ bool ObjectPool::Despawn(GameObject* object) {
   PruneNowAndThen();
   auto it = std::find_if(active_.begin(), active_.end(), [&](const Entry& e) { return e.object == object; });
   if (it == active_.end()) return false;
+  // The order of the objects in use means nothing: the last one fills the gap.
+  const auto drop = [this](std::vector<Entry>::iterator at) {
+    if (at + 1 != active_.end()) *at = std::move(active_.back());
+    active_.pop_back();
+  };
   if (Gone(it->object)) {  // going already: no longer the pool's to take back
-    active_.erase(it);
+    drop(it);
     return false;
   }
   Entry entry = std::move(*it);
-  active_.erase(it);
+  drop(it);
   SendSpawn(object, false);
   if (!entry.object || object->pendingDestroy()) return true;  // a hook destroyed it
   // Nothing that was bound to this use may reach the next one.
