@@ -1,11 +1,12 @@
 #include "engine/pool/ObjectPool.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/pool/Poolable.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -56,11 +57,28 @@ void ObjectPool::Restore(const std::vector<Made>& made) {
   }
 }
 
-void ObjectPool::SendSpawn(GameObject* top, bool spawned) {
+bool ObjectPool::IsHook(const Component& c) const {
+  // Whether a component is Poolable depends on its type alone: the answer is kept per type, so that
+  // the cast is paid once per type rather than once per component and use.
+  const std::type_info* type = &typeid(c);
+  for (const auto& [known, hook] : hookTypes_)
+    if (known == type) return hook;
+  const bool hook = dynamic_cast<const Poolable*>(&c) != nullptr;
+  hookTypes_.emplace_back(type, hook);
+  return hook;
+}
+
+void ObjectPool::CollectHooks(const GameObject* g, std::vector<Ref<Component>>& hooks) const {
+  // The object's own components, then its children's, as GetComponentsInChildren lists them.
+  for (const auto& c : g->components())
+    if (IsHook(*c)) hooks.emplace_back(c.get());
+  for (const Transform* child : g->transform()->children()) CollectHooks(child->gameObject(), hooks);
+}
+
+void ObjectPool::SendSpawn(GameObject* top, bool spawned) const {
   // Handles: a hook may destroy what comes after it.
   std::vector<Ref<Component>> hooks;
-  for (Component* c : top->GetComponentsInChildren<Component>(true))
-    if (dynamic_cast<Poolable*>(c) != nullptr) hooks.emplace_back(c);
+  CollectHooks(top, hooks);
   for (const auto& ref : hooks) {
     Component* c = ref.get();
     if (c == nullptr) continue;
@@ -70,6 +88,14 @@ void ObjectPool::SendSpawn(GameObject* top, bool spawned) {
     else
       hook->OnDespawn();
   }
+}
+
+void ObjectPool::ForgetAll(GameObject* g) {
+  g->ForgetCallbacks();
+  for (const auto& c : g->components()) c->ForgetCallbacks();
+  // Frees them now (no callback runs); forgotten, they could not run anyway.
+  TweenManager::Instance().Kill(*g, false);
+  for (Transform* child : g->transform()->children()) ForgetAll(child->gameObject());
 }
 
 GameObject* ObjectPool::Spawn(Transform* parent) {
@@ -99,20 +125,21 @@ bool ObjectPool::Despawn(GameObject* object) {
   PruneNowAndThen();
   auto it = std::find_if(active_.begin(), active_.end(), [&](const Entry& e) { return e.object == object; });
   if (it == active_.end()) return false;
+  // The order of the objects in use means nothing: the last one fills the gap.
+  const auto drop = [this](std::vector<Entry>::iterator at) {
+    if (at + 1 != active_.end()) *at = std::move(active_.back());
+    active_.pop_back();
+  };
   if (Gone(it->object)) {  // going already: no longer the pool's to take back
-    active_.erase(it);
+    drop(it);
     return false;
   }
   Entry entry = std::move(*it);
-  active_.erase(it);
+  drop(it);
   SendSpawn(object, false);
   if (!entry.object || object->pendingDestroy()) return true;  // a hook destroyed it
   // Nothing that was bound to this use may reach the next one.
-  for (GameObject* g : object->Subtree()) {
-    g->ForgetCallbacks();
-    for (const auto& c : g->components()) c->ForgetCallbacks();
-    Tweens::Kill(g);  // frees them now; forgotten, they could not run anyway
-  }
+  ForgetAll(object);
   object->SetActive(false);
   object->transform()->SetParent(transform(), false);
   inactive_.push_back(std::move(entry));

@@ -10,6 +10,8 @@
 // Despawn deactivates an object and keeps it under the holder for the next Spawn.
 #include <optional>
 #include <string>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,13 +57,19 @@ class ObjectPool : public Component {
   void PruneNowAndThen() const;
   static std::vector<Made> Record(GameObject* top);
   static void Restore(const std::vector<Made>& made);
-  static void SendSpawn(GameObject* top, bool spawned);
+  void SendSpawn(GameObject* top, bool spawned) const;
+  // Drops every callback bound to g, its components and everything below.
+  static void ForgetAll(GameObject* g);
+  [[nodiscard]] bool IsHook(const Component& c) const;
+  void CollectHooks(const GameObject* g, std::vector<Ref<Component>>& hooks) const;
 
   std::optional<Template> source_;
   std::string templateName_;
   mutable std::vector<Entry> active_;
   mutable std::vector<Entry> inactive_;  // last returned at the back
   mutable std::size_t pruned_ = 0;       // entries left by the last sweep
+  // Component types met so far, and whether each is Poolable.
+  mutable std::vector<std::pair<const std::type_info*, bool>> hookTypes_;
 };
 
 }  // namespace engine

@@ -27,9 +27,10 @@ struct SequenceState {
   void MemberDone() {
     if (--pending > 0 || ended) return;
     ended = true;
-    auto callback = std::move(onComplete);
+    // Called where it is stored: an ended sequence takes no new callback, and the finishing member
+    // keeps this state alive while it runs.
+    if (onComplete && owner.Lives()) onComplete();
     onComplete = nullptr;
-    if (callback && owner.Lives()) callback();
   }
 };
 

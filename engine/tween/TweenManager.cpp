@@ -163,14 +163,13 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
     if (Stopped(c)) return;
   }
   Retire(c);
-  std::function<void()> callback;
-  if (c.onComplete) {
-    callback = std::move(c.onComplete);
-    c.onComplete = nullptr;
-  }
+  // Called where it is stored: once retired, the tween takes no new callback, and whoever runs this
+  // keeps its state alive (the ticking list, or the killer's own reference), so the callback cannot
+  // go away while it runs. It is dropped afterwards, as the tween ends.
   const std::shared_ptr<detail::SequenceState> sequence = std::move(c.sequence);
-  if (callback) callback();
+  if (c.onComplete) c.onComplete();
   if (sequence) detail::MemberDone(*sequence);
+  c.onComplete = nullptr;
 }
 
 void TweenManager::Kill(TweenCore& core, bool complete) {
@@ -185,7 +184,8 @@ void TweenManager::Kill(TweenCore& core, bool complete) {
     Retire(core);
 }
 
-std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owner) const {
+std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owner,
+                                                              const GameObject* object) const {
   std::vector<std::shared_ptr<TweenCore>> out;
   if (owner == nullptr || byOwner_.empty()) return out;
   auto add = [&](const Object* o) {
@@ -196,21 +196,30 @@ std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owne
   };
   // The owner itself and, for a GameObject, each of its components.
   add(owner);
-  if (const auto* object = dynamic_cast<const GameObject*>(owner))
+  if (object != nullptr)
     for (const auto& c : object->components()) add(c.get());
-  std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
+  if (out.size() > 1)
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a->order < b->order; });
   return out;
 }
 
-int TweenManager::Kill(const Object* owner, bool complete) {
+int TweenManager::KillEach(const std::vector<std::shared_ptr<TweenCore>>& alive, bool complete) {
   // Copies: completion callbacks may make or drop tweens while we go.
   int killed = 0;
-  for (const auto& c : AliveOf(owner)) {
+  for (const auto& c : alive) {
     if (!c->alive) continue;
     Kill(*c, complete);
     ++killed;
   }
   return killed;
+}
+
+int TweenManager::Kill(const Object* owner, bool complete) {
+  return KillEach(AliveOf(owner, dynamic_cast<const GameObject*>(owner)), complete);
+}
+
+int TweenManager::Kill(const GameObject& object, bool complete) {
+  return KillEach(AliveOf(&object, &object), complete);
 }
 
 bool TweenManager::IsTweening(const Object* owner) const {

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class GameObject;
+
 namespace detail {
 struct TweenCore;
 }
@@ -30,6 +32,8 @@ class TweenManager final : public FrameService {
   void Kill(detail::TweenCore& core, bool complete);
   // Kills the tweens of owner and, for a GameObject, of its components, in creation order.
   int Kill(const Object* owner, bool complete);
+  // The same for an owner known to be a GameObject.
+  int Kill(const GameObject& object, bool complete);
   [[nodiscard]] bool IsTweening(const Object* owner) const;
   int KillAll();
   // Tweens and delayed calls still running.
@@ -47,7 +51,11 @@ class TweenManager final : public FrameService {
   void Retire(detail::TweenCore& core);
   // Ended, or its owner gone (then it is retired): its next value or callback must not run.
   bool Stopped(detail::TweenCore& core);
-  [[nodiscard]] std::vector<std::shared_ptr<detail::TweenCore>> AliveOf(const Object* owner) const;
+  // The running tweens of owner and, when it is the GameObject object, of its components, in creation
+  // order.
+  [[nodiscard]] std::vector<std::shared_ptr<detail::TweenCore>> AliveOf(const Object* owner,
+                                                                        const GameObject* object) const;
+  int KillEach(const std::vector<std::shared_ptr<detail::TweenCore>>& alive, bool complete);
 
   std::vector<std::shared_ptr<detail::TweenCore>> tweens_;  // ticking, in creation order
   std::vector<std::shared_ptr<detail::TweenCore>> added_;   // made since the last tick began

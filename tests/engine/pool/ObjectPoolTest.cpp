@@ -173,6 +173,53 @@ TEST_F(ObjectPoolTest, AReusedObjectComesBackAsTheFreshCopyWas) {
   EXPECT_EQ(flight->calls, (std::vector<std::string>{"spawn on", "despawn on", "spawn on"}));
 }
 
+// Hooks that write to one shared log, to show the order the pool reaches them in.
+std::vector<std::string>* hookLog = nullptr;
+
+class Sparkle : public engine::Component, public engine::Poolable {
+ public:
+  std::string tag;
+  void OnSpawn() override { hookLog->push_back("spawn " + tag); }
+  void OnDespawn() override { hookLog->push_back("despawn " + tag); }
+};
+
+class Chime : public engine::Component, public engine::Poolable {
+ public:
+  std::string tag;
+  void OnSpawn() override { hookLog->push_back("spawn " + tag); }
+  void OnDespawn() override { hookLog->push_back("despawn " + tag); }
+};
+
+TEST_F(ObjectPoolTest, HooksAreReachedOnEveryLevelInTreeOrderThoseAddedLaterIncluded) {
+  std::vector<std::string> log;
+  hookLog = &log;
+  GameObject* coin = pool->Spawn(counter);
+  engine::Transform* shine = coin->transform()->Find("shine");
+  engine::Transform* glow = coin->transform()->Find("shine/glow");
+  // Types the pool has already met on other components and types it meets only now, mixed with
+  // components that take no hooks, on the top object, a child and a grandchild.
+  coin->AddComponent<Chime>()->tag = "coin chime";
+  glow->gameObject()->AddComponent<Sparkle>()->tag = "glow sparkle";
+  shine->gameObject()->AddComponent<Counter>();
+  shine->gameObject()->AddComponent<Sparkle>()->tag = "shine sparkle";
+  coin->AddComponent<Sparkle>()->tag = "coin sparkle";
+  // A tween deep in the tree, owned by a component there, goes with the return.
+  engine::MoveX(glow, 3, 1);
+  ASSERT_TRUE(pool->Despawn(coin));
+  EXPECT_EQ(engine::TweenManager::Instance().ActiveCount(), 0U);
+  ASSERT_EQ(pool->Spawn(counter), coin);
+  // Another copy of the template has none of the hooks added to the first.
+  GameObject* other = pool->Spawn(counter);
+  ASSERT_NE(other, coin);
+  hookLog = nullptr;
+  const std::vector<std::string> expected{
+      "despawn coin chime", "despawn coin sparkle", "despawn shine sparkle", "despawn glow sparkle",
+      "spawn coin chime",   "spawn coin sparkle",   "spawn shine sparkle",   "spawn glow sparkle"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(shine->gameObject()->GetComponent<Flight>()->calls,
+            (std::vector<std::string>{"spawn on", "despawn on", "spawn on"}));
+}
+
 TEST_F(ObjectPoolTest, TheLastReturnedObjectIsReusedFirst) {
   std::vector<GameObject*> coins;
   for (int i = 0; i < 3; ++i) coins.push_back(pool->Spawn(counter));
