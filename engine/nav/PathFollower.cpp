@@ -10,9 +10,10 @@
 namespace engine {
 
 void PathFollower::SearchPath() {
-  NavPath found = Pathfinding::active().FindPath(transform()->position(), destination);
-  path_ = std::move(found.points);
-  complete_ = found.complete;
+  // Into the spare path, whose storage then keeps the last walk's for the next search.
+  Pathfinding::active().FindPath(transform()->position(), destination, spare_);
+  path_.swap(spare_.points);
+  complete_ = spare_.complete;
   // The first point is the start position itself.
   next_ = path_.size() > 1 ? 1 : path_.size();
   walking_ = true;

@@ -15,6 +15,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/nav/WalkGrid.h"
 
 namespace engine {
 
@@ -53,6 +54,7 @@ class PathFollower : public Component {
 
  private:
   std::vector<Vector3> path_;
+  NavPath spare_;  // the search's result before it becomes path_
   std::size_t next_ = 0;
   Vector3 velocity_;
   bool walking_ = false;

@@ -26,29 +26,30 @@ void CollectBoxes(const Scene& scene, std::vector<Rect>& out) {
       if (box->enabled() && !box->pendingDestroy()) out.push_back(box->WorldRect());
 }
 
-// Drops points that repeat the previous one and points in the middle of a straight run.
+// Drops points that repeat the previous one and points in the middle of a straight run. In place: the
+// points kept so far are a prefix no longer than the points read.
 void Simplify(std::vector<Vector3>& pts) {
-  std::vector<Vector3> out;
-  out.reserve(pts.size());
-  for (const Vector3& p : pts) {
-    if (!out.empty() && std::fabs(out.back().x - p.x) < 1e-6F && std::fabs(out.back().y - p.y) < 1e-6F)
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const Vector3 p = pts[i];
+    if (kept > 0 && std::fabs(pts[kept - 1].x - p.x) < 1e-6F && std::fabs(pts[kept - 1].y - p.y) < 1e-6F)
       continue;
-    if (out.size() >= 2) {
-      const Vector3 a = out[out.size() - 2];
-      const Vector3 b = out.back();
+    if (kept >= 2) {
+      const Vector3 a = pts[kept - 2];
+      const Vector3 b = pts[kept - 1];
       const float ux = b.x - a.x, uy = b.y - a.y, vx = p.x - b.x, vy = p.y - b.y;
       const float cross = ux * vy - uy * vx;
       const float dot = ux * vx + uy * vy;
       const float scale = std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
       if (dot > 0 && std::fabs(cross) <= 1e-5F * scale)
-        out.back() = p;
+        pts[kept - 1] = p;
       else
-        out.push_back(p);
+        pts[kept++] = p;
     } else {
-      out.push_back(p);
+      pts[kept++] = p;
     }
   }
-  pts = std::move(out);
+  pts.resize(kept);
 }
 
 }  // namespace
@@ -475,14 +476,22 @@ bool WalkGrid::FindNodePath(int sx, int sy, int gx, int gy, std::vector<int>& no
 }
 
 NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
+  NavPath path;
+  FindPath(from, to, path);
+  return path;
+}
+
+void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
   from.z = 0;
   to.z = 0;
-  NavPath path;
+  path.points.clear();
+  path.complete = path.endsAtDestination = false;
   if (empty()) {
-    path.points = {from, to};
+    path.points.push_back(from);
+    path.points.push_back(to);
     Simplify(path.points);
     path.complete = path.endsAtDestination = true;
-    return path;
+    return;
   }
   int gx = 0, gy = 0;
   NodeAt(to.xy(), gx, gy);
@@ -506,7 +515,7 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   const int region = region_[static_cast<std::size_t>(start)];
   const bool reachable = region_[static_cast<std::size_t>(goal)] == region;
   if (!reachable) goal = NearestInRegion(region, to.xy());
-  std::vector<int> nodes;
+  std::vector<int>& nodes = nodes_;
   path.complete = Search(start, goal, nodes) && reachable;
   path.endsAtDestination = path.complete && !goalMoved;
 
@@ -523,21 +532,22 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   Simplify(pts);
   // From an unwalkable start the first leg goes to the nearest walkable node as it is.
   Shorten(pts, startMoved ? 1 : 0);
-  return path;
 }
 
 void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) const {
   if (pts.size() <= first + 2) return;
-  std::vector<Vector3> out(pts.begin(), pts.begin() + static_cast<std::ptrdiff_t>(first) + 1);
+  // In place: the points kept are a prefix that never passes the anchor, so the points still to be
+  // read (from the anchor on) are the original ones.
+  std::size_t kept = first + 1;
   std::size_t anchor = first;
   while (anchor + 1 < pts.size()) {
     // Walk forward while the straight line from the anchor stays clear.
     std::size_t reach = anchor + 1;
     while (reach + 1 < pts.size() && LineClear(pts[anchor].xy(), pts[reach + 1].xy())) ++reach;
-    out.push_back(pts[reach]);
+    pts[kept++] = pts[reach];
     anchor = reach;
   }
-  pts = std::move(out);
+  pts.resize(kept);
 }
 
 }  // namespace engine

@@ -68,6 +68,8 @@ class WalkGrid {
   // on one by the nearest node from which that goal can be reached (the walker enters the goal's region).
   // An empty grid gives the straight line {from, to}.
   NavPath FindPath(Vector3 from, Vector3 to);
+  // The same into `path`, whose point list keeps its storage for the next search.
+  void FindPath(Vector3 from, Vector3 to, NavPath& path);
   // The A* search FindPath shortens: node indices (y * width + x) from node (sx, sy) to node (gx, gy),
   // each a step to one of the 8 neighbours. Both nodes must be walkable (std::out_of_range otherwise).
   // False when the goal cannot be reached; the nodes then lead to the node nearest to it among those
@@ -109,6 +111,7 @@ class WalkGrid {
   void FindRunEnds();
   std::vector<NodeState> state_;     // by padded index
   std::vector<std::uint64_t> open_;  // (f << 32) | padded index, a min-heap
+  std::vector<int> nodes_;           // FindPath's node path
   std::uint32_t searchStamp_ = 0;
 };
 

@@ -244,6 +244,38 @@ TEST(WalkGridSearch, RepeatedSearchesGiveTheSamePath) {
   EXPECT_EQ(copy.FindPath({0.2F, 0.2F, 0}, {9.7F, 9.1F, 0}).points, first.points);
 }
 
+TEST(WalkGridSearch, ASearchIntoAPathThatHoldsAnEarlierAnswerGivesAFreshAnswer) {
+  // Each case is searched into the path the case before left, and compared with a search on a grid of its
+  // own: the old points and flags must all go, whether the new path is longer, shorter or incomplete.
+  const std::vector<Rect> ring{{3, 3, 4, 1}, {3, 6, 4, 1}, {3, 4, 1, 2}, {6, 4, 1, 2}};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, ring);
+  WalkGrid empty;
+  struct Case {
+    bool onEmpty;
+    Vector3 from, to;
+  };
+  const Case cases[] = {
+      {false, {0.5F, 0.5F, 0}, {9.5F, 9.5F, 0}},  // long, complete
+      {false, {5, 5, 0}, {5.1F, 5.2F, 0}},        // inside the ring, one node
+      {false, {0.5F, 5, 0}, {5, 5, 0}},           // into the ring: incomplete
+      {false, {3.5F, 3.5F, 0}, {8, 8, 0}},        // from inside an obstacle
+      {true, {0, 0, 0}, {3, 4, 0}},               // no grid: the straight line
+      {false, {8, 1, 0}, {3.5F, 4.5F, 0}},        // to inside an obstacle
+      {false, {2, 2, 0}, {2, 2, 0}},              // where it stands
+  };
+  NavPath reused;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from.x << "," << c.from.y << " to " << c.to.x << ","
+                                    << c.to.y);
+    WalkGrid fresh = Open({0, 0, 10, 10}, 0.5F, ring);
+    const NavPath expected = c.onEmpty ? WalkGrid{}.FindPath(c.from, c.to) : fresh.FindPath(c.from, c.to);
+    (c.onEmpty ? empty : grid).FindPath(c.from, c.to, reused);
+    EXPECT_EQ(reused.points, expected.points);
+    EXPECT_EQ(reused.complete, expected.complete);
+    EXPECT_EQ(reused.endsAtDestination, expected.endsAtDestination);
+  }
+}
+
 TEST(WalkGridSearch, PathGoesThroughTheCorridorBetweenTwoRooms) {
   WalkGrid grid;
   grid.nodeSize = 0.5F;
