@@ -74,6 +74,17 @@ class Reader {
     }
   }
 
+  // After a member or an element: takes the ',' that another follows (more stays true) or the closing
+  // bracket (more turns false); false for anything else.
+  bool Separator(char close, bool& more) {
+    SkipSpace();
+    if (AtEnd()) return false;
+    more = Peek() == ',';
+    if (!more && Peek() != close) return false;
+    ++i_;
+    return true;
+  }
+
   bool Literal(std::string_view word) {
     if (s_.substr(i_, word.size()) != word) return false;
     i_ += word.size();
@@ -121,7 +132,7 @@ class Reader {
     }
     std::vector<Member>& members = Scratch(objectScratch_, depth);
     members.clear();
-    for (;;) {
+    for (bool more = true; more;) {
       SkipSpace();
       if (AtEnd() || Peek() != '"') return false;
       Member& m = members.emplace_back();
@@ -132,15 +143,7 @@ class Reader {
       ++i_;
       SkipSpace();
       if (!Value(m.value, depth)) return false;
-      SkipSpace();
-      if (AtEnd()) return false;
-      if (Peek() == ',') {
-        ++i_;
-        continue;
-      }
-      if (Peek() != '}') return false;
-      ++i_;
-      break;
+      if (!Separator('}', more)) return false;
     }
     out = Json::object();
     Place(out.get_ref<Json::object_t&>(), members);
@@ -208,18 +211,10 @@ class Reader {
     }
     std::vector<Json>& elements = Scratch(arrayScratch_, depth);
     elements.clear();
-    for (;;) {
+    for (bool more = true; more;) {
       SkipSpace();
       if (!Value(elements.emplace_back(), depth)) return false;
-      SkipSpace();
-      if (AtEnd()) return false;
-      if (Peek() == ',') {
-        ++i_;
-        continue;
-      }
-      if (Peek() != ']') return false;
-      ++i_;
-      break;
+      if (!Separator(']', more)) return false;
     }
     out = Json::array();
     auto& list = out.get_ref<Json::array_t&>();
@@ -239,7 +234,7 @@ class Reader {
       ++i_;
       return true;
     }
-    for (;;) {
+    for (bool more = true; more;) {
       SkipSpace();
       if (AtEnd() || Peek() != '"') return false;
       key_.clear();
@@ -249,16 +244,9 @@ class Reader {
       ++i_;
       SkipSpace();
       if (!member(key_)) return false;
-      SkipSpace();
-      if (AtEnd()) return false;
-      if (Peek() == ',') {
-        ++i_;
-        continue;
-      }
-      if (Peek() != '}') return false;
-      ++i_;
-      return true;
+      if (!Separator('}', more)) return false;
     }
+    return true;
   }
 
   // The keys of the object at depth 2 whose members are all objects.
@@ -285,19 +273,12 @@ class Reader {
           ++i_;
           return true;
         }
-        for (;;) {
+        for (bool more = true; more;) {
           SkipSpace();
           if (!Pass(depth + 1)) return false;
-          SkipSpace();
-          if (AtEnd()) return false;
-          if (Peek() == ',') {
-            ++i_;
-            continue;
-          }
-          if (Peek() != ']') return false;
-          ++i_;
-          return true;
+          if (!Separator(']', more)) return false;
         }
+        return true;
       }
       case '"':
         return Scan(nullptr);
