@@ -45,15 +45,19 @@ class KeepShopBusy : public engine::Component {
     PeopleManager* people = gm != nullptr ? gm->peopleManager.get() : nullptr;
     if (shop == nullptr || people == nullptr) return;
     while (shop->HasFreeTable()) shop->AddItemToFreeTable("potion_red_1");
-    while (people->numCustomer < customers && people->AttractCustomer()) ++tally->arrivals;
+    // AttractCustomer's answer says whether names are left, not whether one came: Count finds the
+    // arrivals as the customers it has not seen before.
+    for (bool namesLeft = true; namesLeft && people->numCustomer < customers;)
+      namesLeft = people->AttractCustomer();
     Count(*people);
   }
 
  private:
-  // Each customer is counted once when it has paid; the ones that left are forgotten. The pool's own
-  // list is read, so that the count costs the measured frame next to nothing: the customers as the last
-  // frame saw them, in the list's order (the pool appends and removes, never reorders), each with whether
-  // it had paid then, so that one pass finds who paid since.
+  // Each customer is counted once when it first shows (an arrival) and once when it has paid; the ones
+  // that left are forgotten. The pool's own list is read, so that the count costs the measured frame next
+  // to nothing: the customers as the last frame saw them, in the list's order (the pool appends and
+  // removes, never reorders), each with whether it had paid then, so that one pass finds who came and who
+  // paid since.
   void Count(const PeopleManager& people) {
     ++tally->frames;
     next_.clear();
@@ -69,6 +73,8 @@ class KeepShopBusy : public engine::Component {
       if (at < seen_.size()) {
         if (paid && !seen_[at].paid) ++tally->payments;
         from = at + 1;
+      } else {
+        ++tally->arrivals;
       }
       next_.push_back({c, paid});
     }
