@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8 both ways: a code point appended to a text, and the code point read at a byte offset.
+// UTF-8 both ways: a code point appended to a text, the code point read at a byte offset, and the
+// length of a well-formed sequence.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -52,6 +53,37 @@ inline char32_t NextCodePoint(std::string_view text, std::size_t& i) {
     cp = (cp << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
   }
   return cp;
+}
+
+// The length of the well-formed UTF-8 sequence at text[i] (1 to 4), or 0 when the bytes there are not
+// one: a stray or missing continuation byte, an overlong form, a surrogate or a code point past U+10FFFF.
+inline std::size_t Utf8SequenceLength(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) {
+    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0U;
+  };
+  const auto within = [](unsigned char b, unsigned char lo, unsigned char hi) { return b >= lo && b <= hi; };
+  const unsigned char b0 = byte(0);
+  if (b0 < 0x80) return 1;
+  if (within(b0, 0xC2, 0xDF)) return within(byte(1), 0x80, 0xBF) ? 2 : 0;
+  // The second byte's range depends on the first; the rest are plain continuation bytes.
+  unsigned char lo = 0x80;
+  unsigned char hi = 0xBF;
+  std::size_t length = 0;
+  if (within(b0, 0xE0, 0xEF)) {
+    length = 3;
+    if (b0 == 0xE0) lo = 0xA0;
+    if (b0 == 0xED) hi = 0x9F;
+  } else if (within(b0, 0xF0, 0xF4)) {
+    length = 4;
+    if (b0 == 0xF0) lo = 0x90;
+    if (b0 == 0xF4) hi = 0x8F;
+  } else {
+    return 0;
+  }
+  if (!within(byte(1), lo, hi)) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if (!within(byte(k), 0x80, 0xBF)) return 0;
+  return length;
 }
 
 }  // namespace engine

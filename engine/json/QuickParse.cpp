@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/json/JsonEscape.h"
 
 namespace engine {
@@ -293,27 +294,6 @@ class Reader {
     }
   }
 
-  // The length of the well-formed UTF-8 sequence that starts at s_[at] with a byte of 0x80 or more,
-  // or 0.
-  [[nodiscard]] std::size_t Utf8Length(std::size_t at) const {
-    const auto byte = [&](std::size_t k) -> unsigned {
-      return at + k < s_.size() ? static_cast<unsigned char>(s_[at + k]) : 0U;
-    };
-    const auto tail = [&](std::size_t k, unsigned lo = 0x80, unsigned hi = 0xBF) {
-      const unsigned b = byte(k);
-      return b >= lo && b <= hi;
-    };
-    const unsigned b0 = byte(0);
-    if (b0 >= 0xC2 && b0 <= 0xDF) return tail(1) ? 2 : 0;
-    if (b0 == 0xE0) return tail(1, 0xA0, 0xBF) && tail(2) ? 3 : 0;
-    if ((b0 >= 0xE1 && b0 <= 0xEC) || b0 == 0xEE || b0 == 0xEF) return tail(1) && tail(2) ? 3 : 0;
-    if (b0 == 0xED) return tail(1, 0x80, 0x9F) && tail(2) ? 3 : 0;
-    if (b0 == 0xF0) return tail(1, 0x90, 0xBF) && tail(2) && tail(3) ? 4 : 0;
-    if (b0 >= 0xF1 && b0 <= 0xF3) return tail(1) && tail(2) && tail(3) ? 4 : 0;
-    if (b0 == 0xF4) return tail(1, 0x80, 0x8F) && tail(2) && tail(3) ? 4 : 0;
-    return 0;
-  }
-
   // A string from its opening quote.
   bool String(std::string& out) { return Scan(&out); }
 
@@ -332,7 +312,7 @@ class Reader {
       }
       if (c < 0x20) return false;
       if (c >= 0x80) {
-        const std::size_t n = Utf8Length(i_);
+        const std::size_t n = Utf8SequenceLength(s_, i_);
         if (n == 0) return false;
         i_ += n;
         continue;

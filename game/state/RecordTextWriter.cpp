@@ -7,40 +7,11 @@
 #include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Utf8.h"
+
 namespace brew {
 
 namespace {
-
-// The length of the UTF-8 sequence at text[i] (1 to 4), or 0 when the bytes there are not one: a
-// stray or missing continuation byte, an overlong form, a surrogate or a code point past U+10FFFF.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) {
-    return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0U;
-  };
-  const auto within = [](unsigned char b, unsigned char lo, unsigned char hi) { return b >= lo && b <= hi; };
-  const unsigned char b0 = byte(0);
-  if (b0 < 0x80) return 1;
-  if (within(b0, 0xC2, 0xDF)) return within(byte(1), 0x80, 0xBF) ? 2 : 0;
-  // The second byte's range depends on the first; the rest are plain continuation bytes.
-  unsigned char lo = 0x80;
-  unsigned char hi = 0xBF;
-  std::size_t length = 0;
-  if (within(b0, 0xE0, 0xEF)) {
-    length = 3;
-    if (b0 == 0xE0) lo = 0xA0;
-    if (b0 == 0xED) hi = 0x9F;
-  } else if (within(b0, 0xF0, 0xF4)) {
-    length = 4;
-    if (b0 == 0xF0) lo = 0x90;
-    if (b0 == 0xF4) hi = 0x8F;
-  } else {
-    return 0;
-  }
-  if (!within(byte(1), lo, hi)) return 0;
-  for (std::size_t k = 2; k < length; ++k)
-    if (!within(byte(k), 0x80, 0xBF)) return 0;
-  return length;
-}
 
 // What a byte of a text needs: nothing (written as it is), an escape, or a look at its UTF-8 sequence.
 enum class ByteKind : unsigned char { Plain, Escape, Wide };
@@ -91,7 +62,7 @@ bool PutString(Out& out, std::string_view text) {
       continue;
     }
     if (kind == ByteKind::Wide) {
-      const std::size_t length = SequenceLength(text, i);
+      const std::size_t length = engine::Utf8SequenceLength(text, i);
       if (length == 0) return false;
       i += length;
       continue;
