@@ -154,6 +154,17 @@ Ctx NewCtx(const CryptoLibrary& crypto) {
   return Ctx(crypto.EVP_CIPHER_CTX_new(), CtxFree{crypto.EVP_CIPHER_CTX_free});
 }
 
+// Sets ctx (null: fails) to AES-256-GCM with the save file's iv length, for sealing or opening; the key
+// and the iv come after. False when the library refuses.
+bool StartCipher(const CryptoLibrary& crypto, EVP_CIPHER_CTX* ctx, bool seal) {
+  if (ctx == nullptr) return false;
+  const int started =
+      seal ? crypto.EVP_EncryptInit_ex(ctx, crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr)
+           : crypto.EVP_DecryptInit_ex(ctx, crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
+  return started == 1 && crypto.EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN,
+                                                    static_cast<int>(SaveCipher::kIvSize), nullptr) == 1;
+}
+
 }  // namespace
 
 std::string SaveCipher::Seal(std::string_view plaintext, const std::string& password) {
@@ -181,10 +192,7 @@ std::string SaveCipher::Seal(std::string_view plaintext, const std::string& pass
 
   Ctx ctx = NewCtx(crypto);
   int len = 0;
-  if (!ctx ||
-      crypto.EVP_EncryptInit_ex(ctx.get(), crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-      crypto.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) !=
-          1 ||
+  if (!StartCipher(crypto, ctx.get(), true) ||
       crypto.EVP_EncryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv.data()) != 1 ||
       crypto.EVP_EncryptUpdate(ctx.get(), nullptr, &len, Bytes(out), static_cast<int>(kHeaderSize)) != 1)
     throw SaveFileError("encryption failed to start");
@@ -224,20 +232,22 @@ std::string SaveCipher::Open(std::string_view sealed, const std::string& passwor
   std::array<unsigned char, kTagSize> tag{};
   std::copy_n(body + bodySize, kTagSize, tag.begin());
 
+  // The cipher is set up before the key is at hand: the library's first use of it (its configuration and
+  // provider, a millisecond or two) then runs while a key announced ahead is still on its way.
+  Ctx ctx = NewCtx(crypto);
+  if (!StartCipher(crypto, ctx.get(), false)) throw SaveFileError("decryption failed to start");
+
   std::optional<Key> key = Cache().Find(password, &salt, nullptr);
   const bool cached = key.has_value();
   if (!key) key = Cache().TakeAhead(password, salt);
   if (!key) key = *Derive(password, salt);
 
-  Ctx ctx = NewCtx(crypto);
   int len = 0;
-  if (!ctx ||
-      crypto.EVP_DecryptInit_ex(ctx.get(), crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr) != 1 ||
-      crypto.EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_GCM_SET_IVLEN, static_cast<int>(kIvSize), nullptr) !=
-          1 ||
-      crypto.EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv) != 1 ||
-      crypto.EVP_DecryptUpdate(ctx.get(), nullptr, &len, header, static_cast<int>(kHeaderSize)) != 1)
+  if (crypto.EVP_DecryptInit_ex(ctx.get(), nullptr, nullptr, key->data(), iv) != 1 ||
+      crypto.EVP_DecryptUpdate(ctx.get(), nullptr, &len, header, static_cast<int>(kHeaderSize)) != 1) {
+    WipeSecret(key->data(), key->size());
     throw SaveFileError("decryption failed to start");
+  }
   std::string plain(bodySize, '\0');
   auto* out = reinterpret_cast<unsigned char*>(plain.data());
   if (crypto.EVP_DecryptUpdate(ctx.get(), out, &len, body, static_cast<int>(bodySize)) != 1)
@@ -278,7 +288,13 @@ void SaveCipher::DeriveAnnounced(std::uint64_t id, const std::atomic<bool>* stop
   }
   WipeSecret(password.data(), password.size());
   Cache().Arrive(id, key);
-  if (key) WipeSecret(key->data(), key->size());
+  if (!key) return;
+  WipeSecret(key->data(), key->size());
+  // Then the cipher's first use, in case the load has not come to it yet: that load finds it done (one
+  // that has come meanwhile does it itself while it waits for the key).
+  const CryptoLibrary& crypto = CryptoLibrary::Get();
+  const Ctx ctx = NewCtx(crypto);
+  static_cast<void>(StartCipher(crypto, ctx.get(), false));
 }
 
 void SaveCipher::WithdrawAnnounced(std::uint64_t id) { Cache().Withdraw(id); }
