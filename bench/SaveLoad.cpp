@@ -1,5 +1,6 @@
 // Save and load of a late-game record through the save manager (encrypted file, atomic write),
-// and the record's JSON step on its own (straight to and from the text, and through the document).
+// the record's JSON step on its own (straight to and from the text, and through the document), and
+// the derivation of the save file's key.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/storage/AppFolders.h"
+#include "engine/storage/Pbkdf2.h"
 #include "engine/storage/PlayerPrefs.h"
+#include "engine/storage/SaveCipher.h"
 #include "game/state/RecordTextReader.h"
 #include "game/state/RecordTextWriter.h"
 #include "game/state/SaveData.h"
@@ -140,5 +143,18 @@ void RecordFromJsonDocument(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(brew::ReadSaveData(brew::OrderedJson::parse(text)));
 }
 BENCHMARK(RecordFromJsonDocument)->Unit(benchmark::kMicrosecond);
+
+// The save file's key from its salt, at the file's round count: the one serial step of a start with a
+// save (the head start's worker runs it while the scene is built).
+void DeriveSaveKey(benchmark::State& state) {
+  const std::basic_string<unsigned char> salt(engine::SaveCipher::kSaltSize, 0x5a);
+  engine::Pbkdf2Key key{};
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        engine::Pbkdf2Sha256("bench-password", salt, engine::SaveCipher::kKeyIterations, key));
+    benchmark::DoNotOptimize(key.data());
+  }
+}
+BENCHMARK(DeriveSaveKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -10,10 +10,15 @@ namespace engine {
 
 using Pbkdf2Key = std::array<unsigned char, 32>;
 
+// How the rounds turn each digest into the next round's block: with the processor's byte shuffles
+// where it has them (the quickest), or word by word (any processor; the same bytes).
+enum class Pbkdf2Rounds { Quickest, Portable };
+
 // The key of `password` and `salt` after `iterations` rounds (at least 1). Returns false, with `key`
 // wiped, when `stop` turns true before the last round. Throws SaveFileError when the crypto library
 // cannot be loaded (CryptoLibrary).
 bool Pbkdf2Sha256(std::string_view password, std::basic_string_view<unsigned char> salt, int iterations,
-                  Pbkdf2Key& key, const std::atomic<bool>* stop = nullptr);
+                  Pbkdf2Key& key, const std::atomic<bool>* stop = nullptr,
+                  Pbkdf2Rounds rounds = Pbkdf2Rounds::Quickest);
 
 }  // namespace engine

@@ -9,7 +9,13 @@
 namespace {
 
 using engine::Pbkdf2Key;
+using engine::Pbkdf2Rounds;
 using engine::Pbkdf2Sha256;
+
+// Both ways of running the rounds, each checked against the library on its own.
+constexpr Pbkdf2Rounds kRounds[] = {Pbkdf2Rounds::Quickest, Pbkdf2Rounds::Portable};
+
+const char* Name(Pbkdf2Rounds rounds) { return rounds == Pbkdf2Rounds::Quickest ? "quickest" : "portable"; }
 
 std::basic_string_view<unsigned char> U(const std::string& s) {
   return {reinterpret_cast<const unsigned char*>(s.data()), s.size()};
@@ -24,7 +30,7 @@ Pbkdf2Key Library(const std::string& password, const std::string& salt, int iter
 }
 
 // Every length of password around the hash's block (64 bytes: longer ones are hashed first), of salt,
-// and of rounds gives the library's bytes.
+// and of rounds gives the library's bytes, whichever way the rounds run.
 TEST(Pbkdf2, GivesTheLibrarysKey) {
   const std::string passwords[] = {"",
                                    "p",
@@ -35,15 +41,16 @@ TEST(Pbkdf2, GivesTheLibrarysKey) {
                                    std::string(300, 'd'),
                                    std::string("nul\0inside", 10)};
   const std::string salts[] = {"", "0123456789abcdef", std::string(100, '\xff')};
-  for (const std::string& password : passwords)
-    for (const std::string& salt : salts)
-      for (const int iterations : {1, 2, 3, 1025}) {
-        Pbkdf2Key key{};
-        ASSERT_TRUE(Pbkdf2Sha256(password, U(salt), iterations, key));
-        EXPECT_EQ(key, Library(password, salt, iterations))
-            << password.size() << "-byte password, " << salt.size() << "-byte salt, " << iterations
-            << " rounds";
-      }
+  for (const Pbkdf2Rounds rounds : kRounds)
+    for (const std::string& password : passwords)
+      for (const std::string& salt : salts)
+        for (const int iterations : {1, 2, 3, 1025}) {
+          Pbkdf2Key key{};
+          ASSERT_TRUE(Pbkdf2Sha256(password, U(salt), iterations, key, nullptr, rounds));
+          EXPECT_EQ(key, Library(password, salt, iterations))
+              << password.size() << "-byte password, " << salt.size() << "-byte salt, " << iterations
+              << " rounds, " << Name(rounds);
+        }
 }
 
 TEST(Pbkdf2, GivesThePublishedTestVector) {
@@ -54,19 +61,23 @@ TEST(Pbkdf2, GivesThePublishedTestVector) {
   Pbkdf2Key key{};
   ASSERT_TRUE(Pbkdf2Sha256("passwd", U("salt"), 1, key));
   EXPECT_EQ(key, expected);
-  ASSERT_TRUE(Pbkdf2Sha256("grovemeadowpin", U("0123456789abcdef"), 100000, key));
-  EXPECT_EQ(key, Library("grovemeadowpin", "0123456789abcdef", 100000));
+  for (const Pbkdf2Rounds rounds : kRounds) {
+    ASSERT_TRUE(Pbkdf2Sha256("grovemeadowpin", U("0123456789abcdef"), 100000, key, nullptr, rounds));
+    EXPECT_EQ(key, Library("grovemeadowpin", "0123456789abcdef", 100000)) << Name(rounds);
+  }
 }
 
 TEST(Pbkdf2, AStopGivesUpAndLeavesNoKey) {
-  const std::atomic<bool> stop{true};
-  Pbkdf2Key key{};
-  key.fill(7);
-  EXPECT_FALSE(Pbkdf2Sha256("pw", U("salt"), 100000, key, &stop));
-  EXPECT_EQ(key, Pbkdf2Key{});
-  const std::atomic<bool> go{false};
-  EXPECT_TRUE(Pbkdf2Sha256("pw", U("salt"), 5000, key, &go));
-  EXPECT_EQ(key, Library("pw", "salt", 5000));
+  for (const Pbkdf2Rounds rounds : kRounds) {
+    const std::atomic<bool> stop{true};
+    Pbkdf2Key key{};
+    key.fill(7);
+    EXPECT_FALSE(Pbkdf2Sha256("pw", U("salt"), 100000, key, &stop, rounds)) << Name(rounds);
+    EXPECT_EQ(key, Pbkdf2Key{}) << Name(rounds);
+    const std::atomic<bool> go{false};
+    EXPECT_TRUE(Pbkdf2Sha256("pw", U("salt"), 5000, key, &go, rounds)) << Name(rounds);
+    EXPECT_EQ(key, Library("pw", "salt", 5000)) << Name(rounds);
+  }
 }
 
 }  // namespace
