@@ -43,7 +43,9 @@ class SaveCipher {
   // WithdrawAnnounced drops a key that no Open took. One key is announced at a time.
   static std::uint64_t AnnounceKey(std::string_view header, const std::string& password);
   // `stop` turning true ends the derivation early, and an Open waiting for the key derives it itself,
-  // as it does when the crypto library cannot be loaded (the Open then reports that). Never throws.
+  // as it does when the crypto library cannot be loaded (the Open then reports that). Once the key has
+  // arrived, it sets up the cipher once, so that an Open still to come finds the library's first use of
+  // it done (an Open sets the cipher up before it waits for the key). Never throws.
   static void DeriveAnnounced(std::uint64_t id, const std::atomic<bool>* stop = nullptr);
   static void WithdrawAnnounced(std::uint64_t id);
 };
