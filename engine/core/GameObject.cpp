@@ -13,6 +13,7 @@ GameObject::GameObject(Scene& scene, std::string objectName, std::unique_ptr<Tra
     : name(std::move(objectName)), scene_(&scene) {
   transform_ = t.get();
   t->gameObject_ = this;
+  components_.reserve(2);  // the transform and, mostly, one more
   components_.push_back(std::move(t));
   RenewComponentsStamp();
 }
