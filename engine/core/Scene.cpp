@@ -307,6 +307,8 @@ void Scene::DestroyNow(GameObject* object) {
   freed.reserve(order.size());
   bool listed = false;
   for (GameObject* g : order) {
+    // One that a callback of the teardown moved to the root leaves the roots with the rest.
+    if (g != object && g->transform_->parent_ == nullptr) std::erase(roots_, g);
     deadBehaviours_ += g->components_.size();
     for (const auto& c : g->components_) listed = listed || c->listed_;
     freed.push_back(std::move(objects_[g->sceneSlot_]));

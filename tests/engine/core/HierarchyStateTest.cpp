@@ -206,6 +206,38 @@ TEST_F(HierarchyState, FindLooksUnderTheRootsInTheOrderTheyWereMade) {
   EXPECT_EQ(scene().Find("crate"), first);
 }
 
+// Moves its object to the root as it goes.
+class LeavesForTheRoot : public engine::Component {
+ protected:
+  void OnDestroy() override { transform()->SetParent(nullptr); }
+};
+
+// An object that a callback moves to the root while its parent is being destroyed goes with the parent,
+// and leaves nothing of it among the roots.
+TEST_F(HierarchyState, AnObjectMovedToTheRootAsItsParentGoesLeavesTheRoots) {
+  for (const bool unload : {false, true}) {
+    SCOPED_TRACE(unload ? "at the scene's unload" : "destroyed");
+    GameObject* crate = nullptr;
+    GameObject* kept = nullptr;
+    LoadScene("roots", [&](engine::Scene& s) {
+      crate = s.CreateGameObject("crate");
+      s.CreateGameObject("lid", crate->transform())->AddComponent<LeavesForTheRoot>();
+      kept = s.CreateGameObject("kept");
+    });
+    if (unload) {
+      scene().Unload();
+      EXPECT_TRUE(scene().rootObjects().empty());
+      EXPECT_EQ(scene().Find("lid"), nullptr);
+      continue;
+    }
+    scene().Destroy(crate);
+    Frames(1);
+    EXPECT_EQ(scene().rootObjects(), std::vector<GameObject*>{kept});
+    EXPECT_EQ(scene().Find("lid"), nullptr);
+    EXPECT_EQ(scene().objectCount(), 1U);
+  }
+}
+
 class Ordered : public engine::Component {
  public:
   std::vector<std::string>* log = nullptr;
