@@ -6,10 +6,14 @@
 
 namespace engine {
 
-GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {
-  auto t = std::make_unique<Transform>();
+GameObject::GameObject(Scene& scene, std::string objectName)
+    : GameObject(scene, std::move(objectName), std::make_unique<Transform>()) {}
+
+GameObject::GameObject(Scene& scene, std::string objectName, std::unique_ptr<Transform> t)
+    : name(std::move(objectName)), scene_(&scene) {
   transform_ = t.get();
   t->gameObject_ = this;
+  components_.reserve(2);  // the transform and, mostly, one more
   components_.push_back(std::move(t));
   RenewComponentsStamp();
 }

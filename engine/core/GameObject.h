@@ -15,6 +15,8 @@ class Scene;
 class GameObject final : public Object {
  public:
   GameObject(Scene& scene, std::string name);
+  // With its transform given (a subclass of Transform, such as an interface rectangle) from the start.
+  GameObject(Scene& scene, std::string name, std::unique_ptr<Transform> transform);
   ~GameObject() override;
 
   std::string name;

@@ -13,7 +13,12 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 Scene::~Scene() { Unload(); }
 
 GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
-  auto owned = std::make_unique<GameObject>(*this, std::move(objectName));
+  GameObject* raw = Adopt(std::make_unique<GameObject>(*this, std::move(objectName)), parent);
+  Register(raw->transform_);
+  return raw;
+}
+
+GameObject* Scene::Adopt(std::unique_ptr<GameObject> owned, Transform* parent) {
   GameObject* raw = owned.get();
   raw->sceneSlot_ = objects_.size();
   objects_.push_back(std::move(owned));
@@ -23,9 +28,24 @@ GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
     raw->pendingDestroy_ = parent->gameObject()->pendingDestroy_;
     raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy_;
     raw->MarkHierarchyChanged();
+  } else {
+    roots_.push_back(raw);
   }
-  Register(raw->transform_);
   return raw;
+}
+
+void Scene::Reparented(GameObject* object) {
+  if (object->transform_->parent_ == nullptr) {
+    // Its place among the roots is where its creation order puts it.
+    const auto at = std::upper_bound(
+        roots_.begin(), roots_.end(), object,
+        [](const GameObject* a, const GameObject* b) { return a->sceneSlot_ < b->sceneSlot_; });
+    if (at == roots_.begin() || *std::prev(at) != object) roots_.insert(at, object);
+    return;
+  }
+  // Mostly one made a moment ago at the root: the search goes from the end.
+  const auto it = std::find(roots_.rbegin(), roots_.rend(), object);
+  if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
 GameObject* Scene::Instantiate(const Template& source, Transform* parent) {
@@ -105,10 +125,9 @@ GameObject* Scene::Find(std::string_view path) const {
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   const auto slash = path.find('/');
   const std::string_view head = path.substr(0, slash);
-  for (const auto& o : objects_) {
-    if (!o || o->transform_->parent_ != nullptr || o->name != head || o->pendingDestroy_ || !o->activeSelf_)
-      continue;
-    if (slash == std::string_view::npos) return o.get();
+  for (GameObject* o : roots_) {
+    if (o->name != head || o->pendingDestroy_ || !o->activeSelf_) continue;
+    if (slash == std::string_view::npos) return o;
     Transform* t = o->transform_->Find(path.substr(slash + 1));
     if (t != nullptr && t->gameObject()->activeInHierarchy() && !t->gameObject()->pendingDestroy_)
       return t->gameObject();
@@ -129,12 +148,7 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
   return out;
 }
 
-std::vector<GameObject*> Scene::rootObjects() const {
-  std::vector<GameObject*> out;
-  for (const auto& o : objects_)
-    if (o && o->transform_->parent_ == nullptr) out.push_back(o.get());
-  return out;
-}
+std::vector<GameObject*> Scene::rootObjects() const { return roots_; }
 
 void Scene::RunStarts() {
   // Index loop: a Start may add components; those start next frame.
@@ -284,6 +298,8 @@ void Scene::DestroyNow(GameObject* object) {
     auto& sib = p->children_;
     sib.erase(std::find(sib.begin(), sib.end(), object->transform_));
     object->transform_->parent_ = nullptr;
+  } else {
+    std::erase(roots_, object);
   }
   NextStamp();
   // Freed together once the teardown is over, parents first as they were made.
@@ -291,6 +307,8 @@ void Scene::DestroyNow(GameObject* object) {
   freed.reserve(order.size());
   bool listed = false;
   for (GameObject* g : order) {
+    // One that a callback of the teardown moved to the root leaves the roots with the rest.
+    if (g != object && g->transform_->parent_ == nullptr) std::erase(roots_, g);
     deadBehaviours_ += g->components_.size();
     for (const auto& c : g->components_) listed = listed || c->listed_;
     freed.push_back(std::move(objects_[g->sceneSlot_]));
@@ -342,6 +360,7 @@ void Scene::Unload() {
   unloading_ = true;
   for (GameObject* root : rootObjects()) DestroyNow(root);
   objects_.clear();
+  roots_.clear();
   behaviours_.clear();
   starting_.clear();
   updating_.clear();

@@ -35,6 +35,17 @@ class Scene {
 
   // Makes an object at the root or under parent (local placement at the origin).
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+  // Makes an object whose transform is a T (a subclass of Transform) from the start, left as
+  // CreateGameObject and then GameObject::ReplaceTransform<T> leave one, without the plain transform.
+  template <class T>
+  T* CreateGameObjectWith(std::string name, Transform* parent = nullptr) {
+    auto owned = std::make_unique<T>();
+    T* raw = owned.get();
+    Adopt(std::make_unique<GameObject>(*this, std::move(name), std::move(owned)), parent);
+    // The plain transform's place in the creation order, which the object would have used.
+    ++nextOrder_;
+    return raw;
+  }
   // Makes a copy of a template under parent, keeping the template's local placement.
   // Its components get their creation step before this returns.
   GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
@@ -90,10 +101,14 @@ class Scene {
   friend class Component;
   friend class Transform;
   void Register(Component* component);
+  // Lists a new object in the scene, at the root or under parent.
+  GameObject* Adopt(std::unique_ptr<GameObject> owned, Transform* parent);
   void Activate(Component* component);    // Awake then OnEnable, as the object allows
   void Deactivate(Component* component);  // OnDisable if it was enabled
   void TearDown(Component* component);    // OnDisable and OnDestroy, once
   void DestroyNow(GameObject* object);
+  // Keeps roots_ in step once object's parent has changed (to the root or away from it).
+  void Reparented(GameObject* object);
   std::uint64_t NextStamp() { return ++stamps_; }
 
   std::string name_;
@@ -102,7 +117,9 @@ class Scene {
   void CompactLists();
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null where one was destroyed
-  std::vector<Ref<Component>> behaviours_;            // creation order of components
+  // The objects at the root, in creation order: what Find starts from.
+  std::vector<GameObject*> roots_;
+  std::vector<Ref<Component>> behaviours_;  // creation order of components
   // What the frame loop visits. starting_: components enabled on an active object since the last
   // frame and not started yet (one switched off before its Start comes back when switched on).
   // updating_, lateUpdating_: started components in creation order, less those whose Update

@@ -78,8 +78,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     auto& sib = parent_->children_;
     sib.erase(std::find(sib.begin(), sib.end(), this));
   }
+  const bool wasRoot = parent_ == nullptr;
   parent_ = newParent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (wasRoot != (parent_ == nullptr)) gameObject()->scene().Reparented(gameObject());
   gameObject()->RenewChainStamps(gameObject()->scene().NextStamp());
   Moved();
   if (worldPositionStays) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -39,20 +40,27 @@ void JsonReader::Fail(const std::string& at, const std::string& reason) const {
 }
 
 std::string JsonReader::Child(const std::string& at, std::string_view key) {
-  std::string out = at + "/";
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
+  std::string out;
+  out.reserve(at.size() + 1 + key.size());
+  out.append(at).push_back('/');
+  // Runs without "~" or "/" go in whole; those two are escaped.
+  for (std::size_t from = 0;;) {
+    const std::size_t special = key.find_first_of("~/", from);
+    out.append(key.substr(from, special - from));
+    if (special == std::string_view::npos) return out;
+    out.append(key[special] == '~' ? "~0" : "~1");
+    from = special + 1;
   }
-  return out;
 }
 
 std::string JsonReader::Child(const std::string& at, std::size_t index) {
-  return at + "/" + std::to_string(index);
+  char digits[24];
+  const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, index);
+  std::string out;
+  out.reserve(at.size() + 1 + static_cast<std::size_t>(end - digits));
+  out.append(at).push_back('/');
+  out.append(digits, end);
+  return out;
 }
 
 const Json& JsonReader::Object(const Json& j, const std::string& at) const {

@@ -290,7 +290,7 @@ class Reader {
       case 'n':
         return Literal("null");
       default:
-        return Number(number_);
+        return PassNumber();
     }
   }
 
@@ -381,6 +381,34 @@ class Reader {
     out = v;
     return true;
   }
+
+  // A number read as Number reads it, building nothing. Number takes every whole number of at most 18
+  // characters as it stands, and every fraction without an exponent that is short enough to be neither
+  // too large nor too small for a double (which needs over 300 digits); the rest it converts to see.
+  bool PassNumber() {
+    const std::size_t start = i_;
+    if (Peek() == '-') ++i_;
+    if (AtEnd() || !Digit(Peek())) return false;
+    if (Peek() == '0') {
+      ++i_;
+    } else {
+      while (!AtEnd() && Digit(Peek())) ++i_;
+    }
+    bool whole = true;
+    if (!AtEnd() && Peek() == '.') {
+      whole = false;
+      ++i_;
+      if (AtEnd() || !Digit(Peek())) return false;
+      while (!AtEnd() && Digit(Peek())) ++i_;
+    }
+    const bool exponent = !AtEnd() && (Peek() == 'e' || Peek() == 'E');
+    const std::size_t length = i_ - start;
+    if (!exponent && whole) return length <= 18;
+    if (!exponent && length <= kPlainFraction) return true;
+    i_ = start;
+    return Number(number_);
+  }
+  static constexpr std::size_t kPlainFraction = 300;
 
   // The number's digits are all zeros (so 0 is its value and not one too small to hold).
   static bool ZeroText(const char* first, const char* last) {

@@ -218,8 +218,7 @@ void RectTransform::SetPosition(Vector3 world) {
 }
 
 RectTransform* CreateUiObject(Scene& scene, std::string name, Transform* parent) {
-  GameObject* g = scene.CreateGameObject(std::move(name), parent);
-  return g->ReplaceTransform<RectTransform>();
+  return scene.CreateGameObjectWith<RectTransform>(std::move(name), parent);
 }
 
 }  // namespace engine

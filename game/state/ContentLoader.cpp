@@ -783,15 +783,19 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
                          "\" has no art in sprites.json");
     listed.insert(name);
   }
-  auto check = [&](const char* file, const std::string& path, const std::string& image) {
+  // The entry's pointer is only built for the one at fault.
+  auto check = [&](const char* file, const std::string& at, const std::string& name,
+                   const std::string& image) {
     if (!image.empty() && !listed.contains(image))
       Doc(folder, file, sprites)
-          .Fail(ContentFile::Child(path, "image"), "sprite \"" + image + "\" is not in sprite_names.txt");
+          .Fail(ContentFile::Child(ContentFile::Child(at, name), "image"),
+                "sprite \"" + image + "\" is not in sprite_names.txt");
   };
-  for (const auto& [name, item] : t.items) check("items.json", ContentFile::Child("", name), item.image);
-  for (const auto& [name, u] : t.catalog)
-    check("catalog.json", ContentFile::Child("/catalog", name), u.image);
-  for (const auto& [name, p] : t.people) check("customers.json", ContentFile::Child("", name), p.image);
+  const std::string top;
+  const std::string catalog = "/catalog";
+  for (const auto& [name, item] : t.items) check("items.json", top, name, item.image);
+  for (const auto& [name, u] : t.catalog) check("catalog.json", catalog, name, u.image);
+  for (const auto& [name, p] : t.people) check("customers.json", top, name, p.image);
 }
 
 // The sound and music recipes: read as the sound device reads them, so that a fault stops every run,

@@ -10,6 +10,14 @@ namespace {
 // The code point that starts at s[i] and its length in bytes; a malformed byte stands for itself.
 std::pair<char32_t, std::size_t> CodePointAt(std::string_view s, std::size_t i) {
   const auto b = static_cast<unsigned char>(s[i]);
+  if (b < 0x80) return {b, 1};
+  // The Thai block (U+0E00 to U+0E7F, bytes E0 B8 80 to E0 B9 BF), most of what is read, in one step.
+  if (b == 0xE0 && i + 2 < s.size()) {
+    const auto second = static_cast<unsigned char>(s[i + 1]);
+    const auto third = static_cast<unsigned char>(s[i + 2]);
+    if ((second == 0xB8 || second == 0xB9) && (third & 0xC0) == 0x80)
+      return {0x0E00 + (static_cast<char32_t>(second & 1) << 6) + (third & 0x3F), 3};
+  }
   const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
   if (extra == 0) return {b, 1};
   char32_t c = b & (0x3F >> extra);

@@ -131,6 +131,14 @@ TEST_F(HierarchyState, TheKeptStateMatchesAWalkOfTheTree) {
       }
       ASSERT_EQ(scene().objectCount(), live.size()) << "at step " << step;
       ASSERT_EQ(scene().rootObjects().size(), roots) << "at step " << step;
+      // The roots in the order they were made, each found by its name while it is on and staying.
+      std::vector<GameObject*> rootsMade;
+      for (const auto& ref : live)
+        if (GameObject* g = &Deref(ref.get()); g->transform()->parent() == nullptr) rootsMade.push_back(g);
+      ASSERT_EQ(scene().rootObjects(), rootsMade) << "at step " << step;
+      for (GameObject* g : rootsMade)
+        ASSERT_EQ(scene().Find(g->name), g->activeSelf() && !g->pendingDestroy() ? g : nullptr)
+            << g->name << " at step " << step;
     }
     for (const auto& ref : live)
       if (GameObject* g = ref.get(); g != nullptr && g->transform()->parent() == nullptr) scene().Destroy(g);
@@ -156,6 +164,140 @@ TEST_F(HierarchyState, FindSeesNoDestroyedObjectAfterManyDestroys) {
     EXPECT_EQ(scene().Find("crate" + std::to_string(i)) != nullptr, i % 3 == 0) << i;
   engine::GameObject* late = scene().CreateGameObject("late");
   EXPECT_EQ(scene().rootObjects().back(), late);
+}
+
+// Of the roots that share a name, a path is looked for under each in the order they were made, also
+// after one of them has been under another parent for a while, and a root answers to the name it has now.
+TEST_F(HierarchyState, FindLooksUnderTheRootsInTheOrderTheyWereMade) {
+  GameObject* first = scene().CreateGameObject("box");
+  GameObject* holder = scene().CreateGameObject("holder");
+  GameObject* second = scene().CreateGameObject("box");
+  GameObject* firstLid = scene().CreateGameObject("lid", first->transform());
+  GameObject* secondLid = scene().CreateGameObject("lid", second->transform());
+  GameObject* secondBase = scene().CreateGameObject("base", second->transform());
+  EXPECT_EQ(scene().Find("box"), first);
+  EXPECT_EQ(scene().Find("/box/lid"), firstLid);
+  EXPECT_EQ(scene().Find("box/base"), secondBase);  // the first box has none
+
+  first->transform()->SetParent(holder->transform());
+  EXPECT_EQ(scene().Find("box/lid"), secondLid);
+  EXPECT_EQ(scene().Find("holder/box/lid"), firstLid);
+  EXPECT_EQ(scene().rootObjects(), (std::vector<GameObject*>{holder, second}));
+
+  first->transform()->SetParent(nullptr);  // back among the roots at its place of creation
+  EXPECT_EQ(scene().rootObjects(), (std::vector<GameObject*>{first, holder, second}));
+  EXPECT_EQ(scene().Find("box/lid"), firstLid);
+
+  firstLid->SetActive(false);  // a path that ends on an inactive object goes on to the next root
+  EXPECT_EQ(scene().Find("box/lid"), secondLid);
+  firstLid->SetActive(true);
+
+  first->name = "crate";
+  EXPECT_EQ(scene().Find("box/lid"), secondLid);
+  EXPECT_EQ(scene().Find("crate/lid"), firstLid);
+
+  scene().Destroy(second);
+  EXPECT_EQ(scene().Find("box"), nullptr);  // going already
+  Frames(1);
+  EXPECT_EQ(scene().rootObjects(), (std::vector<GameObject*>{first, holder}));
+  scene().Destroy(firstLid);
+  Frames(1);
+  EXPECT_EQ(scene().Find("crate/lid"), nullptr);
+  EXPECT_EQ(scene().Find("crate"), first);
+}
+
+// Moves its object to the root as it goes.
+class LeavesForTheRoot : public engine::Component {
+ protected:
+  void OnDestroy() override { transform()->SetParent(nullptr); }
+};
+
+// An object that a callback moves to the root while its parent is being destroyed goes with the parent,
+// and leaves nothing of it among the roots.
+TEST_F(HierarchyState, AnObjectMovedToTheRootAsItsParentGoesLeavesTheRoots) {
+  for (const bool unload : {false, true}) {
+    SCOPED_TRACE(unload ? "at the scene's unload" : "destroyed");
+    GameObject* crate = nullptr;
+    GameObject* kept = nullptr;
+    LoadScene("roots", [&](engine::Scene& s) {
+      crate = s.CreateGameObject("crate");
+      s.CreateGameObject("lid", crate->transform())->AddComponent<LeavesForTheRoot>();
+      kept = s.CreateGameObject("kept");
+    });
+    if (unload) {
+      scene().Unload();
+      EXPECT_TRUE(scene().rootObjects().empty());
+      EXPECT_EQ(scene().Find("lid"), nullptr);
+      continue;
+    }
+    scene().Destroy(crate);
+    Frames(1);
+    EXPECT_EQ(scene().rootObjects(), std::vector<GameObject*>{kept});
+    EXPECT_EQ(scene().Find("lid"), nullptr);
+    EXPECT_EQ(scene().objectCount(), 1U);
+  }
+}
+
+class Ordered : public engine::Component {
+ public:
+  std::vector<std::string>* log = nullptr;
+  void Update() override { log->push_back(name()); }
+};
+class OwnPlacement : public engine::Transform {};
+
+// An object made with a transform of its own kind is what one made plainly and then given that kind
+// of transform is: in its parent's children where it was made, active as its parent is, found by its
+// path, its transform the only component, and the components made after it stepping in creation order.
+TEST_F(HierarchyState, AnObjectMadeWithItsOwnTransformIsAsOneWhoseTransformWasReplaced) {
+  for (const bool parentOn : {true, false}) {
+    for (const bool building : {false, true}) {
+      SCOPED_TRACE(std::string(parentOn ? "active" : "inactive") + (building ? ", while building" : ""));
+      std::vector<std::string> log;
+      std::vector<GameObject*> made;
+      GameObject* parent = nullptr;
+      LoadScene("own", [&](engine::Scene& s) {
+        parent = s.CreateGameObject("parent");
+        parent->SetActive(parentOn);
+      });
+      GameObject* top = scene().CreateGameObject("top");
+      if (building) scene().BeginBuild();
+      for (int n = 0; n < 3; ++n) {
+        for (Transform* under : {parent->transform(), static_cast<Transform*>(nullptr)}) {
+          GameObject* plain = scene().CreateGameObject("plain" + std::to_string(n), under);
+          plain->ReplaceTransform<OwnPlacement>();
+          auto* own = scene().CreateGameObjectWith<OwnPlacement>("own" + std::to_string(n), under);
+          for (GameObject* g : {plain, own->gameObject()}) {
+            g->AddComponent<Ordered>()->log = &log;
+            top->AddComponent<Ordered>()->log = &log;
+            made.push_back(g);
+          }
+        }
+      }
+      if (building) scene().EndBuild();
+      parent->SetActive(true);
+      Frames(2);
+      std::vector<std::string> expected;
+      for (int frame = 0; frame < 2; ++frame)
+        for (GameObject* g : made) expected.insert(expected.end(), {g->name, "top"});
+      EXPECT_EQ(log, expected);
+      std::vector<Transform*> children;
+      for (GameObject* g : made) {
+        SCOPED_TRACE(g->name);
+        EXPECT_NE(dynamic_cast<OwnPlacement*>(g->transform()), nullptr);
+        ASSERT_EQ(g->components().size(), 2U);
+        EXPECT_EQ(g->components()[0].get(), g->transform());
+        EXPECT_EQ(g->transform()->gameObject(), g);
+        EXPECT_TRUE(g->activeInHierarchy());
+        if (g->transform()->parent() != nullptr) {
+          children.push_back(g->transform());
+          EXPECT_EQ(scene().Find("parent/" + g->name), g);
+        } else {
+          EXPECT_EQ(scene().Find(g->name), g);
+        }
+      }
+      EXPECT_EQ(parent->transform()->children(), children);
+    }
+  }
 }
 
 }  // namespace

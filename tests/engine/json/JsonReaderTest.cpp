@@ -87,6 +87,26 @@ TEST(JsonReader, PointersEscapeTheirKeys) {
   EXPECT_EQ(FaultOf([] { JsonReader().Fail("/money", "too much"); }), "/money: too much");
 }
 
+TEST(JsonReader, PointersEscapeEveryTildeAndSlashWhereverItStands) {
+  const struct {
+    std::string_view key;
+    const char* pointer;
+  } cases[] = {
+      {"", "/at/"},
+      {"~", "/at/~0"},
+      {"/", "/at/~1"},
+      {"~~//", "/at/~0~0~1~1"},
+      {"a~", "/at/a~0"},
+      {"/a", "/at/~1a"},
+      {"~1", "/at/~01"},
+      {"a b.c", "/at/a b.c"},
+      {"\u00e9t\u00e9", "/at/\u00e9t\u00e9"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(JsonReader::Child("/at", c.key), c.pointer) << c.key;
+  EXPECT_EQ(JsonReader::Child("", std::size_t{0}), "/0");
+  EXPECT_EQ(JsonReader::Child("/a/b", std::size_t{18446744073709551615ULL}), "/a/b/18446744073709551615");
+}
+
 struct OwnError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };

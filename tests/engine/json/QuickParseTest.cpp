@@ -167,6 +167,53 @@ TEST(QuickParse, TheKeysOfAMembersObjectAreTheTreesKeys) {
   }
 }
 
+// The numbers that the keys' reader passes over are the ones that Parse takes, whether it converts them
+// or not: a number that Parse leaves to the library makes the keys' reader give up too.
+TEST(QuickParse, TheKeysReaderTakesTheNumbersThatParseTakes) {
+  const std::string tiny = "0." + std::string(330, '0') + "1";
+  const std::string manyZeros = "0." + std::string(400, '0');
+  const std::string longFraction = "1." + std::string(400, '5');
+  const std::vector<std::string> numbers = {
+      "0",
+      "-0",
+      "7",
+      "-7",
+      "123456789012345678",
+      "-12345678901234567",
+      "1234567890123456789",
+      "-123456789012345678",
+      "12345678901234567890",
+      "0.5",
+      "-0.25",
+      "1.5e3",
+      "1E-2",
+      "2e+8",
+      "1e400",
+      "-1e400",
+      "1e-400",
+      "0e-400",
+      "0.0",
+      "-0.0e5",
+      tiny,
+      manyZeros,
+      longFraction,
+      "01",
+      "1.",
+      ".5",
+      "-",
+      "1e",
+      "1.e5",
+      "-01.5",
+      "0x10",
+      "+1",
+  };
+  for (const std::string& n : numbers) {
+    SCOPED_TRACE(n);
+    const std::string text = R"({"sprites": {"a": {"n": )" + n + R"(}}, "after": [)" + n + "]}";
+    EXPECT_EQ(QuickParse::KeysOfMember(text, "sprites").has_value(), QuickParse::Parse(text).has_value());
+  }
+}
+
 // The document reads both kinds of text the same: the watch sees each key once, with the depth the
 // library's parser gives it, whether the quick reader took the text or left it.
 TEST(QuickParse, TheDocumentsWatchSeesTheKeysAsTheLibraryTellsThem) {

@@ -40,6 +40,17 @@ TEST(ThaiText, ToneMarksStandOnlyOnAConsonantOrItsUpperOrLowerVowel) {
       {KO "\xff", ""},
       {"\xff", "a Thai text without Thai letters: \"\xff\""},
       {"\xe0\xb8", "a Thai text without Thai letters: \""},
+      {"\xe0\xb8\x41", "a Thai text without Thai letters: \""},
+      // The block's bounds: its last sign is Thai, the code points on either side of it are not.
+      {"\u0e7f", ""},
+      {"\u0e00", ""},
+      {"\u0dff", "a Thai text without Thai letters: \""},
+      {"\u0e80", "a Thai text without Thai letters: \""},
+      {KO "\u0e4b", ""},  // the last tone mark
+      {KO "\u0e4b\u0e4b", "two tone marks in a row in \""},
+      {KO "\u0e47\u0e48", ""},                                // on the last vowel sign that carries one
+      {"\u0e2f\u0e48", "a tone mark in an odd place in \""},  // after the last consonant
+      {"\u0e2e\u0e48", ""},                                   // on the last consonant
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
