@@ -31,9 +31,8 @@ Canvas::Driven Canvas::CurrentInputs() const {
   d.height = Screen::height;
   if (const Transform* p = transform()->parent()) {
     d.parent = p;
-    d.parentPosition = p->position();
-    d.parentScale = p->lossyScale();
-    d.parentRotation = p->rotation();
+    d.chain = gameObject()->chainStamp();
+    d.parentPlacement = p->placementStamp();
   }
   return d;
 }
