@@ -122,6 +122,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
   fresh->toLocal_ = old->toLocal_;
   fresh->toWorldStale_ = old->toWorldStale_;
   fresh->toLocalStale_ = old->toLocalStale_;
+  fresh->moves_ = old->moves_ + 1;
   fresh->parent_ = old->parent_;
   fresh->children_ = old->children_;
   if (fresh->parent_ != nullptr)

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/core/SceneManager.h"
@@ -214,42 +215,57 @@ void Scene::Wake(Component* c) {
 
 // One frame step over a list (kept in order): drops what is gone or marked as not needing the step,
 // leaves out what is switched off (dormant until woken), runs the step on the rest. Components started
-// meanwhile wait for the next frame.
+// meanwhile wait for the next frame. The entries that stay are moved up in place as the walk goes (the
+// list keeps its length until the walk ends, and nothing is put into it meanwhile), so that a frame copies
+// nothing else; the woken ones it steps or has passed wait in walked_ and are merged in at the end.
 template <class Skip, class Step>
 void Scene::Walk(int which, Skip skip, Step step) {
   std::vector<Stepping>& list = List(which);
   walking_ = &list;
   walkedTo_ = 0;
   walked_.clear();
-  walked_.reserve(list.size());
-  auto visit = [&](const Stepping& e) {
+  std::size_t kept = 0;
+  // Whether e steps; the caller keeps it where it belongs.
+  auto steps = [&](const Stepping& e) {
     Component* c = e.component;
-    if (c == nullptr || skip(*c)) return;
+    if (c == nullptr || skip(*c)) return false;
     if (!Steps(*c)) {
       c->dormant_[which] = true;
-      return;
+      return false;
     }
-    walked_.push_back(e);
-    walkedTo_ = e.order;
-    step(*c);
+    return true;
   };
-  const std::size_t n = list.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Stepping e = list[i];
-    while (!ahead_.empty() && ahead_.front().order < e.order) {
-      const Stepping w = ahead_.front();
-      ahead_.erase(ahead_.begin());
-      visit(w);
-    }
-    visit(e);
-  }
-  while (!ahead_.empty()) {
+  auto visitAhead = [&] {
     const Stepping w = ahead_.front();
     ahead_.erase(ahead_.begin());
-    visit(w);
+    if (!steps(w)) return;
+    InsertInOrder(walked_, w);
+    walkedTo_ = w.order;
+    step(*w.component);
+  };
+  // The list's storage stays where it is during the walk: what the steps do only empties entries.
+  Stepping* const data = list.data();
+  const std::size_t n = list.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    if (!ahead_.empty()) [[unlikely]]
+      while (!ahead_.empty() && ahead_.front().order < data[i].order) visitAhead();
+    const Stepping e = data[i];
+    if (!steps(e)) continue;
+    if (kept != i) data[kept] = e;
+    ++kept;
+    walkedTo_ = e.order;
+    step(*e.component);
   }
-  list.swap(walked_);
-  walked_.clear();
+  while (!ahead_.empty()) visitAhead();
+  list.resize(kept);
+  if (!walked_.empty()) {
+    std::vector<Stepping> merged;
+    merged.reserve(list.size() + walked_.size());
+    std::merge(list.begin(), list.end(), walked_.begin(), walked_.end(), std::back_inserter(merged),
+               [](const Stepping& a, const Stepping& b) { return a.order < b.order; });
+    list.swap(merged);
+    walked_.clear();
+  }
   walking_ = nullptr;
 }
 

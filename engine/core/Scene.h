@@ -137,8 +137,9 @@ class Scene {
   // still gets this frame's step when the walk has not passed its place, as if it had been listed all
   // along.
   void Wake(Component* component);
-  // The walk over one list (0 updating_, 1 lateUpdating_): the new list is built in walked_, the woken
-  // entries the walk has still to reach wait in ahead_, both in order.
+  // The walk over one list (0 updating_, 1 lateUpdating_): it keeps the list's stepping entries in place;
+  // the woken entries it has stepped or passed wait in walked_, those it has still to reach in ahead_,
+  // both in order.
   template <class Skip, class Step>
   void Walk(int which, Skip skip, Step step);
   std::vector<Stepping>& List(int which) { return which == 0 ? updating_ : lateUpdating_; }

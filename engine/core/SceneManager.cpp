@@ -88,32 +88,36 @@ void SceneManager::AtEndOfFrame(const Object* owner, std::function<void()> callb
 }
 
 void SceneManager::BeginFrame(float realSeconds, const std::function<void()>& input) {
-  S().inFrame = true;
+  State& s = S();
+  s.inFrame = true;
   Time::Advance(realSeconds);
   MainThread::Drain();
   if (input) input();
-  Scene* scene = active();
+  Scene* scene = s.active.get();
   if (scene != nullptr) {
     scene->RunStarts();
     scene->RunUpdates();
   }
   // Services may be added while ticking; index loop.
-  for (std::size_t i = 0; i < S().services.size(); ++i) S().services[i]->Tick();
+  for (std::size_t i = 0; i < s.services.size(); ++i) s.services[i]->Tick();
   if (scene != nullptr) scene->RunLateUpdates();
-  S().inFrame = false;
+  s.inFrame = false;
 }
 
 void SceneManager::EndFrame() {
-  S().inFrame = true;
-  auto calls = std::move(S().endOfFrame);
-  S().endOfFrame.clear();
-  for (auto& call : calls)
-    if (!call.owned || !call.owner.expired()) call.callback();
-  if (Scene* scene = active()) scene->FlushDestroyed();
-  S().inFrame = false;
-  if (!S().pendingLoad.empty()) {
-    const std::string name = std::move(S().pendingLoad);
-    S().pendingLoad.clear();
+  State& s = S();
+  s.inFrame = true;
+  if (!s.endOfFrame.empty()) {
+    auto calls = std::move(s.endOfFrame);
+    s.endOfFrame.clear();
+    for (auto& call : calls)
+      if (!call.owned || !call.owner.expired()) call.callback();
+  }
+  if (Scene* scene = s.active.get()) scene->FlushDestroyed();
+  s.inFrame = false;
+  if (!s.pendingLoad.empty()) {
+    const std::string name = std::move(s.pendingLoad);
+    s.pendingLoad.clear();
     LoadSceneNow(name);
   }
 }

@@ -109,6 +109,7 @@ void Transform::SetLocalRotation(float degrees) {
 }
 
 void Transform::MarkMoved() {
+  ++moves_;
   toWorldStale_ = true;
   toLocalStale_ = true;
   for (Transform* c : children_) c->Moved();

@@ -1,5 +1,6 @@
 #pragma once
 // Transform: placement of an object relative to its parent (2D: position, z rotation, scale).
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,26 @@ class Transform : public Component {
   [[nodiscard]] Vector3 TransformPoint(Vector3 local) const;
   [[nodiscard]] Vector3 InverseTransformPoint(Vector3 world) const;
 
+  // Changes whenever the world placement of this transform may have changed since it was last asked
+  // for: it or one above it moved, turned, scaled or took a new parent, or an interface rectangle on
+  // the chain changed. One that keeps what it worked out from the placement redoes the work only when
+  // this changed (together with the object's chain stamp, which tells the transform apart from one made
+  // where it lay in memory).
+  [[nodiscard]] std::uint64_t placementStamp() const {
+    // Kept current, so that the next change along the chain reaches this transform (see Moved).
+    (void)ToWorld();
+    return moves_;
+  }
+
+ protected:
+  // The world placement and its inverse are kept until this object or an ancestor moves. A stale one
+  // has only stale descendants, so marking stops at a subtree that is stale already: a transform whose
+  // world placement was asked for since it was last marked is marked (and its placement stamp renewed)
+  // by every later change along its chain.
+  void Moved() {
+    if (!(toWorldStale_ && toLocalStale_)) MarkMoved();
+  }
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -62,11 +83,6 @@ class Transform : public Component {
     [[nodiscard]] Affine Then(const Affine& outer) const;  // this placement, then `outer`
   };
 
-  // The world placement and its inverse are kept until this object or an ancestor moves. A stale one
-  // has only stale descendants, so marking stops at a subtree that is stale already.
-  void Moved() {
-    if (!(toWorldStale_ && toLocalStale_)) MarkMoved();
-  }
   void MarkMoved();
   [[nodiscard]] const Affine& ToWorld() const { return toWorldStale_ ? RenewToWorld() : toWorld_; }
   [[nodiscard]] const Affine& ToLocal() const { return toLocalStale_ ? RenewToLocal() : toLocal_; }
@@ -82,6 +98,7 @@ class Transform : public Component {
   mutable Affine toLocal_;
   mutable bool toWorldStale_ = true;
   mutable bool toLocalStale_ = true;
+  std::uint64_t moves_ = 0;  // the placement stamp: how often it was marked moved
 };
 
 }  // namespace engine

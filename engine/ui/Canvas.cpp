@@ -31,18 +31,22 @@ Canvas::Driven Canvas::CurrentInputs() const {
   d.height = Screen::height;
   if (const Transform* p = transform()->parent()) {
     d.parent = p;
-    d.parentPosition = p->position();
-    d.parentScale = p->lossyScale();
-    d.parentRotation = p->rotation();
+    d.chain = gameObject()->chainStamp();
+    d.parentPlacement = p->placementStamp();
   }
   return d;
 }
 
 void Canvas::Refresh() {
-  const Driven now = CurrentInputs();
-  if (!dirty_ && now == driven_) return;
+  // CurrentInputs() == driven_, read in place (it runs several times a frame): with no parent then and
+  // now, both stamps are zero on either side.
+  const Transform* p = gameObject()->transform()->parent();
+  if (!dirty_ && driven_.width == Screen::width && driven_.height == Screen::height && driven_.parent == p &&
+      (p == nullptr ||
+       (driven_.chain == gameObject()->chainStamp() && driven_.parentPlacement == p->placementStamp())))
+    return;
   dirty_ = false;
-  driven_ = now;
+  driven_ = CurrentInputs();
   if (!isRootCanvas()) return;
   const auto* scaler = GetComponent<CanvasScaler>();
   Drive(scaler != nullptr && scaler->enabled() ? scaler->ComputeScaleFactor() : constantFactor_);

@@ -2,6 +2,7 @@
 // Canvas: the root of an interface drawn over the screen. Its RectTransform is driven: it covers
 // the whole screen, its local scale is the scale factor (x = y) and its size is the screen size
 // divided by that factor, so canvas units times the factor are screen pixels.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -51,14 +52,14 @@ class Canvas : public Component {
   void Drive(float factor);
   float scaleFactor_ = 1;
   float constantFactor_ = 1;
-  // What the last drive depended on: the screen's size and the parent's placement.
+  // What the last drive depended on: the screen's size and the parent's placement (the parent, the
+  // object's chain stamp, which a new parent renews, and the parent's placement stamp).
   struct Driven {
     int width = 0;
     int height = 0;
     const void* parent = nullptr;  // compared, never followed
-    Vector3 parentPosition;
-    Vector3 parentScale;
-    float parentRotation = 0;
+    std::uint64_t chain = 0;
+    std::uint64_t parentPlacement = 0;
     bool operator==(const Driven&) const = default;
   };
   [[nodiscard]] Driven CurrentInputs() const;

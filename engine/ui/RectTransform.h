@@ -92,6 +92,7 @@ class RectTransform : public Transform {
   void ChangeLayout(F&& change) {
     AbsorbSubtree();
     change();
+    Moved();  // the rectangles here and below changed, whether or not a position did
     PlaceSubtree();
   }
 

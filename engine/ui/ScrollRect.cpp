@@ -1,7 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -19,39 +18,6 @@ Vector2 PixelsPerUnit(const RectTransform& content) {
   return {s.x != 0 ? s.x : 1, s.y != 0 ? s.y : 1};
 }
 
-// The local placement of t and of every transform above it, and the rectangle of each interface one,
-// written from `out` on; returns the end. `out` has room for kPlacementFloats a transform.
-constexpr std::size_t kPlacementFloats = 15;
-float* WritePlacement(const Transform* t, float* out) {
-  for (; t != nullptr; t = t->parent()) {
-    const Vector3& p = t->localPosition();
-    const Vector3& s = t->localScale();
-    out[0] = p.x;
-    out[1] = p.y;
-    out[2] = p.z;
-    out[3] = s.x;
-    out[4] = s.y;
-    out[5] = s.z;
-    out[6] = t->localRotation();
-    out += 7;
-    if (const RectTransform* r = AsRect(t)) {
-      const Vector2 v[4] = {r->anchorMin(), r->anchorMax(), r->pivot(), r->sizeDelta()};
-      for (const Vector2& e : v) {
-        out[0] = e.x;
-        out[1] = e.y;
-        out += 2;
-      }
-    }
-  }
-  return out;
-}
-
-std::size_t ChainLength(const Transform* t) {
-  std::size_t n = 0;
-  for (; t != nullptr; t = t->parent()) ++n;
-  return n;
-}
-
 // The interface element at the top of t's chain: the one whose parent is no interface element.
 const RectTransform* TopRect(const RectTransform& t) {
   const RectTransform* top = &t;
@@ -59,27 +25,7 @@ const RectTransform* TopRect(const RectTransform& t) {
   return top;
 }
 
-bool OnChain(const Transform* t, const Transform* of) {
-  for (; of != nullptr; of = of->parent())
-    if (of == t) return true;
-  return false;
-}
-
 }  // namespace
-
-bool ScrollRect::SamePlacement(const RectTransform& c, const RectTransform& view) {
-  const bool viewAbove = OnChain(&view, &c);
-  std::vector<float>& now = found_.scratch;
-  now.resize((ChainLength(&c) + (viewAbove ? 0 : ChainLength(&view))) * kPlacementFloats);
-  float* end = WritePlacement(&c, now.data());
-  if (!viewAbove) end = WritePlacement(&view, end);
-  now.resize(static_cast<std::size_t>(end - now.data()));
-  // Bit for bit: any change counts, also one between two values that compare equal.
-  const bool same = now.size() == found_.placement.size() &&
-                    std::memcmp(now.data(), found_.placement.data(), now.size() * sizeof(float)) == 0;
-  if (!same) now.swap(found_.placement);
-  return same;
-}
 
 void ScrollRect::WorldRects(const RectTransform& c, const RectTransform& view, Rect& cr, Rect& v) {
   FoundRects& f = found_;
@@ -87,17 +33,19 @@ void ScrollRect::WorldRects(const RectTransform& c, const RectTransform& view, R
                           f.contentChain == c.gameObject()->chainStamp() &&
                           f.viewChain == view.gameObject()->chainStamp();
   // Unchanged chains hold no element still to be placed; the canvases still follow the screen.
-  if (sameChains)
+  if (sameChains) {
     for (Canvas* canvas : f.canvases) canvas->Refresh();
-  if (SamePlacement(c, view) && sameChains) {
-    cr = f.contentRect;
-    v = f.viewRect;
-    return;
+    if (f.contentPlacement == c.placementStamp() && f.viewPlacement == view.placementStamp()) {
+      cr = f.contentRect;
+      v = f.viewRect;
+      return;
+    }
   }
   cr = c.WorldRect();
   v = view.WorldRect();
   // What they were found from, as the rebuild left it (it may have placed elements on the way).
-  SamePlacement(c, view);
+  f.contentPlacement = c.placementStamp();
+  f.viewPlacement = view.placementStamp();
   f.canvases.clear();
   for (const RectTransform* top : {TopRect(c), TopRect(view)})
     if (Canvas* canvas = top->gameObject()->GetComponent<Canvas>();

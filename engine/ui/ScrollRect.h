@@ -71,17 +71,16 @@ class ScrollRect : public Component, public PointerHandler {
   void MoveBy(Vector2 screenDelta);
 
   // The content's and the view's world rectangles as Clamp last found them, and what they were found
-  // from: both objects' chain stamps and, bit for bit, the placement of every element above them, so
-  // that a frame in which nothing on either chain moved, resized or changed parent reads them instead
-  // of rebuilding them. The canvases at the tops of the chains follow the screen first, as a rebuild
-  // would have them do.
+  // from: both objects' chain stamps and placement stamps, so that a frame in which nothing on either
+  // chain moved, resized or changed parent reads them instead of rebuilding them. The canvases at the
+  // tops of the chains follow the screen first, as a rebuild would have them do.
   struct FoundRects {
     const RectTransform* content = nullptr;  // compared, never followed
     const RectTransform* view = nullptr;
     std::uint64_t contentChain = 0;
     std::uint64_t viewChain = 0;
-    std::vector<float> placement;
-    std::vector<float> scratch;     // the placement now, compared with the one kept
+    std::uint64_t contentPlacement = 0;
+    std::uint64_t viewPlacement = 0;
     std::vector<Canvas*> canvases;  // valid while both chain stamps are the same
     Rect contentRect;
     Rect viewRect;
@@ -89,8 +88,6 @@ class ScrollRect : public Component, public PointerHandler {
   };
   // The world rectangles of content and view, from what was found last when nothing changed.
   void WorldRects(const RectTransform& content, const RectTransform& view, Rect& contentRect, Rect& viewRect);
-  // Compares the placement along both chains with the one kept, keeping the new one; true when equal.
-  bool SamePlacement(const RectTransform& content, const RectTransform& view);
 
   FoundRects found_;
   bool dragging_ = false;

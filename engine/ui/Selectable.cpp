@@ -34,9 +34,16 @@ inline Color Selectable::ColorOf(SelectionState state) const {
   return {c.r * m, c.g * m, c.b * m, c.a * m};
 }
 
+namespace {
+
+// The look's graphic when no target is set: searched, so kept out of the frame's usual path.
+[[gnu::noinline]] Graphic* OwnGraphic(const Selectable& s) { return s.GetComponent<Graphic>(); }
+
+}  // namespace
+
 inline Graphic* Selectable::Target() const {
   if (Graphic* g = targetGraphic.get()) return g;
-  return GetComponent<Graphic>();
+  return OwnGraphic(*this);
 }
 
 void Selectable::ApplyTransition() { ApplyState(currentSelectionState()); }

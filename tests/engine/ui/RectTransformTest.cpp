@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -371,6 +373,94 @@ TEST_F(UiTest, ScaleAndRotationOfAncestorsReachTheCornersAndTheHitTest) {
   parent->SetLocalScale({1, 1, 1});
   parent->SetLocalRotation(90);
   ExpectRect(child->WorldRect(), -5, 5, 5, 15);
+}
+
+// The placement stamp of a leaf changes with every change along its chain, also with a run of changes
+// between two reads and when a rectangle above changes shape without moving anything, and stays the same
+// for what leaves the leaf's placement as it was.
+TEST_F(UiTest, ThePlacementStampChangesWithEveryChangeAlongTheChain) {
+  RectTransform* root = engine::CreateUiObject(scene(), "root");
+  RectTransform* middle = engine::CreateUiObject(scene(), "middle", root);
+  RectTransform* leaf = engine::CreateUiObject(scene(), "leaf", middle);
+  engine::Transform* sibling = scene().CreateGameObject("sibling", middle)->transform();
+  engine::Transform* below = scene().CreateGameObject("below", leaf)->transform();
+  root->SetSizeDelta({200, 200});
+  middle->SetAnchors({0, 0}, {1, 1});  // stretched over the root: it grows with it, standing still
+  middle->SetSizeDelta({0, 0});
+  using engine::Vector3;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"the root moved",
+       [&] {
+         root->SetLocalPosition(root->localPosition() + Vector3{3, 0, 0});
+       },
+       true},
+      {"the root turned", [&] { root->SetLocalRotation(root->localRotation() + 10); }, true},
+      {"the root scaled",
+       [&] {
+         root->SetLocalScale({2, 2, 1});
+       },
+       true},
+      {"the middle moved",
+       [&] {
+         middle->SetAnchoredPosition({5, 5});
+       },
+       true},
+      {"the root moved twice",
+       [&] {
+         root->SetLocalPosition(root->localPosition() + Vector3{1, 0, 0});
+         root->SetLocalPosition(root->localPosition() + Vector3{1, 0, 0});
+       },
+       true},
+      {"the root's rectangle grown",
+       [&] {
+         root->SetSizeDelta({300, 260});
+       },
+       true},
+      {"the leaf under the sibling", [&] { leaf->SetParent(sibling); }, true},
+      {"the sibling moved, the leaf beneath",
+       [&] {
+         sibling->SetLocalPosition({7, 7, 0});
+       },
+       true},
+      {"the leaf back under the middle", [&] { leaf->SetParent(middle); }, true},
+      {"the sibling moved",
+       [&] {
+         sibling->SetLocalPosition({9, 9, 0});
+       },
+       false},
+      {"the object below the leaf moved",
+       [&] {
+         below->SetLocalPosition({4, 4, 0});
+       },
+       false},
+      {"the root's place written again", [&] { root->SetLocalPosition(root->localPosition()); }, false},
+      {"the chain read",
+       [&] {
+         (void)leaf->position();
+         (void)leaf->TransformPoint({1, 1, 0});
+         (void)middle->WorldRect();
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t before = leaf->placementStamp();
+    c.change();
+    EXPECT_EQ(leaf->placementStamp() != before, c.changes);
+  }
+  // A change far above reaches the leaf also when only the middle was read since the last change.
+  const std::uint64_t before = leaf->placementStamp();
+  root->SetLocalPosition(root->localPosition() + Vector3{2, 0, 0});
+  (void)middle->position();
+  const std::uint64_t between = leaf->placementStamp();
+  EXPECT_NE(between, before);
+  root->SetLocalRotation(root->localRotation() + 5);
+  EXPECT_NE(leaf->placementStamp(), between);
 }
 
 }  // namespace
