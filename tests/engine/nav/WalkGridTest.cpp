@@ -244,6 +244,39 @@ TEST(WalkGridSearch, RepeatedSearchesGiveTheSamePath) {
   EXPECT_EQ(copy.FindPath({0.2F, 0.2F, 0}, {9.7F, 9.1F, 0}).points, first.points);
 }
 
+// A search between the same two places after a rescan answers for the grid as it is now: a wall put up
+// is walked around, one taken down is walked through, and a node size changed gives its own path.
+TEST(WalkGridSearch, ASearchAfterARescanAnswersForTheNewGrid) {
+  const Rect wall{4, 0, 1, 8};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F);
+  const Vector3 from{1, 1, 0}, to{9, 1, 0};
+  const std::vector<Vector3> straight{from, to};
+  ASSERT_EQ(grid.FindPath(from, to).points, straight);
+  grid.obstacles = {wall};
+  grid.Scan(nullptr);
+  const NavPath around = grid.FindPath(from, to);
+  EXPECT_TRUE(around.complete);
+  EXPECT_TRUE(AvoidsAll(around.points, {wall}));
+  EXPECT_GT(Length(around.points), 2 * std::sqrt(3.0F * 3 + 7 * 7) + 1);
+  grid.obstacles.clear();
+  grid.Scan(nullptr);
+  EXPECT_EQ(grid.FindPath(from, to).points, straight);
+
+  // The wall with a narrow gap in it: the node size decides whether a walker gets through.
+  const std::vector<Rect> posts{{4, 0, 1, 2.6F}, {4, 3, 1, 7}};
+  grid.obstacles = posts;
+  grid.Scan(nullptr);
+  const NavPath coarse = grid.FindPath(from, to);
+  grid.nodeSize = 0.1F;
+  grid.Scan(nullptr);
+  const NavPath fine = grid.FindPath(from, to);
+  EXPECT_FALSE(coarse.complete);
+  EXPECT_LT(coarse.points.back().x, 4);
+  EXPECT_TRUE(fine.complete) << "the fine grid fits through the gap";
+  EXPECT_EQ(fine.points.back(), to);
+  EXPECT_TRUE(AvoidsAll(fine.points, posts));
+}
+
 TEST(WalkGridSearch, ASearchIntoAPathThatHoldsAnEarlierAnswerGivesAFreshAnswer) {
   // Each case is searched into the path the case before left, and compared with a search on a grid of its
   // own: the old points and flags must all go, whether the new path is longer, shorter or incomplete.
