@@ -61,6 +61,7 @@ void WalkGrid::Scan(const Scene* scene) {
   if (!(nodeSize > 0) || !std::isfinite(nodeSize))
     throw std::invalid_argument("walk grid node size must be > 0");
   known_.clear();  // the nodes change
+  knownNodes_ = 0;
   std::vector<Rect> walk = areas;
   std::vector<Rect> blocked = obstacles;
   if (scene != nullptr) {
@@ -487,9 +488,13 @@ const WalkGrid::KnownSearch& WalkGrid::Known(int start, int goal) {
   const std::uint64_t key =
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 32 | static_cast<std::uint32_t>(goal);
   if (auto it = known_.find(key); it != known_.end()) return it->second;
-  if (known_.size() >= kKnownLimit) known_.clear();
   KnownSearch search;
   search.reached = Search(start, goal, search.nodes);
+  if (known_.size() >= kKnownLimit || knownNodes_ + search.nodes.size() > kKnownNodeLimit) {
+    known_.clear();
+    knownNodes_ = 0;
+  }
+  knownNodes_ += search.nodes.size();
   return known_.emplace(key, std::move(search)).first->second;
 }
 

@@ -114,13 +114,16 @@ class WalkGrid {
   std::vector<std::uint64_t> open_;  // (f << 32) | padded index, a min-heap
   std::uint32_t searchStamp_ = 0;
   // FindPath's searches by their two nodes, kept until the next scan: a search depends on its nodes and
-  // the grid alone, and walkers go back and forth between a few places. Emptied when it grows large.
+  // the grid alone, and walkers go back and forth between a few places. Emptied when it grows large
+  // (in searches or in nodes held).
   struct KnownSearch {
     bool reached = false;
     std::vector<int> nodes;
   };
   static constexpr std::size_t kKnownLimit = 4096;
+  static constexpr std::size_t kKnownNodeLimit = 1U << 20;
   std::unordered_map<std::uint64_t, KnownSearch> known_;
+  std::size_t knownNodes_ = 0;
   const KnownSearch& Known(int start, int goal);
 };
 

@@ -277,6 +277,24 @@ TEST(WalkGridSearch, ASearchAfterARescanAnswersForTheNewGrid) {
   EXPECT_TRUE(AvoidsAll(fine.points, posts));
 }
 
+// Many searches between ever other places (more than a grid keeps) answer as a fresh grid does.
+TEST(WalkGridSearch, ManyDifferentSearchesAnswerAsAFreshGridDoes) {
+  const std::vector<Rect> posts{{3, 1, 0.5F, 7}, {6, 2, 0.5F, 8}};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.1F, posts);
+  auto place = [](int i) {
+    return Vector3(0.05F + 0.1F * static_cast<float>(i % 97), 0.05F + 0.1F * (i / 97 % 97), 0);
+  };
+  for (int i = 0; i < 5000; ++i) {
+    const Vector3 from = place(i), to = place(i * 7 + 3);
+    const NavPath path = grid.FindPath(from, to);
+    if (i % 250 != 0) continue;
+    SCOPED_TRACE(i);
+    const NavPath fresh = Open({0, 0, 10, 10}, 0.1F, posts).FindPath(from, to);
+    EXPECT_EQ(path.points, fresh.points);
+    EXPECT_EQ(path.complete, fresh.complete);
+  }
+}
+
 TEST(WalkGridSearch, ASearchIntoAPathThatHoldsAnEarlierAnswerGivesAFreshAnswer) {
   // Each case is searched into the path the case before left, and compared with a search on a grid of its
   // own: the old points and flags must all go, whether the new path is longer, shorter or incomplete.
