@@ -60,25 +60,52 @@ class KeepShopBusy : public engine::Component {
   // paid since.
   void Count(const PeopleManager& people) {
     ++tally->frames;
+    long long walking = 0;
+    long long paid = 0;
+    // Mostly nobody came or went since the last frame: the list is the one seen, entry for entry.
+    const std::vector<engine::Ref<Character>>& list = people.customers;
+    std::size_t same = 0;
+    if (list.size() == seen_.size()) {
+      for (; same < list.size(); ++same) {
+        const Character* c = list[same].get();
+        if (c == nullptr || c != seen_[same].who) break;
+        const engine::PathFollower* walk = c->movement.get();
+        if (walk != nullptr && walk->hasPath()) ++walking;
+        if (c->Paid() && !seen_[same].paid) ++paid;
+      }
+    }
+    if (same == list.size() && same == seen_.size()) {
+      if (paid > 0)
+        for (std::size_t i = 0; i < same; ++i)
+          if (const Character* c = list[i].get()) seen_[i].paid = c->Paid();
+      tally->walkingFrames += walking;
+      tally->payments += paid;
+      return;
+    }
+    // Someone came or went: one pass from the start finds who is new, who paid and who is gone.
+    walking = 0;
+    paid = 0;
     next_.clear();
     std::size_t from = 0;
-    for (const engine::Ref<Character>& ref : people.customers) {
+    for (const engine::Ref<Character>& ref : list) {
       const Character* c = ref.get();
       if (c == nullptr) continue;
       const engine::PathFollower* walk = c->movement.get();
-      if (walk != nullptr && walk->hasPath()) ++tally->walkingFrames;
-      const bool paid = c->Paid();
+      if (walk != nullptr && walk->hasPath()) ++walking;
+      const bool hasPaid = c->Paid();
       std::size_t at = from;
       while (at < seen_.size() && seen_[at].who != c) ++at;
       if (at < seen_.size()) {
-        if (paid && !seen_[at].paid) ++tally->payments;
+        if (hasPaid && !seen_[at].paid) ++paid;
         from = at + 1;
       } else {
         ++tally->arrivals;
       }
-      next_.push_back({c, paid});
+      next_.push_back({c, hasPaid});
     }
     seen_.swap(next_);
+    tally->walkingFrames += walking;
+    tally->payments += paid;
   }
   struct Seen {
     const Character* who;  // compared, never followed

@@ -22,35 +22,49 @@ const std::string& AnimationClip::FrameAt(float time) const {
 
 const std::string& AnimationClip::FrameAt(float time, double& until) const {
   constexpr double kForever = std::numeric_limits<double>::infinity();
-  until = -kForever;
-  const std::string& frame = FrameAt(time);
   if (frames.empty()) {
     until = kForever;
-    return frame;
+    return FrameAt(time);
   }
-  if (!std::isfinite(time) || time < 0) return frame;
+  if (!std::isfinite(time) || time < 0) {
+    until = -kForever;
+    return frames.front();
+  }
   if (!loop && time >= length) {
     until = kForever;  // the last frame from the end on
-    return frame;
+    return frames.back();
   }
   if (!(length > 0)) {
     until = kForever;  // the first frame at every time from 0 on
-    return frame;
+    return frames.front();
   }
-  // The loop this time falls in starts at `start`; the frame stays until the next of the clip's even
-  // steps within it. The remainder is exact below 2^20 loops (see FloatRemainder); the margin, a
-  // millionth of the clip, is far wider than the rounding of the quotients FrameAt divides, so that
-  // no time below `until` can round onto the next frame.
+  // The frame as FrameAt(time) finds it, with its remainder worked out once for both. The loop this
+  // time falls in starts at `start`; the frame stays until the next of the clip's even steps within it.
+  // The remainder is exact below 2^20 loops (see FloatRemainder); beyond, nothing is known ahead. The
+  // margin, a millionth of the clip, is far wider than the rounding of the quotients the frame's index
+  // divides, so that no time below `until` can round onto the next frame.
+  const double dx = time;
   const double dy = length;
+  double t = dx;
   double start = 0;
+  bool known = true;
   if (loop && time >= length) {
-    if (!(std::floor(static_cast<double>(time) / dy) < 0x1p20)) return frame;
-    start = static_cast<double>(time) - FloatRemainder(time, length);
+    const double q = std::floor(dx / dy);
+    if (q < 0x1p20) {
+      const double r = dx - q * dy;
+      t = r < 0 ? r + dy : r;
+      start = dx - t;
+    } else {
+      t = std::fmod(dx, dy);
+      known = false;
+    }
   }
   const std::size_t n = frames.size();
-  const auto index = static_cast<std::size_t>(&frame - frames.data());
-  until = start + static_cast<double>(index + 1) * dy / static_cast<double>(n) - dy * 1e-6;
-  return frame;
+  auto index = static_cast<std::size_t>(t / dy * static_cast<double>(n));
+  if (index >= n) index = n - 1;
+  until =
+      known ? start + static_cast<double>(index + 1) * dy / static_cast<double>(n) - dy * 1e-6 : -kForever;
+  return frames[index];
 }
 
 }  // namespace engine

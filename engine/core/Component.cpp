@@ -17,6 +17,12 @@ bool Component::pendingDestroy() const {
   return destroyed_ || destroyRequested_ || gameObject_->pendingDestroy();
 }
 
+void Component::ResumeSteps() {
+  if (!stepsPaused_) return;
+  stepsPaused_ = false;
+  gameObject_->scene().Wake(this);
+}
+
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

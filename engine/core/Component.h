@@ -62,6 +62,12 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
 
+  // A component with nothing to do for a while leaves the frame loop (Update and LateUpdate) until it
+  // resumes; unlike SetEnabled(false) nothing else about it changes. A resumed one steps again in this
+  // frame when the loop has not passed it yet, else from the next.
+  void PauseSteps() { stepsPaused_ = true; }
+  void ResumeSteps();
+
  private:
   friend class GameObject;
   friend class Scene;
@@ -77,6 +83,7 @@ class Component : public Object {
   bool noLateUpdate_ = false;         // LateUpdate is the do-nothing one
   bool listed_ = false;               // in the scene's frame lists (until it is freed)
   bool dormant_[2] = {false, false};  // left out of the update (late update) list while switched off
+  bool stepsPaused_ = false;          // PauseSteps until ResumeSteps
 };
 
 }  // namespace engine

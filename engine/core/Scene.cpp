@@ -271,7 +271,7 @@ void Scene::Walk(int which, Skip skip, Step step) {
 
 // Component::isActiveAndEnabled, read in place: the frame loop asks it of every listed component.
 bool Scene::Steps(const Component& c) {
-  return c.enabled_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_;
+  return c.enabled_ && !c.stepsPaused_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_;
 }
 
 void Scene::RunUpdates() {

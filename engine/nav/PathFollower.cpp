@@ -20,6 +20,7 @@ void PathFollower::SearchPath() {
   reached_ = false;
   velocity_ = {};
   startFrame_ = Time::frameCount;
+  ResumeSteps();
 }
 
 void PathFollower::Teleport(Vector3 position, bool clearPath) {
@@ -29,10 +30,19 @@ void PathFollower::Teleport(Vector3 position, bool clearPath) {
 }
 
 void PathFollower::Update() {
-  if (!walking_ || !canMove) {
+  if (!walking_) {
+    velocity_ = {};
+    PauseSteps();
+    return;
+  }
+  if (!canMove) {
     velocity_ = {};
     return;
   }
+  Walk();
+}
+
+void PathFollower::Walk() {
   Transform* t = transform();
   Vector3 pos = t->position();
   pos.z = 0;
@@ -69,6 +79,7 @@ void PathFollower::Update() {
     const auto callback = onTargetReached;
     callback();
   }
+  if (!walking_) PauseSteps();
 }
 
 }  // namespace engine

@@ -10,6 +10,9 @@
 //
 // Movement uses game time (Time::deltaTime), so walking follows the time scale; world z is kept 0.
 // While `canMove` is off the follower neither moves nor reports arrival; the walk resumes when it is on.
+//
+// A follower without a walk has nothing to do in a frame: it leaves the frame loop until the next
+// SearchPath, so that the loop passes over a standing walker.
 #include <functional>
 #include <vector>
 
@@ -53,6 +56,8 @@ class PathFollower : public Component {
   void Update() override;
 
  private:
+  void Walk();
+
   std::vector<Vector3> path_;
   NavPath spare_;  // the search's result before it becomes path_
   std::size_t next_ = 0;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -59,6 +60,8 @@ void WalkGrid::Scan() { Scan(SceneManager::active()); }
 void WalkGrid::Scan(const Scene* scene) {
   if (!(nodeSize > 0) || !std::isfinite(nodeSize))
     throw std::invalid_argument("walk grid node size must be > 0");
+  known_.clear();  // the nodes change
+  knownNodes_ = 0;
   std::vector<Rect> walk = areas;
   std::vector<Rect> blocked = obstacles;
   if (scene != nullptr) {
@@ -481,6 +484,20 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   return path;
 }
 
+const WalkGrid::KnownSearch& WalkGrid::Known(int start, int goal) {
+  const std::uint64_t key =
+      static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 32 | static_cast<std::uint32_t>(goal);
+  if (auto it = known_.find(key); it != known_.end()) return it->second;
+  KnownSearch search;
+  search.reached = Search(start, goal, search.nodes);
+  if (known_.size() >= kKnownLimit || knownNodes_ + search.nodes.size() > kKnownNodeLimit) {
+    known_.clear();
+    knownNodes_ = 0;
+  }
+  knownNodes_ += search.nodes.size();
+  return known_.emplace(key, std::move(search)).first->second;
+}
+
 void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
   from.z = 0;
   to.z = 0;
@@ -515,8 +532,9 @@ void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
   const int region = region_[static_cast<std::size_t>(start)];
   const bool reachable = region_[static_cast<std::size_t>(goal)] == region;
   if (!reachable) goal = NearestInRegion(region, to.xy());
-  std::vector<int>& nodes = nodes_;
-  path.complete = Search(start, goal, nodes) && reachable;
+  const KnownSearch& search = Known(start, goal);
+  const std::vector<int>& nodes = search.nodes;
+  path.complete = search.reached && reachable;
   path.endsAtDestination = path.complete && !goalMoved;
 
   auto& pts = path.points;

@@ -12,6 +12,7 @@
 // the straight ones, not expanded node by node), so a search
 // costs about the walls it meets rather than the nodes it crosses; its paths are shortest all the same.
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -111,8 +112,19 @@ class WalkGrid {
   void FindRunEnds();
   std::vector<NodeState> state_;     // by padded index
   std::vector<std::uint64_t> open_;  // (f << 32) | padded index, a min-heap
-  std::vector<int> nodes_;           // FindPath's node path
   std::uint32_t searchStamp_ = 0;
+  // FindPath's searches by their two nodes, kept until the next scan: a search depends on its nodes and
+  // the grid alone, and walkers go back and forth between a few places. Emptied when it grows large
+  // (in searches or in nodes held).
+  struct KnownSearch {
+    bool reached = false;
+    std::vector<int> nodes;
+  };
+  static constexpr std::size_t kKnownLimit = 4096;
+  static constexpr std::size_t kKnownNodeLimit = 1U << 20;
+  std::unordered_map<std::uint64_t, KnownSearch> known_;
+  std::size_t knownNodes_ = 0;
+  const KnownSearch& Known(int start, int goal);
 };
 
 }  // namespace engine

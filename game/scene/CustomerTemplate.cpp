@@ -1,7 +1,10 @@
 #include "game/scene/CustomerTemplate.h"
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/core/GameObject.h"
@@ -120,24 +123,44 @@ CustomerLook LoadCustomerLook(const ContentFile& f) {
   return look;
 }
 
-engine::Animation* AddPoseAnimation(engine::GameObject* root, engine::Transform* body,
-                                    engine::Vector2 bodyBase, const CustomerLook& look) {
+namespace {
+
+// The poses by name, in a short list that a frame change searches by comparing names (a handful of
+// entries: cheaper than hashing the name), shared by every walker made from one look.
+using PoseList = std::vector<std::pair<std::string, CustomerPose>>;
+
+std::shared_ptr<const PoseList> MakePoseList(const CustomerLook& look) {
+  auto list = std::make_shared<PoseList>();
+  list->reserve(look.poses.size());
+  for (const auto& [name, pose] : look.poses) list->emplace_back(name, pose);
+  return list;
+}
+
+engine::Animation* AddPoses(engine::GameObject* root, engine::Transform* body, engine::Vector2 bodyBase,
+                            std::shared_ptr<const PoseList> poses) {
   auto* anim = root->AddComponent<engine::Animation>();
-  // The poses are shared: the animation copies its callback at every frame change.
   anim->frameChanged = [bodyRef = engine::Ref<engine::Transform>(body), base = bodyBase,
-                        poses = std::make_shared<const OrderedMap<std::string, CustomerPose>>(look.poses)](
-                           const std::string& frame) {
+                        poses = std::move(poses)](const std::string& frame) {
     engine::Transform* t = bodyRef.get();
-    const CustomerPose* pose = poses->Find(frame);
-    if (t == nullptr || pose == nullptr) return;
-    t->SetLocalPosition({base.x, base.y + pose->y, 0});
-    t->SetLocalRotation(pose->rotation);
+    if (t == nullptr) return;
+    const auto it =
+        std::find_if(poses->begin(), poses->end(), [&](const auto& p) { return p.first == frame; });
+    if (it == poses->end()) return;
+    t->SetLocalPosition({base.x, base.y + it->second.y, 0});
+    t->SetLocalRotation(it->second.rotation);
   };
   return anim;
 }
 
+}  // namespace
+
+engine::Animation* AddPoseAnimation(engine::GameObject* root, engine::Transform* body,
+                                    engine::Vector2 bodyBase, const CustomerLook& look) {
+  return AddPoses(root, body, bodyBase, MakePoseList(look));
+}
+
 void RegisterCustomerTemplates(const CustomerLook& look) {
-  engine::Resources::Register(kCustomerTemplate, [look](engine::Scene& scene) {
+  engine::Resources::Register(kCustomerTemplate, [look, poses = MakePoseList(look)](engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject(kCustomerTemplate);
     engine::GameObject* body = scene.CreateGameObject("body", root->transform());
     engine::SpriteRenderer* picture = AddSprite(body, look.body);
@@ -155,7 +178,7 @@ void RegisterCustomerTemplates(const CustomerLook& look) {
     words->color = look.textColor;
     words->sortingOrder = look.textOrder;
 
-    engine::Animation* anim = AddPoseAnimation(root, body->transform(), look.body.position, look);
+    engine::Animation* anim = AddPoses(root, body->transform(), look.body.position, poses);
     root->AddComponent<CharacterMovement>();
     auto* c = root->AddComponent<Character>();
     c->moveSpeed = look.moveSpeed;

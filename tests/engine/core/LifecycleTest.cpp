@@ -194,6 +194,58 @@ TEST_F(Lifecycle, ASwitchedOffComponentStepsAgainOnceSwitchedOnInTheFrameItsPlac
   }
 }
 
+// Leaves the frame loop from its own Update once told to, as a component with nothing to do does.
+class Rests : public Probe {
+ public:
+  using Probe::Probe;
+  bool rest = false;
+  void Update() override {
+    Probe::Update();
+    if (std::exchange(rest, false)) PauseSteps();
+  }
+  void Resume() { ResumeSteps(); }
+};
+
+// A paused component is passed over without being switched off; resumed during the walk, it steps in
+// that very frame when the walk has not yet passed its place, else from the next frame.
+TEST_F(Lifecycle, APausedComponentStepsAgainOnceResumedInTheFrameItsPlaceComes) {
+  struct Case {
+    const char* what;
+    bool before;                     // the paused component was made before the one resuming it
+    std::vector<std::string> frame;  // the calls of the frame it is resumed in
+    std::vector<std::string> next;   // and of the frame after
+  };
+  const Case cases[] = {
+      {"made after", false, {"switcher.Update", "it.Update"}, {"switcher.Update", "it.Update"}},
+      {"made before", true, {"switcher.Update"}, {"it.Update", "switcher.Update"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Switcher* switcher = nullptr;
+    Rests* it = nullptr;
+    LoadScene("s", [&](Scene& s) {
+      auto made = [&] { it = s.CreateGameObject("it")->AddComponent<Rests>("it"); };
+      if (c.before) made();
+      switcher = s.CreateGameObject("switcher")->AddComponent<Switcher>();
+      if (!c.before) made();
+    });
+    Frames(1);
+    it->rest = true;
+    Frames(1);
+    calls.clear();
+    Frames(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"switcher.Update", "switcher.Update"}));
+    EXPECT_TRUE(it->enabled());
+    calls.clear();
+    switcher->act = [&] { it->Resume(); };
+    Frames(1);
+    EXPECT_EQ(calls, c.frame);
+    calls.clear();
+    Frames(1);
+    EXPECT_EQ(calls, c.next);
+  }
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenShown) {
   GameObject* hidden = nullptr;
   LoadScene("s", [&](Scene& s) {

@@ -189,6 +189,37 @@ TEST_F(PathFollowerTest, AnArrivalMayStartTheNextWalk) {
   EXPECT_NEAR(Pos().y, 1, kTol);
 }
 
+TEST_F(PathFollowerTest, AFollowerThatStoodForAWhileWalksItsNextWalk) {
+  WalkTo({1, 0, 0});
+  Seconds(1);
+  ASSERT_EQ(walker->reached, 1);
+  Seconds(2);  // standing: the frames pass it by
+  EXPECT_EQ(walker->velocity(), Vector3());
+  WalkTo({-1, 0, 0});
+  Frames(1);
+  EXPECT_NEAR(Pos().x, 1 - 2.0F / 60, kTol);
+  EXPECT_LT(walker->velocity().x, 0);
+  Seconds(2);
+  EXPECT_EQ(walker->reached, 2);
+  EXPECT_NEAR(Pos().x, -1, kTol);
+}
+
+TEST_F(PathFollowerTest, AFollowerItsUserSwitchedOffStaysOffThroughANewWalk) {
+  WalkTo({1, 0, 0});
+  Seconds(1);
+  ASSERT_EQ(walker->reached, 1);
+  walker->SetEnabled(false);
+  WalkTo({3, 0, 0});
+  Seconds(2);
+  EXPECT_FALSE(walker->enabled());
+  EXPECT_NEAR(Pos().x, 1, kTol);
+  EXPECT_EQ(walker->reached, 1);
+  walker->SetEnabled(true);
+  Seconds(2);
+  EXPECT_NEAR(Pos().x, 3, kTol);
+  EXPECT_EQ(walker->reached, 2);
+}
+
 TEST_F(PathFollowerTest, CanMoveOffStopsTheWalkUntilItIsOnAgain) {
   WalkTo({4, 0, 0});
   Frames(30);

@@ -244,6 +244,57 @@ TEST(WalkGridSearch, RepeatedSearchesGiveTheSamePath) {
   EXPECT_EQ(copy.FindPath({0.2F, 0.2F, 0}, {9.7F, 9.1F, 0}).points, first.points);
 }
 
+// A search between the same two places after a rescan answers for the grid as it is now: a wall put up
+// is walked around, one taken down is walked through, and a node size changed gives its own path.
+TEST(WalkGridSearch, ASearchAfterARescanAnswersForTheNewGrid) {
+  const Rect wall{4, 0, 1, 8};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F);
+  const Vector3 from{1, 1, 0}, to{9, 1, 0};
+  const std::vector<Vector3> straight{from, to};
+  ASSERT_EQ(grid.FindPath(from, to).points, straight);
+  grid.obstacles = {wall};
+  grid.Scan(nullptr);
+  const NavPath around = grid.FindPath(from, to);
+  EXPECT_TRUE(around.complete);
+  EXPECT_TRUE(AvoidsAll(around.points, {wall}));
+  EXPECT_GT(Length(around.points), 2 * std::sqrt(3.0F * 3 + 7 * 7) + 1);
+  grid.obstacles.clear();
+  grid.Scan(nullptr);
+  EXPECT_EQ(grid.FindPath(from, to).points, straight);
+
+  // The wall with a narrow gap in it: the node size decides whether a walker gets through.
+  const std::vector<Rect> posts{{4, 0, 1, 2.6F}, {4, 3, 1, 7}};
+  grid.obstacles = posts;
+  grid.Scan(nullptr);
+  const NavPath coarse = grid.FindPath(from, to);
+  grid.nodeSize = 0.1F;
+  grid.Scan(nullptr);
+  const NavPath fine = grid.FindPath(from, to);
+  EXPECT_FALSE(coarse.complete);
+  EXPECT_LT(coarse.points.back().x, 4);
+  EXPECT_TRUE(fine.complete) << "the fine grid fits through the gap";
+  EXPECT_EQ(fine.points.back(), to);
+  EXPECT_TRUE(AvoidsAll(fine.points, posts));
+}
+
+// Many searches between ever other places (more than a grid keeps) answer as a fresh grid does.
+TEST(WalkGridSearch, ManyDifferentSearchesAnswerAsAFreshGridDoes) {
+  const std::vector<Rect> posts{{3, 1, 0.5F, 7}, {6, 2, 0.5F, 8}};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.1F, posts);
+  auto place = [](int i) {
+    return Vector3(0.05F + 0.1F * static_cast<float>(i % 97), 0.05F + 0.1F * (i / 97 % 97), 0);
+  };
+  for (int i = 0; i < 5000; ++i) {
+    const Vector3 from = place(i), to = place(i * 7 + 3);
+    const NavPath path = grid.FindPath(from, to);
+    if (i % 250 != 0) continue;
+    SCOPED_TRACE(i);
+    const NavPath fresh = Open({0, 0, 10, 10}, 0.1F, posts).FindPath(from, to);
+    EXPECT_EQ(path.points, fresh.points);
+    EXPECT_EQ(path.complete, fresh.complete);
+  }
+}
+
 TEST(WalkGridSearch, ASearchIntoAPathThatHoldsAnEarlierAnswerGivesAFreshAnswer) {
   // Each case is searched into the path the case before left, and compared with a search on a grid of its
   // own: the old points and flags must all go, whether the new path is longer, shorter or incomplete.
