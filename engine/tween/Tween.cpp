@@ -15,7 +15,7 @@ using detail::TweenCore;
 std::shared_ptr<TweenCore> NewCore(const Object* owner, float duration, std::string_view what) {
   auto core = std::make_shared<TweenCore>();
   core->owner = OwnerLink(owner, what);
-  core->duration = duration > 0 ? duration : 0;
+  core->SetTiming(duration > 0 ? duration : 0, 1);
   return core;
 }
 
@@ -66,7 +66,7 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 
 Tween& Tween::SetLoops(int count, LoopType type) {
   if (auto c = Live()) {
-    c->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
+    c->SetTiming(c->duration, count < 0 ? -1 : (count == 0 ? 1 : count));
     c->loopType = type;
   }
   return *this;

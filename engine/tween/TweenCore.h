@@ -67,11 +67,14 @@ struct TweenCore {
   // end neither the tween nor its owner, so no owner check is needed after them.
   bool quietValue = false;
 
+  // Set through SetTiming, which keeps span with them.
   float duration = 0;
+  int loops = 1;  // -1: endless
+  // Seconds of every loop together, played after the delay: infinite when endless.
+  double span = 0;
   float delay = 0;
   Ease ease = kDefaultEase;
   std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
-  int loops = 1;                                // -1: endless
   LoopType loopType = LoopType::Restart;
   bool realTime = false;
   std::function<void()> onComplete;
@@ -86,6 +89,11 @@ struct TweenCore {
   unsigned long long order = 0;  // creation order, for the owner's kill order
   std::size_t slot = 0;          // index in the owner's list of the manager's index
 
+  void SetTiming(float seconds, int count) {
+    duration = seconds;
+    loops = count;
+    span = count < 0 ? HUGE_VAL : static_cast<double>(count) * seconds;
+  }
   [[nodiscard]] bool OwnerGone() const { return !owner.Lives(); }
   [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }
   [[nodiscard]] bool Running() const { return alive && !OwnerGone(); }

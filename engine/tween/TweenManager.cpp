@@ -22,9 +22,7 @@ double Played(const TweenCore& c) { return c.time - c.delay; }
 
 float Progress(const TweenCore& c, float t) {
   if (c.curve) return c.curve->Evaluate(t);
-  // Linear, the easing of every flight (whose value eases each axis itself), without the call.
-  if (c.ease == Ease::Linear) return t < 0 ? 0 : (t > 1 ? 1 : t);
-  return Evaluate(c.ease, t);
+  return detail::EaseAt(c.ease, t);
 }
 
 }  // namespace
@@ -81,8 +79,8 @@ void TweenManager::Retire(TweenCore& core) {
     }
   }
   const double played = Played(c);
-  if (c.duration <= 0 ||
-      (!Endless(c) && played + kTimeEpsilon >= static_cast<double>(c.loops) * c.duration)) {
+  // An endless tween's span is infinite: it never gets here.
+  if (c.duration <= 0 || played + kTimeEpsilon >= c.span) {
     Finish(c, true);
     return;
   }
