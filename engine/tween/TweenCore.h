@@ -82,7 +82,14 @@ struct TweenCore {
   // Told after onComplete when the tween completes: the sequence it is a member of, counting down.
   std::shared_ptr<SequenceState> sequence;
 
-  double time = 0;  // seconds run since it was made, delay included
+  double time = 0;  // seconds run since it was made, delay included (while parked: see below)
+  // Parked: waiting out its delay, or a delayed call waiting for its end, with nothing to do each
+  // frame, so that the manager's step passes it by until wakeAt on the manager's clock (game or real
+  // seconds, as it ticks). Its time is then parkTime plus what that clock has run since parkClock.
+  bool parked = false;
+  double wakeAt = 0;
+  double parkTime = 0;
+  double parkClock = 0;
   bool started = false;
   bool finishing = false;  // setting its final value and running its last callbacks
   bool alive = true;
