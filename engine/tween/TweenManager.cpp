@@ -57,6 +57,7 @@ std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
 void TweenManager::Retire(TweenCore& core) {
   if (!core.alive) return;
   core.alive = false;
+  ended_ = true;
   --active_;
   auto it = byOwner_.find(core.owner.owner());
   if (it == byOwner_.end()) return;
@@ -136,6 +137,8 @@ void TweenManager::Wake(TweenCore& c) {
 
 void TweenManager::Tick() {
   if (!added_.empty()) {
+    // Some may have ended already.
+    ended_ = true;
     if (tweens_.empty()) {
       tweens_.swap(added_);
     } else {
@@ -171,6 +174,8 @@ void TweenManager::Tick() {
     Step(c, c.realTime ? real : game);
   }
   ticking_ = false;
+  if (!ended_) return;
+  ended_ = false;
   std::erase_if(tweens_, [this](const std::shared_ptr<TweenCore>& c) {
     if (c->alive) return false;
     if (c->parked) {
@@ -293,6 +298,7 @@ void TweenManager::OwnerDestroyed(const Object* owner) {
   for (const auto& c : list) {
     if (!c->alive) continue;
     c->alive = false;
+    ended_ = true;
     --active_;
   }
 }
@@ -301,6 +307,7 @@ int TweenManager::KillAll() {
   const auto killed = static_cast<int>(active_);
   for (const auto* list : {&tweens_, &added_})
     for (const auto& c : *list) c->alive = false;
+  ended_ = true;
   byOwner_.clear();
   active_ = 0;
   added_.clear();

@@ -80,6 +80,7 @@ class TweenManager final : public FrameService {
   unsigned long long stepping_ = 0;
   unsigned long long made_ = 0;
   bool ticking_ = false;
+  bool ended_ = false;  // a tween has ended, or been added, since the ticking list was last swept
 };
 
 }  // namespace engine
