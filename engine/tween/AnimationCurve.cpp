@@ -4,6 +4,11 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+constexpr std::size_t kWalkedKeys = 8;
+
+}  // namespace
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
   std::stable_sort(keys_.begin(), keys_.end(),
@@ -20,9 +25,14 @@ float AnimationCurve::Evaluate(float t) const {
   if (keys_.empty()) return 0;
   if (t <= keys_.front().time) return keys_.front().value;
   if (t >= keys_.back().time) return keys_.back().value;
-  // First key later than t; t lies in [k0.time, k1.time).
-  auto next =
-      std::upper_bound(keys_.begin(), keys_.end(), t, [](float x, const Keyframe& k) { return x < k.time; });
+  // First key later than t; t lies in [k0.time, k1.time). Authored curves have a handful of keys: a
+  // walk along them finds it sooner than a binary search, which the long ones keep.
+  auto next = keys_.begin() + 1;
+  if (keys_.size() <= kWalkedKeys)
+    while (next + 1 != keys_.end() && !(t < next->time)) ++next;
+  else
+    next = std::upper_bound(keys_.begin(), keys_.end(), t,
+                            [](float x, const Keyframe& k) { return x < k.time; });
   const Keyframe& k1 = *next;
   const Keyframe& k0 = *(next - 1);
   const float dt = k1.time - k0.time;

@@ -45,6 +45,18 @@ inline constexpr Ease kDefaultEase = Ease::OutQuad;
 // Back and Elastic overshoot in between (Back by the classic 1.70158).
 [[nodiscard]] float Evaluate(Ease ease, float t);
 
+namespace detail {
+// Evaluate, with the easings every flight and drop uses worked out in place rather than through the
+// call; the same values, bit for bit.
+[[nodiscard]] inline float EaseAt(Ease ease, float t) {
+  t = t < 0 ? 0 : (t > 1 ? 1 : t);
+  if (ease == Ease::Linear) return t;
+  if (ease == Ease::InQuad) return t * t;
+  if (ease == Ease::OutQuad) return 1 - (1 - t) * (1 - t);
+  return Evaluate(ease, t);
+}
+}  // namespace detail
+
 // The easing named exactly as its enumerator ("OutBack"); nullopt for any other text.
 [[nodiscard]] std::optional<Ease> ParseEase(std::string_view name);
 

@@ -53,7 +53,7 @@ Sequence::Sequence(const Object* owner) : state_(std::make_shared<SequenceState>
 
 Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   if (!state_ || !state_->Running()) return *this;
-  auto core = member.Live();
+  auto core = member.Awake();
   if (!core) return *this;
   if (core->loops < 0) throw std::invalid_argument("Sequence: an endless tween never ends its sequence");
   core->delay = static_cast<float>(core->delay + at);
@@ -102,7 +102,10 @@ Sequence& Sequence::SetUpdate(bool realTime) {
   if (!state_ || !state_->Running()) return *this;
   state_->realTime = realTime;
   for (const auto& m : state_->members)
-    if (auto c = m.lock()) c->realTime = realTime;
+    if (auto c = m.lock()) {
+      TweenManager::Instance().Wake(*c);
+      c->realTime = realTime;
+    }
   return *this;
 }
 
@@ -132,7 +135,10 @@ float Sequence::Remaining() const {
   if (!IsActive()) return 0;
   double left = 0;
   for (const auto& m : state_->members)
-    if (auto c = m.lock(); c && c->Running()) left = std::max(left, c->Left());
+    if (auto c = m.lock(); c && c->Running()) {
+      TweenManager::Instance().Wake(*c);
+      left = std::max(left, c->Left());
+    }
   return static_cast<float>(left);
 }
 

@@ -148,7 +148,9 @@ class AxisEase {
   AxisEase(const AxisEase&) = delete;
   AxisEase& operator=(const AxisEase&) = delete;
   ~AxisEase() = default;
-  float operator()(float t) const { return curve_ != nullptr ? curve_->Evaluate(t) : Evaluate(named_, t); }
+  float operator()(float t) const {
+    return curve_ != nullptr ? curve_->Evaluate(t) : detail::EaseAt(named_, t);
+  }
 
  private:
   ArcEase ease_;

@@ -15,7 +15,7 @@ using detail::TweenCore;
 std::shared_ptr<TweenCore> NewCore(const Object* owner, float duration, std::string_view what) {
   auto core = std::make_shared<TweenCore>();
   core->owner = OwnerLink(owner, what);
-  core->duration = duration > 0 ? duration : 0;
+  core->SetTiming(duration > 0 ? duration : 0, 1);
   return core;
 }
 
@@ -46,8 +46,14 @@ std::shared_ptr<TweenCore> Tween::Live() const {
   return core && core->Running() ? core : nullptr;
 }
 
+std::shared_ptr<TweenCore> Tween::Awake() const {
+  auto core = Live();
+  if (core) TweenManager::Instance().Wake(*core);
+  return core;
+}
+
 Tween& Tween::SetDelay(float seconds) {
-  if (auto c = Live()) c->delay = seconds > 0 ? seconds : 0;
+  if (auto c = Awake()) c->delay = seconds > 0 ? seconds : 0;
   return *this;
 }
 
@@ -65,15 +71,15 @@ Tween& Tween::SetEase(const AnimationCurve& curve) {
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-  if (auto c = Live()) {
-    c->loops = count < 0 ? -1 : (count == 0 ? 1 : count);
+  if (auto c = Awake()) {
+    c->SetTiming(c->duration, count < 0 ? -1 : (count == 0 ? 1 : count));
     c->loopType = type;
   }
   return *this;
 }
 
 Tween& Tween::SetUpdate(bool realTime) {
-  if (auto c = Live()) c->realTime = realTime;
+  if (auto c = Awake()) c->realTime = realTime;
   return *this;
 }
 
@@ -83,7 +89,7 @@ Tween& Tween::OnComplete(std::function<void()> callback) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (auto c = Live()) c->onUpdate = std::move(callback);
+  if (auto c = Awake()) c->onUpdate = std::move(callback);
   return *this;
 }
 
@@ -98,7 +104,7 @@ float Tween::Duration() const {
 }
 
 float Tween::Elapsed() const {
-  auto c = Live();
+  auto c = Awake();
   if (!c || !c->started || c->duration <= 0) return 0;
   const double played = c->time - c->delay;
   if (played <= 0) return 0;
@@ -109,7 +115,7 @@ float Tween::Elapsed() const {
 }
 
 float Tween::Remaining() const {
-  auto c = Live();
+  auto c = Awake();
   return c ? static_cast<float>(c->Left()) : 0;
 }
 

@@ -80,6 +80,8 @@ class Tween {
   friend struct detail::TweenAccess;
   explicit Tween(std::weak_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
   [[nodiscard]] std::shared_ptr<detail::TweenCore> Live() const;
+  // Live, its clock brought up to date: before its timing changes or its time is read.
+  [[nodiscard]] std::shared_ptr<detail::TweenCore> Awake() const;
   std::weak_ptr<detail::TweenCore> core_;
 };
 

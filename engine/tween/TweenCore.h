@@ -67,11 +67,14 @@ struct TweenCore {
   // end neither the tween nor its owner, so no owner check is needed after them.
   bool quietValue = false;
 
+  // Set through SetTiming, which keeps span with them.
   float duration = 0;
+  int loops = 1;  // -1: endless
+  // Seconds of every loop together, played after the delay: infinite when endless.
+  double span = 0;
   float delay = 0;
   Ease ease = kDefaultEase;
   std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
-  int loops = 1;                                // -1: endless
   LoopType loopType = LoopType::Restart;
   bool realTime = false;
   std::function<void()> onComplete;
@@ -79,13 +82,25 @@ struct TweenCore {
   // Told after onComplete when the tween completes: the sequence it is a member of, counting down.
   std::shared_ptr<SequenceState> sequence;
 
-  double time = 0;  // seconds run since it was made, delay included
+  double time = 0;  // seconds run since it was made, delay included (while parked: see below)
+  // Parked: waiting out its delay, or a delayed call waiting for its end, with nothing to do each
+  // frame, so that the manager's step passes it by until wakeAt on the manager's clock (game or real
+  // seconds, as it ticks). Its time is then parkTime plus what that clock has run since parkClock.
+  bool parked = false;
+  double wakeAt = 0;
+  double parkTime = 0;
+  double parkClock = 0;
   bool started = false;
   bool finishing = false;  // setting its final value and running its last callbacks
   bool alive = true;
   unsigned long long order = 0;  // creation order, for the owner's kill order
   std::size_t slot = 0;          // index in the owner's list of the manager's index
 
+  void SetTiming(float seconds, int count) {
+    duration = seconds;
+    loops = count;
+    span = count < 0 ? HUGE_VAL : static_cast<double>(count) * seconds;
+  }
   [[nodiscard]] bool OwnerGone() const { return !owner.Lives(); }
   [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }
   [[nodiscard]] bool Running() const { return alive && !OwnerGone(); }

@@ -15,6 +15,11 @@ namespace {
 using detail::kTimeEpsilon;
 using detail::TweenCore;
 
+// A wait parks only when it is longer than twice this, and wakes this long before it ends, to step its
+// last frame as it always does: far more than the rounding by which a clock's difference and the
+// tween's own sum of the same frame steps may differ.
+constexpr double kParkMargin = 1e-3;
+
 bool Endless(const TweenCore& c) { return c.loops < 0; }
 
 // Seconds played since the delay ended.
@@ -22,9 +27,7 @@ double Played(const TweenCore& c) { return c.time - c.delay; }
 
 float Progress(const TweenCore& c, float t) {
   if (c.curve) return c.curve->Evaluate(t);
-  // Linear, the easing of every flight (whose value eases each axis itself), without the call.
-  if (c.ease == Ease::Linear) return t < 0 ? 0 : (t > 1 ? 1 : t);
-  return Evaluate(c.ease, t);
+  return detail::EaseAt(c.ease, t);
 }
 
 }  // namespace
@@ -54,6 +57,7 @@ std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
 void TweenManager::Retire(TweenCore& core) {
   if (!core.alive) return;
   core.alive = false;
+  ended_ = true;
   --active_;
   auto it = byOwner_.find(core.owner.owner());
   if (it == byOwner_.end()) return;
@@ -73,7 +77,10 @@ void TweenManager::Retire(TweenCore& core) {
 [[gnu::always_inline]] inline void TweenManager::Step(TweenCore& c, double seconds) {
   c.time += seconds;
   if (!c.started) {
-    if (c.time + kTimeEpsilon < c.delay) return;
+    if (c.time + kTimeEpsilon < c.delay) {
+      Park(c, c.delay - c.time);
+      return;
+    }
     c.started = true;
     if (c.value) {
       c.value->Start();
@@ -81,8 +88,8 @@ void TweenManager::Retire(TweenCore& core) {
     }
   }
   const double played = Played(c);
-  if (c.duration <= 0 ||
-      (!Endless(c) && played + kTimeEpsilon >= static_cast<double>(c.loops) * c.duration)) {
+  // An endless tween's span is infinite: it never gets here.
+  if (c.duration <= 0 || played + kTimeEpsilon >= c.span) {
     Finish(c, true);
     return;
   }
@@ -96,11 +103,42 @@ void TweenManager::Retire(TweenCore& core) {
     c.value->Apply(Progress(c, t));
     if (!c.quietValue && Stopped(c)) return;
   }
-  if (c.onUpdate) c.onUpdate();
+  if (c.onUpdate) {
+    c.onUpdate();
+  } else if (!c.value) {
+    // A delayed call waits for its end.
+    Park(c, c.span - played);
+  }
+}
+
+double TweenManager::ClockOf(const TweenCore& c) const { return c.realTime ? real_ : game_; }
+
+void TweenManager::Park(TweenCore& c, double left) {
+  if (!(left > 2 * kParkMargin) || !c.alive || c.finishing) return;
+  c.parked = true;
+  c.parkTime = c.time;
+  c.parkClock = ClockOf(c);
+  c.wakeAt = c.parkClock + (left - kParkMargin);
+  ++parked_;
+}
+
+void TweenManager::Unpark(TweenCore& c, double clock) {
+  c.parked = false;
+  --parked_;
+  c.time = c.parkTime + (clock - c.parkClock);
+}
+
+void TweenManager::Wake(TweenCore& c) {
+  if (!c.parked) return;
+  // A tween the running step has yet to reach gets this frame's seconds from its own step.
+  const bool ahead = ticking_ && c.order > stepping_;
+  Unpark(c, ahead ? (c.realTime ? realBefore_ : gameBefore_) : ClockOf(c));
 }
 
 void TweenManager::Tick() {
   if (!added_.empty()) {
+    // Some may have ended already.
+    ended_ = true;
     if (tweens_.empty()) {
       tweens_.swap(added_);
     } else {
@@ -111,21 +149,41 @@ void TweenManager::Tick() {
   }
   const double game = Time::deltaTime;
   const double real = Time::unscaledDeltaTime;
+  if (parked_ == 0) game_ = real_ = 0;
+  gameBefore_ = game_;
+  realBefore_ = real_;
+  game_ += game;
+  real_ += real;
   // Callbacks may make, kill or clear tweens: new ones go to added_, and nothing leaves tweens_
   // until the loop is over, so the references stay valid.
   ticking_ = true;
   const std::size_t n = tweens_.size();
   for (std::size_t i = 0; i < n; ++i) {
     TweenCore& c = *tweens_[i];
+    if (c.parked) {
+      // Nothing of it runs before then: its owner is looked at when something would.
+      if (ClockOf(c) < c.wakeAt) continue;
+      Unpark(c, c.realTime ? realBefore_ : gameBefore_);
+    }
     if (!c.alive) continue;
     if (c.OwnerGone()) {
       Retire(c);
       continue;
     }
+    stepping_ = c.order;
     Step(c, c.realTime ? real : game);
   }
   ticking_ = false;
-  std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& c) { return !c->alive; });
+  if (!ended_) return;
+  ended_ = false;
+  std::erase_if(tweens_, [this](const std::shared_ptr<TweenCore>& c) {
+    if (c->alive) return false;
+    if (c->parked) {
+      c->parked = false;
+      --parked_;
+    }
+    return true;
+  });
 }
 
 bool TweenManager::Stopped(TweenCore& c) {
@@ -174,6 +232,7 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
 
 void TweenManager::Kill(TweenCore& core, bool complete) {
   if (!core.alive) return;
+  Wake(core);
   if (core.OwnerGone()) {
     Retire(core);
     return;
@@ -239,6 +298,7 @@ void TweenManager::OwnerDestroyed(const Object* owner) {
   for (const auto& c : list) {
     if (!c->alive) continue;
     c->alive = false;
+    ended_ = true;
     --active_;
   }
 }
@@ -247,10 +307,14 @@ int TweenManager::KillAll() {
   const auto killed = static_cast<int>(active_);
   for (const auto* list : {&tweens_, &added_})
     for (const auto& c : *list) c->alive = false;
+  ended_ = true;
   byOwner_.clear();
   active_ = 0;
   added_.clear();
-  if (!ticking_) tweens_.clear();
+  if (!ticking_) {
+    tweens_.clear();
+    parked_ = 0;
+  }
   return killed;
 }
 

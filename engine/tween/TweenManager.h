@@ -35,6 +35,9 @@ class TweenManager final : public FrameService {
   // The same for an owner known to be a GameObject.
   int Kill(const GameObject& object, bool complete);
   [[nodiscard]] bool IsTweening(const Object* owner) const;
+  // Brings a parked tween's clock up to date and steps it again every frame: before its timing
+  // changes, or its time is read.
+  void Wake(detail::TweenCore& core);
   int KillAll();
   // Tweens and delayed calls still running.
   [[nodiscard]] std::size_t ActiveCount() const;
@@ -47,6 +50,11 @@ class TweenManager final : public FrameService {
   };
   TweenManager() = default;
   void Step(detail::TweenCore& core, double seconds);
+  // Parks a waiting tween whose wait ends `left` seconds from now, when that is worth it.
+  void Park(detail::TweenCore& core, double left);
+  // Steps it again, its time as of `clock` on its manager clock.
+  void Unpark(detail::TweenCore& core, double clock);
+  [[nodiscard]] double ClockOf(const detail::TweenCore& core) const;
   void Finish(detail::TweenCore& core, bool naturalEnd);
   void Retire(detail::TweenCore& core);
   // Ended, or its owner gone (then it is retired): its next value or callback must not run.
@@ -61,8 +69,18 @@ class TweenManager final : public FrameService {
   std::vector<std::shared_ptr<detail::TweenCore>> added_;   // made since the last tick began
   std::unordered_map<const Object*, Owned> byOwner_;        // running tweens per owner
   std::size_t active_ = 0;
+  // Seconds of game and real time ticked since the clocks were last set back (when nothing was
+  // parked), after this frame's step and before it.
+  double game_ = 0;
+  double real_ = 0;
+  double gameBefore_ = 0;
+  double realBefore_ = 0;
+  std::size_t parked_ = 0;
+  // While ticking: the creation order of the tween being stepped (those after it step later).
+  unsigned long long stepping_ = 0;
   unsigned long long made_ = 0;
   bool ticking_ = false;
+  bool ended_ = false;  // a tween has ended, or been added, since the ticking list was last swept
 };
 
 }  // namespace engine

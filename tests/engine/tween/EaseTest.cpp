@@ -72,6 +72,15 @@ TEST(Easing, StartsAtZeroAndEndsAtOneAndClampsTime) {
   }
 }
 
+TEST(Easing, TheInPlaceEasingsGiveTheSameBitsAsTheCall) {
+  // Tweens and flights ease through detail::EaseAt: it must not drift from Evaluate by an ulp.
+  for (const EaseCase& c : kEases)
+    for (int i = -20; i <= 220; ++i) {
+      const float t = static_cast<float>(i) / 200;
+      EXPECT_EQ(engine::detail::EaseAt(c.ease, t), engine::Evaluate(c.ease, t)) << c.name << " at t = " << t;
+    }
+}
+
 TEST(Easing, DefaultIsOutQuad) { EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad); }
 
 float Extreme(Ease ease, bool highest) {
@@ -164,6 +173,22 @@ TEST(Curve, PicksTheSegmentAroundTheTime) {
   EXPECT_NEAR(curve.Evaluate(0.5F), 5, 1e-5F);
   EXPECT_NEAR(curve.Evaluate(1.5F), 5, 1e-5F);
   EXPECT_NEAR(curve.Evaluate(1.25F), 10 * (1 - 0.15625F), 1e-5F);
+}
+
+TEST(Curve, FindsEverySegmentOfShortAndLongCurves) {
+  // A staircase of flat keys, value i at time i: each key's own value at its time, the midpoint
+  // between two keys halfway along, for a curve of a few keys and one of many.
+  for (const int count : {2, 3, 8, 9, 20}) {
+    std::vector<Keyframe> keys;
+    for (int i = 0; i < count; ++i) keys.push_back({static_cast<float>(i), static_cast<float>(i), 0, 0});
+    const AnimationCurve curve(keys);
+    for (int i = 0; i + 1 < count; ++i) {
+      const auto at = static_cast<float>(i);
+      EXPECT_FLOAT_EQ(curve.Evaluate(at), at) << count << " keys, at key " << i;
+      EXPECT_FLOAT_EQ(curve.Evaluate(at + 0.5F), at + 0.5F) << count << " keys, after key " << i;
+      EXPECT_NEAR(curve.Evaluate(at + 0.25F), at + 0.15625F, 1e-5F) << count << " keys, after key " << i;
+    }
+  }
 }
 
 TEST(Curve, EmptyGivesZeroAndOneKeyGivesItsValue) {

@@ -488,6 +488,151 @@ TEST_F(TweenTest, AKilledDelayedCallNeverRuns) {
   EXPECT_FALSE(called);
 }
 
+// ---- Long waits ----
+// A tween waiting out its delay, or a delayed call waiting for its end, is passed by until it is nearly
+// due: its timing must stay that of a tween stepped every frame, whatever is asked of it meanwhile.
+
+TEST_F(TweenTest, ALongWaitLandsOnItsFrameUntouched) {
+  struct Case {
+    float delay, duration;
+    int startFrame, endFrame;  // the frame of the first write (the start value), of the completion
+  };
+  for (const Case& c : {Case{2, 0.5F, 120, 150}, Case{0.25F, 1, 15, 75}, Case{5, 0, 300, 300}}) {
+    value = 0;
+    writes = 0;
+    completions = 0;
+    Linear(6, c.duration).SetDelay(c.delay).OnComplete([this] { ++completions; });
+    Frames(c.startFrame - 1);
+    EXPECT_EQ(writes, 0) << c.delay;
+    Frames(c.endFrame - c.startFrame);
+    EXPECT_EQ(completions, 0) << c.delay;
+    Frames(1);
+    EXPECT_EQ(completions, 1) << c.delay;
+    EXPECT_EQ(value, 6);
+  }
+  int calls = 0;
+  Tweens::DelayedCall(owner, 4, [&] { ++calls; });
+  Frames(239);
+  EXPECT_EQ(calls, 0);
+  Frames(1);
+  EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TweenTest, ReadingAWaitCountsEveryFrameItSlept) {
+  Tween call = Tweens::DelayedCall(owner, 10, [] {});
+  Tween later = Linear(1, 1).SetDelay(10);
+  for (const int frames : {30, 1, 90, 240}) {
+    const double before = call.Elapsed();
+    Frames(frames);
+    EXPECT_NEAR(call.Elapsed() - before, frames / 60.0, 1e-5) << frames;
+  }
+  EXPECT_NEAR(call.Remaining(), 10 - 361 / 60.0, 1e-5);
+  EXPECT_NEAR(later.Remaining(), 11 - 361 / 60.0, 1e-5);
+}
+
+TEST_F(TweenTest, ChangingAWaitHalfwayTakesEffectAtOnce) {
+  // Each change comes after 1 s of a wait of 3 s.
+  struct Case {
+    const char* what;
+    std::function<void(Tween&)> change;
+    int frame;  // of the completion, counted from the start
+  };
+  const std::vector<Case> cases{
+      {"a shorter delay", [](Tween& t) { t.SetDelay(1.5F); }, 120},
+      {"a longer delay", [](Tween& t) { t.SetDelay(4); }, 270},
+      {"no delay: it has played long enough", [](Tween& t) { t.SetDelay(0); }, 61},
+      {"three loops", [](Tween& t) { t.SetLoops(3); }, 270},
+      {"real time while the game is stopped",
+       [](Tween& t) {
+         t.SetUpdate(true);
+         Time::timeScale = 0;
+       },
+       210},
+  };
+  for (const Case& c : cases) {
+    Time::timeScale = 1;
+    completions = 0;
+    Tween t = Linear(1, 0.5F).SetDelay(3).OnComplete([this] { ++completions; });
+    Frames(60);
+    c.change(t);
+    Frames(c.frame - 61);
+    EXPECT_EQ(completions, 0) << c.what;
+    Frames(1);
+    EXPECT_EQ(completions, 1) << c.what;
+  }
+  Time::timeScale = 1;
+}
+
+TEST_F(TweenTest, AnUpdateGivenToAWaitingCallRunsFromTheNextFrame) {
+  int updates = 0;
+  bool called = false;
+  Tween call = Tweens::DelayedCall(owner, 3, [&] { called = true; });
+  Frames(60);
+  call.OnUpdate([&] { ++updates; });
+  Frames(10);
+  EXPECT_EQ(updates, 10);
+  Frames(110);
+  EXPECT_TRUE(called);
+  EXPECT_EQ(updates, 120);  // the last with the completion
+}
+
+TEST_F(TweenTest, AWaitWokenFromAnotherTweensCallbackKeepsItsFrame) {
+  // Read from a completion in the frame's step: a wait made earlier has had that frame already, one
+  // made later has yet to get it.
+  double earlierSeen = -1;
+  double laterSeen = -1;
+  Tween earlier = Tweens::DelayedCall(owner, 10, [] {});
+  Tween later;
+  Linear(1, 0.5F).OnComplete([&] {
+    earlierSeen = earlier.Elapsed();
+    laterSeen = later.Elapsed();
+  });
+  later = Tweens::DelayedCall(owner, 10, [] {});
+  Frames(30);
+  EXPECT_NEAR(earlierSeen, 30 / 60.0, 1e-5);
+  EXPECT_NEAR(laterSeen, 29 / 60.0, 1e-5);
+  Frames(1);
+  EXPECT_NEAR(earlier.Elapsed(), 31 / 60.0, 1e-5);
+  EXPECT_NEAR(later.Elapsed(), 31 / 60.0, 1e-5);
+}
+
+TEST_F(TweenTest, AWaitCutShortFromACallbackInTheStepEndsInThatStepWhenMadeLater) {
+  // The completion of one tween ends the delay of a long wait made after it, and of another made
+  // before it: the later one is reached in the same step, the earlier one in the next.
+  std::vector<std::string> order;
+  auto waiting = [&](const char* name) {
+    return Tweens::To(
+               owner, [] { return 0.0F; }, [](float) {}, 1, 0)
+        .SetDelay(10)
+        .OnComplete([&order, name] { order.push_back(name); });
+  };
+  Tween before = waiting("before");
+  Tween after;
+  Linear(1, 0.5F).OnComplete([&] {
+    order.push_back("trigger");
+    before.SetDelay(0);
+    after.SetDelay(0);
+  });
+  after = waiting("after");
+  Frames(30);
+  EXPECT_EQ(order, (std::vector<std::string>{"trigger", "after"}));
+  Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"trigger", "after", "before"}));
+}
+
+TEST_F(TweenTest, WaitsEndingOnOneFrameCompleteInTheOrderTheyWereMade) {
+  std::vector<std::string> order;
+  Tweens::DelayedCall(owner, 2, [&] { order.push_back("long call"); });
+  Linear(1, 1).SetDelay(1).OnComplete([&] { order.push_back("delayed tween"); });
+  Frames(60);
+  Tweens::DelayedCall(owner, 1, [&] { order.push_back("short call"); });
+  Linear(2, 0.5F).SetDelay(0.5F).OnComplete([&] { order.push_back("short tween"); });
+  Frames(59);
+  EXPECT_TRUE(order.empty());
+  Frames(1);
+  EXPECT_EQ(order, (std::vector<std::string>{"long call", "delayed tween", "short call", "short tween"}));
+}
+
 // ---- Owners and scenes ----
 
 class Part : public engine::Component {};
