@@ -333,25 +333,32 @@ class Reader {
 
   static bool Digit(char c) { return c >= '0' && c <= '9'; }
 
-  // A number as JSON writes it: a whole number without a sign is unsigned, one with a minus is signed,
-  // anything with a fraction or an exponent a double; one that does not fit is left to the library.
-  bool Number(Json& out) {
-    const std::size_t start = i_;
-    const bool negative = Peek() == '-';
-    if (negative) ++i_;
+  // Steps over a number's sign, whole part and fraction as JSON writes them; false where they are not
+  // well formed. `whole` turns false when a fraction came.
+  bool PassUpToExponent(bool& whole) {
+    if (Peek() == '-') ++i_;
     if (AtEnd() || !Digit(Peek())) return false;
     if (Peek() == '0') {
       ++i_;
     } else {
       while (!AtEnd() && Digit(Peek())) ++i_;
     }
-    bool whole = true;
     if (!AtEnd() && Peek() == '.') {
       whole = false;
       ++i_;
       if (AtEnd() || !Digit(Peek())) return false;
       while (!AtEnd() && Digit(Peek())) ++i_;
     }
+    return true;
+  }
+
+  // A number as JSON writes it: a whole number without a sign is unsigned, one with a minus is signed,
+  // anything with a fraction or an exponent a double; one that does not fit is left to the library.
+  bool Number(Json& out) {
+    const std::size_t start = i_;
+    const bool negative = Peek() == '-';
+    bool whole = true;
+    if (!PassUpToExponent(whole)) return false;
     if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
       whole = false;
       ++i_;
@@ -387,20 +394,8 @@ class Reader {
   // too large nor too small for a double (which needs over 300 digits); the rest it converts to see.
   bool PassNumber() {
     const std::size_t start = i_;
-    if (Peek() == '-') ++i_;
-    if (AtEnd() || !Digit(Peek())) return false;
-    if (Peek() == '0') {
-      ++i_;
-    } else {
-      while (!AtEnd() && Digit(Peek())) ++i_;
-    }
     bool whole = true;
-    if (!AtEnd() && Peek() == '.') {
-      whole = false;
-      ++i_;
-      if (AtEnd() || !Digit(Peek())) return false;
-      while (!AtEnd() && Digit(Peek())) ++i_;
-    }
+    if (!PassUpToExponent(whole)) return false;
     const bool exponent = !AtEnd() && (Peek() == 'e' || Peek() == 'E');
     const std::size_t length = i_ - start;
     if (!exponent && whole) return length <= 18;
