@@ -2,7 +2,6 @@
 // ShopManager: the shop floor. It registers the shop tables, puts goods on them and takes them off,
 // lets customers book a stocked table, hands out wander and waiting points and the buy points at the
 // counter, with a first-come-first-served queue when none is free; and it keeps the table coins.
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,9 +9,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/simulation/services/PooledComponents.h"
 
 namespace engine {
-class GameObject;
 class ObjectPool;
 class Transform;
 }  // namespace engine
@@ -131,16 +130,8 @@ class ShopManager : public engine::Component {
   void DropIn(ItemSell* item);
   // Takes a coin from the pool under the counter, with its value, listed in `coins`.
   CoinTable* SpawnCoin(int price);
-  // The table coin on an object the coin pool handed out: the one found there before while the
-  // object's components stay as they were then, else the object's own, then kept.
-  CoinTable* PooledCoin(const engine::GameObject& o);
-
-  struct PooledCoinEntry {
-    const engine::GameObject* object;  // compared, never followed
-    std::uint64_t componentsStamp;
-    engine::Ref<CoinTable> coin;
-  };
-  std::vector<PooledCoinEntry> pooledCoins_;
+  // The table coin on each object the coin pool handed out.
+  PooledComponents<CoinTable> pooledCoins_;
 };
 
 }  // namespace brew

@@ -48,23 +48,11 @@ CoinTable* ShopManager::SpawnCoin(int price) {
   const Counter* spot = counter.get();
   engine::GameObject* o =
       pool != nullptr ? pool->Spawn(spot != nullptr ? spot->transform() : nullptr) : nullptr;
-  CoinTable* coin = o != nullptr ? PooledCoin(*o) : nullptr;
+  CoinTable* coin = o != nullptr ? pooledCoins_.Of(*o) : nullptr;
   if (coin == nullptr) return nullptr;
   coin->price = price;
   coin->collected = false;
   coins.emplace_back(coin);
-  return coin;
-}
-
-CoinTable* ShopManager::PooledCoin(const engine::GameObject& o) {
-  // Components unchanged since the coin was found there: the search would find it again.
-  const std::uint64_t stamp = o.componentsStamp();
-  for (const PooledCoinEntry& e : pooledCoins_)
-    if (e.object == &o && e.componentsStamp == stamp)
-      if (CoinTable* coin = e.coin.get()) return coin;
-  CoinTable* coin = o.GetComponent<CoinTable>();
-  std::erase_if(pooledCoins_, [&o](const PooledCoinEntry& e) { return e.object == &o || !e.coin; });
-  if (coin != nullptr) pooledCoins_.push_back({&o, stamp, coin});
   return coin;
 }
 
