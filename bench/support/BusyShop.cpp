@@ -63,18 +63,23 @@ class KeepShopBusy : public engine::Component {
     long long walking = 0;
     long long paid = 0;
     // Mostly nobody came or went since the last frame: the list is the one seen, entry for entry.
+    // The ends are read once into locals: the walk below writes nothing the compiler could take for them.
     const std::vector<engine::Ref<Character>>& list = people.customers;
+    const std::size_t count = list.size();
     std::size_t same = 0;
-    if (list.size() == seen_.size()) {
-      for (; same < list.size(); ++same) {
-        const Character* c = list[same].get();
-        if (c == nullptr || c != seen_[same].who) break;
+    if (count == seen_.size()) {
+      const engine::Ref<Character>* const entries = list.data();
+      const Seen* const before = seen_.data();
+      for (; same < count; ++same) {
+        const Seen& was = before[same];
+        if (!(entries[same] == was.who)) break;
+        const Character* c = was.who;
         const engine::PathFollower* walk = c->movement.get();
-        if (walk != nullptr && walk->hasPath()) ++walking;
-        if (c->Paid() && !seen_[same].paid) ++paid;
+        walking += static_cast<long long>(walk != nullptr && walk->hasPath());
+        paid += static_cast<long long>(c->Paid() && !was.paid);
       }
     }
-    if (same == list.size() && same == seen_.size()) {
+    if (same == count && same == seen_.size()) {
       if (paid > 0)
         for (std::size_t i = 0; i < same; ++i)
           if (const Character* c = list[i].get()) seen_[i].paid = c->Paid();
@@ -108,7 +113,7 @@ class KeepShopBusy : public engine::Component {
     tally->payments += paid;
   }
   struct Seen {
-    const Character* who;  // compared, never followed
+    const Character* who;  // followed only once a live entry of the list matched it
     bool paid;
   };
   std::vector<Seen> seen_;

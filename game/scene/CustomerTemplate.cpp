@@ -179,8 +179,12 @@ void RegisterCustomerTemplates(const CustomerLook& look) {
     words->sortingOrder = look.textOrder;
 
     engine::Animation* anim = AddPoses(root, body->transform(), look.body.position, poses);
-    root->AddComponent<CharacterMovement>();
+    auto* walk = root->AddComponent<CharacterMovement>();
     auto* c = root->AddComponent<Character>();
+    // Made knowing each other and the bubble's words: waking, they need not look for them.
+    walk->character = c;
+    c->movement = walk;
+    c->text = words;
     c->moveSpeed = look.moveSpeed;
     c->body = body->transform();
     c->sprite = picture;

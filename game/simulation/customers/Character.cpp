@@ -55,13 +55,13 @@ void PlaySound(const char* name) {
 // ---- Creation and services ----
 
 void Character::Awake() {
-  movement = GetComponent<CharacterMovement>();
+  if (!movement) movement = GetComponent<CharacterMovement>();
   if (!animClips.empty()) {
     PlayClip(0);
     if (engine::Animation* a = anim.get()) a->SetStateTime(engine::Random::Range(0.0F, animClips[0].length));
   }
   if (engine::Transform* message = transform()->Find("message")) {
-    text = message->gameObject()->GetComponent<engine::WorldText>();
+    if (!text) text = message->gameObject()->GetComponent<engine::WorldText>();
     message->gameObject()->SetActive(false);
   }
 }

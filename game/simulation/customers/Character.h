@@ -47,6 +47,7 @@ class Character : public engine::Component {
   engine::Ref<engine::Transform> itemTrf;
   // Name of the clip last played.
   std::string animState;
+  // The walk on the same object; found on waking when not given.
   engine::Ref<CharacterMovement> movement;
   engine::Ref<TablePlace> selectedTable;
   engine::Ref<ItemSell> pickedItem;
@@ -63,7 +64,7 @@ class Character : public engine::Component {
   int c = 0;
   engine::Ref<engine::GameObject> _new;
   engine::Vector3 tmpPos;
-  // The remark bubble's text (on the child "message").
+  // The remark bubble's text (on the child "message"); found on waking when not given.
   engine::Ref<engine::WorldText> text;
 
   [[nodiscard]] std::string Name() const { return personData ? personData->name : std::string(); }

@@ -26,7 +26,7 @@ void ProductManager::Start() {
 Coin* ProductManager::Spawn(bool coin) {
   engine::ObjectPool* pool = coinPool.get();
   engine::GameObject* o = pool != nullptr ? pool->Spawn(containTf.get()) : nullptr;
-  Coin* c = o != nullptr ? o->GetComponent<Coin>() : nullptr;
+  Coin* c = o != nullptr ? pooledCoins_.Of(*o) : nullptr;
   if (c != nullptr) c->SetIsCoin(coin);
   return c;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/simulation/services/PooledComponents.h"
 
 namespace engine {
 class ObjectPool;
@@ -57,6 +58,7 @@ class ProductManager : public engine::Component {
   Coin* Spawn(bool coin);
 
   std::vector<engine::Ref<Product>> goods_;  // goods made and not yet landed
+  PooledComponents<Coin> pooledCoins_;       // the coin on each object the pool handed out
 };
 
 }  // namespace brew

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "game/simulation/services/PooledComponents.h"
 
 namespace engine {
 class ObjectPool;
@@ -129,6 +130,8 @@ class ShopManager : public engine::Component {
   void DropIn(ItemSell* item);
   // Takes a coin from the pool under the counter, with its value, listed in `coins`.
   CoinTable* SpawnCoin(int price);
+  // The table coin on each object the coin pool handed out.
+  PooledComponents<CoinTable> pooledCoins_;
 };
 
 }  // namespace brew

@@ -1,6 +1,8 @@
 // The table coins of the shop floor: a sale laid on the counter as two coins, their flight into the
 // cash register, the customers whose payment waits for room on the counter, and the coins' record.
 #include <algorithm>
+#include <array>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -46,7 +48,7 @@ CoinTable* ShopManager::SpawnCoin(int price) {
   const Counter* spot = counter.get();
   engine::GameObject* o =
       pool != nullptr ? pool->Spawn(spot != nullptr ? spot->transform() : nullptr) : nullptr;
-  CoinTable* coin = o != nullptr ? o->GetComponent<CoinTable>() : nullptr;
+  CoinTable* coin = o != nullptr ? pooledCoins_.Of(*o) : nullptr;
   if (coin == nullptr) return nullptr;
   coin->price = price;
   coin->collected = false;
@@ -70,7 +72,11 @@ void ShopManager::CreateCoinsAt(engine::Vector2 buyPoint, int price) {
     coin->MoveToTable(true);
   }
   Fill(sound, SoundManager::Ins);
-  if (SoundManager* s = sound.get()) s->PlaySFX("coin" + std::to_string(engine::Random::Range(1, 4)), 1);
+  if (SoundManager* s = sound.get()) {
+    // One of the three chinks, by its name made once.
+    static const std::array<std::string, 3> kChinks{"coin1", "coin2", "coin3"};
+    s->PlaySFX(kChinks[static_cast<std::size_t>(engine::Random::Range(1, 4) - 1)], 1);
+  }
   Fill(gm, GameManager::Ins);
   const GameManager* hub = gm.get();
   if (hub == nullptr || !hub->tut) {
