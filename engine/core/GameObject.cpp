@@ -11,8 +11,10 @@ GameObject::GameObject(Scene& scene, std::string objectName)
 
 GameObject::GameObject(Scene& scene, std::string objectName, std::unique_ptr<Transform> t)
     : name(std::move(objectName)), scene_(&scene) {
+  holderDoomed_ = &pendingDestroy_;
   transform_ = t.get();
   t->gameObject_ = this;
+  t->holderDoomed_ = &pendingDestroy_;
   components_.reserve(2);  // the transform and, mostly, one more
   components_.push_back(std::move(t));
   RenewComponentsStamp();
@@ -105,6 +107,7 @@ void GameObject::RefreshPendingDestroy() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
+  raw->holderDoomed_ = &pendingDestroy_;
   components_.push_back(std::move(component));
   RenewComponentsStamp();
   scene_->Register(raw);
@@ -114,6 +117,7 @@ void GameObject::SwapTransform(std::unique_ptr<Transform> replacement) {
   Transform* old = transform_;
   Transform* fresh = replacement.get();
   fresh->gameObject_ = this;
+  fresh->holderDoomed_ = &pendingDestroy_;
   // The placement and its kept world forms carry over, so the children's kept forms stay right.
   fresh->localPosition_ = old->localPosition_;
   fresh->localScale_ = old->localScale_;

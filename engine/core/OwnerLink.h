@@ -18,7 +18,7 @@ class OwnerLink {
   OwnerLink(const Object* owner, std::string_view what);
 
   [[nodiscard]] bool Lives() const {
-    return !token_.expired() && owner_->callbackEpoch() == epoch_ && !owner_->pendingDestroy();
+    return !token_.expired() && owner_->callbackEpoch() == epoch_ && !owner_->Doomed();
   }
   // The link can never live again: the owner is gone or has forgotten its callbacks.
   [[nodiscard]] bool Ended() const { return token_.expired() || owner_->callbackEpoch() != epoch_; }

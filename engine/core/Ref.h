@@ -16,6 +16,8 @@ class Object {
   [[nodiscard]] std::weak_ptr<LifeToken> Token() const { return token_; }
   // Destroy was called on it (or on what holds it); it goes away at the end of the frame.
   [[nodiscard]] virtual bool pendingDestroy() const { return false; }
+  // The same answer read from plain flags, for checks made at every step of a tween or listener.
+  [[nodiscard]] bool Doomed() const { return doomed_ || *holderDoomed_; }
 
   // Ends every callback bound to this object so far (tweens, delayed calls, listeners): none of them
   // will run, as if the object had been destroyed, while handles to it stay valid. A pool does this
@@ -24,8 +26,14 @@ class Object {
   [[nodiscard]] unsigned callbackEpoch() const { return callbackEpoch_; }
 
  private:
+  friend class GameObject;
+  friend class Scene;
   std::shared_ptr<LifeToken> token_;
   unsigned callbackEpoch_ = 0;
+  // Kept so that Doomed() is true whenever pendingDestroy() is: a component's own destroy (requested
+  // or done), and the flag of the object that holds it (an object's own pending flag).
+  bool doomed_ = false;
+  const bool* holderDoomed_ = &doomed_;
 };
 
 template <class T>

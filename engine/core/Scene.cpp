@@ -119,6 +119,7 @@ void Scene::Destroy(Component* component) {
   if (component == nullptr || component == component->gameObject_->transform_ || component->destroyRequested_)
     return;
   component->destroyRequested_ = true;
+  component->doomed_ = true;
   pendingComponentDestroy_.emplace_back(component);
 }
 
@@ -296,6 +297,7 @@ void Scene::TearDown(Component* c) {
   if (c->destroyed_) return;
   Deactivate(c);
   c->destroyed_ = true;
+  c->doomed_ = true;
   if (c->awoken_) c->OnDestroy();
 }
 

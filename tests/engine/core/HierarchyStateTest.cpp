@@ -124,6 +124,9 @@ TEST_F(HierarchyState, TheKeptStateMatchesAWalkOfTheTree) {
           going = going || requested[static_cast<std::size_t>(at - live.begin())];
         }
         ASSERT_EQ(g->pendingDestroy(), going) << g->name << " at step " << step;
+        // The owner check's flags give the same answer, for the object and for each of its parts.
+        ASSERT_EQ(g->Doomed(), going) << g->name << " at step " << step;
+        for (const auto& c : g->components()) ASSERT_EQ(c->Doomed(), c->pendingDestroy()) << g->name;
         const Watch& watch = Deref(g->GetComponent<Watch>());
         ASSERT_FALSE(watch.sawStaleChild) << g->name;
         ASSERT_EQ(watch.enables - watch.disables, g->activeInHierarchy() ? 1 : 0) << g->name;
