@@ -10,22 +10,22 @@ Scene& Component::scene() const { return gameObject_->scene(); }
 const std::string& Component::name() const { return gameObject_->name; }
 
 bool Component::isActiveAndEnabled() const {
-  return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+  return flags_.enabled && !flags_.destroyed && gameObject_->activeInHierarchy();
 }
 
 bool Component::pendingDestroy() const {
-  return destroyed_ || destroyRequested_ || gameObject_->pendingDestroy();
+  return flags_.destroyed || destroyRequested_ || gameObject_->pendingDestroy();
 }
 
 void Component::ResumeSteps() {
-  if (!stepsPaused_) return;
-  stepsPaused_ = false;
+  if (!flags_.stepsPaused) return;
+  flags_.stepsPaused = false;
   gameObject_->scene().Wake(this);
 }
 
 void Component::SetEnabled(bool on) {
-  if (enabled_ == on) return;
-  enabled_ = on;
+  if (flags_.enabled == on) return;
+  flags_.enabled = on;
   if (on) gameObject_->scene().Wake(this);
   if (!gameObject_->activeInHierarchy() || !awoken_) return;
   if (on)

@@ -25,7 +25,7 @@ class Component : public Object {
   [[nodiscard]] const std::string& name() const;
 
   // A disabled component gets no Update and no Start until enabled again.
-  [[nodiscard]] bool enabled() const { return enabled_; }
+  [[nodiscard]] bool enabled() const { return flags_.enabled; }
   void SetEnabled(bool on);
   // Enabled, and its object active in the hierarchy.
   [[nodiscard]] bool isActiveAndEnabled() const;
@@ -56,8 +56,8 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The engine's own do-nothing steps mark the component, so that the frame loop stops calling them.
-  virtual void Update() { noUpdate_ = true; }
-  virtual void LateUpdate() { noLateUpdate_ = true; }
+  virtual void Update() { flags_.noUpdate = true; }
+  virtual void LateUpdate() { flags_.noLateUpdate = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -65,25 +65,31 @@ class Component : public Object {
   // A component with nothing to do for a while leaves the frame loop (Update and LateUpdate) until it
   // resumes; unlike SetEnabled(false) nothing else about it changes. A resumed one steps again in this
   // frame when the loop has not passed it yet, else from the next.
-  void PauseSteps() { stepsPaused_ = true; }
+  void PauseSteps() { flags_.stepsPaused = true; }
   void ResumeSteps();
 
  private:
   friend class GameObject;
   friend class Scene;
   GameObject* gameObject_ = nullptr;
-  bool enabled_ = true;
+  // What the frame loop asks of every listed component, side by side so that it reads the four of one
+  // list at once (Scene::Walk): noUpdate to stepsPaused for Update, enabled to noLateUpdate for
+  // LateUpdate.
+  struct StepFlags {
+    bool noUpdate = false;  // Update is the do-nothing one
+    bool enabled = true;
+    bool destroyed = false;
+    bool stepsPaused = false;   // PauseSteps until ResumeSteps
+    bool noLateUpdate = false;  // LateUpdate is the do-nothing one
+  };
+  StepFlags flags_;
   bool awoken_ = false;
   bool started_ = false;
-  bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
-  bool destroyed_ = false;
+  bool enableCalled_ = false;         // OnEnable ran and OnDisable has not yet
   bool destroyRequested_ = false;     // Scene::Destroy(this) waits for the end of the frame
   std::uint64_t order_ = 0;           // creation order among the scene's components
-  bool noUpdate_ = false;             // Update is the do-nothing one
-  bool noLateUpdate_ = false;         // LateUpdate is the do-nothing one
   bool listed_ = false;               // in the scene's frame lists (until it is freed)
   bool dormant_[2] = {false, false};  // left out of the update (late update) list while switched off
-  bool stepsPaused_ = false;          // PauseSteps until ResumeSteps
 };
 
 }  // namespace engine

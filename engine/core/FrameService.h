@@ -12,6 +12,10 @@ class FrameService {
   virtual void Tick() = 0;
   virtual void OwnerDestroyed(const Object* owner) = 0;
   virtual void Clear() = 0;
+
+ private:
+  friend class SceneManager;
+  bool listed_ = false;  // in the frame's services (SceneManager::AddService until RemoveService)
 };
 
 }  // namespace engine

@@ -1,8 +1,10 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Template.h"
@@ -80,7 +82,7 @@ void Scene::EndBuild() {
   // First every creation step, then every OnEnable, in creation order.
   for (auto& ref : pending) {
     Component* c = ref.get();
-    if (c == nullptr || c->awoken_ || c->destroyed_ || !c->gameObject_->activeInHierarchy()) continue;
+    if (c == nullptr || c->awoken_ || c->flags_.destroyed || !c->gameObject_->activeInHierarchy()) continue;
     c->awoken_ = true;
     c->Awake();
   }
@@ -89,13 +91,13 @@ void Scene::EndBuild() {
 }
 
 void Scene::Activate(Component* c) {
-  if (c->destroyed_ || buildDepth_ > 0 || !c->gameObject_->activeInHierarchy()) return;
+  if (c->flags_.destroyed || buildDepth_ > 0 || !c->gameObject_->activeInHierarchy()) return;
   if (!c->awoken_) {
     c->awoken_ = true;
     c->Awake();
   }
   // Awake may have switched the object or the component off.
-  if (c->enabled_ && !c->enableCalled_ && c->gameObject_->activeInHierarchy()) {
+  if (c->flags_.enabled && !c->enableCalled_ && c->gameObject_->activeInHierarchy()) {
     c->enableCalled_ = true;
     if (!c->started_) starting_.emplace_back(c);
     c->OnEnable();
@@ -196,7 +198,7 @@ void Scene::Unlist(const Component* c) {
 void Scene::PurgeTornDown() {
   for (auto* list : {&updating_, &lateUpdating_, &walked_, &ahead_})
     for (Stepping& e : *list)
-      if (e.component != nullptr && e.component->destroyed_) e.component = nullptr;
+      if (e.component != nullptr && e.component->flags_.destroyed) e.component = nullptr;
 }
 
 void Scene::Wake(Component* c) {
@@ -219,8 +221,8 @@ void Scene::Wake(Component* c) {
 // meanwhile wait for the next frame. The entries that stay are moved up in place as the walk goes (the
 // list keeps its length until the walk ends, and nothing is put into it meanwhile), so that a frame copies
 // nothing else; the woken ones it steps or has passed wait in walked_ and are merged in at the end.
-template <class Skip, class Step>
-void Scene::Walk(int which, Skip skip, Step step) {
+template <class Ready, class Skip, class Step>
+void Scene::Walk(int which, Ready ready, Skip skip, Step step) {
   std::vector<Stepping>& list = List(which);
   walking_ = &list;
   walkedTo_ = 0;
@@ -229,7 +231,11 @@ void Scene::Walk(int which, Skip skip, Step step) {
   // Whether e steps; the caller keeps it where it belongs.
   auto steps = [&](const Stepping& e) {
     Component* c = e.component;
-    if (c == nullptr || skip(*c)) return false;
+    if (c == nullptr) return false;
+    // The usual case first, in few reads.
+    if (ready(*c) && c->gameObject_->activeInHierarchy_) [[likely]]
+      return true;
+    if (skip(*c)) return false;
     if (!Steps(*c)) {
       c->dormant_[which] = true;
       return false;
@@ -272,17 +278,40 @@ void Scene::Walk(int which, Skip skip, Step step) {
 
 // Component::isActiveAndEnabled, read in place: the frame loop asks it of every listed component.
 bool Scene::Steps(const Component& c) {
-  return c.enabled_ && !c.stepsPaused_ && !c.destroyed_ && c.gameObject_->activeInHierarchy_;
+  return c.flags_.enabled && !c.flags_.stepsPaused && !c.flags_.destroyed &&
+         c.gameObject_->activeInHierarchy_;
 }
+
+namespace {
+
+// Four of a component's step flags from the one at `from` on, as one word.
+template <class Flags>
+std::uint32_t FourFlags(const Flags& f, std::size_t from) {
+  static_assert(sizeof(Flags) == 5 && std::is_trivially_copyable_v<Flags>);
+  std::uint32_t w = 0;
+  std::memcpy(&w, reinterpret_cast<const unsigned char*>(&f) + from, sizeof w);
+  return w;
+}
+
+// Not the do-nothing step, enabled, not destroyed, not paused.
+template <class Flags>
+bool Ready(const Flags& f, std::size_t from) {
+  static constexpr Flags kReady{false, true, false, false, false};
+  return FourFlags(f, from) == FourFlags(kReady, from);
+}
+
+}  // namespace
 
 void Scene::RunUpdates() {
   Walk(
-      0, [](const Component& c) { return c.noUpdate_; }, [](Component& c) { c.Update(); });
+      0, [](const Component& c) { return Ready(c.flags_, 0); },
+      [](const Component& c) { return c.flags_.noUpdate; }, [](Component& c) { c.Update(); });
 }
 
 void Scene::RunLateUpdates() {
   Walk(
-      1, [](const Component& c) { return c.noLateUpdate_; }, [](Component& c) { c.LateUpdate(); });
+      1, [](const Component& c) { return Ready(c.flags_, 1); },
+      [](const Component& c) { return c.flags_.noLateUpdate; }, [](Component& c) { c.LateUpdate(); });
 }
 
 void Scene::SendApplicationPause(bool paused) {
@@ -294,9 +323,9 @@ void Scene::SendApplicationPause(bool paused) {
 }
 
 void Scene::TearDown(Component* c) {
-  if (c->destroyed_) return;
+  if (c->flags_.destroyed) return;
   Deactivate(c);
-  c->destroyed_ = true;
+  c->flags_.destroyed = true;
   c->doomed_ = true;
   if (c->awoken_) c->OnDestroy();
 }
@@ -354,7 +383,7 @@ void Scene::FlushDestroyed() {
     pendingComponentDestroy_.clear();
     for (auto& ref : list) {
       Component* c = ref.get();
-      if (c == nullptr || c->destroyed_) continue;
+      if (c == nullptr || c->flags_.destroyed) continue;
       TearDown(c);
       SceneManager::NotifyDestroyed(c);
       GameObject* holder = c->gameObject_;

@@ -140,8 +140,8 @@ class Scene {
   // The walk over one list (0 updating_, 1 lateUpdating_): it keeps the list's stepping entries in place;
   // the woken entries it has stepped or passed wait in walked_, those it has still to reach in ahead_,
   // both in order.
-  template <class Skip, class Step>
-  void Walk(int which, Skip skip, Step step);
+  template <class Ready, class Skip, class Step>
+  void Walk(int which, Ready ready, Skip skip, Step step);
   std::vector<Stepping>& List(int which) { return which == 0 ? updating_ : lateUpdating_; }
   std::vector<Stepping>* walking_ = nullptr;
   std::uint64_t walkedTo_ = 0;  // the order of the component the walk last stepped

@@ -72,11 +72,16 @@ void SceneManager::LoadSceneNow(const std::string& name) {
 Scene* SceneManager::active() { return S().active.get(); }
 
 void SceneManager::AddService(FrameService* service) {
-  auto& v = S().services;
-  if (std::find(v.begin(), v.end(), service) == v.end()) v.push_back(service);
+  // Asked again on every use by some: the service knows whether it is listed already.
+  if (service->listed_) return;
+  S().services.push_back(service);
+  service->listed_ = true;
 }
 
-void SceneManager::RemoveService(FrameService* service) { std::erase(S().services, service); }
+void SceneManager::RemoveService(FrameService* service) {
+  std::erase(S().services, service);
+  service->listed_ = false;
+}
 
 void SceneManager::NotifyDestroyed(const Object* owner) {
   for (FrameService* svc : S().services) svc->OwnerDestroyed(owner);

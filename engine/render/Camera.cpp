@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
@@ -32,7 +33,8 @@ Camera* Camera::main() {
   Camera* first = nullptr;
   for (Camera* c : LiveCameras()) {
     if (!Usable(c)) continue;
-    if (c->gameObject()->CompareTag(kMainCameraTag)) return c;
+    // Compared in place: the tag is not copied into a string for it.
+    if (c->gameObject()->tag == std::string_view(kMainCameraTag)) return c;
     if (first == nullptr) first = c;
   }
   return first;

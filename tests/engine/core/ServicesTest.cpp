@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/FrameService.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/core/Random.h"
@@ -58,6 +59,41 @@ TEST_F(CoreServices, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
   EXPECT_EQ(ran, 1);
   Frames(1);
   EXPECT_EQ(ran, 1);
+}
+
+// A frame service ticks once a frame however often it is added, stops once removed and ticks again
+// once added back; the others keep their order.
+TEST_F(CoreServices, AFrameServiceTicksOnceAFrameWhileListed) {
+  struct Counting : engine::FrameService {
+    std::vector<char>* log = nullptr;
+    char name = 0;
+    void Tick() override { log->push_back(name); }
+    void OwnerDestroyed(const engine::Object* /*owner*/) override {}
+    void Clear() override {}
+  };
+  std::vector<char> log;
+  Counting a;
+  Counting b;
+  a.log = b.log = &log;
+  a.name = 'a';
+  b.name = 'b';
+  LoadScene("s", [](engine::Scene&) {});
+  engine::SceneManager::AddService(&a);
+  engine::SceneManager::AddService(&b);
+  engine::SceneManager::AddService(&a);
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<char>{'a', 'b'}));
+  log.clear();
+  engine::SceneManager::RemoveService(&a);
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<char>{'b'}));
+  log.clear();
+  engine::SceneManager::AddService(&a);
+  engine::SceneManager::AddService(&a);
+  Frames(1);
+  EXPECT_EQ(log, (std::vector<char>{'b', 'a'}));
+  engine::SceneManager::RemoveService(&a);
+  engine::SceneManager::RemoveService(&b);
 }
 
 // Work announced as pending holds the fixed clock: its result lands on the next frame however long
