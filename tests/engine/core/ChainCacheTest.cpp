@@ -11,6 +11,7 @@
 #include "engine/core/OwnComponent.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "tests/support/ComponentChurn.h"
 #include "tests/support/Deref.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -21,9 +22,9 @@ using engine::GameObject;
 using engine::Ref;
 using engine::Transform;
 
-class Mark : public engine::Component {};
-class SubMark : public Mark {};
-class Other : public engine::Component {};
+using brew::testing::Mark;
+using brew::testing::Other;
+using brew::testing::SubMark;
 
 std::vector<Mark*> Searched(const GameObject* g) {
   std::vector<Mark*> out;
@@ -58,23 +59,10 @@ TEST_F(ChainCacheTest, AnswersAsASearchOfTheChainWould) {
       const int n = static_cast<int>(live.size());
       GameObject* a = &Deref(live[static_cast<std::size_t>(pick(n))]);
       GameObject* b = &Deref(live[static_cast<std::size_t>(pick(n))]);
-      switch (pick(9)) {
-        case 0:
-          a->AddComponent<Mark>();
-          break;
-        case 1:
-          a->AddComponent<SubMark>();
-          break;
-        case 2:
-          a->AddComponent<Other>();
-          break;
-        case 3: {
-          const auto& comps = a->components();
-          if (comps.size() > 1)
-            scene().Destroy(
-                comps[1 + static_cast<std::size_t>(pick(static_cast<int>(comps.size()) - 1))].get());
-          break;
-        }
+      const int change = pick(9);
+      if (change < brew::testing::kComponentChanges)
+        brew::testing::ChurnComponents(scene(), *a, change, pick);
+      switch (change) {
         case 4:
         case 5:
           a->transform()->SetParent(pick(4) == 0 ? nullptr : b->transform(), pick(2) == 0);

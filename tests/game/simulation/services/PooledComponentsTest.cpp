@@ -9,15 +9,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
 #include "game/simulation/services/PooledComponents.h"
+#include "tests/support/ComponentChurn.h"
 #include "tests/support/HeadlessFixture.h"
 
 namespace {
 
 using engine::GameObject;
 
-class Mark : public engine::Component {};
-class SubMark : public Mark {};
-class Other : public engine::Component {};
+using brew::testing::Mark;
 
 class PooledComponentsTest : public brew::testing::HeadlessFixture {
  protected:
@@ -37,23 +36,9 @@ TEST_F(PooledComponentsTest, EachObjectGivesWhatItsGetComponentFinds) {
     engine::Ref<GameObject>& slot = objects[static_cast<std::size_t>(pick(4))];
     if (!slot) slot = scene().CreateGameObject("again");
     GameObject* g = slot.get();
-    switch (pick(7)) {
-      case 0:
-        g->AddComponent<Mark>();
-        break;
-      case 1:
-        g->AddComponent<SubMark>();
-        break;
-      case 2:
-        g->AddComponent<Other>();
-        break;
-      case 3: {
-        const auto& comps = g->components();
-        if (comps.size() > 1)
-          scene().Destroy(
-              comps[1 + static_cast<std::size_t>(pick(static_cast<int>(comps.size()) - 1))].get());
-        break;
-      }
+    const int change = pick(7);
+    if (change < brew::testing::kComponentChanges) brew::testing::ChurnComponents(scene(), *g, change, pick);
+    switch (change) {
       case 4:
         scene().Destroy(g);
         Frames(1);
