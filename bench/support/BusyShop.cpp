@@ -1,5 +1,6 @@
 #include "bench/support/BusyShop.h"
 
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -56,45 +57,65 @@ class KeepShopBusy : public engine::Component {
   // Each customer is counted once when it first shows (an arrival) and once when it has paid; the ones
   // that left are forgotten. The pool's own list is read, so that the count costs the measured frame next
   // to nothing: the customers as the last frame saw them, in the list's order (the pool appends and
-  // removes, never reorders), each with whether it had paid then, so that one pass finds who came and who
-  // paid since.
+  // removes, never reorders), each with its walk and whether it had paid then, so that one pass finds who
+  // came and who paid since.
   void Count(const PeopleManager& people) {
     ++tally->frames;
     long long walking = 0;
     long long paid = 0;
-    // Mostly nobody came or went since the last frame: the list is the one seen, entry for entry.
-    // The ends are read once into locals: the walk below writes nothing the compiler could take for them.
     const std::vector<engine::Ref<Character>>& list = people.customers;
     const std::size_t count = list.size();
-    std::size_t same = 0;
-    if (count == seen_.size()) {
+    // Mostly nothing was made or destroyed since the last frame, and as many are listed: then the list is
+    // the one seen, entry for entry (the pool appends only a customer it has just made, and a removal
+    // alone shortens the list), and every customer and walk seen is still there, so that the pointers kept
+    // are followed without a look at their handles.
+    const std::uint64_t stamp = scene().structureStamp();
+    if (listSeen_ && count == seen_.size()) {
+      if (stamp == stamp_) {
+        for (Seen& was : seen_) {
+          walking += static_cast<long long>(was.walk != nullptr && was.walk->hasPath());
+          const bool hasPaid = was.who->Paid();
+          paid += static_cast<long long>(hasPaid && !was.paid);
+          was.paid = hasPaid;
+        }
+        tally->walkingFrames += walking;
+        tally->payments += paid;
+        return;
+      }
+      // Else the list may still be the one seen: each entry is matched by address, then read through it.
       const engine::Ref<Character>* const entries = list.data();
-      const Seen* const before = seen_.data();
+      Seen* const before = seen_.data();
+      std::size_t same = 0;
       for (; same < count; ++same) {
-        const Seen& was = before[same];
+        Seen& was = before[same];
         if (!(entries[same] == was.who)) break;
         const Character* c = was.who;
-        const engine::PathFollower* walk = c->movement.get();
-        walking += static_cast<long long>(walk != nullptr && walk->hasPath());
+        was.walk = c->movement.get();
+        walking += static_cast<long long>(was.walk != nullptr && was.walk->hasPath());
         paid += static_cast<long long>(c->Paid() && !was.paid);
       }
+      if (same == count) {
+        if (paid > 0)
+          for (Seen& was : seen_) was.paid = was.who->Paid();
+        stamp_ = stamp;
+        tally->walkingFrames += walking;
+        tally->payments += paid;
+        return;
+      }
+      walking = 0;
+      paid = 0;
     }
-    if (same == count && same == seen_.size()) {
-      if (paid > 0)
-        for (std::size_t i = 0; i < same; ++i)
-          if (const Character* c = list[i].get()) seen_[i].paid = c->Paid();
-      tally->walkingFrames += walking;
-      tally->payments += paid;
-      return;
-    }
-    // Someone came or went: one pass from the start finds who is new, who paid and who is gone.
-    walking = 0;
-    paid = 0;
+    // Something came or went somewhere: one pass from the start finds who is new, who paid and who is gone.
+    stamp_ = stamp;
+    listSeen_ = true;
     next_.clear();
     std::size_t from = 0;
     for (const engine::Ref<Character>& ref : list) {
       const Character* c = ref.get();
-      if (c == nullptr) continue;
+      if (c == nullptr) {
+        listSeen_ = false;  // seen_ is not the list entry for entry
+        continue;
+      }
       const engine::PathFollower* walk = c->movement.get();
       if (walk != nullptr && walk->hasPath()) ++walking;
       const bool hasPaid = c->Paid();
@@ -106,18 +127,21 @@ class KeepShopBusy : public engine::Component {
       } else {
         ++tally->arrivals;
       }
-      next_.push_back({c, hasPaid});
+      next_.push_back({c, walk, hasPaid});
     }
     seen_.swap(next_);
     tally->walkingFrames += walking;
     tally->payments += paid;
   }
   struct Seen {
-    const Character* who;  // followed only once a live entry of the list matched it
+    const Character* who;              // compared; followed only while the scene's structure stays
+    const engine::PathFollower* walk;  // the same, as is this
     bool paid;
   };
   std::vector<Seen> seen_;
   std::vector<Seen> next_;
+  std::uint64_t stamp_ = 0;  // the scene's structure stamp when seen_ was made
+  bool listSeen_ = false;    // seen_ holds every entry of the list as it was then
 };
 
 // Keeps `coins` table coins on the counter and on their way into the register, as a stream of sales
