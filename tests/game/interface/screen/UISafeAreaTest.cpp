@@ -105,6 +105,37 @@ TEST_F(UISafeAreaTest, ACanvasScaleSetAfterTheCreationStepStillLeavesTheInsetsTh
   EXPECT_NEAR(panel->WorldRect().yMax(), 2320, 0.01F);
 }
 
+// The canvas that drives the scale is the one above the rectangle now: after a move under another
+// canvas, or once the canvas above has gone, the insets follow the scale of what is above them.
+TEST_F(UISafeAreaTest, TheInsetsFollowTheCanvasAboveAfterTheChainChanges) {
+  struct Case {
+    const char* what;
+    bool moveUnderOther;  // else the canvas above is taken off its object
+    float top;            // the panel's top offset afterwards, canvas units
+  };
+  for (const Case& c : {Case{"moved under a canvas drawn at four times the pixels", true, -20},
+                        Case{"the canvas above taken off", false, -80}}) {
+    SCOPED_TRACE(c.what);
+    Build(1080, 2400, {0, 0, 0, 80}, 2);
+    RectTransform* other = engine::CreateUiObject(panel->gameObject()->scene(), "Other");
+    other->gameObject()->AddComponent<engine::Canvas>();
+    auto* otherScaler = other->gameObject()->AddComponent<engine::CanvasScaler>();
+    otherScaler->SetUiScaleMode(engine::CanvasScaler::ScaleMode::ConstantPixelSize);
+    otherScaler->SetScaleFactor(4);
+    Frames(1);
+    ASSERT_EQ(panel->offsetMax(), (Vector2{0, -40}));
+    if (c.moveUnderOther) {
+      panel->SetParent(other, false);
+    } else {
+      engine::GameObject* canvas = panel->parent()->gameObject();
+      canvas->scene().Destroy(canvas->GetComponent<engine::CanvasScaler>());
+      canvas->scene().Destroy(canvas->GetComponent<engine::Canvas>());
+    }
+    Frames(2);
+    EXPECT_EQ(panel->offsetMax(), (Vector2{0, c.top}));
+  }
+}
+
 TEST_F(UISafeAreaTest, TheInsetsAreTakenOnceWhenTheObjectIsMade) {
   Build(1080, 2400, {0, 0, 0, 80}, 1);
   engine::Screen::safeAreaInsets = {0, 0, 0, 200};
