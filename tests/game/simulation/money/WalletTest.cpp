@@ -25,7 +25,9 @@ TEST(NumberFormatTest, GroupsThousandsWithoutDecimals) {
   for (const Case& c :
        {Case{0, "0"}, Case{7, "7"}, Case{999, "999"}, Case{1000, "1,000"}, Case{12345, "12,345"},
         Case{100000, "100,000"}, Case{1234567, "1,234,567"}, Case{-5, "-5"}, Case{-1000, "-1,000"},
-        Case{-987654, "-987,654"}, Case{INT_MAX, "2,147,483,647"}, Case{INT_MIN, "-2,147,483,648"}})
+        Case{-987654, "-987,654"}, Case{INT_MAX, "2,147,483,647"}, Case{INT_MIN, "-2,147,483,648"},
+        Case{LLONG_MAX, "9,223,372,036,854,775,807"}, Case{LLONG_MIN, "-9,223,372,036,854,775,808"},
+        Case{-100, "-100"}, Case{-999999, "-999,999"}})
     EXPECT_EQ(FormatN0(c.value), c.text) << c.value;
 }
 
