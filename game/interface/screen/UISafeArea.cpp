@@ -21,18 +21,20 @@ float UISafeArea::CanvasScale() {
   // The outermost canvas above the rectangle (the first on its object) drives the scale from screen
   // pixels to canvas units. It is found again only once a component came or went along the chain, or
   // the chain itself changed.
-  const engine::GameObject* own = gameObject();
-  if (!rootFound_ || own->chainStamp() != rootChain_) {
-    const std::vector<engine::Canvas*>& found = canvases_.Of(own);
-    const engine::Canvas* root = found.empty() ? nullptr : found.back();
-    for (auto it = found.rbegin(); it != found.rend() && (*it)->gameObject() == root->gameObject(); ++it)
-      root = *it;
-    root_ = root;
-    rootChain_ = own->chainStamp();
-    rootFound_ = true;
-  }
+  if (!rootFound_ || gameObject()->chainStamp() != rootChain_) FindRoot();
   const float s = root_ != nullptr ? root_->scaleFactor() : 1;
   return s > 0 ? s : 1;
+}
+
+void UISafeArea::FindRoot() {
+  const engine::GameObject* own = gameObject();
+  const std::vector<engine::Canvas*>& found = canvases_.Of(own);
+  const engine::Canvas* root = found.empty() ? nullptr : found.back();
+  for (auto it = found.rbegin(); it != found.rend() && (*it)->gameObject() == root->gameObject(); ++it)
+    root = *it;
+  root_ = root;
+  rootChain_ = own->chainStamp();
+  rootFound_ = true;
 }
 
 void UISafeArea::Write(float canvasScale) {

@@ -28,6 +28,7 @@ class UISafeArea : public engine::Component {
   void CheckUI();
   void Write(float canvasScale);
   [[nodiscard]] float CanvasScale();
+  void FindRoot();
 
   // Pixels: the own rectangle's lower-left and upper-right offsets.
   engine::Vector2 min_{}, max_{};
