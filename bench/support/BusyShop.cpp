@@ -72,12 +72,12 @@ class KeepShopBusy : public engine::Component {
     const std::uint64_t stamp = scene().structureStamp();
     if (listSeen_ && count == seen_.size()) {
       if (stamp == stamp_) {
-        for (Seen& was : seen_) {
+        for (const Seen& was : seen_) {
           walking += static_cast<long long>(was.walk != nullptr && was.walk->hasPath());
-          const bool hasPaid = was.who->Paid();
-          paid += static_cast<long long>(hasPaid && !was.paid);
-          was.paid = hasPaid;
+          paid += static_cast<long long>(was.who->Paid() && !was.paid);
         }
+        if (paid > 0)
+          for (Seen& was : seen_) was.paid = was.who->Paid();
         tally->walkingFrames += walking;
         tally->payments += paid;
         return;

@@ -104,9 +104,10 @@ void PlayAgainstPlainCount() {
       Character* c = it->get();
       const engine::PathFollower* walk = c != nullptr ? c->movement.get() : nullptr;
       if (walk == nullptr || !walk->hasPath()) continue;
-      if (churned % 3 == 0)
+      // A destroyed customer's entry stays in the list for good: those come last.
+      if (second >= 40 && churned % 2 == 0)
         scene.Destroy(c->gameObject());
-      else if (churned % 3 == 1)
+      else if (churned % 2 == 0)
         scene.Destroy(c->movement.get());
       else
         people->customers.erase(it);  // still counted by the pool, so that none comes in its place
