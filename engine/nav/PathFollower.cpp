@@ -39,23 +39,23 @@ void PathFollower::Update() {
     velocity_ = {};
     return;
   }
-  Walk();
-}
-
-void PathFollower::Walk() {
+  // The walk's step, in place: most frames walk on along one leg of the path.
   Transform* t = transform();
   Vector3 pos = t->position();
   pos.z = 0;
   float budget = std::max(0.0F, maxSpeed * Time::deltaTime);
+  const Vector3* const first = path_.data();
+  const Vector3* const last = first + path_.size();
+  const Vector3* at = first + next_;
   Vector3 heading;
-  while (next_ < path_.size()) {
-    const Vector3 target = path_[next_];
-    const Vector3 delta = target - pos;
+  while (at < last) {
+    const Vector3 delta = *at - pos;
     const float dist = delta.xy().Magnitude();
     if (dist <= budget) {
       budget -= dist;
-      pos = target;
-      ++next_;
+      pos = *at;
+      ++at;
+      next_ = static_cast<std::size_t>(at - first);
       if (dist > 0) heading = delta * (1.0F / dist);
       continue;
     }
@@ -64,10 +64,14 @@ void PathFollower::Walk() {
     break;
   }
   t->SetPosition(pos);
-  if (next_ < path_.size()) {
+  if (at < last) {
     velocity_ = heading * maxSpeed;
     return;
   }
+  Arrive();
+}
+
+void PathFollower::Arrive() {
   velocity_ = {};
   if (Time::frameCount == startFrame_) return;  // it ends on the next frame
   walking_ = false;

@@ -56,7 +56,8 @@ class PathFollower : public Component {
   void Update() override;
 
  private:
-  void Walk();
+  // The end of the path is reached: the end-of-path calls, from the frame after the walk's start on.
+  void Arrive();
 
   std::vector<Vector3> path_;
   NavPath spare_;  // the search's result before it becomes path_
