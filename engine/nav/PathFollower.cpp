@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinding.h"
@@ -39,14 +40,25 @@ void PathFollower::Update() {
     velocity_ = {};
     return;
   }
-  // The walk's step, in place: most frames walk on along one leg of the path.
-  Transform* t = transform();
+  // The walk's step, in place. Most frames walk on along one leg of the path and end inside it.
+  Transform* t = gameObject()->transform();
   Vector3 pos = t->position();
   pos.z = 0;
   float budget = std::max(0.0F, maxSpeed * Time::deltaTime);
   const Vector3* const first = path_.data();
   const Vector3* const last = first + path_.size();
   const Vector3* at = first + next_;
+  if (at < last) {
+    const Vector3 delta = *at - pos;
+    const float dist = delta.xy().Magnitude();
+    if (!(dist <= budget)) {
+      const Vector3 heading = delta * (1.0F / dist);
+      t->SetPosition(pos + heading * budget);
+      velocity_ = heading * maxSpeed;
+      return;
+    }
+  }
+  // Else the same step over as many points as it reaches.
   Vector3 heading;
   while (at < last) {
     const Vector3 delta = *at - pos;
