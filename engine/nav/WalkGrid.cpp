@@ -1,6 +1,7 @@
 #include "engine/nav/WalkGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -290,8 +291,13 @@ bool WalkGrid::LineClear(Vector2 a, Vector2 b) const {
   const double bx = (b.x - origin_.x) / nodeSize, by = (b.y - origin_.y) / nodeSize;
   if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
   if (std::fabs(ax) > 1e7 || std::fabs(ay) > 1e7 || std::fabs(bx) > 1e7 || std::fabs(by) > 1e7) return false;
-  int x = static_cast<int>(std::floor(ax)), y = static_cast<int>(std::floor(ay));
-  const int ex = static_cast<int>(std::floor(bx)), ey = static_cast<int>(std::floor(by));
+  // Rounded down by truncation, which is exact within the bounds just checked.
+  auto floorOf = [](double v) {
+    const int i = static_cast<int>(v);
+    return static_cast<double>(i) > v ? i - 1 : i;
+  };
+  int x = floorOf(ax), y = floorOf(ay);
+  const int ex = floorOf(bx), ey = floorOf(by);
   if (!IsWalkable(x, y) || !IsWalkable(ex, ey)) return false;
   const double dx = bx - ax, dy = by - ay;
   const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
@@ -485,16 +491,27 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
 }
 
 const WalkGrid::KnownSearch& WalkGrid::Known(int start, int goal) {
+  // The centres depend on the node size as it is now.
+  if (const auto size = std::bit_cast<std::uint32_t>(nodeSize); size != knownNodeSize_) {
+    known_.clear();
+    knownNodes_ = 0;
+    knownNodeSize_ = size;
+  }
   const std::uint64_t key =
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 32 | static_cast<std::uint32_t>(goal);
   if (auto it = known_.find(key); it != known_.end()) return it->second;
   KnownSearch search;
-  search.reached = Search(start, goal, search.nodes);
-  if (known_.size() >= kKnownLimit || knownNodes_ + search.nodes.size() > kKnownNodeLimit) {
+  search.reached = Search(start, goal, knownScratch_);
+  search.centers.reserve(knownScratch_.size());
+  for (const int node : knownScratch_) {
+    const Vector2 c = NodeCenter(node % width_, node / width_);
+    search.centers.emplace_back(c.x, c.y, 0.0F);
+  }
+  if (known_.size() >= kKnownLimit || knownNodes_ + search.centers.size() > kKnownNodeLimit) {
     known_.clear();
     knownNodes_ = 0;
   }
-  knownNodes_ += search.nodes.size();
+  knownNodes_ += search.centers.size();
   return known_.emplace(key, std::move(search)).first->second;
 }
 
@@ -533,19 +550,18 @@ void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
   const bool reachable = region_[static_cast<std::size_t>(goal)] == region;
   if (!reachable) goal = NearestInRegion(region, to.xy());
   const KnownSearch& search = Known(start, goal);
-  const std::vector<int>& nodes = search.nodes;
+  const std::vector<Vector3>& centers = search.centers;
   path.complete = search.reached && reachable;
   path.endsAtDestination = path.complete && !goalMoved;
 
+  // The start, the centres of the nodes on the way and the destination itself in place of the last
+  // node's centre when the path ends there.
   auto& pts = path.points;
-  pts.reserve(nodes.size() + 2);
+  pts.reserve(centers.size() + 2);
   pts.push_back(from);
-  const std::size_t n = nodes.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + 1 == n && path.endsAtDestination) break;
-    const Vector2 c = NodeCenter(nodes[i] % width_, nodes[i] / width_);
-    pts.emplace_back(c.x, c.y, 0.0F);
-  }
+  const std::size_t n = centers.size();
+  const std::size_t take = path.endsAtDestination && n > 0 ? n - 1 : n;
+  pts.insert(pts.end(), centers.begin(), centers.begin() + static_cast<std::ptrdiff_t>(take));
   if (path.endsAtDestination) pts.push_back(to);
   Simplify(pts);
   // From an unwalkable start the first leg goes to the nearest walkable node as it is.

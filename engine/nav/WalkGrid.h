@@ -114,12 +114,15 @@ class WalkGrid {
   std::vector<std::uint64_t> open_;  // (f << 32) | padded index, a min-heap
   std::uint32_t searchStamp_ = 0;
   // FindPath's searches by their two nodes, kept until the next scan: a search depends on its nodes and
-  // the grid alone, and walkers go back and forth between a few places. Emptied when it grows large
-  // (in searches or in nodes held).
+  // the grid alone, and walkers go back and forth between a few places. Each keeps the world centres
+  // of its nodes, made with the node size of the time (a new node size empties the list). Emptied when
+  // it grows large (in searches or in nodes held).
   struct KnownSearch {
     bool reached = false;
-    std::vector<int> nodes;
+    std::vector<Vector3> centers;
   };
+  std::uint32_t knownNodeSize_ = 0;  // the bits of the node size the kept centres were made with
+  std::vector<int> knownScratch_;    // a new search's nodes
   static constexpr std::size_t kKnownLimit = 4096;
   static constexpr std::size_t kKnownNodeLimit = 1U << 20;
   std::unordered_map<std::uint64_t, KnownSearch> known_;

@@ -295,6 +295,34 @@ TEST(WalkGridSearch, ManyDifferentSearchesAnswerAsAFreshGridDoes) {
   }
 }
 
+// The nodes stay those of the last scan until the next one, but their centres follow the node size as
+// it is at each search: a search repeated after the size changed (and back) answers as the first search
+// on a grid in that state does. Both ends lie in the same nodes at every size here, around a post.
+TEST(WalkGridSearch, ASearchRepeatedAfterTheNodeSizeChangedAnswersForTheSizeOfTheTime) {
+  const std::vector<Rect> posts{{3, 1, 0.5F, 7}};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, posts);
+  const Vector3 from{1.1F, 1.1F, 0}, to{5.3F, 5.3F, 0};
+  auto freshAt = [&](float size) {
+    WalkGrid fresh = Open({0, 0, 10, 10}, 0.5F, posts);
+    fresh.nodeSize = size;
+    return fresh.FindPath(from, to);
+  };
+  const NavPath scanned = grid.FindPath(from, to);
+  ASSERT_TRUE(scanned.complete);
+  for (const float size : {0.52F, 0.5F, 0.51F}) {
+    SCOPED_TRACE(size);
+    grid.nodeSize = size;
+    const NavPath expected = freshAt(size);
+    const NavPath path = grid.FindPath(from, to);
+    EXPECT_EQ(path.points, expected.points);
+    EXPECT_EQ(path.complete, expected.complete);
+    EXPECT_EQ(path.endsAtDestination, expected.endsAtDestination);
+    if (size != 0.5F) {
+      EXPECT_NE(path.points, scanned.points);
+    }
+  }
+}
+
 TEST(WalkGridSearch, ASearchIntoAPathThatHoldsAnEarlierAnswerGivesAFreshAnswer) {
   // Each case is searched into the path the case before left, and compared with a search on a grid of its
   // own: the old points and flags must all go, whether the new path is longer, shorter or incomplete.
