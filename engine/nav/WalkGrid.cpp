@@ -308,24 +308,38 @@ bool WalkGrid::LineClear(Vector2 a, Vector2 b) const {
   double nextX = sx > 0 ? (x + 1 - ax) / dx : (sx < 0 ? (ax - x) / -dx : kInf);
   double nextY = sy > 0 ? (y + 1 - ay) / dy : (sy < 0 ? (ay - y) / -dy : kInf);
   const int steps = std::abs(ex - x) + std::abs(ey - y);
-  for (int guard = 0; guard <= steps && (x != ex || y != ey); ++guard) {
+  // The cell's index goes along with it; a cell inside the grid is free when its entry is set (both
+  // ends are, so the walk stands inside the grid at each step and meets the end by its index).
+  const std::uint8_t* cells = walkable_.data();
+  const int w = width_;
+  const auto uw = static_cast<unsigned>(width_), uh = static_cast<unsigned>(height_);
+  auto free = [&](int cx, int cy, int index) {
+    return static_cast<unsigned>(cx) < uw && static_cast<unsigned>(cy) < uh && cells[index] != 0;
+  };
+  const int stepY = sy * w;
+  int index = Index(x, y);
+  const int end = Index(ex, ey);
+  for (int guard = 0; guard <= steps && index != end; ++guard) {
     if (std::fabs(nextX - nextY) < 1e-6) {
       // Through a corner (or close enough to count): both side cells must be free.
-      if (!IsWalkable(x + sx, y) || !IsWalkable(x, y + sy)) return false;
+      if (!free(x + sx, y, index + sx) || !free(x, y + sy, index + stepY)) return false;
       x += sx;
       y += sy;
+      index += sx + stepY;
       nextX += deltaX;
       nextY += deltaY;
     } else if (nextX < nextY) {
       x += sx;
+      index += sx;
       nextX += deltaX;
     } else {
       y += sy;
+      index += stepY;
       nextY += deltaY;
     }
-    if (!IsWalkable(x, y)) return false;
+    if (!free(x, y, index)) return false;
   }
-  return x == ex && y == ey;
+  return index == end;
 }
 
 bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
