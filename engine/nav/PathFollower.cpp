@@ -58,7 +58,14 @@ void PathFollower::Update() {
       return;
     }
   }
-  // Else the same step over as many points as it reaches.
+  WalkOn(t, pos, budget);
+}
+
+void PathFollower::WalkOn(Transform* t, Vector3 pos, float budget) {
+  // The frame's step over as many points as it reaches.
+  const Vector3* const first = path_.data();
+  const Vector3* const last = first + path_.size();
+  const Vector3* at = first + next_;
   Vector3 heading;
   while (at < last) {
     const Vector3 delta = *at - pos;
