@@ -49,12 +49,15 @@ void PathFollower::Update() {
   const Vector3* const last = first + path_.size();
   const Vector3* at = first + next_;
   if (at < last) {
-    const Vector3 delta = *at - pos;
-    const float dist = delta.xy().Magnitude();
-    if (!(dist <= budget)) {
-      const Vector3 heading = delta * (1.0F / dist);
-      t->SetPosition(pos + heading * budget);
-      velocity_ = heading * maxSpeed;
+    // The path's points lie at z 0 (FindPath's points do) as the walker does, so that the leg's
+    // heading has no z; a distance that is not a number takes the longer way.
+    const float dx = at->x - pos.x, dy = at->y - pos.y;
+    const float dist = Vector2{dx, dy}.Magnitude();
+    if (dist > budget) {
+      const float inverse = 1.0F / dist;
+      const float hx = dx * inverse, hy = dy * inverse;
+      t->SetPosition({pos.x + hx * budget, pos.y + hy * budget, 0});
+      velocity_ = {hx * maxSpeed, hy * maxSpeed, 0.0F * maxSpeed};
       return;
     }
   }
