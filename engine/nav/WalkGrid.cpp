@@ -61,8 +61,7 @@ void WalkGrid::Scan() { Scan(SceneManager::active()); }
 void WalkGrid::Scan(const Scene* scene) {
   if (!(nodeSize > 0) || !std::isfinite(nodeSize))
     throw std::invalid_argument("walk grid node size must be > 0");
-  known_.clear();  // the nodes change
-  knownNodes_ = 0;
+  ForgetKnown();  // the nodes change
   std::vector<Rect> walk = areas;
   std::vector<Rect> blocked = obstacles;
   if (scene != nullptr) {
@@ -504,13 +503,38 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   return path;
 }
 
-const WalkGrid::KnownSearch& WalkGrid::Known(int start, int goal) {
-  // The centres depend on the node size as it is now.
-  if (const auto size = std::bit_cast<std::uint32_t>(nodeSize); size != knownNodeSize_) {
-    known_.clear();
-    knownNodes_ = 0;
-    knownNodeSize_ = size;
+void WalkGrid::ForgetKnown() {
+  known_.clear();
+  knownNodes_ = 0;
+  knownLines_.clear();
+  knownLineCount_ = 0;
+}
+
+bool WalkGrid::KnownLineClear(Vector2 a, Vector2 b) {
+  const std::uint64_t from =
+      static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a.x)) << 32 | std::bit_cast<std::uint32_t>(a.y);
+  const std::uint64_t to =
+      static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(b.x)) << 32 | std::bit_cast<std::uint32_t>(b.y);
+  if (knownLines_.empty()) knownLines_.resize(kKnownLineSlots);
+  const std::uint64_t mixed = (from * 0x9E3779B97F4A7C15ULL) ^ (to * 0xC2B2AE3D27D4EB4FULL);
+  std::size_t slot = static_cast<std::size_t>(mixed >> 40) & (kKnownLineSlots - 1);
+  for (;; slot = (slot + 1) & (kKnownLineSlots - 1)) {
+    const KnownLine& k = knownLines_[slot];
+    if (!k.used) break;
+    if (k.from == from && k.to == to) return k.clear;
   }
+  const bool clear = LineClear(a, b);
+  if (knownLineCount_ + 1 > kKnownLineSlots / 2) {  // kept sparse, so that probes stay short
+    std::fill(knownLines_.begin(), knownLines_.end(), KnownLine{});
+    knownLineCount_ = 0;
+    slot = static_cast<std::size_t>(mixed >> 40) & (kKnownLineSlots - 1);
+  }
+  knownLines_[slot] = {from, to, clear, true};
+  ++knownLineCount_;
+  return clear;
+}
+
+const WalkGrid::KnownSearch& WalkGrid::Known(int start, int goal) {
   const std::uint64_t key =
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 32 | static_cast<std::uint32_t>(goal);
   if (auto it = known_.find(key); it != known_.end()) return it->second;
@@ -530,6 +554,11 @@ const WalkGrid::KnownSearch& WalkGrid::Known(int start, int goal) {
 }
 
 void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
+  // What is kept holds for the node size as it is now (the nodes' centres and the lines between them).
+  if (const auto size = std::bit_cast<std::uint32_t>(nodeSize); size != knownNodeSize_) {
+    ForgetKnown();
+    knownNodeSize_ = size;
+  }
   from.z = 0;
   to.z = 0;
   path.points.clear();
@@ -582,7 +611,7 @@ void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
   Shorten(pts, startMoved ? 1 : 0);
 }
 
-void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) const {
+void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) {
   if (pts.size() <= first + 2) return;
   // In place: the points kept are a prefix that never passes the anchor, so the points still to be
   // read (from the anchor on) are the original ones.
@@ -591,7 +620,7 @@ void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) const {
   while (anchor + 1 < pts.size()) {
     // Walk forward while the straight line from the anchor stays clear.
     std::size_t reach = anchor + 1;
-    while (reach + 1 < pts.size() && LineClear(pts[anchor].xy(), pts[reach + 1].xy())) ++reach;
+    while (reach + 1 < pts.size() && KnownLineClear(pts[anchor].xy(), pts[reach + 1].xy())) ++reach;
     pts[kept++] = pts[reach];
     anchor = reach;
   }

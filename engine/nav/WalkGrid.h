@@ -86,7 +86,19 @@ class WalkGrid {
   // The node of `region` nearest to the point (ties: lowest index).
   [[nodiscard]] int NearestInRegion(int region, Vector2 world) const;
   // Greedy line-of-sight shortening of pts from index `first` on.
-  void Shorten(std::vector<Vector3>& pts, std::size_t first) const;
+  void Shorten(std::vector<Vector3>& pts, std::size_t first);
+  // LineClear, kept by its two points until the next scan (or a new node size): the shortening of a
+  // path searched again asks again along the same lines past its first leg.
+  bool KnownLineClear(Vector2 a, Vector2 b);
+  struct KnownLine {
+    std::uint64_t from = 0, to = 0;  // the bits of the two points
+    bool clear = false;
+    bool used = false;
+  };
+  static constexpr std::size_t kKnownLineSlots = 1U << 13;  // a power of two
+  std::vector<KnownLine> knownLines_;                       // by a hash of the points, probed in turn
+  std::size_t knownLineCount_ = 0;
+  void ForgetKnown();
 
   Vector2 origin_;
   int width_ = 0;

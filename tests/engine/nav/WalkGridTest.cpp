@@ -323,6 +323,42 @@ TEST(WalkGridSearch, ASearchRepeatedAfterTheNodeSizeChangedAnswersForTheSizeOfTh
   }
 }
 
+// The same searches before and after the grid changed (more obstacles scanned, or a new node size
+// without a scan) answer as a grid that only ever knew the new state does: nothing kept from the
+// first round (searches, node centres, lines of sight) carries over.
+TEST(WalkGridSearch, SearchesRepeatedAfterTheGridChangedAnswerForTheNewGrid) {
+  const std::vector<Rect> posts{{2, 1, 0.6F, 5}, {5, 4, 0.6F, 5}, {7.5F, 1, 1, 1}};
+  std::vector<Rect> more = posts;
+  for (int i = 0; i < 6; ++i)
+    more.push_back({1.3F * static_cast<float>(i) + 0.8F, 6.6F - 0.9F * i, 0.3F, 0.3F});
+  auto place = [](int i) {
+    return Vector3(0.3F + 0.37F * static_cast<float>(i * 7 % 25),
+                   0.2F + 0.41F * static_cast<float>(i * 11 % 23), 0);
+  };
+  struct Change {
+    const char* label;
+    std::vector<Rect> obstacles;
+    float nodeSize;
+    bool rescan;
+  };
+  const Change changes[] = {{"more obstacles", more, 0.25F, true}, {"a new node size", posts, 0.3F, false}};
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.label);
+    WalkGrid grid = Open({0, 0, 10, 10}, 0.25F, posts);
+    for (int i = 0; i < 300; ++i) (void)grid.FindPath(place(i), place(i + 13));
+    WalkGrid fresh = Open({0, 0, 10, 10}, 0.25F, change.obstacles);
+    grid.obstacles = change.obstacles;
+    if (change.rescan) grid.Scan(nullptr);
+    grid.nodeSize = fresh.nodeSize = change.nodeSize;
+    for (int i = 0; i < 300; ++i) {
+      const NavPath path = grid.FindPath(place(i), place(i + 13));
+      const NavPath expected = fresh.FindPath(place(i), place(i + 13));
+      ASSERT_EQ(path.points, expected.points) << "search " << i;
+      ASSERT_EQ(path.complete, expected.complete) << "search " << i;
+    }
+  }
+}
+
 TEST(WalkGridSearch, ASearchIntoAPathThatHoldsAnEarlierAnswerGivesAFreshAnswer) {
   // Each case is searched into the path the case before left, and compared with a search on a grid of its
   // own: the old points and flags must all go, whether the new path is longer, shorter or incomplete.
