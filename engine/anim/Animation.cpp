@@ -16,6 +16,7 @@ void Animation::AddClip(AnimationClip clip) {
     if (it - clips_.begin() == current_) Refresh();
   } else {
     clips_.push_back(std::move(clip));
+    if (running_ != nullptr) running_ = currentClip();  // the list may have moved
   }
 }
 
@@ -30,25 +31,23 @@ bool Animation::Play(const std::string& name) {
   if (clip == nullptr) return false;
   current_ = static_cast<int>(clip - clips_.data());
   stateTime_ = 0;
-  playing_ = true;
+  running_ = clip;
   Refresh();
   return true;
 }
 
-void Animation::Stop() { playing_ = false; }
+void Animation::Stop() { running_ = nullptr; }
 
 const AnimationClip* Animation::currentClip() const {
   return current_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(current_)];
 }
 
 bool Animation::isPlaying() const {
-  const AnimationClip* clip = currentClip();
-  return playing_ && clip != nullptr && (clip->loop || stateTime_ < clip->length);
+  const AnimationClip* clip = running_;
+  return clip != nullptr && (clip->loop || stateTime_ < clip->length);
 }
 
-bool Animation::IsPlaying(const std::string& name) const {
-  return isPlaying() && currentClip()->name == name;
-}
+bool Animation::IsPlaying(const std::string& name) const { return isPlaying() && running_->name == name; }
 
 void Animation::SetStateTime(float seconds) {
   stateTime_ = seconds;
@@ -64,7 +63,8 @@ const std::string& Animation::currentFrame() const {
 void Animation::Update() {
   if (!isPlaying()) return;
   stateTime_ += Time::deltaTime;
-  if (shown_ && stateTime_ >= shownAt_ && static_cast<double>(stateTime_) < shownUntil_) return;
+  // A playing clip was shown when it started (Play refreshes), so the range is always the shown one's.
+  if (stateTime_ >= shownAt_ && static_cast<double>(stateTime_) < shownUntil_) return;
   Refresh();
 }
 

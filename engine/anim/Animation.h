@@ -76,7 +76,9 @@ class Animation : public Component {
   std::vector<AnimationClip> clips_;
   int current_ = -1;
   float stateTime_ = 0;
-  bool playing_ = false;
+  // The current clip while it plays (nullptr: stopped, or no clip played yet), so that a frame's
+  // step reads the clip without finding it in the list.
+  const AnimationClip* running_ = nullptr;
   std::string shownFrame_;
   // The clip's string that shownFrame_ was last found equal to, so that a frame that stays is not
   // compared again; cleared when a clip is replaced.

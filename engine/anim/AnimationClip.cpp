@@ -1,6 +1,7 @@
 #include "engine/anim/AnimationClip.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/core/Math.h"
@@ -49,8 +50,11 @@ const std::string& AnimationClip::FrameAt(float time, double& until) const {
   double start = 0;
   bool known = true;
   if (loop && time >= length) {
-    const double q = std::floor(dx / dy);
-    if (q < 0x1p20) {
+    // The whole loops, floor(dx / dy), by truncation: the quotient is positive here, and below 2^20
+    // it fits a whole number exactly.
+    const double loops = dx / dy;
+    if (loops < 0x1p20) {
+      const auto q = static_cast<double>(static_cast<std::int64_t>(loops));
       const double r = dx - q * dy;
       t = r < 0 ? r + dy : r;
       start = dx - t;
@@ -59,12 +63,14 @@ const std::string& AnimationClip::FrameAt(float time, double& until) const {
       known = false;
     }
   }
-  const std::size_t n = frames.size();
-  auto index = static_cast<std::size_t>(t / dy * static_cast<double>(n));
+  // Counts through signed whole numbers, which convert to and from doubles in one step: the index is
+  // at least 0 and at most the count of frames.
+  const auto n = static_cast<std::int64_t>(frames.size());
+  const auto count = static_cast<double>(n);
+  auto index = static_cast<std::int64_t>(t / dy * count);
   if (index >= n) index = n - 1;
-  until =
-      known ? start + static_cast<double>(index + 1) * dy / static_cast<double>(n) - dy * 1e-6 : -kForever;
-  return frames[index];
+  until = known ? start + static_cast<double>(index + 1) * dy / count - dy * 1e-6 : -kForever;
+  return frames[static_cast<std::size_t>(index)];
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/Pathfinding.h"
@@ -39,23 +40,44 @@ void PathFollower::Update() {
     velocity_ = {};
     return;
   }
-  Walk();
-}
-
-void PathFollower::Walk() {
-  Transform* t = transform();
+  // The walk's step, in place. Most frames walk on along one leg of the path and end inside it.
+  Transform* t = gameObject()->transform();
   Vector3 pos = t->position();
   pos.z = 0;
   float budget = std::max(0.0F, maxSpeed * Time::deltaTime);
+  const Vector3* const first = path_.data();
+  const Vector3* const last = first + path_.size();
+  const Vector3* at = first + next_;
+  if (at < last) {
+    // The path's points lie at z 0 (FindPath's points do) as the walker does, so that the leg's
+    // heading has no z; a distance that is not a number takes the longer way.
+    const float dx = at->x - pos.x, dy = at->y - pos.y;
+    const float dist = Vector2{dx, dy}.Magnitude();
+    if (dist > budget) {
+      const float inverse = 1.0F / dist;
+      const float hx = dx * inverse, hy = dy * inverse;
+      t->SetPosition({pos.x + hx * budget, pos.y + hy * budget, 0});
+      velocity_ = {hx * maxSpeed, hy * maxSpeed, 0.0F * maxSpeed};
+      return;
+    }
+  }
+  WalkOn(t, pos, budget);
+}
+
+void PathFollower::WalkOn(Transform* t, Vector3 pos, float budget) {
+  // The frame's step over as many points as it reaches.
+  const Vector3* const first = path_.data();
+  const Vector3* const last = first + path_.size();
+  const Vector3* at = first + next_;
   Vector3 heading;
-  while (next_ < path_.size()) {
-    const Vector3 target = path_[next_];
-    const Vector3 delta = target - pos;
+  while (at < last) {
+    const Vector3 delta = *at - pos;
     const float dist = delta.xy().Magnitude();
     if (dist <= budget) {
       budget -= dist;
-      pos = target;
-      ++next_;
+      pos = *at;
+      ++at;
+      next_ = static_cast<std::size_t>(at - first);
       if (dist > 0) heading = delta * (1.0F / dist);
       continue;
     }
@@ -64,10 +86,14 @@ void PathFollower::Walk() {
     break;
   }
   t->SetPosition(pos);
-  if (next_ < path_.size()) {
+  if (at < last) {
     velocity_ = heading * maxSpeed;
     return;
   }
+  Arrive();
+}
+
+void PathFollower::Arrive() {
   velocity_ = {};
   if (Time::frameCount == startFrame_) return;  // it ends on the next frame
   walking_ = false;

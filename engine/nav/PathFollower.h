@@ -22,6 +22,8 @@
 
 namespace engine {
 
+class Transform;
+
 class PathFollower : public Component {
  public:
   Vector3 destination;
@@ -56,7 +58,11 @@ class PathFollower : public Component {
   void Update() override;
 
  private:
-  void Walk();
+  // The step of a frame that reaches the next point of the path (or stands at the end of it) from
+  // `pos`, with `budget` world units to walk; kept out of the frame step's usual way along a leg.
+  [[gnu::noinline]] void WalkOn(Transform* t, Vector3 pos, float budget);
+  // The end of the path is reached: the end-of-path calls, from the frame after the walk's start on.
+  void Arrive();
 
   std::vector<Vector3> path_;
   NavPath spare_;  // the search's result before it becomes path_

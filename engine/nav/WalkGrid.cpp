@@ -1,6 +1,7 @@
 #include "engine/nav/WalkGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <functional>
@@ -60,8 +61,7 @@ void WalkGrid::Scan() { Scan(SceneManager::active()); }
 void WalkGrid::Scan(const Scene* scene) {
   if (!(nodeSize > 0) || !std::isfinite(nodeSize))
     throw std::invalid_argument("walk grid node size must be > 0");
-  known_.clear();  // the nodes change
-  knownNodes_ = 0;
+  ForgetKnown();  // the nodes change
   std::vector<Rect> walk = areas;
   std::vector<Rect> blocked = obstacles;
   if (scene != nullptr) {
@@ -290,8 +290,13 @@ bool WalkGrid::LineClear(Vector2 a, Vector2 b) const {
   const double bx = (b.x - origin_.x) / nodeSize, by = (b.y - origin_.y) / nodeSize;
   if (!std::isfinite(ax) || !std::isfinite(ay) || !std::isfinite(bx) || !std::isfinite(by)) return false;
   if (std::fabs(ax) > 1e7 || std::fabs(ay) > 1e7 || std::fabs(bx) > 1e7 || std::fabs(by) > 1e7) return false;
-  int x = static_cast<int>(std::floor(ax)), y = static_cast<int>(std::floor(ay));
-  const int ex = static_cast<int>(std::floor(bx)), ey = static_cast<int>(std::floor(by));
+  // Rounded down by truncation, which is exact within the bounds just checked.
+  auto floorOf = [](double v) {
+    const int i = static_cast<int>(v);
+    return static_cast<double>(i) > v ? i - 1 : i;
+  };
+  int x = floorOf(ax), y = floorOf(ay);
+  const int ex = floorOf(bx), ey = floorOf(by);
   if (!IsWalkable(x, y) || !IsWalkable(ex, ey)) return false;
   const double dx = bx - ax, dy = by - ay;
   const int sx = dx > 0 ? 1 : (dx < 0 ? -1 : 0);
@@ -302,24 +307,38 @@ bool WalkGrid::LineClear(Vector2 a, Vector2 b) const {
   double nextX = sx > 0 ? (x + 1 - ax) / dx : (sx < 0 ? (ax - x) / -dx : kInf);
   double nextY = sy > 0 ? (y + 1 - ay) / dy : (sy < 0 ? (ay - y) / -dy : kInf);
   const int steps = std::abs(ex - x) + std::abs(ey - y);
-  for (int guard = 0; guard <= steps && (x != ex || y != ey); ++guard) {
+  // The cell's index goes along with it; a cell inside the grid is free when its entry is set (both
+  // ends are, so the walk stands inside the grid at each step and meets the end by its index).
+  const std::uint8_t* cells = walkable_.data();
+  const int w = width_;
+  const auto uw = static_cast<unsigned>(width_), uh = static_cast<unsigned>(height_);
+  auto free = [&](int cx, int cy, int index) {
+    return static_cast<unsigned>(cx) < uw && static_cast<unsigned>(cy) < uh && cells[index] != 0;
+  };
+  const int stepY = sy * w;
+  int index = Index(x, y);
+  const int end = Index(ex, ey);
+  for (int guard = 0; guard <= steps && index != end; ++guard) {
     if (std::fabs(nextX - nextY) < 1e-6) {
       // Through a corner (or close enough to count): both side cells must be free.
-      if (!IsWalkable(x + sx, y) || !IsWalkable(x, y + sy)) return false;
+      if (!free(x + sx, y, index + sx) || !free(x, y + sy, index + stepY)) return false;
       x += sx;
       y += sy;
+      index += sx + stepY;
       nextX += deltaX;
       nextY += deltaY;
     } else if (nextX < nextY) {
       x += sx;
+      index += sx;
       nextX += deltaX;
     } else {
       y += sy;
+      index += stepY;
       nextY += deltaY;
     }
-    if (!IsWalkable(x, y)) return false;
+    if (!free(x, y, index)) return false;
   }
-  return x == ex && y == ey;
+  return index == end;
 }
 
 bool WalkGrid::Search(int start, int goal, std::vector<int>& out) {
@@ -484,21 +503,62 @@ NavPath WalkGrid::FindPath(Vector3 from, Vector3 to) {
   return path;
 }
 
+void WalkGrid::ForgetKnown() {
+  known_.clear();
+  knownNodes_ = 0;
+  knownLines_.clear();
+  knownLineCount_ = 0;
+}
+
+bool WalkGrid::KnownLineClear(Vector2 a, Vector2 b) {
+  const std::uint64_t from =
+      static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(a.x)) << 32 | std::bit_cast<std::uint32_t>(a.y);
+  const std::uint64_t to =
+      static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(b.x)) << 32 | std::bit_cast<std::uint32_t>(b.y);
+  if (knownLines_.empty()) knownLines_.resize(kKnownLineSlots);
+  const std::uint64_t mixed = (from * 0x9E3779B97F4A7C15ULL) ^ (to * 0xC2B2AE3D27D4EB4FULL);
+  std::size_t slot = static_cast<std::size_t>(mixed >> 40) & (kKnownLineSlots - 1);
+  for (;; slot = (slot + 1) & (kKnownLineSlots - 1)) {
+    const KnownLine& k = knownLines_[slot];
+    if (!k.used) break;
+    if (k.from == from && k.to == to) return k.clear;
+  }
+  const bool clear = LineClear(a, b);
+  if (knownLineCount_ + 1 > kKnownLineSlots / 2) {  // kept sparse, so that probes stay short
+    std::fill(knownLines_.begin(), knownLines_.end(), KnownLine{});
+    knownLineCount_ = 0;
+    slot = static_cast<std::size_t>(mixed >> 40) & (kKnownLineSlots - 1);
+  }
+  knownLines_[slot] = {from, to, clear, true};
+  ++knownLineCount_;
+  return clear;
+}
+
 const WalkGrid::KnownSearch& WalkGrid::Known(int start, int goal) {
   const std::uint64_t key =
       static_cast<std::uint64_t>(static_cast<std::uint32_t>(start)) << 32 | static_cast<std::uint32_t>(goal);
   if (auto it = known_.find(key); it != known_.end()) return it->second;
   KnownSearch search;
-  search.reached = Search(start, goal, search.nodes);
-  if (known_.size() >= kKnownLimit || knownNodes_ + search.nodes.size() > kKnownNodeLimit) {
+  search.reached = Search(start, goal, knownScratch_);
+  search.centers.reserve(knownScratch_.size());
+  for (const int node : knownScratch_) {
+    const Vector2 c = NodeCenter(node % width_, node / width_);
+    search.centers.emplace_back(c.x, c.y, 0.0F);
+  }
+  if (known_.size() >= kKnownLimit || knownNodes_ + search.centers.size() > kKnownNodeLimit) {
     known_.clear();
     knownNodes_ = 0;
   }
-  knownNodes_ += search.nodes.size();
+  knownNodes_ += search.centers.size();
   return known_.emplace(key, std::move(search)).first->second;
 }
 
 void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
+  // What is kept holds for the node size as it is now (the nodes' centres and the lines between them).
+  if (const auto size = std::bit_cast<std::uint32_t>(nodeSize); size != knownNodeSize_) {
+    ForgetKnown();
+    knownNodeSize_ = size;
+  }
   from.z = 0;
   to.z = 0;
   path.points.clear();
@@ -533,26 +593,25 @@ void WalkGrid::FindPath(Vector3 from, Vector3 to, NavPath& path) {
   const bool reachable = region_[static_cast<std::size_t>(goal)] == region;
   if (!reachable) goal = NearestInRegion(region, to.xy());
   const KnownSearch& search = Known(start, goal);
-  const std::vector<int>& nodes = search.nodes;
+  const std::vector<Vector3>& centers = search.centers;
   path.complete = search.reached && reachable;
   path.endsAtDestination = path.complete && !goalMoved;
 
+  // The start, the centres of the nodes on the way and the destination itself in place of the last
+  // node's centre when the path ends there.
   auto& pts = path.points;
-  pts.reserve(nodes.size() + 2);
+  pts.reserve(centers.size() + 2);
   pts.push_back(from);
-  const std::size_t n = nodes.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i + 1 == n && path.endsAtDestination) break;
-    const Vector2 c = NodeCenter(nodes[i] % width_, nodes[i] / width_);
-    pts.emplace_back(c.x, c.y, 0.0F);
-  }
+  const std::size_t n = centers.size();
+  const std::size_t take = path.endsAtDestination && n > 0 ? n - 1 : n;
+  pts.insert(pts.end(), centers.begin(), centers.begin() + static_cast<std::ptrdiff_t>(take));
   if (path.endsAtDestination) pts.push_back(to);
   Simplify(pts);
   // From an unwalkable start the first leg goes to the nearest walkable node as it is.
   Shorten(pts, startMoved ? 1 : 0);
 }
 
-void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) const {
+void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) {
   if (pts.size() <= first + 2) return;
   // In place: the points kept are a prefix that never passes the anchor, so the points still to be
   // read (from the anchor on) are the original ones.
@@ -561,7 +620,7 @@ void WalkGrid::Shorten(std::vector<Vector3>& pts, std::size_t first) const {
   while (anchor + 1 < pts.size()) {
     // Walk forward while the straight line from the anchor stays clear.
     std::size_t reach = anchor + 1;
-    while (reach + 1 < pts.size() && LineClear(pts[anchor].xy(), pts[reach + 1].xy())) ++reach;
+    while (reach + 1 < pts.size() && KnownLineClear(pts[anchor].xy(), pts[reach + 1].xy())) ++reach;
     pts[kept++] = pts[reach];
     anchor = reach;
   }

@@ -86,7 +86,19 @@ class WalkGrid {
   // The node of `region` nearest to the point (ties: lowest index).
   [[nodiscard]] int NearestInRegion(int region, Vector2 world) const;
   // Greedy line-of-sight shortening of pts from index `first` on.
-  void Shorten(std::vector<Vector3>& pts, std::size_t first) const;
+  void Shorten(std::vector<Vector3>& pts, std::size_t first);
+  // LineClear, kept by its two points until the next scan (or a new node size): the shortening of a
+  // path searched again asks again along the same lines past its first leg.
+  bool KnownLineClear(Vector2 a, Vector2 b);
+  struct KnownLine {
+    std::uint64_t from = 0, to = 0;  // the bits of the two points
+    bool clear = false;
+    bool used = false;
+  };
+  static constexpr std::size_t kKnownLineSlots = 1U << 13;  // a power of two
+  std::vector<KnownLine> knownLines_;                       // by a hash of the points, probed in turn
+  std::size_t knownLineCount_ = 0;
+  void ForgetKnown();
 
   Vector2 origin_;
   int width_ = 0;
@@ -114,12 +126,15 @@ class WalkGrid {
   std::vector<std::uint64_t> open_;  // (f << 32) | padded index, a min-heap
   std::uint32_t searchStamp_ = 0;
   // FindPath's searches by their two nodes, kept until the next scan: a search depends on its nodes and
-  // the grid alone, and walkers go back and forth between a few places. Emptied when it grows large
-  // (in searches or in nodes held).
+  // the grid alone, and walkers go back and forth between a few places. Each keeps the world centres
+  // of its nodes, made with the node size of the time (a new node size empties the list). Emptied when
+  // it grows large (in searches or in nodes held).
   struct KnownSearch {
     bool reached = false;
-    std::vector<int> nodes;
+    std::vector<Vector3> centers;
   };
+  std::uint32_t knownNodeSize_ = 0;  // the bits of the node size the kept centres were made with
+  std::vector<int> knownScratch_;    // a new search's nodes
   static constexpr std::size_t kKnownLimit = 4096;
   static constexpr std::size_t kKnownNodeLimit = 1U << 20;
   std::unordered_map<std::uint64_t, KnownSearch> known_;

@@ -195,6 +195,32 @@ TEST_F(AnimationTest, AFrameIsReportedByNameWhateverClipItComesFrom) {
   EXPECT_EQ(shown.back(), "x2");
 }
 
+TEST_F(AnimationTest, ClipsAddedWhileOnePlaysLeaveItPlaying) {
+  // Enough clips that the list moves in memory, while a looping clip and then a clip that does not
+  // loop play (the sanitizer build sees a clip read where it no longer is).
+  for (const char* name : {"walk", "wave"}) {
+    ASSERT_TRUE(anim->Play(name));
+    const std::string playing = name;
+    for (int i = 0; i < 40; ++i) anim->AddClip({playing + " extra " + std::to_string(i), 1.0F, {"e"}, true});
+    EXPECT_TRUE(anim->IsPlaying(name));
+    EXPECT_EQ(anim->currentClip()->name, playing);
+  }
+  shown.clear();
+  Frames(20);  // the wave's second frame
+  EXPECT_EQ(shown, (std::vector<std::string>{"b"}));
+  EXPECT_TRUE(anim->IsPlaying("wave"));
+  Frames(20);
+  EXPECT_FALSE(anim->isPlaying());
+  ASSERT_TRUE(anim->Play("walk"));
+  Frames(20);
+  EXPECT_EQ(shown, (std::vector<std::string>{"b", "w0", "w1"}));
+  anim->Stop();
+  anim->AddClip({"late", 1.0F, {"l"}, true});
+  EXPECT_FALSE(anim->isPlaying());
+  Frames(60);
+  EXPECT_EQ(shown.back(), "w1");
+}
+
 // However the frames are found between two changes, the frame reported last is the one of the state
 // time at every frame, over many loops of clips whose steps fall between the clock's.
 TEST_F(AnimationTest, TheReportedFrameIsTheFrameOfTheStateTimeAtEveryFrame) {

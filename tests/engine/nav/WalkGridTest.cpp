@@ -295,6 +295,70 @@ TEST(WalkGridSearch, ManyDifferentSearchesAnswerAsAFreshGridDoes) {
   }
 }
 
+// The nodes stay those of the last scan until the next one, but their centres follow the node size as
+// it is at each search: a search repeated after the size changed (and back) answers as the first search
+// on a grid in that state does. Both ends lie in the same nodes at every size here, around a post.
+TEST(WalkGridSearch, ASearchRepeatedAfterTheNodeSizeChangedAnswersForTheSizeOfTheTime) {
+  const std::vector<Rect> posts{{3, 1, 0.5F, 7}};
+  WalkGrid grid = Open({0, 0, 10, 10}, 0.5F, posts);
+  const Vector3 from{1.1F, 1.1F, 0}, to{5.3F, 5.3F, 0};
+  auto freshAt = [&](float size) {
+    WalkGrid fresh = Open({0, 0, 10, 10}, 0.5F, posts);
+    fresh.nodeSize = size;
+    return fresh.FindPath(from, to);
+  };
+  const NavPath scanned = grid.FindPath(from, to);
+  ASSERT_TRUE(scanned.complete);
+  for (const float size : {0.52F, 0.5F, 0.51F}) {
+    SCOPED_TRACE(size);
+    grid.nodeSize = size;
+    const NavPath expected = freshAt(size);
+    const NavPath path = grid.FindPath(from, to);
+    EXPECT_EQ(path.points, expected.points);
+    EXPECT_EQ(path.complete, expected.complete);
+    EXPECT_EQ(path.endsAtDestination, expected.endsAtDestination);
+    if (size != 0.5F) {
+      EXPECT_NE(path.points, scanned.points);
+    }
+  }
+}
+
+// The same searches before and after the grid changed (more obstacles scanned, or a new node size
+// without a scan) answer as a grid that only ever knew the new state does: nothing kept from the
+// first round (searches, node centres, lines of sight) carries over.
+TEST(WalkGridSearch, SearchesRepeatedAfterTheGridChangedAnswerForTheNewGrid) {
+  const std::vector<Rect> posts{{2, 1, 0.6F, 5}, {5, 4, 0.6F, 5}, {7.5F, 1, 1, 1}};
+  std::vector<Rect> more = posts;
+  for (int i = 0; i < 6; ++i)
+    more.push_back({1.3F * static_cast<float>(i) + 0.8F, 6.6F - 0.9F * i, 0.3F, 0.3F});
+  auto place = [](int i) {
+    return Vector3(0.3F + 0.37F * static_cast<float>(i * 7 % 25),
+                   0.2F + 0.41F * static_cast<float>(i * 11 % 23), 0);
+  };
+  struct Change {
+    const char* label;
+    std::vector<Rect> obstacles;
+    float nodeSize;
+    bool rescan;
+  };
+  const Change changes[] = {{"more obstacles", more, 0.25F, true}, {"a new node size", posts, 0.3F, false}};
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.label);
+    WalkGrid grid = Open({0, 0, 10, 10}, 0.25F, posts);
+    for (int i = 0; i < 300; ++i) (void)grid.FindPath(place(i), place(i + 13));
+    WalkGrid fresh = Open({0, 0, 10, 10}, 0.25F, change.obstacles);
+    grid.obstacles = change.obstacles;
+    if (change.rescan) grid.Scan(nullptr);
+    grid.nodeSize = fresh.nodeSize = change.nodeSize;
+    for (int i = 0; i < 300; ++i) {
+      const NavPath path = grid.FindPath(place(i), place(i + 13));
+      const NavPath expected = fresh.FindPath(place(i), place(i + 13));
+      ASSERT_EQ(path.points, expected.points) << "search " << i;
+      ASSERT_EQ(path.complete, expected.complete) << "search " << i;
+    }
+  }
+}
+
 TEST(WalkGridSearch, ASearchIntoAPathThatHoldsAnEarlierAnswerGivesAFreshAnswer) {
   // Each case is searched into the path the case before left, and compared with a search on a grid of its
   // own: the old points and flags must all go, whether the new path is longer, shorter or incomplete.
