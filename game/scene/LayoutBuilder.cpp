@@ -33,7 +33,7 @@ namespace {
 
 constexpr const char* kFile = "layout.json";
 
-std::optional<engine::Image::FillMethod> FillMethodNamed(const std::string& name) {
+std::optional<engine::Image::FillMethod> FillMethodNamed(std::string_view name) {
   using M = engine::Image::FillMethod;
   for (const auto& [key, method] :
        {std::pair{"Horizontal", M::Horizontal}, std::pair{"Vertical", M::Vertical},
@@ -53,28 +53,24 @@ std::string PathOf(const Path& path) {
 }
 
 // The member key of the object j (which is one), or nullptr.
-const ContentFile::Json* Get(const ContentFile::Json& j, std::string_view key) {
-  for (const auto& member : j.get_ref<const ContentFile::Json::object_t&>())
-    if (member.first == key) return &member.second;
-  return nullptr;
-}
+const ContentFile::Json* Get(const ContentFile::Json& j, std::string_view key) { return j.Find(key); }
 
 // j is an object whose keys are all among the allowed, as ContentFile::Object and Keys check it.
 template <class Path>
 void Allowed(const ContentFile& f, const ContentFile::Json& j, const Path& path,
              std::initializer_list<std::string_view> allowed) {
   if (!j.is_object()) f.Object(j, PathOf(path));
-  for (const auto& member : j.get_ref<const ContentFile::Json::object_t&>())
-    if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end())
+  for (const auto& member : j.items())
+    if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end())
       f.Keys(j, PathOf(path), allowed);
 }
 
 // What ContentFile's String, Bool, Number, Vec2 and Colour read, each value that is as it should be
 // taken as it stands and any other read by the file, which names its fault.
 template <class Path>
-const std::string& Str(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+std::string_view Str(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
   if (!j.is_string()) static_cast<void>(f.String(j, PathOf(path)));
-  return j.get_ref<const std::string&>();
+  return j.str();
 }
 
 template <class Path>
@@ -105,7 +101,7 @@ engine::Color Colour(const ContentFile& f, const ContentFile::Json& j, const Pat
 LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites)
     : LayoutBuilder(scene, ContentFile::Read(folder, kFile), folder, std::move(sprites)) {}
 
-LayoutBuilder::LayoutBuilder(engine::Scene& scene, engine::JsonDocument layout, const std::string& folder,
+LayoutBuilder::LayoutBuilder(engine::Scene& scene, engine::ContentDocument layout, const std::string& folder,
                              SpriteNames sprites)
     : scene_(scene), file_(std::move(layout), folder, std::move(sprites)) {
   file_.Object(file_.root, "");
@@ -138,7 +134,7 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
            "children"});
   const Json* nameValue = Get(j, "name");
   if (nameValue == nullptr) file_.Fail(path, "missing \"name\"");
-  const std::string& name = Str(file_, *nameValue, [&] { return at("name"); });
+  const std::string name(Str(file_, *nameValue, [&] { return at("name"); }));
   if (name.empty() || name.find('/') != std::string::npos) file_.Fail(at("name"), "not a valid object name");
   engine::GameObject* o = scene_.CreateGameObject(name, parent);
   engine::Transform* t = o->transform();
@@ -177,9 +173,9 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
     auto* marker = o->AddComponent<PointTarget>();
     const Json* typeValue = Get(p, "type");
     if (typeValue == nullptr) file_.Fail(pp, "missing \"type\"");
-    const std::string& type = Str(file_, *typeValue, [&] { return pp + "/type"; });
+    const std::string_view type = Str(file_, *typeValue, [&] { return pp + "/type"; });
     const auto kind = ParsePointTargetType(type);
-    if (!kind) file_.Fail(pp + "/type", "unknown PointTargetType \"" + type + "\"");
+    if (!kind) file_.Fail(pp + "/type", "unknown PointTargetType \"" + std::string(type) + "\"");
     marker->type = *kind;
     if (const Json* e = Get(p, "randomRange")) {
       marker->randomRange = Number(file_, *e, [&] { return pp + "/randomRange"; });
@@ -215,7 +211,7 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
     }
   }
   if (const Json* v = Get(j, "spot")) {
-    const std::string& spotClass = Str(file_, *v, [&] { return at("spot"); });
+    const std::string spotClass(Str(file_, *v, [&] { return at("spot"); }));
     o->tag = "UpgradedSpot";
     if (spotTypes.Add(*o, spotClass) == nullptr)
       file_.Fail(at("spot"), "unknown spot class \"" + spotClass + "\"");
@@ -278,7 +274,7 @@ engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j
       {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image", "text", "button", "children"});
   const Json* nameValue = Get(j, "name");
   if (nameValue == nullptr) file_.Fail(path, "missing \"name\"");
-  const std::string& name = Str(file_, *nameValue, [&] { return at("name"); });
+  const std::string name(Str(file_, *nameValue, [&] { return at("name"); }));
   if (name.empty() || name.find('/') != std::string::npos) file_.Fail(at("name"), "not a valid object name");
   engine::RectTransform* r = engine::CreateUiObject(scene, name, parent);
   if (const Json* v = Get(j, "anchorMin")) r->SetAnchorMin(Vec2(file_, *v, [&] { return at("anchorMin"); }));
@@ -299,9 +295,9 @@ engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j
     if (const Json* e = Get(im, "preserveAspect"))
       image->preserveAspect = file_.Bool(*e, ip() + "/preserveAspect");
     if (const Json* e = Get(im, "fill")) {
-      const std::string& method = Str(file_, *e, [&] { return ip() + "/fill"; });
+      const std::string_view method = Str(file_, *e, [&] { return ip() + "/fill"; });
       const auto parsed = FillMethodNamed(method);
-      if (!parsed) file_.Fail(ip() + "/fill", "unknown fill method \"" + method + "\"");
+      if (!parsed) file_.Fail(ip() + "/fill", "unknown fill method \"" + std::string(method) + "\"");
       image->type = engine::Image::Type::Filled;
       image->fillMethod = *parsed;
     }

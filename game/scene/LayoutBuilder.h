@@ -2,7 +2,6 @@
 // LayoutBuilder: makes the objects of the scene "_Main" from content/layout.json (placements, sizes,
 // sprites, walk areas, interface rectangles), so that a designer can move things without rebuilding
 // the game. A fault throws ContentError naming content/layout.json and the JSON path.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -25,7 +24,7 @@ class LayoutBuilder {
   // Sprite names are checked against sprites when given, else against folder/sprites.json.
   LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites = nullptr);
   // The same from folder's layout.json as ContentFile::Read gave it.
-  LayoutBuilder(engine::Scene& scene, engine::JsonDocument layout, const std::string& folder,
+  LayoutBuilder(engine::Scene& scene, engine::ContentDocument layout, const std::string& folder,
                 SpriteNames sprites = nullptr);
 
   // The world objects of "world", at the root of the scene. An object that names a spot class
@@ -49,10 +48,6 @@ class LayoutBuilder {
   // The object at a path below `from`, as Require.
   engine::GameObject* Require(engine::Transform* from, const std::string& path,
                               const std::string& section) const;
-
-  // Takes the section key out of the layout (null when it has none), for the caller to free where it
-  // likes once what was built from it is built: the builder finds it missing afterwards.
-  [[nodiscard]] Json TakeSection(std::string_view key) { return file_.TakeMember(key); }
 
   [[nodiscard]] const ContentFile& file() const { return file_; }
   [[nodiscard]] float walkNodeSize() const { return walkNodeSize_; }

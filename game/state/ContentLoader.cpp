@@ -30,7 +30,7 @@
 namespace brew {
 
 namespace fs = std::filesystem;
-using Json = engine::Json;
+using Json = ContentFile::Json;
 
 std::string ContentFolder() {
   if (const char* env = std::getenv("BREWHOLLOW_CONTENT"); env != nullptr && *env != '\0') return env;
@@ -90,7 +90,8 @@ bool IsSpotName(const std::string& name) {
 
 OrderedMap<std::string, std::string> ReadNewGameLayout(const ContentFile& doc) {
   OrderedMap<std::string, std::string> layout;
-  for (const auto& [spot, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [spotText, value] : doc.Object(doc.root, "").items()) {
+    const std::string spot(spotText);
     const std::string path = ContentFile::Child("", spot);
     if (!IsSpotName(spot)) doc.Fail(path, "unknown spot \"" + spot + "\"");
     const std::string item = doc.String(value, path);
@@ -105,7 +106,7 @@ class Doc : public ContentFile {
  public:
   Doc(const std::string& folder, const std::string& file, SpriteNames sprites)
       : ContentFile(folder, file, std::move(sprites)) {}
-  Doc(engine::JsonDocument document, const std::string& folder, SpriteNames sprites)
+  Doc(engine::ContentDocument document, const std::string& folder, SpriteNames sprites)
       : ContentFile(std::move(document), folder, std::move(sprites)) {}
 
   template <class E>
@@ -212,20 +213,15 @@ class Rec {
   [[nodiscard]] std::string path() const { return parent_ != nullptr ? parent_->At(key_) : path_; }
 
   [[nodiscard]] bool Allowed(std::initializer_list<std::string_view> allowed) const {
-    for (const auto& member : j_.get_ref<const Json::object_t&>())
-      if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end()) return false;
+    for (const auto& member : j_.items())
+      if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end()) return false;
     return true;
   }
 
-  [[nodiscard]] const Json* Get(const char* key) const {
-    const std::string_view k(key);
-    for (const auto& member : j_.get_ref<const Json::object_t&>())
-      if (member.first == k) return &member.second;
-    return nullptr;
-  }
+  [[nodiscard]] const Json* Get(const char* key) const { return j_.Find(key); }
 
   [[nodiscard]] std::string String(const Json& v, const char* key) const {
-    return v.is_string() ? v.get_ref<const std::string&>() : doc_.String(v, At(key));
+    return v.is_string() ? std::string(v.str()) : doc_.String(v, At(key));
   }
 
   // A whole number that fits an int is taken as it stands; any other value is read (and refused) by the
@@ -244,7 +240,7 @@ class Rec {
   template <class E>
   E Enum(const Json& v, const char* key, const char* enumName) const {
     if (v.is_string())
-      if (auto e = ParseEnum<E>(v.get_ref<const std::string&>())) return *e;
+      if (auto e = ParseEnum<E>(v.str())) return *e;
     return doc_.template Enum<E>(v, At(key), enumName);
   }
 
@@ -269,7 +265,8 @@ bool IsGood(NameList::ItemType type) {
 void LoadItems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                ContentTables& t) {
   Doc doc(ahead.Take("items.json"), folder, sprites);
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const std::string path = ContentFile::Child("", key);
     const Rec r(
         doc, value, path,
@@ -394,7 +391,8 @@ void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const Sprit
   Doc doc(ahead.Take("catalog.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"catalog", "unlock"});
   const std::string cPath = top.At("catalog");
-  for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
+  for (const auto& [keyText, value] : doc.Object(top.Required("catalog"), cPath).items()) {
+    const std::string key(keyText);
     const std::string path = ContentFile::Child(cPath, key);
     const Rec r(doc, value, path,
                 {"upgradeType", "item", "image", "TH", "EN", "ES", "FR", "coin", "gem", "spotName",
@@ -540,7 +538,8 @@ int CatalogGems(const ContentTables& t) {
 void LoadCustomers(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                    ContentTables& t) {
   Doc doc(ahead.Take("customers.json"), folder, sprites);
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const Rec r(doc, value, ContentFile::Child("", key), {"image", "TH", "EN", "ES", "FR"});
     PersonData p;
     p.name = key;
@@ -587,7 +586,8 @@ void LoadGems(ContentReadAhead& ahead, const std::string& folder, const SpriteNa
 void LoadMessages(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                   ContentTables& t) {
   const Doc doc(ahead.Take("messages.json"), folder, sprites);
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const Rec r(doc, value, ContentFile::Child("", key), {"TH", "EN", "ES", "FR"});
     ConversationScript m;
     m.name = key;
@@ -633,7 +633,8 @@ void LoadThemes(ContentReadAhead& ahead, const std::string& folder, const Sprite
                 ContentTables& t) {
   const Doc doc(ahead.Take("themes.json"), folder, sprites);
   std::optional<std::size_t> count;
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const std::string path = ContentFile::Child("", key);
     const Json& list = doc.Array(value, path);
     if (count && list.size() != *count)
