@@ -13,8 +13,10 @@ namespace engine {
 
 namespace {
 
-// The smallest block the store makes after its first.
+// The sizes of the store's blocks: kept below the size that the allocator maps on its own (whose pages
+// would come fresh from the system at every document), from the smallest to the largest.
 constexpr std::size_t kBlock = 16 * 1024;
+constexpr std::size_t kLargestBlock = 96 * 1024;
 
 // The library's document copied into the store, level by level (so that no depth of nesting recurses).
 const JsonValue* CopyInto(JsonStore& store, const Json& json) {
@@ -73,7 +75,7 @@ void* JsonStore::Room(std::size_t bytes, std::size_t align) {
   const auto at = reinterpret_cast<std::uintptr_t>(next_);
   const std::size_t pad = (align - at % align) % align;
   if (next_ == nullptr || pad + bytes > left_) {
-    const std::size_t size = std::max(kBlock, bytes + align);
+    const std::size_t size = std::max(std::min(kLargestBlock, blocks_.size() * kBlock), bytes + align);
     blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     next_ = blocks_.back().get();
     left_ = size;
@@ -95,8 +97,8 @@ std::string_view JsonStore::Keep(std::string_view text) {
 std::string_view JsonStore::KeepText(std::string text) {
   text_ = std::move(text);
   if (blocks_.empty()) {
-    // The values of a content file take about four times its text.
-    const std::size_t size = std::max(kBlock, text_.size() * 4);
+    // The values of a content file take about as much room as its text, up to twice.
+    const std::size_t size = std::clamp(text_.size() * 2, kBlock, kLargestBlock);
     blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
     next_ = blocks_.back().get();
     left_ = size;

@@ -6,6 +6,8 @@
 // so the content readers take either.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -119,6 +121,16 @@ struct JsonValue::Member {
   std::string_view key;
   JsonValue value;
 };
+
+// Whether key is one of keys; most keys differ in length or in their first letter, and are passed over
+// without comparing their letters.
+inline bool KeyAmong(std::string_view key, std::initializer_list<std::string_view> keys) {
+  for (const std::string_view k : keys)
+    if (k.size() == key.size() &&
+        (k.empty() || (k[0] == key[0] && std::memcmp(k.data(), key.data(), k.size()) == 0)))
+      return true;
+  return false;
+}
 
 inline std::span<const JsonValue::Member> JsonValue::items() const {
   if (kind_ != Kind::Object) return {};

@@ -53,13 +53,16 @@ class LayoutBuilder {
   [[nodiscard]] float walkNodeSize() const { return walkNodeSize_; }
 
  private:
-  void WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
+  // The JSON pointer of a node, built only to name a fault.
+  class Path;
+
+  void WorldNode(const Json& j, const Path& path, engine::Transform* parent,
                  const engine::ComponentRegistry& spotTypes);
-  engine::RectTransform* UiNode(engine::Scene& scene, const Json& j, const std::string& path,
+  engine::RectTransform* UiNode(engine::Scene& scene, const Json& j, const Path& path,
                                 engine::Transform* parent) const;
   const Json& Member(const std::string& section, const std::string& key) const;
   // A world text on o from a "text" entry.
-  void WorldTextOf(const Json& j, const std::string& path, engine::GameObject* o) const;
+  void WorldTextOf(const Json& j, const Path& path, engine::GameObject* o) const;
   const Json& Section(const std::string& key) const;
 
   engine::Scene& scene_;

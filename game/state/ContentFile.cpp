@@ -33,9 +33,13 @@ ContentFile::ContentFile(engine::ContentDocument document, const std::string& fo
 std::string ContentFile::Sprite(const Json& j, const std::string& path) const {
   std::string name = String(j, path);
   if (name.empty()) return name;
-  if (!spriteNames_) spriteNames_ = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder_));
-  if (!spriteNames_->contains(name)) Fail(path, "sprite \"" + name + "\" has no art in sprites.json");
+  if (!HasArt(name)) Fail(path, "sprite \"" + name + "\" has no art in sprites.json");
   return name;
+}
+
+bool ContentFile::HasArt(const std::string& name) const {
+  if (!spriteNames_) spriteNames_ = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder_));
+  return spriteNames_->contains(name);
 }
 
 std::set<std::string> LoadSpriteNames(const std::string& folder) {

@@ -46,6 +46,8 @@ class ContentFile : public engine::ContentDocument {
 
   // A sprite name: "" (none) or a name that sprites.json of the same folder gives art.
   std::string Sprite(const Json& j, const std::string& path) const;
+  // Whether name is one of those names (read on the first call, as by Sprite()).
+  [[nodiscard]] bool HasArt(const std::string& name) const;
   // The sprite names Sprite() checks against, when they are read already.
   void UseSpriteNames(SpriteNames names) { spriteNames_ = std::move(names); }
 

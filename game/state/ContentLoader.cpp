@@ -151,7 +151,12 @@ class Rec {
   }
   [[nodiscard]] std::string Sprite(const char* key) const {
     const Json* v = Get(key);
-    return v != nullptr ? doc_.Sprite(*v, At(key)) : "";
+    if (v == nullptr) return "";
+    if (v->is_string()) {
+      std::string name(v->str());
+      if (name.empty() || doc_.HasArt(name)) return name;
+    }
+    return doc_.Sprite(*v, At(key));
   }
   [[nodiscard]] bool Bool(const char* key, bool fallback) const {
     const Json* v = Get(key);
@@ -214,7 +219,7 @@ class Rec {
 
   [[nodiscard]] bool Allowed(std::initializer_list<std::string_view> allowed) const {
     for (const auto& member : j_.items())
-      if (std::find(allowed.begin(), allowed.end(), member.key) == allowed.end()) return false;
+      if (!engine::KeyAmong(member.key, allowed)) return false;
     return true;
   }
 
