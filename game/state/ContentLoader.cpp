@@ -824,9 +824,10 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites)
 }
 
 ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites, ContentReadAhead& ahead) {
-  // The texts and the sound recipes read no other table: they load on a worker beside the rest. Each side
-  // stops at its first fault and keeps that step's place in the loading order, so that the fault thrown
-  // is the first in that order, as when the files are read one after another.
+  // The customer kinds, the texts and the sound recipes read no other table: they load on a worker beside
+  // the rest, the kinds first, which the gem table needs. Each side stops at its first fault and keeps
+  // that step's place in the loading order, so that the fault thrown is the first in that order, as when
+  // the files are read one after another.
   enum class Order {
     Items,
     Trees,
@@ -871,19 +872,38 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
     return p;
   });
   std::future<Part> texts = textsTask.get_future();
-  // Whoever comes first loads the texts: the worker, or this thread once its own part is done.
+  std::packaged_task<Part()> kindsTask([&] {
+    Part p;
+    p.Step(Order::Customers, [&](ContentTables& t) { LoadCustomers(ahead, folder, sprites, t); });
+    return p;
+  });
+  std::future<Part> kinds = kindsTask.get_future();
+  // Whoever comes first loads the kinds and the texts: the worker, or this thread once it needs them.
+  std::atomic<bool> kindsClaimed = false;
   std::atomic<bool> textsClaimed = false;
+  const auto claimKinds = [&] {
+    if (!kindsClaimed.exchange(true)) kindsTask();
+  };
   const auto claimTexts = [&] {
     if (!textsClaimed.exchange(true)) textsTask();
   };
-  const std::jthread textsWorker(claimTexts);
+  const std::jthread textsWorker([&] {
+    claimKinds();
+    claimTexts();
+  });
   Part p;
   p.Step(Order::Items, [&](ContentTables& t) { LoadItems(ahead, folder, sprites, t); });
   p.Step(Order::Trees, [&](ContentTables& t) { LoadTrees(ahead, folder, sprites, t); });
   p.Step(Order::Recipes, [&](ContentTables& t) { LoadRecipes(ahead, folder, sprites, t); });
   p.Step(Order::Potions, [&](ContentTables& t) { CheckPotions(folder, sprites, t); });
   p.Step(Order::Catalog, [&](ContentTables& t) { LoadCatalog(ahead, folder, sprites, t); });
-  p.Step(Order::Customers, [&](ContentTables& t) { LoadCustomers(ahead, folder, sprites, t); });
+  claimKinds();
+  Part k = kinds.get();
+  if (!p.fault && k.fault) {
+    p.fault = k.fault;
+    p.at = Order::Customers;
+  }
+  p.t.people = std::move(k.t.people);
   p.Step(Order::Gems, [&](ContentTables& t) { LoadGems(ahead, folder, sprites, t); });
   p.Step(Order::Themes, [&](ContentTables& t) { LoadThemes(ahead, folder, sprites, t); });
   p.Step(Order::Cashier, [&](ContentTables& t) { LoadCashier(ahead, folder, sprites, t); });

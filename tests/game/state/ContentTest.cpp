@@ -995,6 +995,13 @@ TEST_F(ContentTest, TheFirstFaultyFileInLoadingOrderIsNamed) {
       {{{"remarks.json", "["}, {"gems.json", "{"}}, "content/gems.json: not valid JSON"},
       {{{"sounds.json", "["}, {"sprite_names.txt", ""}}, "content/sprite_names.txt: cannot open"},
       {{{"tutorial.json", "["}, {"cashier.json", "{}"}}, "content/cashier.json: /levelCoinMax: missing"},
+      {{{"customers.json", "["}, {"messages.json", "["}, {"gems.json", "{"}},
+       "content/customers.json: not valid JSON"},
+      {{{"customers.json", "["}, {"catalog.json", "{"}}, "content/catalog.json: not valid JSON"},
+      {{{"customers.json", ""}, {"recipes.json", "["}}, "content/recipes.json: not valid JSON"},
+      {{{"customers.json", "{\"c1\": 5}"}, {"sounds.json", "["}},
+       "content/customers.json: /c1: expected an object"},
+      {{{"customers.json", ""}, {"themes.json", "["}}, "content/customers.json: cannot open"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);
