@@ -108,7 +108,7 @@ std::string_view JsonStore::KeepText(std::string text) {
 
 ContentDocument::ContentDocument(std::string label, Raise raise)
     : JsonReader(std::move(label), raise), store_(std::make_unique<JsonStore>()) {
-  static constexpr JsonValue kNull;
+  static constexpr JsonValue kNull{};
   root_ = &kNull;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 // What a missing member reads as.
-constexpr JsonValue kNull;
+constexpr JsonValue kNull{};
 
 }  // namespace
 

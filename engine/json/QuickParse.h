@@ -1,9 +1,9 @@
 #pragma once
-// QuickParse: a fast reader of plain JSON text straight into a Json value, for the documents the game
-// reads at every start. It takes the common text (no "\u" escapes, well-formed UTF-8, numbers that fit
-// as they are) and gives up on anything else, leaving the library's parser to read it or to name the
-// fault: what it returns is the value that parser would build from the same text (numbers of the same
-// kinds, a key given twice holding its last value at its first place).
+// QuickParse: a fast reader of plain JSON text straight into a Json value (or into a content document's
+// values), for the documents the game reads at every start. It takes the common text (no "\u" escapes,
+// well-formed UTF-8, numbers that fit as they are) and gives up on anything else, leaving the library's
+// parser to read it or to name the fault: what it returns is the value that parser would build from the same
+// text (numbers of the same kinds, a key given twice holding its last value at its first place).
 #include <optional>
 #include <string>
 #include <string_view>
