@@ -68,10 +68,17 @@ constexpr std::size_t kThemes = 8;
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
-std::string AsciiLower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether text holds part, ASCII letters compared without their case (and every other byte as it is).
+bool ContainsAsciiCaseless(std::string_view text, std::string_view part) {
+  if (part.size() > text.size()) return false;
+  for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
+    std::size_t k = 0;
+    while (k < part.size() && AsciiLower(text[at + k]) == AsciiLower(part[k])) ++k;
+    if (k == part.size()) return true;
+  }
+  return false;
 }
 
 // The spots of the scene that the content may name: each a scene object tagged "UpgradedSpot".
@@ -383,7 +390,7 @@ void CheckPotions(const std::string& folder, const SpriteNames& sprites, const C
     for (const char* lang : kLanguages) {
       const std::string& title = InLanguage(potion, lang).name;
       const std::string said(PotionColourInTitle(word, lang));
-      if (!title.empty() && AsciiLower(title).find(AsciiLower(said)) == std::string::npos)
+      if (!title.empty() && !ContainsAsciiCaseless(title, said))
         fail(ContentFile::Child(ContentFile::Child(ContentFile::Child("", potion.name), lang), "name"),
              "the title \"" + title + "\" does not say " + word + " (\"" + said + "\")");
     }

@@ -956,6 +956,32 @@ TEST_F(ContentTest, SpriteListAndArtAgree) {
   EXPECT_NO_THROW((void)LoadContent(WriteContent(content).string()));
 }
 
+// A potion's title says its colour in any letter case; a title that only comes near it is refused.
+TEST_F(ContentTest, APotionsTitleSaysItsColourInAnyCase) {
+  struct Case {
+    const char* lang;
+    const char* title;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"EN", "Red potion", true}, {"EN", "RED POTION", true},    {"EN", "a deep red", true},
+      {"EN", "rEd", true},        {"FR", "Potion ROUGE", true},  {"ES", "Poción Roja", true},
+      {"EN", "Re d", false},      {"FR", "Potion rogue", false}, {"ES", "Poción", false},
+      {"EN", "R", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.title);
+    std::map<std::string, Json> content = MinimalContent();
+    content["items.json"]["potion_red_1"][c.lang] = Json{{"name", c.title}, {"desc", "d"}};
+    const fs::path folder = WriteContent(content);
+    if (c.taken)
+      EXPECT_NO_THROW((void)LoadContent(folder.string()));
+    else
+      ExpectFault(folder, "items.json", std::string("/potion_red_1/") + c.lang + "/name", "does not say red",
+                  "");
+  }
+}
+
 TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
   const fs::path folder = WriteContent(MinimalContent());
   fs::remove(folder / "gems.json");
