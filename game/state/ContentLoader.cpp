@@ -785,21 +785,29 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
   if (!in)
     throw ContentError("content/sprite_names.txt: cannot open " +
                        (fs::path(folder) / "sprite_names.txt").string());
-  std::set<std::string> listed;
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
+  // The names as views into the text, line by line, sorted to be looked up.
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string text = std::move(read).str();
+  std::vector<std::string_view> listed;
+  std::size_t from = 0;
+  for (int n = 1; from < text.size(); ++n) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string_view line(text.data() + from, end - from);
+    from = end + 1;
     const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) continue;
-    const std::string name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-    if (!sprites->contains(name))
-      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + name +
+    if (first == std::string_view::npos) continue;
+    const std::string_view name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    if (!sprites->contains(std::string(name)))
+      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + std::string(name) +
                          "\" has no art in sprites.json");
-    listed.insert(name);
+    listed.push_back(name);
   }
+  std::sort(listed.begin(), listed.end());
   // The entry's pointer is only built for the one at fault.
   auto check = [&](const char* file, const std::string& at, const std::string& name,
                    const std::string& image) {
-    if (!image.empty() && !listed.contains(image))
+    if (!image.empty() && !std::binary_search(listed.begin(), listed.end(), std::string_view(image)))
       Doc(folder, file, sprites)
           .Fail(ContentFile::Child(ContentFile::Child(at, name), "image"),
                 "sprite \"" + image + "\" is not in sprite_names.txt");

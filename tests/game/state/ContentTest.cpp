@@ -930,6 +930,11 @@ TEST_F(ContentTest, SpriteListAndArtAgree) {
   const Case cases[] = {
       {"listed name without art", [](auto& c) { c["sprite_names.txt"] = "herb1\nno_art\ncash\nc1\n"; },
        "sprite_names.txt", "line 2", "\"no_art\" has no art in sprites.json"},
+      {"listed name without art after blank lines",
+       [](auto& c) { c["sprite_names.txt"] = "\n\r\n  herb1\r\n \t\ncash\n\tno art \r\nc1"; },
+       "sprite_names.txt", "line 6", "\"no art\" has no art in sprites.json"},
+      {"last listed name without art", [](auto& c) { c["sprite_names.txt"] = "herb1\ncash\nc1\n\nc9"; },
+       "sprite_names.txt", "line 5", "\"c9\" has no art in sprites.json"},
       {"item picture not listed", [](auto& c) { c["items.json"]["herb1"]["image"] = "Herb2Tree"; },
        "items.json", "/herb1/image", "sprite \"Herb2Tree\" is not in sprite_names.txt"},
       {"catalog picture not listed", [](auto& c) { c["sprite_names.txt"] = "herb1\nc1\n"; }, "catalog.json",
