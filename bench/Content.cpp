@@ -1,6 +1,6 @@
 // The content's start-up work on its own: the tables of the content folder, one large file's text read by
-// the quick reader and by the library's parser, and the sprite names read from their keys alone and from
-// the whole tree.
+// the quick reader, by the library's parser and into a content document, and the sprite names read from their
+// keys alone and from the whole tree.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/json/ContentDocument.h"
 #include "engine/json/QuickParse.h"
 #include "game/state/ContentFile.h"
 #include "game/state/ContentLoader.h"
@@ -59,5 +60,18 @@ void QuickReadOfItems(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(engine::QuickParse::Parse(text));
 }
 BENCHMARK(QuickReadOfItems)->Unit(benchmark::kMicrosecond);
+
+// The two large files read into content documents, values and all.
+void ContentReadOfItems(benchmark::State& state) {
+  const std::string text = Text("items.json");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::ContentDocument::FromText(text, "items.json"));
+}
+BENCHMARK(ContentReadOfItems)->Unit(benchmark::kMicrosecond);
+
+void ContentReadOfLayout(benchmark::State& state) {
+  const std::string text = Text("layout.json");
+  for (auto _ : state) benchmark::DoNotOptimize(engine::ContentDocument::FromText(text, "layout.json"));
+}
+BENCHMARK(ContentReadOfLayout)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <numbers>
-#include <sstream>
 #include <stdexcept>
 
-#include "engine/json/JsonDocument.h"
+#include "engine/json/ContentDocument.h"
 
 namespace engine {
 namespace {
+
+using Json = JsonValue;
 
 float FrequencyAt(const JsonReader& r, const Json& j, const std::string& where) {
   if (!j.is_string()) r.Fail(where, "expected a note name such as \"C4\"");
@@ -33,14 +33,20 @@ Wave WaveAt(const JsonReader& r, const Json& j, const std::string& where) {
   return waves.at(j.get<std::string>());
 }
 
-// A sequence: one token a step.
-void ParseSequence(const JsonReader& r, const std::string& seq, float step, Voice& v,
+bool Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// A sequence: one token a step, tokens parted by white space.
+void ParseSequence(const JsonReader& r, std::string_view seq, float step, Voice& v,
                    const std::string& where) {
-  std::istringstream in(seq);
-  std::string token;
   float t = 0;
   std::vector<std::size_t> held;  // notes started on the last sounding step
-  while (in >> token) {
+  for (std::size_t from = 0;;) {
+    while (from < seq.size() && Space(seq[from])) ++from;
+    if (from == seq.size()) break;
+    std::size_t to = from;
+    while (to < seq.size() && !Space(seq[to])) ++to;
+    const std::string_view token = seq.substr(from, to - from);
+    from = to;
     if (token == "|") continue;
     if (token == "-") {
       if (held.empty()) r.Fail(where, "\"-\" holds nothing at step " + std::to_string(t / step));
@@ -52,7 +58,7 @@ void ParseSequence(const JsonReader& r, const std::string& seq, float step, Voic
       std::size_t start = 0;
       while (start <= token.size()) {
         const std::size_t plus = std::min(token.find('+', start), token.size());
-        const std::string name = token.substr(start, plus - start);
+        const std::string_view name = token.substr(start, plus - start);
         try {
           v.notes.push_back({NoteFrequency(name), t, step});
         } catch (const std::invalid_argument& e) {
@@ -124,7 +130,7 @@ Voice VoiceAt(const JsonReader& r, const Json& j, const std::string& where) {
   }
   if (seq != nullptr) {
     if (step <= 0) r.Fail(JsonReader::Child(where, "step"), "a sequence needs a step");
-    ParseSequence(r, seq->get<std::string>(), step, v, JsonReader::Child(where, "seq"));
+    ParseSequence(r, seq->str(), step, v, JsonReader::Child(where, "seq"));
   }
   if (v.notes.empty()) r.Fail(where, "plays no note");
   return v;
@@ -284,13 +290,13 @@ std::vector<float> Synthesize(const SoundRecipe& recipe, int sampleRate) {
   return out;
 }
 
-SoundBook SoundBook::Load(const std::string& path) { return Read(JsonDocument::FromFile(path)); }
+SoundBook SoundBook::Load(const std::string& path) { return Read(ContentDocument::FromFile(path)); }
 
 SoundBook SoundBook::Parse(const std::string& jsonText, const std::string& fileLabel) {
-  return Read(JsonDocument::FromText(jsonText, fileLabel));
+  return Read(ContentDocument::FromText(jsonText, fileLabel));
 }
 
-SoundBook SoundBook::Read(const JsonDocument& doc) {
+SoundBook SoundBook::Read(const ContentDocument& doc) {
   SoundBook book;
   for (const auto& [key, value] : doc.Object(doc.root(), "").items()) {
     const std::string at = JsonReader::Child("", key);
@@ -298,7 +304,7 @@ SoundBook SoundBook::Read(const JsonDocument& doc) {
     if (key != "sounds" && !music) doc.Fail(at, "unknown key");
     auto& table = music ? book.music_ : book.sounds_;
     for (const auto& [name, recipe] : doc.Object(value, at).items())
-      table.emplace(name, RecipeAt(doc, name, recipe, JsonReader::Child(at, name), music));
+      table.emplace(name, RecipeAt(doc, std::string(name), recipe, JsonReader::Child(at, name), music));
   }
   return book;
 }

@@ -20,7 +20,7 @@
 
 namespace engine {
 
-class JsonDocument;
+class ContentDocument;
 
 enum class Wave { Sine, Square, Triangle, Saw, Noise };
 
@@ -69,7 +69,7 @@ class SoundBook {
   static SoundBook Parse(const std::string& jsonText, const std::string& fileLabel = "sounds.json");
 
   // The recipes of a document already read; its faults are raised the document's way.
-  static SoundBook Read(const JsonDocument& doc);
+  static SoundBook Read(const ContentDocument& doc);
 
   [[nodiscard]] const SoundRecipe* FindSound(const std::string& name) const;
   [[nodiscard]] const SoundRecipe* FindMusic(const std::string& name) const;

@@ -4,13 +4,15 @@
 //   "content/audio.json: /bgms/normal/volume: expected a number, found string".
 // The content tables, the save record and the front-end's sprite and sound books all read through it.
 // Only the JSON library's forward declarations come with this header; a reader's source file
-// includes <nlohmann/json.hpp> to walk the values.
+// includes <nlohmann/json.hpp> to walk the values. A content document's values (JsonValue) read the same.
 #include <cstddef>
 #include <initializer_list>
 #include <nlohmann/json_fwd.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "engine/json/JsonValue.h"
 
 namespace engine {
 
@@ -59,9 +61,24 @@ class JsonReader {
   // Fails "unknown key" on the first member of the object j whose key is not among the allowed.
   void Keys(const Json& j, const std::string& at, std::initializer_list<std::string_view> allowed) const;
 
+  // The same for a content document's values.
+  const JsonValue& Object(const JsonValue& j, const std::string& at) const;
+  const JsonValue& Array(const JsonValue& j, const std::string& at) const;
+  std::string String(const JsonValue& j, const std::string& at) const;
+  bool Bool(const JsonValue& j, const std::string& at) const;
+  int Int(const JsonValue& j, const std::string& at) const;
+  float Float(const JsonValue& j, const std::string& at) const;
+  float Number(const JsonValue& j, const std::string& at, float lo, float hi) const;
+  const JsonValue* Find(const JsonValue& j, const std::string& at, std::string_view key) const;
+  const JsonValue& Member(const JsonValue& j, const std::string& at, std::string_view key) const;
+  void Keys(const JsonValue& j, const std::string& at, std::initializer_list<std::string_view> allowed) const;
+
   [[nodiscard]] const std::string& label() const { return label_; }
+  [[nodiscard]] Raise raiser() const { return raise_; }
 
  private:
+  struct Read;
+
   std::string label_;
   Raise raise_;
 };

@@ -6,13 +6,16 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <system_error>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "engine/core/Utf8.h"
+#include "engine/json/ContentDocument.h"
 #include "engine/json/JsonEscape.h"
 
 namespace engine {
@@ -31,14 +34,19 @@ constexpr std::array<bool, 256> kPlain = [] {
   return plain;
 }();
 
+// Reads into the library's values (Node = Json) or into a store's (Node = JsonValue).
+template <class Node>
 class Reader {
+  static constexpr bool kStored = std::is_same_v<Node, JsonValue>;
+
  public:
-  Reader(std::string_view text, QuickParse::Keys* keys) : s_(text), keys_(keys) {
+  Reader(std::string_view text, QuickParse::Keys* keys, JsonStore* store = nullptr)
+      : s_(text), keys_(keys), store_(store) {
     objectScratch_.reserve(kMaxDepth + 2);
     arrayScratch_.reserve(kMaxDepth + 2);
   }
 
-  bool Document(Json& out) {
+  bool Document(Node& out) {
     SkipSpace();
     if (!Value(out, 0)) return false;
     SkipSpace();
@@ -92,7 +100,7 @@ class Reader {
     return true;
   }
 
-  bool Value(Json& out, int depth) {
+  bool Value(Node& out, int depth) {
     if (AtEnd()) return false;
     switch (Peek()) {
       case '{':
@@ -100,9 +108,15 @@ class Reader {
       case '[':
         return Array(out, depth + 1);
       case '"': {
-        std::string text;
-        if (!String(text)) return false;
-        out = Json(std::move(text));
+        if constexpr (kStored) {
+          std::string_view text;
+          if (!View(text)) return false;
+          out = JsonValue::String(text);
+        } else {
+          std::string text;
+          if (!String(text)) return false;
+          out = Json(std::move(text));
+        }
         return true;
       }
       case 't':
@@ -122,13 +136,17 @@ class Reader {
   // An object's members are gathered in the scratch list of its depth and moved into a member list of
   // their exact number at its end: a member list that grew as it went would copy its members (their keys
   // are const) at every growth.
-  bool Object(Json& out, int depth) {
+  bool Object(Node& out, int depth) {
     if (depth > kMaxDepth) return false;
     ++i_;  // {
     SkipSpace();
     if (!AtEnd() && Peek() == '}') {
       ++i_;
-      out = Json::object();
+      if constexpr (kStored) {
+        out = JsonValue::Object(nullptr, 0);
+      } else {
+        out = Json::object();
+      }
       return true;
     }
     std::vector<Member>& members = Scratch(objectScratch_, depth);
@@ -137,8 +155,8 @@ class Reader {
       SkipSpace();
       if (AtEnd() || Peek() != '"') return false;
       Member& m = members.emplace_back();
-      if (!String(m.key)) return false;
-      if (keys_ != nullptr) keys_->emplace_back(depth, m.key);
+      if (!Key(m.key)) return false;
+      if (keys_ != nullptr) keys_->emplace_back(depth, std::string(m.key));
       SkipSpace();
       if (AtEnd() || Peek() != ':') return false;
       ++i_;
@@ -146,16 +164,21 @@ class Reader {
       if (!Value(m.value, depth)) return false;
       if (!Separator('}', more)) return false;
     }
-    out = Json::object();
-    Place(out.get_ref<Json::object_t&>(), members);
+    if constexpr (kStored) {
+      out = Place(members);
+    } else {
+      out = Json::object();
+      Place(out.template get_ref<Json::object_t&>(), members);
+    }
     members.clear();
     return true;
   }
 
-  struct Member {
+  struct LibraryMember {
     std::string key;
     Json value;
   };
+  using Member = std::conditional_t<kStored, JsonValue::Member, LibraryMember>;
 
   // The scratch list of a depth (made on first use, then kept for every container at that depth). The
   // lists of every depth are reserved at the start, so a list stays where it is while deeper ones come.
@@ -182,6 +205,26 @@ class Reader {
     return false;
   }
 
+  // The members in the store, as the library's parser places them.
+  JsonValue Place(std::vector<Member>& members) {
+    if (!KeyGivenTwice(members)) {
+      auto* slots = store_->Allocate<JsonValue::Member>(members.size());
+      std::uninitialized_copy(members.begin(), members.end(), slots);
+      return JsonValue::Object(slots, members.size());
+    }
+    std::unordered_map<std::string_view, std::size_t> first;
+    std::vector<std::size_t> place(members.size());
+    for (std::size_t n = 0; n < members.size(); ++n)
+      place[n] = first.try_emplace(members[n].key, n).first->second;
+    for (std::size_t n = 0; n < members.size(); ++n)
+      if (place[n] != n) members[place[n]].value = members[n].value;
+    auto* slots = store_->Allocate<JsonValue::Member>(first.size());
+    std::size_t count = 0;
+    for (std::size_t n = 0; n < members.size(); ++n)
+      if (place[n] == n) std::uninitialized_copy_n(&members[n], 1, slots + count++);
+    return JsonValue::Object(slots, count);
+  }
+
   // A key given again keeps its first place and takes the new value, as the library's parser does.
   static void Place(Json::object_t& out, std::vector<Member>& members) {
     if (!KeyGivenTwice(members)) {
@@ -201,26 +244,36 @@ class Reader {
       if (place[n] == n) out.emplace_back(std::move(members[n].key), std::move(members[n].value));
   }
 
-  bool Array(Json& out, int depth) {
+  bool Array(Node& out, int depth) {
     if (depth > kMaxDepth) return false;
     ++i_;  // [
     SkipSpace();
     if (!AtEnd() && Peek() == ']') {
       ++i_;
-      out = Json::array();
+      if constexpr (kStored) {
+        out = JsonValue::Array(nullptr, 0);
+      } else {
+        out = Json::array();
+      }
       return true;
     }
-    std::vector<Json>& elements = Scratch(arrayScratch_, depth);
+    std::vector<Node>& elements = Scratch(arrayScratch_, depth);
     elements.clear();
     for (bool more = true; more;) {
       SkipSpace();
       if (!Value(elements.emplace_back(), depth)) return false;
       if (!Separator(']', more)) return false;
     }
-    out = Json::array();
-    auto& list = out.get_ref<Json::array_t&>();
-    list.reserve(elements.size());
-    for (Json& e : elements) list.push_back(std::move(e));
+    if constexpr (kStored) {
+      auto* slots = store_->Allocate<JsonValue>(elements.size());
+      std::uninitialized_copy(elements.begin(), elements.end(), slots);
+      out = JsonValue::Array(slots, elements.size());
+    } else {
+      out = Json::array();
+      auto& list = out.template get_ref<Json::array_t&>();
+      list.reserve(elements.size());
+      for (Json& e : elements) list.push_back(std::move(e));
+    }
     elements.clear();
     return true;
   }
@@ -296,6 +349,39 @@ class Reader {
 
   // A string from its opening quote.
   bool String(std::string& out) { return Scan(&out); }
+  bool Key(std::string& out) { return Scan(&out); }
+  bool Key(std::string_view& out) { return View(out); }
+
+  // A string read as String reads it, as a view into the text; one with escapes is kept in the store.
+  bool View(std::string_view& out) {
+    const std::size_t start = i_;
+    ++i_;  // "
+    const std::size_t run = i_;
+    for (;;) {
+      while (i_ < s_.size() && kPlain[static_cast<unsigned char>(s_[i_])]) ++i_;
+      if (AtEnd()) return false;
+      const auto c = static_cast<unsigned char>(s_[i_]);
+      if (c == '"') {
+        out = s_.substr(run, i_ - run);
+        ++i_;
+        return true;
+      }
+      if (c < 0x20) return false;
+      if (c == '\\') break;
+      if (c >= 0x80) {
+        const std::size_t n = Utf8SequenceLength(s_, i_);
+        if (n == 0) return false;
+        i_ += n;
+        continue;
+      }
+      ++i_;
+    }
+    i_ = start;
+    std::string text;
+    if (!Scan(&text)) return false;
+    out = store_->Keep(text);
+    return true;
+  }
 
   // A string read as String reads it, its value kept in *out unless out is null.
   bool Scan(std::string* out) {
@@ -354,7 +440,7 @@ class Reader {
 
   // A number as JSON writes it: a whole number without a sign is unsigned, one with a minus is signed,
   // anything with a fraction or an exponent a double; one that does not fit is left to the library.
-  bool Number(Json& out) {
+  bool Number(Node& out) {
     const std::size_t start = i_;
     const bool negative = Peek() == '-';
     bool whole = true;
@@ -414,19 +500,20 @@ class Reader {
 
   std::string_view s_;
   QuickParse::Keys* keys_;
+  JsonStore* store_;
   std::size_t i_ = 0;
   std::vector<std::vector<Member>> objectScratch_;
-  std::vector<std::vector<Json>> arrayScratch_;
+  std::vector<std::vector<Node>> arrayScratch_;
   // The key and the number that Pass reads.
   std::string key_;
-  Json number_;
+  Node number_;
 };
 
 }  // namespace
 
 std::optional<Json> QuickParse::Parse(std::string_view text, Keys* keys) {
   Json out;
-  Reader reader(text, keys);
+  Reader<Json> reader(text, keys);
   if (!reader.Document(out)) {
     if (keys != nullptr) keys->clear();
     return std::nullopt;
@@ -437,9 +524,25 @@ std::optional<Json> QuickParse::Parse(std::string_view text, Keys* keys) {
 std::optional<std::vector<std::string>> QuickParse::KeysOfMember(std::string_view text,
                                                                  std::string_view member) {
   std::vector<std::string> keys;
-  Reader reader(text, nullptr);
+  Reader<Json> reader(text, nullptr);
   if (!reader.KeysOfMember(member, keys)) return std::nullopt;
   return keys;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+const JsonValue* QuickParse::Parse(std::string_view text, JsonStore& store, Keys* keys) {
+  JsonValue out;
+  Reader<JsonValue> reader(text, keys, &store);
+  if (!reader.Document(out)) {
+    if (keys != nullptr) keys->clear();
+    return nullptr;
+  }
+  auto* root = store.Allocate<JsonValue>(1);
+  std::uninitialized_copy_n(&out, 1, root);
+  return root;
 }
 
 }  // namespace engine

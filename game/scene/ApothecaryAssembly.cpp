@@ -54,7 +54,7 @@ OrderedMap<std::string, std::vector<engine::Color>> LoadPotColors() {
     std::vector<engine::Color> colours;
     for (std::size_t i = 0; i < set.size(); ++i)
       colours.push_back(f.Colour(set[i], ContentFile::Child(p, std::to_string(i))));
-    out.Set(word, std::move(colours));
+    out.Set(std::string(word), std::move(colours));
   }
   if (!out.ContainsKey("green")) f.Fail("", "missing the colour set \"green\"");
   return out;

@@ -96,7 +96,7 @@ CustomerLook LoadCustomerLook(const ContentFile& f) {
     CustomerPose out;
     if (pose.contains("y")) out.y = f.Number(pose["y"], p + "/y");
     if (pose.contains("rotation")) out.rotation = f.Number(pose["rotation"], p + "/rotation");
-    look.poses.Set(name, out);
+    look.poses.Set(std::string(name), out);
   }
   const Json& clips = f.Array(root["clips"], "/clips");
   if (clips.size() != 2) f.Fail("/clips", "needs exactly two clips: idle, then walk");

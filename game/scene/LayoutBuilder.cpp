@@ -1,8 +1,9 @@
 #include "game/scene/LayoutBuilder.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -33,7 +34,7 @@ namespace {
 
 constexpr const char* kFile = "layout.json";
 
-std::optional<engine::Image::FillMethod> FillMethodNamed(const std::string& name) {
+std::optional<engine::Image::FillMethod> FillMethodNamed(std::string_view name) {
   using M = engine::Image::FillMethod;
   for (const auto& [key, method] :
        {std::pair{"Horizontal", M::Horizontal}, std::pair{"Vertical", M::Vertical},
@@ -53,28 +54,23 @@ std::string PathOf(const Path& path) {
 }
 
 // The member key of the object j (which is one), or nullptr.
-const ContentFile::Json* Get(const ContentFile::Json& j, std::string_view key) {
-  for (const auto& member : j.get_ref<const ContentFile::Json::object_t&>())
-    if (member.first == key) return &member.second;
-  return nullptr;
-}
+const ContentFile::Json* Get(const ContentFile::Json& j, std::string_view key) { return j.Find(key); }
 
 // j is an object whose keys are all among the allowed, as ContentFile::Object and Keys check it.
 template <class Path>
 void Allowed(const ContentFile& f, const ContentFile::Json& j, const Path& path,
              std::initializer_list<std::string_view> allowed) {
   if (!j.is_object()) f.Object(j, PathOf(path));
-  for (const auto& member : j.get_ref<const ContentFile::Json::object_t&>())
-    if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end())
-      f.Keys(j, PathOf(path), allowed);
+  for (const auto& member : j.items())
+    if (!engine::KeyAmong(member.key, allowed)) f.Keys(j, PathOf(path), allowed);
 }
 
 // What ContentFile's String, Bool, Number, Vec2 and Colour read, each value that is as it should be
 // taken as it stands and any other read by the file, which names its fault.
 template <class Path>
-const std::string& Str(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+std::string_view Str(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
   if (!j.is_string()) static_cast<void>(f.String(j, PathOf(path)));
-  return j.get_ref<const std::string&>();
+  return j.str();
 }
 
 template <class Path>
@@ -100,12 +96,58 @@ engine::Color Colour(const ContentFile& f, const ContentFile::Json& j, const Pat
   return c ? *c : f.Colour(j, PathOf(path));
 }
 
+template <class Path>
+int Int(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+  if (j.is_number_unsigned()) {
+    if (const auto v = j.get<std::uint64_t>(); v <= static_cast<std::uint64_t>(INT_MAX))
+      return static_cast<int>(v);
+  } else if (j.is_number_integer()) {
+    if (const auto v = j.get<std::int64_t>(); v >= INT_MIN && v <= INT_MAX) return static_cast<int>(v);
+  }
+  return f.Int(j, PathOf(path));
+}
+
+// A sprite name with art, as the file's Sprite() takes it.
+template <class Path>
+std::string Sprite(const ContentFile& f, const ContentFile::Json& j, const Path& path) {
+  if (j.is_string()) {
+    std::string name(j.str());
+    if (name.empty() || f.HasArt(name)) return name;
+  }
+  return f.Sprite(j, PathOf(path));
+}
+
 }  // namespace
+
+// A node's pointer: a text given (which outlives it), or its parent's and a key or an element's index.
+class LayoutBuilder::Path {
+ public:
+  explicit Path(std::string_view base) : base_(base) {}
+  Path(const Path& parent, const char* key) : parent_(&parent), key_(key) {}
+  Path(const Path& parent, std::size_t index) : parent_(&parent), index_(index) {}
+
+  std::string operator()() const {
+    if (parent_ == nullptr) return std::string(base_);
+    std::string out = (*parent_)();
+    out += '/';
+    if (key_ != nullptr)
+      out += key_;
+    else
+      out += std::to_string(index_);
+    return out;
+  }
+
+ private:
+  std::string_view base_;
+  const Path* parent_ = nullptr;
+  const char* key_ = nullptr;
+  std::size_t index_ = 0;
+};
 
 LayoutBuilder::LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites)
     : LayoutBuilder(scene, ContentFile::Read(folder, kFile), folder, std::move(sprites)) {}
 
-LayoutBuilder::LayoutBuilder(engine::Scene& scene, engine::JsonDocument layout, const std::string& folder,
+LayoutBuilder::LayoutBuilder(engine::Scene& scene, engine::ContentDocument layout, const std::string& folder,
                              SpriteNames sprites)
     : scene_(scene), file_(std::move(layout), folder, std::move(sprites)) {
   file_.Object(file_.root, "");
@@ -125,20 +167,20 @@ const LayoutBuilder::Json& LayoutBuilder::Section(const std::string& key) const 
 void LayoutBuilder::BuildWorld(const engine::ComponentRegistry& spotTypes) {
   const Json& world = Section("world");
   if (!world.is_array()) file_.Fail("/world", "expected an array");
-  for (std::size_t i = 0; i < world.size(); ++i)
-    WorldNode(world[i], "/world/" + std::to_string(i), nullptr, spotTypes);
+  const Path nodes("/world");
+  for (std::size_t i = 0; i < world.size(); ++i) WorldNode(world[i], Path(nodes, i), nullptr, spotTypes);
 }
 
-void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
+void LayoutBuilder::WorldNode(const Json& j, const Path& path, engine::Transform* parent,
                               const engine::ComponentRegistry& spotTypes) {
   // The paths below are built only to name a fault.
-  const auto at = [&path](const char* key) { return path + "/" + key; };
+  const auto at = [&path](const char* key) { return path() + "/" + key; };
   Allowed(file_, j, path,
           {"name", "position", "z", "scale", "sprite", "text", "point", "tap", "spot", "tag", "walk",
            "children"});
   const Json* nameValue = Get(j, "name");
-  if (nameValue == nullptr) file_.Fail(path, "missing \"name\"");
-  const std::string& name = Str(file_, *nameValue, [&] { return at("name"); });
+  if (nameValue == nullptr) file_.Fail(path(), "missing \"name\"");
+  const std::string name(Str(file_, *nameValue, [&] { return at("name"); }));
   if (name.empty() || name.find('/') != std::string::npos) file_.Fail(at("name"), "not a valid object name");
   engine::GameObject* o = scene_.CreateGameObject(name, parent);
   engine::Transform* t = o->transform();
@@ -157,33 +199,33 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
   }
   if (const Json* v = Get(j, "tag")) o->tag = Str(file_, *v, [&] { return at("tag"); });
   if (const Json* v = Get(j, "sprite")) {
-    const std::string sp = at("sprite");
+    const auto sp = [&] { return at("sprite"); };
     const Json& s = *v;
     Allowed(file_, s, sp, {"name", "size", "order", "color", "pivot"});
     auto* r = o->AddComponent<engine::SpriteRenderer>();
     const Json* spriteName = Get(s, "name");
-    if (spriteName == nullptr) file_.Fail(sp, "missing \"name\"");
-    r->sprite = file_.Sprite(*spriteName, sp + "/name");
-    if (const Json* e = Get(s, "size")) r->size = Vec2(file_, *e, [&] { return sp + "/size"; });
-    if (const Json* e = Get(s, "order")) r->sortingOrder = file_.Int(*e, sp + "/order");
-    if (const Json* e = Get(s, "color")) r->color = Colour(file_, *e, [&] { return sp + "/color"; });
-    if (const Json* e = Get(s, "pivot")) r->pivot = Vec2(file_, *e, [&] { return sp + "/pivot"; });
+    if (spriteName == nullptr) file_.Fail(sp(), "missing \"name\"");
+    r->sprite = Sprite(file_, *spriteName, [&] { return sp() + "/name"; });
+    if (const Json* e = Get(s, "size")) r->size = Vec2(file_, *e, [&] { return sp() + "/size"; });
+    if (const Json* e = Get(s, "order")) r->sortingOrder = Int(file_, *e, [&] { return sp() + "/order"; });
+    if (const Json* e = Get(s, "color")) r->color = Colour(file_, *e, [&] { return sp() + "/color"; });
+    if (const Json* e = Get(s, "pivot")) r->pivot = Vec2(file_, *e, [&] { return sp() + "/pivot"; });
   }
-  if (const Json* v = Get(j, "text")) WorldTextOf(*v, at("text"), o);
+  if (const Json* v = Get(j, "text")) WorldTextOf(*v, Path(path, "text"), o);
   if (const Json* v = Get(j, "point")) {
-    const std::string pp = at("point");
+    const auto pp = [&] { return at("point"); };
     const Json& p = *v;
     Allowed(file_, p, pp, {"type", "randomRange"});
     auto* marker = o->AddComponent<PointTarget>();
     const Json* typeValue = Get(p, "type");
-    if (typeValue == nullptr) file_.Fail(pp, "missing \"type\"");
-    const std::string& type = Str(file_, *typeValue, [&] { return pp + "/type"; });
+    if (typeValue == nullptr) file_.Fail(pp(), "missing \"type\"");
+    const std::string_view type = Str(file_, *typeValue, [&] { return pp() + "/type"; });
     const auto kind = ParsePointTargetType(type);
-    if (!kind) file_.Fail(pp + "/type", "unknown PointTargetType \"" + type + "\"");
+    if (!kind) file_.Fail(pp() + "/type", "unknown PointTargetType \"" + std::string(type) + "\"");
     marker->type = *kind;
     if (const Json* e = Get(p, "randomRange")) {
-      marker->randomRange = Number(file_, *e, [&] { return pp + "/randomRange"; });
-      if (marker->randomRange < 0) file_.Fail(pp + "/randomRange", "must not be negative");
+      marker->randomRange = Number(file_, *e, [&] { return pp() + "/randomRange"; });
+      if (marker->randomRange < 0) file_.Fail(pp() + "/randomRange", "must not be negative");
     }
   }
   if (const Json* v = Get(j, "tap")) {
@@ -215,7 +257,7 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
     }
   }
   if (const Json* v = Get(j, "spot")) {
-    const std::string& spotClass = Str(file_, *v, [&] { return at("spot"); });
+    const std::string spotClass(Str(file_, *v, [&] { return at("spot"); }));
     o->tag = "UpgradedSpot";
     if (spotTypes.Add(*o, spotClass) == nullptr)
       file_.Fail(at("spot"), "unknown spot class \"" + spotClass + "\"");
@@ -223,13 +265,13 @@ void LayoutBuilder::WorldNode(const Json& j, const std::string& path, engine::Tr
   if (const Json* v = Get(j, "children")) {
     const Json& c = *v;
     if (!c.is_array()) file_.Fail(at("children"), "expected an array");
-    const std::string prefix = at("children") + "/";
-    for (std::size_t i = 0; i < c.size(); ++i) WorldNode(c[i], prefix + std::to_string(i), t, spotTypes);
+    const Path children(path, "children");
+    for (std::size_t i = 0; i < c.size(); ++i) WorldNode(c[i], Path(children, i), t, spotTypes);
   }
 }
 
-void LayoutBuilder::WorldTextOf(const Json& j, const std::string& path, engine::GameObject* o) const {
-  const auto at = [&path](const char* key) { return path + "/" + key; };
+void LayoutBuilder::WorldTextOf(const Json& j, const Path& path, engine::GameObject* o) const {
+  const auto at = [&path](const char* key) { return path() + "/" + key; };
   const Json& tx = j;
   Allowed(file_, tx, path, {"value", "size", "color", "order", "font"});
   auto* text = o->AddComponent<engine::WorldText>();
@@ -239,15 +281,16 @@ void LayoutBuilder::WorldTextOf(const Json& j, const std::string& path, engine::
     if (text->fontSize <= 0) file_.Fail(at("size"), "must be positive");
   }
   if (const Json* v = Get(tx, "color")) text->color = Colour(file_, *v, [&] { return at("color"); });
-  if (const Json* v = Get(tx, "order")) text->sortingOrder = file_.Int(*v, at("order"));
+  if (const Json* v = Get(tx, "order")) text->sortingOrder = Int(file_, *v, [&] { return at("order"); });
   if (const Json* v = Get(tx, "font")) text->font = Str(file_, *v, [&] { return at("font"); });
 }
 
 void LayoutBuilder::BuildUi(const std::string& section, engine::Transform* parent) {
   const Json& nodes = Section(section);
   if (!nodes.is_array()) file_.Fail("/" + section, "expected an array");
-  for (std::size_t i = 0; i < nodes.size(); ++i)
-    UiNode(scene_, nodes[i], "/" + section + "/" + std::to_string(i), parent);
+  const std::string base = "/" + section;
+  const Path list(base);
+  for (std::size_t i = 0; i < nodes.size(); ++i) UiNode(scene_, nodes[i], Path(list, i), parent);
 }
 
 const LayoutBuilder::Json& LayoutBuilder::Member(const std::string& section, const std::string& key) const {
@@ -258,7 +301,8 @@ const LayoutBuilder::Json& LayoutBuilder::Member(const std::string& section, con
 
 engine::GameObject* LayoutBuilder::BuildTemplate(engine::Scene& scene, const std::string& section,
                                                  const std::string& key) const {
-  return UiNode(scene, Member(section, key), "/" + section + "/" + key, nullptr)->gameObject();
+  const std::string base = "/" + section + "/" + key;
+  return UiNode(scene, Member(section, key), Path(base), nullptr)->gameObject();
 }
 
 std::string LayoutBuilder::SpriteName(const std::string& section, const std::string& key) const {
@@ -269,16 +313,16 @@ std::string LayoutBuilder::Text(const std::string& section, const std::string& k
   return file_.String(Member(section, key), "/" + section + "/" + key);
 }
 
-engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j, const std::string& path,
+engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j, const Path& path,
                                              engine::Transform* parent) const {
   // The paths below are built only to name a fault.
-  const auto at = [&path](const char* key) { return path + "/" + key; };
+  const auto at = [&path](const char* key) { return path() + "/" + key; };
   Allowed(
       file_, j, path,
       {"name", "anchorMin", "anchorMax", "pivot", "position", "size", "image", "text", "button", "children"});
   const Json* nameValue = Get(j, "name");
-  if (nameValue == nullptr) file_.Fail(path, "missing \"name\"");
-  const std::string& name = Str(file_, *nameValue, [&] { return at("name"); });
+  if (nameValue == nullptr) file_.Fail(path(), "missing \"name\"");
+  const std::string name(Str(file_, *nameValue, [&] { return at("name"); }));
   if (name.empty() || name.find('/') != std::string::npos) file_.Fail(at("name"), "not a valid object name");
   engine::RectTransform* r = engine::CreateUiObject(scene, name, parent);
   if (const Json* v = Get(j, "anchorMin")) r->SetAnchorMin(Vec2(file_, *v, [&] { return at("anchorMin"); }));
@@ -293,15 +337,17 @@ engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j
     const Json& im = *v;
     Allowed(file_, im, ip, {"sprite", "color", "raycast", "preserveAspect", "fill"});
     auto* image = o->AddComponent<engine::Image>();
-    if (const Json* e = Get(im, "sprite")) image->sprite = file_.Sprite(*e, ip() + "/sprite");
+    if (const Json* e = Get(im, "sprite"))
+      image->sprite = Sprite(file_, *e, [&] { return ip() + "/sprite"; });
     if (const Json* e = Get(im, "color")) image->color = Colour(file_, *e, [&] { return ip() + "/color"; });
-    if (const Json* e = Get(im, "raycast")) image->raycastTarget = file_.Bool(*e, ip() + "/raycast");
+    if (const Json* e = Get(im, "raycast"))
+      image->raycastTarget = Bool(file_, *e, [&] { return ip() + "/raycast"; });
     if (const Json* e = Get(im, "preserveAspect"))
-      image->preserveAspect = file_.Bool(*e, ip() + "/preserveAspect");
+      image->preserveAspect = Bool(file_, *e, [&] { return ip() + "/preserveAspect"; });
     if (const Json* e = Get(im, "fill")) {
-      const std::string& method = Str(file_, *e, [&] { return ip() + "/fill"; });
+      const std::string_view method = Str(file_, *e, [&] { return ip() + "/fill"; });
       const auto parsed = FillMethodNamed(method);
-      if (!parsed) file_.Fail(ip() + "/fill", "unknown fill method \"" + method + "\"");
+      if (!parsed) file_.Fail(ip() + "/fill", "unknown fill method \"" + std::string(method) + "\"");
       image->type = engine::Image::Type::Filled;
       image->fillMethod = *parsed;
     }
@@ -323,8 +369,8 @@ engine::RectTransform* LayoutBuilder::UiNode(engine::Scene& scene, const Json& j
   if (const Json* v = Get(j, "children")) {
     const Json& c = *v;
     if (!c.is_array()) file_.Fail(at("children"), "expected an array");
-    const std::string prefix = at("children") + "/";
-    for (std::size_t i = 0; i < c.size(); ++i) UiNode(scene, c[i], prefix + std::to_string(i), r);
+    const Path children(path, "children");
+    for (std::size_t i = 0; i < c.size(); ++i) UiNode(scene, c[i], Path(children, i), r);
   }
   return r;
 }

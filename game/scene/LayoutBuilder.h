@@ -2,7 +2,6 @@
 // LayoutBuilder: makes the objects of the scene "_Main" from content/layout.json (placements, sizes,
 // sprites, walk areas, interface rectangles), so that a designer can move things without rebuilding
 // the game. A fault throws ContentError naming content/layout.json and the JSON path.
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -25,7 +24,7 @@ class LayoutBuilder {
   // Sprite names are checked against sprites when given, else against folder/sprites.json.
   LayoutBuilder(engine::Scene& scene, const std::string& folder, SpriteNames sprites = nullptr);
   // The same from folder's layout.json as ContentFile::Read gave it.
-  LayoutBuilder(engine::Scene& scene, engine::JsonDocument layout, const std::string& folder,
+  LayoutBuilder(engine::Scene& scene, engine::ContentDocument layout, const std::string& folder,
                 SpriteNames sprites = nullptr);
 
   // The world objects of "world", at the root of the scene. An object that names a spot class
@@ -50,21 +49,20 @@ class LayoutBuilder {
   engine::GameObject* Require(engine::Transform* from, const std::string& path,
                               const std::string& section) const;
 
-  // Takes the section key out of the layout (null when it has none), for the caller to free where it
-  // likes once what was built from it is built: the builder finds it missing afterwards.
-  [[nodiscard]] Json TakeSection(std::string_view key) { return file_.TakeMember(key); }
-
   [[nodiscard]] const ContentFile& file() const { return file_; }
   [[nodiscard]] float walkNodeSize() const { return walkNodeSize_; }
 
  private:
-  void WorldNode(const Json& j, const std::string& path, engine::Transform* parent,
+  // The JSON pointer of a node, built only to name a fault.
+  class Path;
+
+  void WorldNode(const Json& j, const Path& path, engine::Transform* parent,
                  const engine::ComponentRegistry& spotTypes);
-  engine::RectTransform* UiNode(engine::Scene& scene, const Json& j, const std::string& path,
+  engine::RectTransform* UiNode(engine::Scene& scene, const Json& j, const Path& path,
                                 engine::Transform* parent) const;
   const Json& Member(const std::string& section, const std::string& key) const;
   // A world text on o from a "text" entry.
-  void WorldTextOf(const Json& j, const std::string& path, engine::GameObject* o) const;
+  void WorldTextOf(const Json& j, const Path& path, engine::GameObject* o) const;
   const Json& Section(const std::string& key) const;
 
   engine::Scene& scene_;

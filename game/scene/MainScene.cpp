@@ -47,9 +47,6 @@ void BuildMainScene(engine::Scene& s) {
   AssembleCanvases(a);
   AssembleWorld(a);
   AssembleCamera(a);
-  // The large sections are built: they are freed on the read-ahead's worker while the assembly goes on
-  // (only the prompts' section, and the aids' still to come, are read again).
-  for (const char* built : {"world", "camera", "hud", "intro"}) ahead.Drop(layout->TakeSection(built));
   AssembleIntro(a);
   AssembleHud(a);
   AssemblePanels(a);

@@ -14,28 +14,32 @@ void RaiseContentError(const std::string& message) { throw ContentError(message)
 
 }  // namespace
 
-engine::JsonDocument ContentFile::Read(const std::string& folder, const std::string& file,
-                                       const KeyWatch& watch) {
-  return JsonDocument::FromFile((std::filesystem::path(folder) / file).string(), "content/" + file,
-                                RaiseContentError, watch);
+engine::ContentDocument ContentFile::Read(const std::string& folder, const std::string& file,
+                                          const KeyWatch& watch) {
+  return ContentDocument::FromFile((std::filesystem::path(folder) / file).string(), "content/" + file,
+                                   RaiseContentError, watch);
 }
 
 ContentFile::ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites,
                          const KeyWatch& watch)
     : ContentFile(Read(folder, file, watch), folder, std::move(sprites)) {}
 
-ContentFile::ContentFile(engine::JsonDocument document, const std::string& folder, SpriteNames sprites)
-    : JsonDocument(std::move(document)),
-      root(JsonDocument::root()),
+ContentFile::ContentFile(engine::ContentDocument document, const std::string& folder, SpriteNames sprites)
+    : ContentDocument(std::move(document)),
+      root(ContentDocument::root()),
       folder_(folder),
       spriteNames_(std::move(sprites)) {}
 
 std::string ContentFile::Sprite(const Json& j, const std::string& path) const {
   std::string name = String(j, path);
   if (name.empty()) return name;
-  if (!spriteNames_) spriteNames_ = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder_));
-  if (!spriteNames_->contains(name)) Fail(path, "sprite \"" + name + "\" has no art in sprites.json");
+  if (!HasArt(name)) Fail(path, "sprite \"" + name + "\" has no art in sprites.json");
   return name;
+}
+
+bool ContentFile::HasArt(const std::string& name) const {
+  if (!spriteNames_) spriteNames_ = std::make_shared<const std::set<std::string>>(LoadSpriteNames(folder_));
+  return spriteNames_->contains(name);
 }
 
 std::set<std::string> LoadSpriteNames(const std::string& folder) {
@@ -58,12 +62,12 @@ std::set<std::string> LoadSpriteNames(const std::string& folder) {
     if (depth == 1) inSprites = key == "sprites";
     if (depth == 2 && inSprites && !seen.insert(key).second && twice.empty()) twice = key;
   };
-  const ContentFile f(engine::JsonDocument::FromText(text, "content/sprites.json", RaiseContentError, watch),
-                      folder);
+  const ContentFile f(
+      engine::ContentDocument::FromText(text, "content/sprites.json", RaiseContentError, watch), folder);
   std::set<std::string> names;
   for (const auto& [name, art] : f.Object(f.Member(f.root, "", "sprites"), "/sprites").items()) {
     f.Object(art, ContentFile::Child("/sprites", name));
-    names.insert(name);
+    names.emplace(name);
   }
   if (!twice.empty())
     f.Fail(ContentFile::Child("/sprites", twice), "named twice: one entry would hide the other's art");

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
-#include "engine/json/JsonDocument.h"
+#include "engine/json/ContentDocument.h"
 #include "game/state/ContentLoader.h"
 
 namespace brew {
@@ -16,21 +16,21 @@ namespace brew {
 // The sprite names of a content folder, read once and shared by the files that name sprites.
 using SpriteNames = std::shared_ptr<const std::set<std::string>>;
 
-class ContentFile : public engine::JsonDocument {
+class ContentFile : public engine::ContentDocument {
  public:
-  using Json = engine::Json;
+  using Json = engine::JsonValue;
 
   // Reads folder/file; throws ContentError when it is missing or not valid JSON. Sprite() checks against
   // sprites (when given) instead of reading folder/sprites.json itself.
-  // A watch sees the member keys as the file is parsed (JsonDocument::FromFile).
+  // A watch sees the member keys as the file is parsed (ContentDocument::FromFile).
   ContentFile(const std::string& folder, const std::string& file, SpriteNames sprites = nullptr,
               const KeyWatch& watch = nullptr);
   // The file from its document as Read gave it.
-  ContentFile(engine::JsonDocument document, const std::string& folder, SpriteNames sprites = nullptr);
+  ContentFile(engine::ContentDocument document, const std::string& folder, SpriteNames sprites = nullptr);
 
   // The document of folder/file as the constructor reads it, with the same faults.
-  static engine::JsonDocument Read(const std::string& folder, const std::string& file,
-                                   const KeyWatch& watch = nullptr);
+  static engine::ContentDocument Read(const std::string& folder, const std::string& file,
+                                      const KeyWatch& watch = nullptr);
 
   using JsonReader::Number;
   // A finite number of at most a million either way.
@@ -46,6 +46,8 @@ class ContentFile : public engine::JsonDocument {
 
   // A sprite name: "" (none) or a name that sprites.json of the same folder gives art.
   std::string Sprite(const Json& j, const std::string& path) const;
+  // Whether name is one of those names (read on the first call, as by Sprite()).
+  [[nodiscard]] bool HasArt(const std::string& name) const;
   // The sprite names Sprite() checks against, when they are read already.
   void UseSpriteNames(SpriteNames names) { spriteNames_ = std::move(names); }
 

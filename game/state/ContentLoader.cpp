@@ -30,7 +30,7 @@
 namespace brew {
 
 namespace fs = std::filesystem;
-using Json = engine::Json;
+using Json = ContentFile::Json;
 
 std::string ContentFolder() {
   if (const char* env = std::getenv("BREWHOLLOW_CONTENT"); env != nullptr && *env != '\0') return env;
@@ -68,10 +68,17 @@ constexpr std::size_t kThemes = 8;
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
-std::string AsciiLower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Whether text holds part, ASCII letters compared without their case (and every other byte as it is).
+bool ContainsAsciiCaseless(std::string_view text, std::string_view part) {
+  if (part.size() > text.size()) return false;
+  for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
+    std::size_t k = 0;
+    while (k < part.size() && AsciiLower(text[at + k]) == AsciiLower(part[k])) ++k;
+    if (k == part.size()) return true;
+  }
+  return false;
 }
 
 // The spots of the scene that the content may name: each a scene object tagged "UpgradedSpot".
@@ -90,7 +97,8 @@ bool IsSpotName(const std::string& name) {
 
 OrderedMap<std::string, std::string> ReadNewGameLayout(const ContentFile& doc) {
   OrderedMap<std::string, std::string> layout;
-  for (const auto& [spot, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [spotText, value] : doc.Object(doc.root, "").items()) {
+    const std::string spot(spotText);
     const std::string path = ContentFile::Child("", spot);
     if (!IsSpotName(spot)) doc.Fail(path, "unknown spot \"" + spot + "\"");
     const std::string item = doc.String(value, path);
@@ -105,7 +113,7 @@ class Doc : public ContentFile {
  public:
   Doc(const std::string& folder, const std::string& file, SpriteNames sprites)
       : ContentFile(folder, file, std::move(sprites)) {}
-  Doc(engine::JsonDocument document, const std::string& folder, SpriteNames sprites)
+  Doc(engine::ContentDocument document, const std::string& folder, SpriteNames sprites)
       : ContentFile(std::move(document), folder, std::move(sprites)) {}
 
   template <class E>
@@ -150,7 +158,12 @@ class Rec {
   }
   [[nodiscard]] std::string Sprite(const char* key) const {
     const Json* v = Get(key);
-    return v != nullptr ? doc_.Sprite(*v, At(key)) : "";
+    if (v == nullptr) return "";
+    if (v->is_string()) {
+      std::string name(v->str());
+      if (name.empty() || doc_.HasArt(name)) return name;
+    }
+    return doc_.Sprite(*v, At(key));
   }
   [[nodiscard]] bool Bool(const char* key, bool fallback) const {
     const Json* v = Get(key);
@@ -212,20 +225,15 @@ class Rec {
   [[nodiscard]] std::string path() const { return parent_ != nullptr ? parent_->At(key_) : path_; }
 
   [[nodiscard]] bool Allowed(std::initializer_list<std::string_view> allowed) const {
-    for (const auto& member : j_.get_ref<const Json::object_t&>())
-      if (std::find(allowed.begin(), allowed.end(), member.first) == allowed.end()) return false;
+    for (const auto& member : j_.items())
+      if (!engine::KeyAmong(member.key, allowed)) return false;
     return true;
   }
 
-  [[nodiscard]] const Json* Get(const char* key) const {
-    const std::string_view k(key);
-    for (const auto& member : j_.get_ref<const Json::object_t&>())
-      if (member.first == k) return &member.second;
-    return nullptr;
-  }
+  [[nodiscard]] const Json* Get(const char* key) const { return j_.Find(key); }
 
   [[nodiscard]] std::string String(const Json& v, const char* key) const {
-    return v.is_string() ? v.get_ref<const std::string&>() : doc_.String(v, At(key));
+    return v.is_string() ? std::string(v.str()) : doc_.String(v, At(key));
   }
 
   // A whole number that fits an int is taken as it stands; any other value is read (and refused) by the
@@ -244,7 +252,7 @@ class Rec {
   template <class E>
   E Enum(const Json& v, const char* key, const char* enumName) const {
     if (v.is_string())
-      if (auto e = ParseEnum<E>(v.get_ref<const std::string&>())) return *e;
+      if (auto e = ParseEnum<E>(v.str())) return *e;
     return doc_.template Enum<E>(v, At(key), enumName);
   }
 
@@ -269,7 +277,8 @@ bool IsGood(NameList::ItemType type) {
 void LoadItems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                ContentTables& t) {
   Doc doc(ahead.Take("items.json"), folder, sprites);
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const std::string path = ContentFile::Child("", key);
     const Rec r(
         doc, value, path,
@@ -381,7 +390,7 @@ void CheckPotions(const std::string& folder, const SpriteNames& sprites, const C
     for (const char* lang : kLanguages) {
       const std::string& title = InLanguage(potion, lang).name;
       const std::string said(PotionColourInTitle(word, lang));
-      if (!title.empty() && AsciiLower(title).find(AsciiLower(said)) == std::string::npos)
+      if (!title.empty() && !ContainsAsciiCaseless(title, said))
         fail(ContentFile::Child(ContentFile::Child(ContentFile::Child("", potion.name), lang), "name"),
              "the title \"" + title + "\" does not say " + word + " (\"" + said + "\")");
     }
@@ -394,7 +403,8 @@ void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const Sprit
   Doc doc(ahead.Take("catalog.json"), folder, sprites);
   const Rec top(doc, doc.root, "", {"catalog", "unlock"});
   const std::string cPath = top.At("catalog");
-  for (const auto& [key, value] : doc.Object(top.Required("catalog"), cPath).items()) {
+  for (const auto& [keyText, value] : doc.Object(top.Required("catalog"), cPath).items()) {
+    const std::string key(keyText);
     const std::string path = ContentFile::Child(cPath, key);
     const Rec r(doc, value, path,
                 {"upgradeType", "item", "image", "TH", "EN", "ES", "FR", "coin", "gem", "spotName",
@@ -540,7 +550,8 @@ int CatalogGems(const ContentTables& t) {
 void LoadCustomers(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                    ContentTables& t) {
   Doc doc(ahead.Take("customers.json"), folder, sprites);
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const Rec r(doc, value, ContentFile::Child("", key), {"image", "TH", "EN", "ES", "FR"});
     PersonData p;
     p.name = key;
@@ -587,7 +598,8 @@ void LoadGems(ContentReadAhead& ahead, const std::string& folder, const SpriteNa
 void LoadMessages(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                   ContentTables& t) {
   const Doc doc(ahead.Take("messages.json"), folder, sprites);
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const Rec r(doc, value, ContentFile::Child("", key), {"TH", "EN", "ES", "FR"});
     ConversationScript m;
     m.name = key;
@@ -633,7 +645,8 @@ void LoadThemes(ContentReadAhead& ahead, const std::string& folder, const Sprite
                 ContentTables& t) {
   const Doc doc(ahead.Take("themes.json"), folder, sprites);
   std::optional<std::size_t> count;
-  for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
+  for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
+    const std::string key(keyText);
     const std::string path = ContentFile::Child("", key);
     const Json& list = doc.Array(value, path);
     if (count && list.size() != *count)
@@ -772,21 +785,29 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
   if (!in)
     throw ContentError("content/sprite_names.txt: cannot open " +
                        (fs::path(folder) / "sprite_names.txt").string());
-  std::set<std::string> listed;
-  std::string line;
-  for (int n = 1; std::getline(in, line); ++n) {
+  // The names as views into the text, line by line, sorted to be looked up.
+  std::ostringstream read;
+  read << in.rdbuf();
+  const std::string text = std::move(read).str();
+  std::vector<std::string_view> listed;
+  std::size_t from = 0;
+  for (int n = 1; from < text.size(); ++n) {
+    const std::size_t end = std::min(text.find('\n', from), text.size());
+    const std::string_view line(text.data() + from, end - from);
+    from = end + 1;
     const auto first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos) continue;
-    const std::string name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-    if (!sprites->contains(name))
-      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + name +
+    if (first == std::string_view::npos) continue;
+    const std::string_view name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+    if (!sprites->contains(std::string(name)))
+      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + std::string(name) +
                          "\" has no art in sprites.json");
-    listed.insert(name);
+    listed.push_back(name);
   }
+  std::sort(listed.begin(), listed.end());
   // The entry's pointer is only built for the one at fault.
   auto check = [&](const char* file, const std::string& at, const std::string& name,
                    const std::string& image) {
-    if (!image.empty() && !listed.contains(image))
+    if (!image.empty() && !std::binary_search(listed.begin(), listed.end(), std::string_view(image)))
       Doc(folder, file, sprites)
           .Fail(ContentFile::Child(ContentFile::Child(at, name), "image"),
                 "sprite \"" + image + "\" is not in sprite_names.txt");
@@ -818,9 +839,10 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites)
 }
 
 ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites, ContentReadAhead& ahead) {
-  // The texts and the sound recipes read no other table: they load on a worker beside the rest. Each side
-  // stops at its first fault and keeps that step's place in the loading order, so that the fault thrown
-  // is the first in that order, as when the files are read one after another.
+  // The customer kinds, the texts and the sound recipes read no other table: they load on a worker beside
+  // the rest, the kinds first, which the gem table needs. Each side stops at its first fault and keeps
+  // that step's place in the loading order, so that the fault thrown is the first in that order, as when
+  // the files are read one after another.
   enum class Order {
     Items,
     Trees,
@@ -865,19 +887,38 @@ ContentTables LoadContent(const std::string& folder, const SpriteNames& sprites,
     return p;
   });
   std::future<Part> texts = textsTask.get_future();
-  // Whoever comes first loads the texts: the worker, or this thread once its own part is done.
+  std::packaged_task<Part()> kindsTask([&] {
+    Part p;
+    p.Step(Order::Customers, [&](ContentTables& t) { LoadCustomers(ahead, folder, sprites, t); });
+    return p;
+  });
+  std::future<Part> kinds = kindsTask.get_future();
+  // Whoever comes first loads the kinds and the texts: the worker, or this thread once it needs them.
+  std::atomic<bool> kindsClaimed = false;
   std::atomic<bool> textsClaimed = false;
+  const auto claimKinds = [&] {
+    if (!kindsClaimed.exchange(true)) kindsTask();
+  };
   const auto claimTexts = [&] {
     if (!textsClaimed.exchange(true)) textsTask();
   };
-  const std::jthread textsWorker(claimTexts);
+  const std::jthread textsWorker([&] {
+    claimKinds();
+    claimTexts();
+  });
   Part p;
   p.Step(Order::Items, [&](ContentTables& t) { LoadItems(ahead, folder, sprites, t); });
   p.Step(Order::Trees, [&](ContentTables& t) { LoadTrees(ahead, folder, sprites, t); });
   p.Step(Order::Recipes, [&](ContentTables& t) { LoadRecipes(ahead, folder, sprites, t); });
   p.Step(Order::Potions, [&](ContentTables& t) { CheckPotions(folder, sprites, t); });
   p.Step(Order::Catalog, [&](ContentTables& t) { LoadCatalog(ahead, folder, sprites, t); });
-  p.Step(Order::Customers, [&](ContentTables& t) { LoadCustomers(ahead, folder, sprites, t); });
+  claimKinds();
+  Part k = kinds.get();
+  if (!p.fault && k.fault) {
+    p.fault = k.fault;
+    p.at = Order::Customers;
+  }
+  p.t.people = std::move(k.t.people);
   p.Step(Order::Gems, [&](ContentTables& t) { LoadGems(ahead, folder, sprites, t); });
   p.Step(Order::Themes, [&](ContentTables& t) { LoadThemes(ahead, folder, sprites, t); });
   p.Step(Order::Cashier, [&](ContentTables& t) { LoadCashier(ahead, folder, sprites, t); });

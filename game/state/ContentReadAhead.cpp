@@ -44,19 +44,14 @@ ContentReadAhead::ContentReadAhead(const std::string& folder, bool forScene) : f
     for (std::size_t i = 0; i < tasks_.size() && !stop.stop_requested(); ++i)
       if (OnFirstWorker(files_[i]) && Claim(i)) tasks_[i]();
     // Then frees the documents given back, until the read-ahead goes.
-    std::vector<engine::JsonDocument> done;
-    std::vector<engine::Json> doneValues;
+    std::vector<engine::ContentDocument> done;
     for (;;) {
       {
         std::unique_lock lock(droppedMutex_);
-        if (!droppedChanged_.wait(lock, stop,
-                                  [this] { return !dropped_.empty() || !droppedValues_.empty(); }))
-          return;
+        if (!droppedChanged_.wait(lock, stop, [this] { return !dropped_.empty(); })) return;
         done.swap(dropped_);
-        doneValues.swap(droppedValues_);
       }
       done.clear();
-      doneValues.clear();
     }
   });
   workers_.emplace_back([this](const std::stop_token& stop) {
@@ -70,18 +65,10 @@ ContentReadAhead::~ContentReadAhead() {
   for (auto& worker : workers_) worker.join();
 }
 
-void ContentReadAhead::Drop(engine::JsonDocument doc) {
+void ContentReadAhead::Drop(engine::ContentDocument doc) {
   {
     const std::lock_guard lock(droppedMutex_);
     dropped_.push_back(std::move(doc));
-  }
-  droppedChanged_.notify_one();
-}
-
-void ContentReadAhead::Drop(engine::Json value) {
-  {
-    const std::lock_guard lock(droppedMutex_);
-    droppedValues_.push_back(std::move(value));
   }
   droppedChanged_.notify_one();
 }
@@ -99,7 +86,7 @@ std::set<std::string> ContentReadAhead::TakeSpriteNames() {
   return spriteNames_.get();
 }
 
-engine::JsonDocument ContentReadAhead::Take(const std::string& file) {
+engine::ContentDocument ContentReadAhead::Take(const std::string& file) {
   for (std::size_t i = 0; i < files_.size(); ++i) {
     if (files_[i] != file || !documents_[i].valid()) continue;
     // A file no worker has begun is read here at once, rather than waited for.

@@ -12,13 +12,12 @@
 #include <cstddef>
 #include <future>
 #include <mutex>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "engine/json/JsonDocument.h"
+#include "engine/json/ContentDocument.h"
 
 namespace brew {
 
@@ -32,14 +31,13 @@ class ContentReadAhead {
 
   // The document of `file` as ContentFile::Read gives it, or its fault; a file not read ahead, or taken
   // before, is read now.
-  engine::JsonDocument Take(const std::string& file);
+  engine::ContentDocument Take(const std::string& file);
   // Reads `file` here at once unless a worker has begun it, for the Take to come.
   void ReadNow(const std::string& file);
   // The sprite names as LoadSpriteNames gives them, or its fault; read now unless a worker has begun.
   std::set<std::string> TakeSpriteNames();
-  // Frees doc (or a value taken out of one) on a worker (or, once the read-ahead goes, as it goes).
-  void Drop(engine::JsonDocument doc);
-  void Drop(engine::Json value);
+  // Frees doc on a worker (or, once the read-ahead goes, as it goes).
+  void Drop(engine::ContentDocument doc);
 
  private:
   // Whether file i is still to be read, marking it read by the caller.
@@ -47,16 +45,15 @@ class ContentReadAhead {
 
   std::string folder_;
   std::vector<std::string> files_;
-  std::vector<std::packaged_task<engine::JsonDocument()>> tasks_;
-  std::vector<std::future<engine::JsonDocument>> documents_;
+  std::vector<std::packaged_task<engine::ContentDocument()>> tasks_;
+  std::vector<std::future<engine::ContentDocument>> documents_;
   std::vector<std::atomic<bool>> claimed_;
   std::packaged_task<std::set<std::string>()> spriteTask_;
   std::future<std::set<std::string>> spriteNames_;
   std::atomic<bool> spritesClaimed_ = false;
   std::mutex droppedMutex_;
   std::condition_variable_any droppedChanged_;
-  std::vector<engine::JsonDocument> dropped_;
-  std::vector<engine::Json> droppedValues_;
+  std::vector<engine::ContentDocument> dropped_;
   // Last, so that the workers stop before what they use goes.
   std::vector<std::jthread> workers_;
 };

@@ -10,7 +10,8 @@ OrderedMap<std::string, EffectLook> LoadEffectLooks(const std::string& folder, S
 
 OrderedMap<std::string, EffectLook> LoadEffectLooks(const ContentFile& f) {
   OrderedMap<std::string, EffectLook> out;
-  for (const auto& [name, value] : f.Object(f.root, "").items()) {
+  for (const auto& [nameText, value] : f.Object(f.root, "").items()) {
+    const std::string name(nameText);
     const std::string path = ContentFile::Child("", name);
     f.Keys(value, path, {"sprite", "size", "color", "sortingOrder", "ui", "particles"});
     EffectLook look;

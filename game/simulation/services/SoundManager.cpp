@@ -22,7 +22,7 @@ AudioTable LoadAudioTable(const std::string& folder) {
     const std::string path = ContentFile::Child("/audios", name);
     const float factor = f.Number(value, path);
     if (factor < 0 || factor > 1) f.Fail(path, "a volume factor goes from 0 to 1");
-    t.audios.Set(name, factor);
+    t.audios.Set(std::string(name), factor);
   }
   for (const auto& [name, value] : f.Object(f.Member(f.root, "", "bgms"), "/bgms").items()) {
     const std::string path = ContentFile::Child("/bgms", name);
@@ -35,7 +35,7 @@ AudioTable LoadAudioTable(const std::string& folder) {
       if (track.volume < 0 || track.volume > 1)
         f.Fail(ContentFile::Child(path, "volume"), "a volume goes from 0 to 1");
     }
-    t.bgms.Set(name, track);
+    t.bgms.Set(std::string(name), track);
   }
   for (const char* required : {"normal", "mystic", "halloween", "christmas"})
     if (!t.bgms.ContainsKey(required)) f.Fail("/bgms", std::string("missing track \"") + required + "\"");

@@ -129,7 +129,7 @@ void ReadNames(const ContentFile& f, const Json& j, const std::string& path, con
     const std::string p = ContentFile::Child(path, key);
     const std::string look = f.String(value, p);
     if (!out.looks.ContainsKey(look)) f.Fail(p, "unknown look \"" + look + "\"");
-    into.Set(key, look);
+    into.Set(std::string(key), look);
   }
 }
 
@@ -163,7 +163,7 @@ ItemLooks LoadItemLooks(const ContentFile& f) {
   for (const char* key : {"looks", "default"})
     if (!f.root.contains(key)) f.Fail(ContentFile::Child("", key), "missing required key");
   for (const auto& [name, value] : f.Object(f.root["looks"], "/looks").items())
-    out.looks.Set(name, ReadLook(f, value, ContentFile::Child("/looks", name)));
+    out.looks.Set(std::string(name), ReadLook(f, value, ContentFile::Child("/looks", name)));
   if (f.root.contains("prefixes")) ReadNames(f, f.root["prefixes"], "/prefixes", out, out.prefixes);
   if (f.root.contains("types")) {
     ReadNames(f, f.root["types"], "/types", out, out.types);

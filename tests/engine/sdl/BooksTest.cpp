@@ -1,6 +1,7 @@
 // Reading the sprite and sound tables: faults name the file and the JSON path.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -141,6 +142,27 @@ TEST(SoundBook, NotesAndSequences) {
   EXPECT_FLOAT_EQ(notes[3].length, 1.0F);
   // Music counts in beats: 8 steps of half a beat at 120 bpm is 2 s.
   EXPECT_FLOAT_EQ(t->DurationSeconds(), 2.0F);
+}
+
+// A sequence's steps are parted by any run of white space, before, between and after them: each spelling
+// plays what single spaces play.
+TEST(SoundBook, ASequencesStepsArePartedByAnyWhiteSpace) {
+  const auto notesOf = [](const std::string& seq) {
+    const SoundBook book = SoundBook::Parse(
+        R"({"music": {"t": {"bpm": 120, "voices": [{"wave": "square", "step": 0.5, "seq": ")" + seq +
+        R"("}]}}})");
+    std::vector<std::array<float, 3>> out;
+    for (const auto& n : book.FindMusic("t")->voices[0].notes) out.push_back({n.frequency, n.at, n.length});
+    return out;
+  };
+  const auto want = notesOf("C4 - - . E4+G4 | . A4 -");
+  ASSERT_EQ(want.size(), 4U);
+  // Written as JSON escapes: the sequence holds tabs, line ends, form feeds and vertical tabs.
+  for (const std::string seq : {R"(  C4 - - . E4+G4 | . A4 -  )", R"(C4\t-\n-\r\n.   E4+G4\f|\u000b. A4 -)",
+                                R"(\nC4 -\t\t- . E4+G4 | .\tA4 -\n)"}) {
+    SCOPED_TRACE(seq);
+    EXPECT_EQ(notesOf(seq), want);
+  }
 }
 
 TEST(SoundBook, FaultsNameTheFileAndThePath) {

@@ -930,6 +930,11 @@ TEST_F(ContentTest, SpriteListAndArtAgree) {
   const Case cases[] = {
       {"listed name without art", [](auto& c) { c["sprite_names.txt"] = "herb1\nno_art\ncash\nc1\n"; },
        "sprite_names.txt", "line 2", "\"no_art\" has no art in sprites.json"},
+      {"listed name without art after blank lines",
+       [](auto& c) { c["sprite_names.txt"] = "\n\r\n  herb1\r\n \t\ncash\n\tno art \r\nc1"; },
+       "sprite_names.txt", "line 6", "\"no art\" has no art in sprites.json"},
+      {"last listed name without art", [](auto& c) { c["sprite_names.txt"] = "herb1\ncash\nc1\n\nc9"; },
+       "sprite_names.txt", "line 5", "\"c9\" has no art in sprites.json"},
       {"item picture not listed", [](auto& c) { c["items.json"]["herb1"]["image"] = "Herb2Tree"; },
        "items.json", "/herb1/image", "sprite \"Herb2Tree\" is not in sprite_names.txt"},
       {"catalog picture not listed", [](auto& c) { c["sprite_names.txt"] = "herb1\nc1\n"; }, "catalog.json",
@@ -954,6 +959,32 @@ TEST_F(ContentTest, SpriteListAndArtAgree) {
   std::map<std::string, Json> content = MinimalContent();
   content["sprite_names.txt"] = "\n  herb1 \r\ncash\n\nc1";
   EXPECT_NO_THROW((void)LoadContent(WriteContent(content).string()));
+}
+
+// A potion's title says its colour in any letter case; a title that only comes near it is refused.
+TEST_F(ContentTest, APotionsTitleSaysItsColourInAnyCase) {
+  struct Case {
+    const char* lang;
+    const char* title;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"EN", "Red potion", true}, {"EN", "RED POTION", true},    {"EN", "a deep red", true},
+      {"EN", "rEd", true},        {"FR", "Potion ROUGE", true},  {"ES", "Poción Roja", true},
+      {"EN", "Re d", false},      {"FR", "Potion rogue", false}, {"ES", "Poción", false},
+      {"EN", "R", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lang) + " " + c.title);
+    std::map<std::string, Json> content = MinimalContent();
+    content["items.json"]["potion_red_1"][c.lang] = Json{{"name", c.title}, {"desc", "d"}};
+    const fs::path folder = WriteContent(content);
+    if (c.taken)
+      EXPECT_NO_THROW((void)LoadContent(folder.string()));
+    else
+      ExpectFault(folder, "items.json", std::string("/potion_red_1/") + c.lang + "/name", "does not say red",
+                  "");
+  }
 }
 
 TEST_F(ContentTest, MissingOrUnparsableFileIsNamed) {
@@ -995,6 +1026,13 @@ TEST_F(ContentTest, TheFirstFaultyFileInLoadingOrderIsNamed) {
       {{{"remarks.json", "["}, {"gems.json", "{"}}, "content/gems.json: not valid JSON"},
       {{{"sounds.json", "["}, {"sprite_names.txt", ""}}, "content/sprite_names.txt: cannot open"},
       {{{"tutorial.json", "["}, {"cashier.json", "{}"}}, "content/cashier.json: /levelCoinMax: missing"},
+      {{{"customers.json", "["}, {"messages.json", "["}, {"gems.json", "{"}},
+       "content/customers.json: not valid JSON"},
+      {{{"customers.json", "["}, {"catalog.json", "{"}}, "content/catalog.json: not valid JSON"},
+      {{{"customers.json", ""}, {"recipes.json", "["}}, "content/recipes.json: not valid JSON"},
+      {{{"customers.json", "{\"c1\": 5}"}, {"sounds.json", "["}},
+       "content/customers.json: /c1: expected an object"},
+      {{{"customers.json", ""}, {"themes.json", "["}}, "content/customers.json: cannot open"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.named);
