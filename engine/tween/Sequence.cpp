@@ -15,10 +15,10 @@ namespace detail {
 
 struct SequenceState {
   OwnerLink owner;
-  std::vector<std::weak_ptr<TweenCore>> members;  // in timeline order of their start
-  double end = 0;                                 // where the next Append starts
-  double lastStart = 0;                           // where the last appended member starts (for Join)
-  int pending = 0;                                // members not yet completed
+  std::vector<Tween> members;  // in timeline order of their start
+  double end = 0;              // where the next Append starts
+  double lastStart = 0;        // where the last appended member starts (for Join)
+  int pending = 0;             // members not yet completed
   bool realTime = false;
   bool ended = false;  // completed or killed
   std::function<void()> onComplete;
@@ -41,6 +41,7 @@ void MemberDone(SequenceState& sequence) { sequence.MemberDone(); }
 namespace {
 
 using detail::SequenceState;
+using detail::TweenAccess;
 using detail::TweenCore;
 
 double Span(const TweenCore& c) { return c.delay + static_cast<double>(c.loops) * c.duration; }
@@ -53,8 +54,8 @@ Sequence::Sequence(const Object* owner) : state_(std::make_shared<SequenceState>
 
 Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   if (!state_ || !state_->Running()) return *this;
-  auto core = member.Awake();
-  if (!core) return *this;
+  TweenCore* core = member.Awake();
+  if (core == nullptr) return *this;
   if (core->loops < 0) throw std::invalid_argument("Sequence: an endless tween never ends its sequence");
   core->delay = static_cast<float>(core->delay + at);
   core->realTime = state_->realTime;
@@ -64,11 +65,11 @@ Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   // In timeline order of their starts (members starting together keep the order they were placed in).
   auto& members = state_->members;
   const auto place =
-      std::upper_bound(members.begin(), members.end(), core->delay, [](float start, const auto& m) {
-        auto c = m.lock();
-        return start < (c ? c->delay : 0);
+      std::upper_bound(members.begin(), members.end(), core->delay, [](float start, const Tween& m) {
+        const TweenCore* c = TweenAccess::Core(m);
+        return start < (c != nullptr ? c->delay : 0);
       });
-  members.insert(place, core);
+  members.insert(place, member);
   const double span = Span(*core);
   if (append) state_->lastStart = at;
   state_->end = std::max(state_->end, span);
@@ -101,8 +102,8 @@ Sequence& Sequence::OnComplete(std::function<void()> callback) {
 Sequence& Sequence::SetUpdate(bool realTime) {
   if (!state_ || !state_->Running()) return *this;
   state_->realTime = realTime;
-  for (const auto& m : state_->members)
-    if (auto c = m.lock()) {
+  for (const Tween& m : state_->members)
+    if (TweenCore* c = TweenAccess::Core(m)) {
       TweenManager::Instance().Wake(*c);
       c->realTime = realTime;
     }
@@ -115,9 +116,9 @@ void Sequence::Kill(bool complete) {
   const auto state = state_;
   const auto members = state->members;
   if (!complete) state->ended = true;
-  for (const auto& m : members) {
-    auto c = m.lock();
-    if (!c || !c->alive) continue;
+  for (const Tween& m : members) {
+    TweenCore* c = TweenAccess::Core(m);
+    if (c == nullptr || !c->alive) continue;
     TweenManager::Instance().Kill(*c, complete);
   }
   state->ended = true;
@@ -125,17 +126,17 @@ void Sequence::Kill(bool complete) {
 
 bool Sequence::IsActive() const {
   if (!state_ || !state_->Running()) return false;
-  return std::any_of(state_->members.begin(), state_->members.end(), [](const auto& m) {
-    auto c = m.lock();
-    return c && c->Running();
+  return std::any_of(state_->members.begin(), state_->members.end(), [](const Tween& m) {
+    const TweenCore* c = TweenAccess::Core(m);
+    return c != nullptr && c->Running();
   });
 }
 
 float Sequence::Remaining() const {
   if (!IsActive()) return 0;
   double left = 0;
-  for (const auto& m : state_->members)
-    if (auto c = m.lock(); c && c->Running()) {
+  for (const Tween& m : state_->members)
+    if (TweenCore* c = TweenAccess::Core(m); c != nullptr && c->Running()) {
       TweenManager::Instance().Wake(*c);
       left = std::max(left, c->Left());
     }

@@ -1,8 +1,9 @@
 #pragma once
-// The state of one tween, shared by the manager (which owns it) and the handles (which watch it).
-// Internal to the tween module.
+// The state of one tween, kept in the manager's slots and watched by the handles through its slot and
+// generation. Internal to the tween module.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -95,6 +96,10 @@ struct TweenCore {
   bool alive = true;
   unsigned long long order = 0;  // creation order, for the owner's kill order
   std::size_t slot = 0;          // index in the owner's list of the manager's index
+  // Where the manager keeps it, and which of the tweens kept there in turn it is: a handle matches
+  // both, so that one to a tween long gone never reaches the tween made in its place.
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
 
   void SetTiming(float seconds, int count) {
     duration = seconds;
@@ -119,7 +124,9 @@ struct TweenCore {
 
 // A handle made by the tween module's own builders.
 struct TweenAccess {
-  static Tween Handle(const std::shared_ptr<TweenCore>& core) { return Tween(core); }
+  static Tween Handle(const TweenCore& core) { return Tween(core.index, core.generation); }
+  // The tween's state, ended or not, while the manager keeps it; null once its slot was let go.
+  static TweenCore* Core(const Tween& tween);
 };
 
 // A new tween of `value` over `duration` seconds, owned by `owner`; `what` names the builder for the

@@ -42,7 +42,23 @@ TweenManager& TweenManager::Instance() {
   return manager;
 }
 
-std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
+TweenManager::TweenManager() = default;
+
+TweenManager::~TweenManager() = default;
+
+TweenCore& TweenManager::Add(OwnerLink owner, std::unique_ptr<detail::TweenValue> value) {
+  TweenCore* core = nullptr;
+  if (free_.empty()) {
+    const auto index = static_cast<std::uint32_t>(slots_.size());
+    core = slots_.emplace_back(std::make_unique<TweenCore>()).get();
+    core->index = index;
+    core->generation = 1;
+  } else {
+    core = slots_[free_.back()].get();
+    free_.pop_back();
+  }
+  core->owner = std::move(owner);
+  core->value = std::move(value);
   // An owner's entry stays while it lives, so that its next tweens find it without a new one.
   Owned& own = byOwner_[core->owner.owner()];
   core->order = made_++;
@@ -51,7 +67,24 @@ std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
   if (!core->IsDelayedCall()) ++own.tweens;
   ++active_;
   added_.push_back(core);
-  return core;
+  return *core;
+}
+
+TweenCore* TweenManager::Find(std::uint32_t index, std::uint32_t generation) const {
+  if (index >= slots_.size()) return nullptr;
+  TweenCore* core = slots_[index].get();
+  return core->generation == generation ? core : nullptr;
+}
+
+void TweenManager::Free(TweenCore& core) {
+  const std::uint32_t index = core.index;
+  // A handle to it then names nothing (generation 0 is never given: empty handles keep it).
+  std::uint32_t generation = core.generation + 1;
+  if (generation == 0) generation = 1;
+  core = TweenCore{};
+  core.index = index;
+  core.generation = generation;
+  free_.push_back(index);
 }
 
 void TweenManager::Retire(TweenCore& core) {
@@ -62,11 +95,10 @@ void TweenManager::Retire(TweenCore& core) {
   auto it = byOwner_.find(core.owner.owner());
   if (it == byOwner_.end()) return;
   Owned& own = it->second;
-  if (core.slot < own.list.size() && own.list[core.slot].get() == &core) {
+  if (core.slot < own.list.size() && own.list[core.slot] == &core) {
     if (!core.IsDelayedCall()) --own.tweens;
-    // The core stays owned by the ticking list, so the reference outlives this swap.
     if (core.slot + 1 != own.list.size()) {
-      own.list[core.slot] = std::move(own.list.back());
+      own.list[core.slot] = own.list.back();
       own.list[core.slot]->slot = core.slot;
     }
     own.list.pop_back();
@@ -174,14 +206,15 @@ void TweenManager::Tick() {
     Step(c, c.realTime ? real : game);
   }
   ticking_ = false;
-  if (!ended_) return;
+  if (!ended_ || busy_ != 0) return;
   ended_ = false;
-  std::erase_if(tweens_, [this](const std::shared_ptr<TweenCore>& c) {
+  std::erase_if(tweens_, [this](TweenCore* c) {
     if (c->alive) return false;
     if (c->parked) {
       c->parked = false;
       --parked_;
     }
+    Free(*c);
     return true;
   });
 }
@@ -221,9 +254,9 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
     if (Stopped(c)) return;
   }
   Retire(c);
-  // Called where it is stored: once retired, the tween takes no new callback, and whoever runs this
-  // keeps its state alive (the ticking list, or the killer's own reference), so the callback cannot
-  // go away while it runs. It is dropped afterwards, as the tween ends.
+  // Called where it is stored: once retired, the tween takes no new callback, and its slot is let go
+  // only when no step or completion runs, so the callback cannot go away while it runs. It is dropped
+  // afterwards, as the tween ends.
   const std::shared_ptr<detail::SequenceState> sequence = std::move(c.sequence);
   if (c.onComplete) c.onComplete();
   if (sequence) detail::MemberDone(*sequence);
@@ -237,15 +270,17 @@ void TweenManager::Kill(TweenCore& core, bool complete) {
     Retire(core);
     return;
   }
-  if (complete)
+  if (complete) {
+    ++busy_;
     Finish(core, false);
-  else
+    --busy_;
+  } else {
     Retire(core);
+  }
 }
 
-std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owner,
-                                                              const GameObject* object) const {
-  std::vector<std::shared_ptr<TweenCore>> out;
+std::vector<TweenCore*> TweenManager::AliveOf(const Object* owner, const GameObject* object) const {
+  std::vector<TweenCore*> out;
   if (owner == nullptr || byOwner_.empty()) return out;
   auto add = [&](const Object* o) {
     auto it = byOwner_.find(o);
@@ -262,14 +297,17 @@ std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owne
   return out;
 }
 
-int TweenManager::KillEach(const std::vector<std::shared_ptr<TweenCore>>& alive, bool complete) {
-  // Copies: completion callbacks may make or drop tweens while we go.
+int TweenManager::KillEach(const std::vector<TweenCore*>& alive, bool complete) {
+  // A list of its own: completion callbacks may make or drop tweens while we go. No slot is let go
+  // meanwhile, so each entry stays where it is.
   int killed = 0;
-  for (const auto& c : alive) {
+  ++busy_;
+  for (TweenCore* c : alive) {
     if (!c->alive) continue;
     Kill(*c, complete);
     ++killed;
   }
+  --busy_;
   return killed;
 }
 
@@ -285,7 +323,7 @@ bool TweenManager::IsTweening(const Object* owner) const {
   auto it = byOwner_.find(owner);
   if (owner == nullptr || it == byOwner_.end() || it->second.tweens == 0) return false;
   // Tweens whose owner forgot them wait in the list until the next step retires them.
-  for (const auto& c : it->second.list)
+  for (const TweenCore* c : it->second.list)
     if (c->alive && !c->IsDelayedCall() && c->owner.Lives()) return true;
   return false;
 }
@@ -295,7 +333,7 @@ void TweenManager::OwnerDestroyed(const Object* owner) {
   if (it == byOwner_.end()) return;
   const auto list = std::move(it->second.list);
   byOwner_.erase(it);
-  for (const auto& c : list) {
+  for (TweenCore* c : list) {
     if (!c->alive) continue;
     c->alive = false;
     ended_ = true;
@@ -306,15 +344,19 @@ void TweenManager::OwnerDestroyed(const Object* owner) {
 int TweenManager::KillAll() {
   const auto killed = static_cast<int>(active_);
   for (const auto* list : {&tweens_, &added_})
-    for (const auto& c : *list) c->alive = false;
+    for (TweenCore* c : *list) c->alive = false;
   ended_ = true;
   byOwner_.clear();
   active_ = 0;
-  added_.clear();
-  if (!ticking_) {
-    tweens_.clear();
+  if (Idle()) {
+    // Nothing of theirs runs: every slot is let go now.
+    for (auto* list : {&tweens_, &added_}) {
+      for (TweenCore* c : *list) Free(*c);
+      list->clear();
+    }
     parked_ = 0;
   }
+  // Otherwise the step in progress, or the next one, sweeps them out (those made during it too).
   return killed;
 }
 

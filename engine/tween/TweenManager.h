@@ -2,11 +2,13 @@
 // TweenManager: the frame service that owns and advances every tween and delayed call.
 // Game code uses the Tweens facade and Tween handles; this is the service behind them.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameService.h"
+#include "engine/core/OwnerLink.h"
 
 namespace engine {
 
@@ -14,7 +16,8 @@ class GameObject;
 
 namespace detail {
 struct TweenCore;
-}
+class TweenValue;
+}  // namespace detail
 
 class TweenManager final : public FrameService {
  public:
@@ -27,7 +30,11 @@ class TweenManager final : public FrameService {
   void OwnerDestroyed(const Object* owner) override;  // kills the owner's tweens, no completion
   void Clear() override;                              // drops everything (the scene is replaced)
 
-  std::shared_ptr<detail::TweenCore> Add(std::shared_ptr<detail::TweenCore> core);
+  // A new tween of owner in a free slot (value null: a delayed call), its other settings at their
+  // defaults. It steps from the next tick.
+  detail::TweenCore& Add(OwnerLink owner, std::unique_ptr<detail::TweenValue> value);
+  // The tween a handle names, ended or not, while its state is kept; null once the slot was let go.
+  [[nodiscard]] detail::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
   // Ends one tween: complete = true sets its final value and runs its callbacks.
   void Kill(detail::TweenCore& core, bool complete);
   // Kills the tweens of owner and, for a GameObject, of its components, in creation order.
@@ -45,10 +52,15 @@ class TweenManager final : public FrameService {
  private:
   // The running tweens of one owner, so that work by owner costs what the owner has.
   struct Owned {
-    std::vector<std::shared_ptr<detail::TweenCore>> list;
+    std::vector<detail::TweenCore*> list;
     int tweens = 0;  // value tweens among them (the rest are delayed calls)
   };
-  TweenManager() = default;
+  TweenManager();
+  ~TweenManager() override;
+  // Lets go of an ended tween's slot for the next tween: its callbacks and value go now.
+  void Free(detail::TweenCore& core);
+  // Slots are let go only while no step or callback of the manager runs.
+  [[nodiscard]] bool Idle() const { return !ticking_ && busy_ == 0; }
   void Step(detail::TweenCore& core, double seconds);
   // Parks a waiting tween whose wait ends `left` seconds from now, when that is worth it.
   void Park(detail::TweenCore& core, double left);
@@ -61,13 +73,17 @@ class TweenManager final : public FrameService {
   bool Stopped(detail::TweenCore& core);
   // The running tweens of owner and, when it is the GameObject object, of its components, in creation
   // order.
-  [[nodiscard]] std::vector<std::shared_ptr<detail::TweenCore>> AliveOf(const Object* owner,
-                                                                        const GameObject* object) const;
-  int KillEach(const std::vector<std::shared_ptr<detail::TweenCore>>& alive, bool complete);
+  [[nodiscard]] std::vector<detail::TweenCore*> AliveOf(const Object* owner, const GameObject* object) const;
+  int KillEach(const std::vector<detail::TweenCore*>& alive, bool complete);
 
-  std::vector<std::shared_ptr<detail::TweenCore>> tweens_;  // ticking, in creation order
-  std::vector<std::shared_ptr<detail::TweenCore>> added_;   // made since the last tick began
-  std::unordered_map<const Object*, Owned> byOwner_;        // running tweens per owner
+  // Every tween's state, each in its own slot that stays put (a running callback's tween included)
+  // until it is let go for reuse: those ended and swept out of the lists below.
+  std::vector<std::unique_ptr<detail::TweenCore>> slots_;
+  std::vector<std::uint32_t> free_;                   // slots let go, reused last first
+  std::vector<detail::TweenCore*> tweens_;            // ticking, in creation order
+  std::vector<detail::TweenCore*> added_;             // made since the last tick began
+  std::unordered_map<const Object*, Owned> byOwner_;  // running tweens per owner
+  int busy_ = 0;  // completions run outside the tick (a kill that completes)
   std::size_t active_ = 0;
   // Seconds of game and real time ticked since the clocks were last set back (when nothing was
   // parked), after this frame's step and before it.
