@@ -362,6 +362,67 @@ TEST_F(TweenTest, AnEmptyHandleIgnoresEverything) {
   EXPECT_EQ(completions, 0);
 }
 
+// ---- Handles outlive their tweens ----
+
+// An ended tween's place goes to the tweens made after it: its old handle must reach none of them.
+TEST_F(TweenTest, AHandleToAnEndedTweenNeverReachesATweenMadeAfterIt) {
+  const std::vector<std::pair<std::string, std::function<void(Tween&)>>> endings{
+      {"completed", [this](Tween&) { Frames(7); }},
+      {"killed", [](Tween& t) { t.Kill(); }},
+      {"completed by a kill", [](Tween& t) { t.Kill(true); }},
+      {"killed with everything", [](Tween&) { Tweens::KillAll(); }},
+      {"dropped with its owner", [this](Tween&) { scene().Destroy(owner); }},
+  };
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    owner = scene().CreateGameObject("box");
+    int oldCompletions = 0;
+    Tween old = Linear(1, 0.1F).OnComplete([&] { ++oldCompletions; });
+    end(old);
+    Frames(2);  // swept out
+    const int oldDone = oldCompletions;
+    owner = scene().CreateGameObject("box");
+    value = 0;
+    completions = 0;
+    std::vector<Tween> next;
+    for (int i = 0; i < 4; ++i) next.push_back(Linear(4, 0.5F).OnComplete([this] { ++completions; }));
+    old.SetDelay(5).SetLoops(3).SetUpdate(true).OnComplete([&] { ++oldCompletions; });
+    old.Kill();
+    old.Kill(true);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_EQ(old.Duration(), 0);
+    for (const Tween& t : next) EXPECT_TRUE(t.IsActive());
+    Frames(29);
+    EXPECT_EQ(completions, 0);
+    Frames(1);
+    EXPECT_EQ(completions, 4);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(oldCompletions, oldDone);
+  }
+}
+
+TEST_F(TweenTest, KillingEverythingFromACompletionOutsideTheStepLeavesTheNextTweensWhole) {
+  const std::string said = "the completion still reads what it holds";
+  std::string heard;
+  bool nextDone = false;
+  Tween next;
+  Tween first = Linear(1, 1).OnComplete([&, said] {
+    Tweens::KillAll();
+    next = Linear(3, 0.2F);
+    next.OnComplete([&] { nextDone = true; });
+    heard = said;
+  });
+  Frames(2);
+  first.Kill(true);  // from outside the frame's step
+  EXPECT_EQ(heard, said);
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_TRUE(next.IsActive());
+  Frames(12);
+  EXPECT_TRUE(nextDone);
+  EXPECT_EQ(value, 3);
+}
+
 // ---- Queries ----
 
 TEST_F(TweenTest, DurationElapsedAndPlaying) {
