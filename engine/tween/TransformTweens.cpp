@@ -76,8 +76,7 @@ class RotationValue final : public detail::TweenValue {
 
 template <class Value, class... Args>
 Tween Quiet(Transform* t, float duration, Args&&... args) {
-  return detail::StartTween(t, "Tweens::To", std::make_unique<Value>(t, std::forward<Args>(args)...),
-                            duration, true);
+  return detail::StartTween<Value>(t, "Tweens::To", duration, true, t, std::forward<Args>(args)...);
 }
 
 template <class Place>
@@ -243,6 +242,9 @@ class PairValue final : public detail::TweenValue {
   AxisEase easeY_;
   Vector3 start_;  // read when the tween starts
 };
+
+// Each flight keeps its value in its slot, with no allocation of its own.
+static_assert(sizeof(ArcValue<WorldPlace>) <= detail::kValueRoom && sizeof(PairValue) <= detail::kValueRoom);
 
 template <class Place>
 Sequence Arc(Transform* t, Vector3 target, float rise, float duration, ArcEases&& eases) {

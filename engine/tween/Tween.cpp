@@ -12,33 +12,22 @@ namespace {
 
 using detail::TweenCore;
 
-// A new tween of value (null for a delayed call) over duration seconds: the owner is checked before the
-// manager keeps anything of it.
-TweenCore& NewCore(const Object* owner, std::string_view what, std::unique_ptr<detail::TweenValue> value,
-                   float duration) {
-  OwnerLink link(owner, what);
-  TweenCore& core = TweenManager::Instance().Add(std::move(link), std::move(value));
-  core.SetTiming(duration > 0 ? duration : 0, 1);
-  return core;
-}
-
 template <class T>
 Tween ValueTween(const Object* owner, std::function<T()> getter, std::function<void(T)> setter, T endValue,
                  float duration) {
-  return detail::TweenAccess::Handle(NewCore(
-      owner, "Tweens::To",
-      std::make_unique<detail::TypedValue<T>>(std::move(getter), std::move(setter), endValue), duration));
+  return detail::StartTween<detail::TypedValue<T>>(owner, "Tweens::To", duration, false, std::move(getter),
+                                                   std::move(setter), endValue);
 }
 
 }  // namespace
 
 namespace detail {
 
-Tween StartTween(const Object* owner, std::string_view what, std::unique_ptr<TweenValue> value,
-                 float duration, bool quiet) {
-  TweenCore& core = NewCore(owner, what, std::move(value), duration);
-  core.quietValue = quiet;
-  return TweenAccess::Handle(core);
+TweenCore& NewCore(const Object* owner, std::string_view what, float duration, bool delayedCall) {
+  OwnerLink link(owner, what);
+  TweenCore& core = TweenManager::Instance().Add(std::move(link), delayedCall);
+  core.SetTiming(duration > 0 ? duration : 0, 1);
+  return core;
 }
 
 TweenCore* TweenAccess::Core(const Tween& tween) {
@@ -145,7 +134,7 @@ Tween Tweens::To(const Object* owner, std::function<Color()> getter, std::functi
 }
 
 Tween Tweens::DelayedCall(const Object* owner, float seconds, std::function<void()> callback) {
-  TweenCore& core = NewCore(owner, "Tweens::DelayedCall", nullptr, seconds);
+  TweenCore& core = detail::NewCore(owner, "Tweens::DelayedCall", seconds, true);
   core.realTime = true;
   core.ease = Ease::Linear;
   core.onComplete = std::move(callback);

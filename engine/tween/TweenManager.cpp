@@ -46,7 +46,7 @@ TweenManager::TweenManager() = default;
 
 TweenManager::~TweenManager() = default;
 
-TweenCore& TweenManager::Add(OwnerLink owner, std::unique_ptr<detail::TweenValue> value) {
+TweenCore& TweenManager::Add(OwnerLink owner, bool delayedCall) {
   TweenCore* core = nullptr;
   if (free_.empty()) {
     const auto index = static_cast<std::uint32_t>(slots_.size());
@@ -58,13 +58,12 @@ TweenCore& TweenManager::Add(OwnerLink owner, std::unique_ptr<detail::TweenValue
     free_.pop_back();
   }
   core->owner = std::move(owner);
-  core->value = std::move(value);
   // An owner's entry stays while it lives, so that its next tweens find it without a new one.
   Owned& own = byOwner_[core->owner.owner()];
   core->order = made_++;
   core->slot = own.list.size();
   own.list.push_back(core);
-  if (!core->IsDelayedCall()) ++own.tweens;
+  if (!delayedCall) ++own.tweens;
   ++active_;
   added_.push_back(core);
   return *core;
@@ -77,14 +76,12 @@ TweenCore* TweenManager::Find(std::uint32_t index, std::uint32_t generation) con
 }
 
 void TweenManager::Free(TweenCore& core) {
-  const std::uint32_t index = core.index;
   // A handle to it then names nothing (generation 0 is never given: empty handles keep it).
   std::uint32_t generation = core.generation + 1;
   if (generation == 0) generation = 1;
-  core = TweenCore{};
-  core.index = index;
+  core.Clear();
   core.generation = generation;
-  free_.push_back(index);
+  free_.push_back(core.index);
 }
 
 void TweenManager::Retire(TweenCore& core) {

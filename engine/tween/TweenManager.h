@@ -16,7 +16,6 @@ class GameObject;
 
 namespace detail {
 struct TweenCore;
-class TweenValue;
 }  // namespace detail
 
 class TweenManager final : public FrameService {
@@ -30,9 +29,9 @@ class TweenManager final : public FrameService {
   void OwnerDestroyed(const Object* owner) override;  // kills the owner's tweens, no completion
   void Clear() override;                              // drops everything (the scene is replaced)
 
-  // A new tween of owner in a free slot (value null: a delayed call), its other settings at their
-  // defaults. It steps from the next tick.
-  detail::TweenCore& Add(OwnerLink owner, std::unique_ptr<detail::TweenValue> value);
+  // A new tween of owner in a free slot, its settings at their defaults; a tween's value is made in it
+  // next. It steps from the next tick.
+  detail::TweenCore& Add(OwnerLink owner, bool delayedCall);
   // The tween a handle names, ended or not, while its state is kept; null once the slot was let go.
   [[nodiscard]] detail::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
   // Ends one tween: complete = true sets its final value and runs its callbacks.
