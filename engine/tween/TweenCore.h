@@ -91,6 +91,7 @@ struct TweenTimes {
   bool alive = true;
   unsigned long long order = 0;  // creation order, for the owner's kill order
   std::size_t slot = 0;          // index in the owner's list of the manager's index
+  std::uint32_t ownerEntry = 0;  // that list's entry in the manager
 };
 
 // Room kept in each slot for a tween's value: enough for every value the engine makes (a flight's is the

@@ -59,7 +59,22 @@ TweenCore& TweenManager::Add(OwnerLink owner, bool delayedCall) {
   }
   core->owner = std::move(owner);
   // An owner's entry stays while it lives, so that its next tweens find it without a new one.
-  Owned& own = byOwner_[core->owner.owner()];
+  const Object* of = core->owner.owner();
+  const Owned* known = EntryOf(of);
+  if (known == nullptr) {
+    std::uint32_t entry = 0;
+    if (freeOwners_.empty()) {
+      entry = static_cast<std::uint32_t>(owners_.size());
+      owners_.emplace_back();
+    } else {
+      entry = freeOwners_.back();
+      freeOwners_.pop_back();
+    }
+    owners_[entry].owner = of;
+    of->tweenEntry_ = entry + 1;
+  }
+  core->ownerEntry = of->tweenEntry_ - 1;
+  Owned& own = owners_[core->ownerEntry];
   core->order = made_++;
   core->slot = own.list.size();
   own.list.push_back(core);
@@ -67,6 +82,22 @@ TweenCore& TweenManager::Add(OwnerLink owner, bool delayedCall) {
   ++active_;
   added_.push_back(core);
   return *core;
+}
+
+const TweenManager::Owned* TweenManager::EntryOf(const Object* owner) const {
+  if (owner == nullptr || owner->tweenEntry_ == 0) return nullptr;
+  const std::uint32_t entry = owner->tweenEntry_ - 1;
+  // An entry dropped with everything (or taken since by another owner) is not this owner's.
+  if (entry >= owners_.size() || owners_[entry].owner != owner) return nullptr;
+  return &owners_[entry];
+}
+
+void TweenManager::DropEntry(std::uint32_t entry) {
+  Owned& own = owners_[entry];
+  own.owner = nullptr;
+  own.list.clear();
+  own.tweens = 0;
+  freeOwners_.push_back(entry);
 }
 
 TweenCore* TweenManager::Find(std::uint32_t index, std::uint32_t generation) const {
@@ -89,9 +120,10 @@ void TweenManager::Retire(TweenCore& core) {
   core.alive = false;
   ended_ = true;
   --active_;
-  auto it = byOwner_.find(core.owner.owner());
-  if (it == byOwner_.end()) return;
-  Owned& own = it->second;
+  // A running tween's entry is its owner's: the owner's end or a clear ends the tween with it. The
+  // owner itself may be gone already, so it is not looked at.
+  if (core.ownerEntry >= owners_.size()) return;
+  Owned& own = owners_[core.ownerEntry];
   if (core.slot < own.list.size() && own.list[core.slot] == &core) {
     if (!core.IsDelayedCall()) --own.tweens;
     if (core.slot + 1 != own.list.size()) {
@@ -278,11 +310,11 @@ void TweenManager::Kill(TweenCore& core, bool complete) {
 
 std::vector<TweenCore*> TweenManager::AliveOf(const Object* owner, const GameObject* object) const {
   std::vector<TweenCore*> out;
-  if (owner == nullptr || byOwner_.empty()) return out;
+  if (owner == nullptr) return out;
   auto add = [&](const Object* o) {
-    auto it = byOwner_.find(o);
-    if (it == byOwner_.end()) return;
-    for (const auto& c : it->second.list)
+    const Owned* own = EntryOf(o);
+    if (own == nullptr) return;
+    for (TweenCore* c : own->list)
       if (c->alive) out.push_back(c);
   };
   // The owner itself and, for a GameObject, each of its components.
@@ -317,25 +349,26 @@ int TweenManager::Kill(const GameObject& object, bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* owner) const {
-  auto it = byOwner_.find(owner);
-  if (owner == nullptr || it == byOwner_.end() || it->second.tweens == 0) return false;
+  const Owned* own = EntryOf(owner);
+  if (own == nullptr || own->tweens == 0) return false;
   // Tweens whose owner forgot them wait in the list until the next step retires them.
-  for (const TweenCore* c : it->second.list)
+  for (const TweenCore* c : own->list)
     if (c->alive && !c->IsDelayedCall() && c->owner.Lives()) return true;
   return false;
 }
 
 void TweenManager::OwnerDestroyed(const Object* owner) {
-  auto it = byOwner_.find(owner);
-  if (it == byOwner_.end()) return;
-  const auto list = std::move(it->second.list);
-  byOwner_.erase(it);
-  for (TweenCore* c : list) {
+  const Owned* own = EntryOf(owner);
+  if (own == nullptr) return;
+  // Ending them runs nothing, so the list stays as it is meanwhile.
+  for (TweenCore* c : own->list) {
     if (!c->alive) continue;
     c->alive = false;
     ended_ = true;
     --active_;
   }
+  DropEntry(owner->tweenEntry_ - 1);
+  owner->tweenEntry_ = 0;
 }
 
 int TweenManager::KillAll() {
@@ -343,7 +376,9 @@ int TweenManager::KillAll() {
   for (const auto* list : {&tweens_, &added_})
     for (TweenCore* c : *list) c->alive = false;
   ended_ = true;
-  byOwner_.clear();
+  // Their owners' places name no entry from now on (each entry's owner is checked).
+  owners_.clear();
+  freeOwners_.clear();
   active_ = 0;
   if (Idle()) {
     // Nothing of theirs runs: every slot is let go now.

@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameService.h"
@@ -49,11 +48,17 @@ class TweenManager final : public FrameService {
   [[nodiscard]] std::size_t ActiveCount() const;
 
  private:
-  // The running tweens of one owner, so that work by owner costs what the owner has.
+  // The running tweens of one owner, so that work by owner costs what the owner has. The owner keeps
+  // the entry's place (one more than its index); the entry stays while the owner lives.
   struct Owned {
+    const Object* owner = nullptr;  // null: a free entry
     std::vector<detail::TweenCore*> list;
     int tweens = 0;  // value tweens among them (the rest are delayed calls)
   };
+  // The entry of a living owner, or null.
+  [[nodiscard]] const Owned* EntryOf(const Object* owner) const;
+  // Drops the owner's entry (its tweens must be ended already or be ended by the caller).
+  void DropEntry(std::uint32_t entry);
   TweenManager();
   ~TweenManager() override;
   // Lets go of an ended tween's slot for the next tween: its callbacks and value go now.
@@ -78,11 +83,12 @@ class TweenManager final : public FrameService {
   // Every tween's state, each in its own slot that stays put (a running callback's tween included)
   // until it is let go for reuse: those ended and swept out of the lists below.
   std::vector<std::unique_ptr<detail::TweenCore>> slots_;
-  std::vector<std::uint32_t> free_;                   // slots let go, reused last first
-  std::vector<detail::TweenCore*> tweens_;            // ticking, in creation order
-  std::vector<detail::TweenCore*> added_;             // made since the last tick began
-  std::unordered_map<const Object*, Owned> byOwner_;  // running tweens per owner
-  int busy_ = 0;  // completions run outside the tick (a kill that completes)
+  std::vector<std::uint32_t> free_;         // slots let go, reused last first
+  std::vector<detail::TweenCore*> tweens_;  // ticking, in creation order
+  std::vector<detail::TweenCore*> added_;   // made since the last tick began
+  std::vector<Owned> owners_;               // running tweens per owner
+  std::vector<std::uint32_t> freeOwners_;   // entries let go, reused last first
+  int busy_ = 0;                            // completions run outside the tick (a kill that completes)
   std::size_t active_ = 0;
   // Seconds of game and real time ticked since the clocks were last set back (when nothing was
   // parked), after this frame's step and before it.

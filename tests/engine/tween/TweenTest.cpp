@@ -479,6 +479,50 @@ TEST_F(TweenTest, KillByOwnerCountsAndCompletesInOrder) {
 
 // ---- Game time and real time ----
 
+// Owners whose tweens all went at once (with everything, or with a third owner) make new ones beside
+// owners that came since: each keeps to its own.
+TEST_F(TweenTest, OwnersKeepToTheirOwnTweensAfterOthersWereDroppedTogether) {
+  const std::vector<std::pair<std::string, std::function<void()>>> drops{
+      {"killed with everything", [] { Tweens::KillAll(); }},
+      {"dropped with their owner",
+       [this] {
+         GameObject* gone = scene().CreateGameObject("gone");
+         Tweens::DelayedCall(gone, 1, [] {});
+         scene().Destroy(gone);
+         Frames(1);
+       }},
+  };
+  for (const auto& [how, drop] : drops) {
+    SCOPED_TRACE(how);
+    GameObject* first = scene().CreateGameObject("first");
+    GameObject* second = scene().CreateGameObject("second");
+    Tweens::To(
+        first, [] { return 0.0F; }, [](float) {}, 1, 5);
+    drop();
+    // The newcomer makes its tween before the first owner makes its next.
+    GameObject* newcomer = scene().CreateGameObject("newcomer");
+    Tween ofNewcomer = Tweens::To(
+        newcomer, [] { return 0.0F; }, [](float) {}, 1, 5);
+    Tween ofSecond = Tweens::To(
+        second, [] { return 0.0F; }, [](float) {}, 1, 5);
+    Tweens::To(
+        first, [] { return 0.0F; }, [](float) {}, 1, 5);
+    Tweens::DelayedCall(first, 5, [] {});
+    EXPECT_TRUE(Tweens::IsTweening(first));
+    EXPECT_EQ(Tweens::Kill(first), how == "killed with everything" ? 2 : 3);
+    EXPECT_FALSE(Tweens::IsTweening(first));
+    EXPECT_TRUE(Tweens::IsTweening(newcomer));
+    EXPECT_TRUE(Tweens::IsTweening(second));
+    EXPECT_TRUE(ofNewcomer.IsActive());
+    EXPECT_TRUE(ofSecond.IsActive());
+    scene().Destroy(second);
+    Frames(1);
+    EXPECT_TRUE(ofNewcomer.IsActive());
+    EXPECT_EQ(Tweens::Kill(newcomer), 1);
+    Tweens::KillAll();
+  }
+}
+
 TEST_F(TweenTest, RealTimeTweensAndDelayedCallsRunWhileTheGameIsStopped) {
   Time::timeScale = 0;
   float realValue = 0;
