@@ -14,6 +14,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::detail {
 
@@ -166,6 +167,20 @@ struct TweenCore : TweenTimes {
   std::unique_ptr<TweenValue> held_;  // a value too large for the room
   alignas(std::max_align_t) std::byte room_[kValueRoom];
 };
+
+}  // namespace engine::detail
+
+namespace engine {
+
+inline detail::TweenCore* TweenManager::Find(std::uint32_t index, std::uint32_t generation) const {
+  if (index >= slots_.size()) return nullptr;
+  detail::TweenCore* core = slots_[index].get();
+  return core->generation == generation ? core : nullptr;
+}
+
+}  // namespace engine
+
+namespace engine::detail {
 
 // A handle made by the tween module's own builders.
 struct TweenAccess {

@@ -32,17 +32,7 @@ float Progress(const TweenCore& c, float t) {
 
 }  // namespace
 
-TweenManager& TweenManager::Instance() {
-  static TweenManager manager;
-  static const bool registered = [] {
-    SceneManager::AddService(&manager);
-    return true;
-  }();
-  (void)registered;
-  return manager;
-}
-
-TweenManager::TweenManager() = default;
+TweenManager::TweenManager() { SceneManager::AddService(this); }
 
 TweenManager::~TweenManager() = default;
 
@@ -98,12 +88,6 @@ void TweenManager::DropEntry(std::uint32_t entry) {
   own.list.clear();
   own.tweens = 0;
   freeOwners_.push_back(entry);
-}
-
-TweenCore* TweenManager::Find(std::uint32_t index, std::uint32_t generation) const {
-  if (index >= slots_.size()) return nullptr;
-  TweenCore* core = slots_[index].get();
-  return core->generation == generation ? core : nullptr;
 }
 
 void TweenManager::Free(TweenCore& core) {

@@ -20,7 +20,10 @@ struct TweenCore;
 class TweenManager final : public FrameService {
  public:
   // The one manager, registered with SceneManager on first use.
-  static TweenManager& Instance();
+  static TweenManager& Instance() {
+    static TweenManager manager;  // lists itself with SceneManager as it is made
+    return manager;
+  }
 
   // Advances every tween by this frame's game or real seconds, in the order they were made.
   // Tweens made during the step start on the next one.
@@ -32,7 +35,8 @@ class TweenManager final : public FrameService {
   // next. It steps from the next tick.
   detail::TweenCore& Add(OwnerLink owner, bool delayedCall);
   // The tween a handle names, ended or not, while its state is kept; null once the slot was let go.
-  [[nodiscard]] detail::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
+  // Defined with the tween's state (TweenCore.h), for the module's own code.
+  [[nodiscard]] inline detail::TweenCore* Find(std::uint32_t index, std::uint32_t generation) const;
   // Ends one tween: complete = true sets its final value and runs its callbacks.
   void Kill(detail::TweenCore& core, bool complete);
   // Kills the tweens of owner and, for a GameObject, of its components, in creation order.
