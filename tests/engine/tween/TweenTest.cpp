@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -399,6 +401,40 @@ TEST_F(TweenTest, AHandleToAnEndedTweenNeverReachesATweenMadeAfterIt) {
     EXPECT_EQ(value, 4);
     EXPECT_EQ(oldCompletions, oldDone);
   }
+}
+
+// A value too large for the room a slot keeps is held on the heap: it steps, completes and goes as any.
+TEST_F(TweenTest, AValueTooLargeForItsSlotStepsAndEndsAsAnyOther) {
+  struct Large final : engine::detail::TweenValue {
+    explicit Large(float* written) : target(written) {}
+    void Start() override { start = *target; }
+    void Apply(float progress) override { *target = start + (8 - start) * progress; }
+    void SetEnd(bool atEnd) override { *target = atEnd ? 8 : start; }
+    float* target;
+    float start = 0;
+    std::array<double, 64> ballast{};
+  };
+  static_assert(sizeof(Large) > engine::detail::kValueRoom);
+  Tween large = engine::detail::StartTween<Large>(owner, "Tweens::To", 0.5F, false, &value)
+                    .SetEase(Ease::Linear)
+                    .OnComplete([this] { ++completions; });
+  Frames(15);
+  EXPECT_NEAR(value, 4, 1e-3F);
+  Frames(15);
+  EXPECT_EQ(value, 8);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(large.IsActive());
+  // One killed half-way, and its slot taken again by a tween whose value fits.
+  float other = 0;
+  Tween killed = engine::detail::StartTween<Large>(owner, "Tweens::To", 1, false, &other);
+  Frames(2);
+  killed.Kill();
+  Frames(2);
+  Linear(1, 0.1F);
+  Frames(6);
+  EXPECT_EQ(value, 1);
+  EXPECT_GT(other, 0);
+  EXPECT_LT(other, 8);
 }
 
 TEST_F(TweenTest, KillingEverythingFromACompletionOutsideTheStepLeavesTheNextTweensWhole) {
