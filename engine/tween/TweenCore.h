@@ -69,11 +69,13 @@ struct TweenTimes {
   // end neither the tween nor its owner, so no owner check is needed after them.
   bool quietValue = false;
 
-  // Set through SetTiming, which keeps span with them.
+  // Set through SetTiming, which keeps span and endsAt with them.
   float duration = 0;
   int loops = 1;  // -1: endless
   // Seconds of every loop together, played after the delay: infinite when endless.
   double span = 0;
+  // Seconds played after which it completes: its span, or at once (minus infinity) without a duration.
+  double endsAt = 0;
   float delay = 0;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
@@ -142,6 +144,7 @@ struct TweenCore : TweenTimes {
     duration = seconds;
     loops = count;
     span = count < 0 ? HUGE_VAL : static_cast<double>(count) * seconds;
+    endsAt = seconds <= 0 ? -HUGE_VAL : span;
   }
   [[nodiscard]] bool OwnerGone() const { return !owner.Lives(); }
   [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }

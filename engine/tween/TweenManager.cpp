@@ -133,27 +133,28 @@ void TweenManager::Retire(TweenCore& core) {
     }
   }
   const double played = Played(c);
-  // An endless tween's span is infinite: it never gets here.
-  if (c.duration <= 0 || played + kTimeEpsilon >= c.span) {
+  // An endless tween's span is infinite: it completes here only when it has no duration.
+  if (played + kTimeEpsilon >= c.endsAt) {
     Finish(c, true);
     return;
   }
-  if (c.value) {
-    // A one-loop tween that has not finished is in its first loop.
-    const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
-    double inLoop = played - static_cast<double>(loop) * c.duration;
-    if (inLoop < 0) inLoop = 0;
-    auto t = static_cast<float>(inLoop / c.duration);
-    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-    c.value->Apply(Progress(c, t));
-    if (!c.quietValue && Stopped(c)) return;
-  }
-  if (c.onUpdate) {
-    c.onUpdate();
-  } else if (!c.value) {
+  if (!c.value) {
     // A delayed call waits for its end.
-    Park(c, c.span - played);
+    if (c.onUpdate)
+      c.onUpdate();
+    else
+      Park(c, c.span - played);
+    return;
   }
+  // A one-loop tween that has not finished is in its first loop.
+  const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
+  double inLoop = played - static_cast<double>(loop) * c.duration;
+  if (inLoop < 0) inLoop = 0;
+  auto t = static_cast<float>(inLoop / c.duration);
+  if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
+  c.value->Apply(Progress(c, t));
+  if (!c.quietValue && Stopped(c)) return;
+  if (c.onUpdate) c.onUpdate();
 }
 
 double TweenManager::ClockOf(const TweenCore& c) const { return c.realTime ? real_ : game_; }
