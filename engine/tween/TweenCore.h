@@ -76,6 +76,8 @@ struct TweenTimes {
   double span = 0;
   // Seconds played after which it completes: its span, or at once (minus infinity) without a duration.
   double endsAt = 0;
+  // One loop of a finite duration: the time into the loop is the time played.
+  bool oneLoop = true;
   float delay = 0;
   Ease ease = kDefaultEase;
   LoopType loopType = LoopType::Restart;
@@ -145,6 +147,7 @@ struct TweenCore : TweenTimes {
     loops = count;
     span = count < 0 ? HUGE_VAL : static_cast<double>(count) * seconds;
     endsAt = seconds <= 0 ? -HUGE_VAL : span;
+    oneLoop = count == 1 && std::isfinite(seconds);
   }
   [[nodiscard]] bool OwnerGone() const { return !owner.Lives(); }
   [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }

@@ -25,9 +25,10 @@ bool Endless(const TweenCore& c) { return c.loops < 0; }
 // Seconds played since the delay ended.
 double Played(const TweenCore& c) { return c.time - c.delay; }
 
+// t is in [0, 1] as a step works it out (see Step).
 float Progress(const TweenCore& c, float t) {
   if (c.curve) return c.curve->Evaluate(t);
-  return detail::EaseAt(c.ease, t);
+  return detail::EaseInUnit(c.ease, t);
 }
 
 }  // namespace
@@ -146,9 +147,15 @@ void TweenManager::Retire(TweenCore& core) {
       Park(c, c.span - played);
     return;
   }
-  // A one-loop tween that has not finished is in its first loop.
-  const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
-  double inLoop = played - static_cast<double>(loop) * c.duration;
+  // A one-loop tween that has not finished is in its first loop: played less than its duration (less
+  // 0 x duration, which is exactly 0 for a finite one). Otherwise the loop index leaves at most one
+  // duration into the loop, so that t is in [0, 1] either way.
+  long long loop = 0;
+  double inLoop = played;
+  if (!c.oneLoop) {
+    loop = c.LoopIndex(played);
+    inLoop = played - static_cast<double>(loop) * c.duration;
+  }
   if (inLoop < 0) inLoop = 0;
   auto t = static_cast<float>(inLoop / c.duration);
   if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
