@@ -63,6 +63,7 @@ TweenCore& TweenManager::Add(OwnerLink owner, bool delayedCall) {
     }
     owners_[entry].owner = of;
     of->tweenEntry_ = entry + 1;
+    entryByAddress_[of] = entry;
   }
   core->ownerEntry = of->tweenEntry_ - 1;
   Owned& own = owners_[core->ownerEntry];
@@ -341,8 +342,11 @@ int TweenManager::Kill(const GameObject& object, bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* owner) const {
-  const Owned* own = EntryOf(owner);
-  if (own == nullptr || own->tweens == 0) return false;
+  // The owner may be gone: it is found by its address alone.
+  const auto it = entryByAddress_.find(owner);
+  if (owner == nullptr || it == entryByAddress_.end()) return false;
+  const Owned* own = &owners_[it->second];
+  if (own->tweens == 0) return false;
   // Tweens whose owner forgot them wait in the list until the next step retires them.
   for (const TweenCore* c : own->list)
     if (c->alive && !c->IsDelayedCall() && c->owner.Lives()) return true;
@@ -361,6 +365,7 @@ void TweenManager::OwnerDestroyed(const Object* owner) {
   }
   DropEntry(owner->tweenEntry_ - 1);
   owner->tweenEntry_ = 0;
+  entryByAddress_.erase(owner);
 }
 
 int TweenManager::KillAll() {
@@ -371,6 +376,7 @@ int TweenManager::KillAll() {
   // Their owners' places name no entry from now on (each entry's owner is checked).
   owners_.clear();
   freeOwners_.clear();
+  entryByAddress_.clear();
   active_ = 0;
   if (Idle()) {
     // Nothing of theirs runs: every slot is let go now.

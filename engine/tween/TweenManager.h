@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/FrameService.h"
@@ -92,7 +93,10 @@ class TweenManager final : public FrameService {
   std::vector<detail::TweenCore*> added_;   // made since the last tick began
   std::vector<Owned> owners_;               // running tweens per owner
   std::vector<std::uint32_t> freeOwners_;   // entries let go, reused last first
-  int busy_ = 0;                            // completions run outside the tick (a kill that completes)
+  // Each listed owner's entry by its address, for the queries that may be given an owner that is gone
+  // (which must not be looked at); changed only as an owner gets or loses its entry.
+  std::unordered_map<const Object*, std::uint32_t> entryByAddress_;
+  int busy_ = 0;  // completions run outside the tick (a kill that completes)
   std::size_t active_ = 0;
   // Seconds of game and real time ticked since the clocks were last set back (when nothing was
   // parked), after this frame's step and before it.
