@@ -15,8 +15,8 @@ using detail::TweenCore;
 template <class T>
 Tween ValueTween(const Object* owner, std::function<T()> getter, std::function<void(T)> setter, T endValue,
                  float duration) {
-  return detail::StartTween<detail::TypedValue<T>>(owner, "Tweens::To", duration, false, std::move(getter),
-                                                   std::move(setter), endValue);
+  return detail::StartTween<detail::TypedValue<T>>(owner, "Tweens::To", duration, false, kDefaultEase,
+                                                   std::move(getter), std::move(setter), endValue);
 }
 
 }  // namespace

@@ -200,12 +200,14 @@ struct TweenAccess {
 // is taken.
 TweenCore& NewCore(const Object* owner, std::string_view what, float duration, bool delayedCall);
 
-// A new tween of a value V made of args, over `duration` seconds, owned by `owner`.
+// A new tween of a value V made of args, over `duration` seconds, owned by `owner`, eased by `ease`.
 template <class V, class... Args>
-Tween StartTween(const Object* owner, std::string_view what, float duration, bool quiet, Args&&... args) {
+Tween StartTween(const Object* owner, std::string_view what, float duration, bool quiet, Ease ease,
+                 Args&&... args) {
   TweenCore& core = NewCore(owner, what, duration, false);
   core.MakeValue<V>(std::forward<Args>(args)...);
   core.quietValue = quiet;
+  core.ease = ease;
   return TweenAccess::Handle(core);
 }
 

@@ -415,8 +415,7 @@ TEST_F(TweenTest, AValueTooLargeForItsSlotStepsAndEndsAsAnyOther) {
     std::array<double, 64> ballast{};
   };
   static_assert(sizeof(Large) > engine::detail::kValueRoom);
-  Tween large = engine::detail::StartTween<Large>(owner, "Tweens::To", 0.5F, false, &value)
-                    .SetEase(Ease::Linear)
+  Tween large = engine::detail::StartTween<Large>(owner, "Tweens::To", 0.5F, false, Ease::Linear, &value)
                     .OnComplete([this] { ++completions; });
   Frames(15);
   EXPECT_NEAR(value, 4, 1e-3F);
@@ -426,7 +425,7 @@ TEST_F(TweenTest, AValueTooLargeForItsSlotStepsAndEndsAsAnyOther) {
   EXPECT_FALSE(large.IsActive());
   // One killed half-way, and its slot taken again by a tween whose value fits.
   float other = 0;
-  Tween killed = engine::detail::StartTween<Large>(owner, "Tweens::To", 1, false, &other);
+  Tween killed = engine::detail::StartTween<Large>(owner, "Tweens::To", 1, false, Ease::Linear, &other);
   Frames(2);
   killed.Kill();
   Frames(2);
