@@ -1,5 +1,6 @@
 #pragma once
 // Ref<T>: a weak handle to an engine object. It reads as null once its target is gone.
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -28,12 +29,16 @@ class Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class TweenManager;
   std::shared_ptr<LifeToken> token_;
   unsigned callbackEpoch_ = 0;
   // Kept so that Doomed() is true whenever pendingDestroy() is: a component's own destroy (requested
   // or done), and the flag of the object that holds it (an object's own pending flag).
   bool doomed_ = false;
   const bool* holderDoomed_ = &doomed_;
+  // Where the tween manager lists this object's tweens (0: nowhere), so that it finds them without a
+  // search. The manager's own bookkeeping, kept through const owners.
+  mutable std::uint32_t tweenEntry_ = 0;
 };
 
 template <class T>

@@ -55,6 +55,13 @@ namespace detail {
   if (ease == Ease::OutQuad) return 1 - (1 - t) * (1 - t);
   return Evaluate(ease, t);
 }
+// EaseAt for a time known to lie in [0, 1] (or to be NaN), which the clamp leaves as it is.
+[[nodiscard]] inline float EaseInUnit(Ease ease, float t) {
+  if (ease == Ease::Linear) return t;
+  if (ease == Ease::InQuad) return t * t;
+  if (ease == Ease::OutQuad) return 1 - (1 - t) * (1 - t);
+  return Evaluate(ease, t);
+}
 }  // namespace detail
 
 // The easing named exactly as its enumerator ("OutBack"); nullopt for any other text.

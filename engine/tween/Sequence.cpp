@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <span>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -13,12 +15,35 @@
 namespace engine {
 namespace detail {
 
+// A sequence's members in timeline order of their starts. Most sequences have one, kept in place: the
+// list goes to the heap from the second.
+class SequenceMembers {
+ public:
+  [[nodiscard]] std::span<const Tween> All() const {
+    return more_.empty() ? std::span<const Tween>(&one_, count_) : std::span<const Tween>(more_);
+  }
+  void Insert(std::size_t at, const Tween& member) {
+    if (count_ == 0) {
+      one_ = member;
+      count_ = 1;
+      return;
+    }
+    if (more_.empty()) more_.push_back(one_);
+    more_.insert(more_.begin() + static_cast<std::ptrdiff_t>(at), member);
+  }
+
+ private:
+  Tween one_;                // the only member, while there is at most one
+  std::size_t count_ = 0;    // members in one_ (0 or 1)
+  std::vector<Tween> more_;  // every member, once there are two or more
+};
+
 struct SequenceState {
   OwnerLink owner;
-  std::vector<std::weak_ptr<TweenCore>> members;  // in timeline order of their start
-  double end = 0;                                 // where the next Append starts
-  double lastStart = 0;                           // where the last appended member starts (for Join)
-  int pending = 0;                                // members not yet completed
+  SequenceMembers members;
+  double end = 0;        // where the next Append starts
+  double lastStart = 0;  // where the last appended member starts (for Join)
+  int pending = 0;       // members not yet completed
   bool realTime = false;
   bool ended = false;  // completed or killed
   std::function<void()> onComplete;
@@ -41,6 +66,7 @@ void MemberDone(SequenceState& sequence) { sequence.MemberDone(); }
 namespace {
 
 using detail::SequenceState;
+using detail::TweenAccess;
 using detail::TweenCore;
 
 double Span(const TweenCore& c) { return c.delay + static_cast<double>(c.loops) * c.duration; }
@@ -53,8 +79,8 @@ Sequence::Sequence(const Object* owner) : state_(std::make_shared<SequenceState>
 
 Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   if (!state_ || !state_->Running()) return *this;
-  auto core = member.Awake();
-  if (!core) return *this;
+  TweenCore* core = member.Awake();
+  if (core == nullptr) return *this;
   if (core->loops < 0) throw std::invalid_argument("Sequence: an endless tween never ends its sequence");
   core->delay = static_cast<float>(core->delay + at);
   core->realTime = state_->realTime;
@@ -62,13 +88,13 @@ Sequence& Sequence::Place(double at, const Tween& member, bool append) {
   core->sequence = state_;
   ++state_->pending;
   // In timeline order of their starts (members starting together keep the order they were placed in).
-  auto& members = state_->members;
+  const std::span<const Tween> members = state_->members.All();
   const auto place =
-      std::upper_bound(members.begin(), members.end(), core->delay, [](float start, const auto& m) {
-        auto c = m.lock();
-        return start < (c ? c->delay : 0);
+      std::upper_bound(members.begin(), members.end(), core->delay, [](float start, const Tween& m) {
+        const TweenCore* c = TweenAccess::Core(m);
+        return start < (c != nullptr ? c->delay : 0);
       });
-  members.insert(place, core);
+  state_->members.Insert(static_cast<std::size_t>(place - members.begin()), member);
   const double span = Span(*core);
   if (append) state_->lastStart = at;
   state_->end = std::max(state_->end, span);
@@ -101,8 +127,8 @@ Sequence& Sequence::OnComplete(std::function<void()> callback) {
 Sequence& Sequence::SetUpdate(bool realTime) {
   if (!state_ || !state_->Running()) return *this;
   state_->realTime = realTime;
-  for (const auto& m : state_->members)
-    if (auto c = m.lock()) {
+  for (const Tween& m : state_->members.All())
+    if (TweenCore* c = TweenAccess::Core(m)) {
       TweenManager::Instance().Wake(*c);
       c->realTime = realTime;
     }
@@ -113,11 +139,11 @@ void Sequence::Kill(bool complete) {
   if (!state_ || state_->ended) return;
   // Copies: completing a member may make or kill tweens, this sequence's own among them.
   const auto state = state_;
-  const auto members = state->members;
+  const detail::SequenceMembers members = state->members;
   if (!complete) state->ended = true;
-  for (const auto& m : members) {
-    auto c = m.lock();
-    if (!c || !c->alive) continue;
+  for (const Tween& m : members.All()) {
+    TweenCore* c = TweenAccess::Core(m);
+    if (c == nullptr || !c->alive) continue;
     TweenManager::Instance().Kill(*c, complete);
   }
   state->ended = true;
@@ -125,17 +151,18 @@ void Sequence::Kill(bool complete) {
 
 bool Sequence::IsActive() const {
   if (!state_ || !state_->Running()) return false;
-  return std::any_of(state_->members.begin(), state_->members.end(), [](const auto& m) {
-    auto c = m.lock();
-    return c && c->Running();
+  const std::span<const Tween> members = state_->members.All();
+  return std::any_of(members.begin(), members.end(), [](const Tween& m) {
+    const TweenCore* c = TweenAccess::Core(m);
+    return c != nullptr && c->Running();
   });
 }
 
 float Sequence::Remaining() const {
   if (!IsActive()) return 0;
   double left = 0;
-  for (const auto& m : state_->members)
-    if (auto c = m.lock(); c && c->Running()) {
+  for (const Tween& m : state_->members.All())
+    if (TweenCore* c = TweenAccess::Core(m); c != nullptr && c->Running()) {
       TweenManager::Instance().Wake(*c);
       left = std::max(left, c->Left());
     }

@@ -76,8 +76,15 @@ class RotationValue final : public detail::TweenValue {
 
 template <class Value, class... Args>
 Tween Quiet(Transform* t, float duration, Args&&... args) {
-  return detail::StartTween(t, "Tweens::To", std::make_unique<Value>(t, std::forward<Args>(args)...),
-                            duration, true);
+  return detail::StartTween<Value>(t, "Tweens::To", duration, true, kDefaultEase, t,
+                                   std::forward<Args>(args)...);
+}
+
+// A flight's or a paired move's tween runs linearly from 0 to 1: its value eases each axis itself.
+template <class Value, class... Args>
+Tween QuietLinear(Transform* t, float duration, Args&&... args) {
+  return detail::StartTween<Value>(t, "Tweens::To", duration, true, Ease::Linear, t,
+                                   std::forward<Args>(args)...);
 }
 
 template <class Place>
@@ -244,11 +251,13 @@ class PairValue final : public detail::TweenValue {
   Vector3 start_;  // read when the tween starts
 };
 
+// Each flight keeps its value in its slot, with no allocation of its own.
+static_assert(sizeof(ArcValue<WorldPlace>) <= detail::kValueRoom && sizeof(PairValue) <= detail::kValueRoom);
+
 template <class Place>
 Sequence Arc(Transform* t, Vector3 target, float rise, float duration, ArcEases&& eases) {
   if (t == nullptr) return {};
-  Tween flight = Quiet<ArcValue<Place>>(t, duration, target, rise, duration, std::move(eases));
-  flight.SetEase(Ease::Linear);
+  Tween flight = QuietLinear<ArcValue<Place>>(t, duration, target, rise, duration, std::move(eases));
   return Sequence(t).Insert(0, flight);
 }
 
@@ -263,8 +272,7 @@ Sequence LocalArcFlight(Transform* t, Vector3 localTarget, float rise, float dur
 }
 
 Sequence MoveXY(Transform* t, Vector3 target, float duration, ArcEase easeX, ArcEase easeY) {
-  Tween move = Quiet<PairValue>(t, duration, target, std::move(easeX), std::move(easeY));
-  move.SetEase(Ease::Linear);
+  Tween move = QuietLinear<PairValue>(t, duration, target, std::move(easeX), std::move(easeY));
   return Sequence(t).Insert(0, move);
 }
 

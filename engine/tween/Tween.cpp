@@ -12,53 +12,48 @@ namespace {
 
 using detail::TweenCore;
 
-std::shared_ptr<TweenCore> NewCore(const Object* owner, float duration, std::string_view what) {
-  auto core = std::make_shared<TweenCore>();
-  core->owner = OwnerLink(owner, what);
-  core->SetTiming(duration > 0 ? duration : 0, 1);
-  return core;
-}
-
 template <class T>
-std::shared_ptr<TweenCore> ValueCore(const Object* owner, std::function<T()> getter,
-                                     std::function<void(T)> setter, T endValue, float duration) {
-  auto core = NewCore(owner, duration, "Tweens::To");
-  core->value = std::make_unique<detail::TypedValue<T>>(std::move(getter), std::move(setter), endValue);
-  return TweenManager::Instance().Add(std::move(core));
+Tween ValueTween(const Object* owner, std::function<T()> getter, std::function<void(T)> setter, T endValue,
+                 float duration) {
+  return detail::StartTween<detail::TypedValue<T>>(owner, "Tweens::To", duration, false, kDefaultEase,
+                                                   std::move(getter), std::move(setter), endValue);
 }
 
 }  // namespace
 
 namespace detail {
 
-Tween StartTween(const Object* owner, std::string_view what, std::unique_ptr<TweenValue> value,
-                 float duration, bool quiet) {
-  auto core = NewCore(owner, duration, what);
-  core->value = std::move(value);
-  core->quietValue = quiet;
-  return TweenAccess::Handle(TweenManager::Instance().Add(std::move(core)));
+TweenCore& NewCore(const Object* owner, std::string_view what, float duration, bool delayedCall) {
+  OwnerLink link(owner, what);
+  TweenCore& core = TweenManager::Instance().Add(std::move(link), delayedCall);
+  core.SetTiming(duration > 0 ? duration : 0, 1);
+  return core;
+}
+
+TweenCore* TweenAccess::Core(const Tween& tween) {
+  return TweenManager::Instance().Find(tween.index_, tween.generation_);
 }
 
 }  // namespace detail
 
-std::shared_ptr<TweenCore> Tween::Live() const {
-  auto core = core_.lock();
-  return core && core->Running() ? core : nullptr;
+TweenCore* Tween::Live() const {
+  TweenCore* core = TweenManager::Instance().Find(index_, generation_);
+  return core != nullptr && core->Running() ? core : nullptr;
 }
 
-std::shared_ptr<TweenCore> Tween::Awake() const {
-  auto core = Live();
-  if (core) TweenManager::Instance().Wake(*core);
+TweenCore* Tween::Awake() const {
+  TweenCore* core = Live();
+  if (core != nullptr) TweenManager::Instance().Wake(*core);
   return core;
 }
 
 Tween& Tween::SetDelay(float seconds) {
-  if (auto c = Awake()) c->delay = seconds > 0 ? seconds : 0;
+  if (auto* c = Awake()) c->delay = seconds > 0 ? seconds : 0;
   return *this;
 }
 
 Tween& Tween::SetEase(Ease ease) {
-  if (auto c = Live()) {
+  if (auto* c = Live()) {
     c->ease = ease;
     c->curve.reset();
   }
@@ -66,12 +61,12 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetEase(const AnimationCurve& curve) {
-  if (auto c = Live()) c->curve = std::make_shared<const AnimationCurve>(curve);
+  if (auto* c = Live()) c->curve = std::make_shared<const AnimationCurve>(curve);
   return *this;
 }
 
 Tween& Tween::SetLoops(int count, LoopType type) {
-  if (auto c = Awake()) {
+  if (auto* c = Awake()) {
     c->SetTiming(c->duration, count < 0 ? -1 : (count == 0 ? 1 : count));
     c->loopType = type;
   }
@@ -79,32 +74,32 @@ Tween& Tween::SetLoops(int count, LoopType type) {
 }
 
 Tween& Tween::SetUpdate(bool realTime) {
-  if (auto c = Awake()) c->realTime = realTime;
+  if (auto* c = Awake()) c->realTime = realTime;
   return *this;
 }
 
 Tween& Tween::OnComplete(std::function<void()> callback) {
-  if (auto c = Live()) c->onComplete = std::move(callback);
+  if (auto* c = Live()) c->onComplete = std::move(callback);
   return *this;
 }
 
 Tween& Tween::OnUpdate(std::function<void()> callback) {
-  if (auto c = Awake()) c->onUpdate = std::move(callback);
+  if (auto* c = Awake()) c->onUpdate = std::move(callback);
   return *this;
 }
 
 void Tween::Kill(bool complete) {
-  // The local reference keeps the tween's state alive while its callbacks run.
-  if (auto c = Live()) TweenManager::Instance().Kill(*c, complete);
+  // The manager keeps the tween's state where it is while its callbacks run.
+  if (auto* c = Live()) TweenManager::Instance().Kill(*c, complete);
 }
 
 float Tween::Duration() const {
-  auto c = Live();
+  auto* c = Live();
   return c ? c->duration : 0;
 }
 
 float Tween::Elapsed() const {
-  auto c = Awake();
+  auto* c = Awake();
   if (!c || !c->started || c->duration <= 0) return 0;
   const double played = c->time - c->delay;
   if (played <= 0) return 0;
@@ -115,7 +110,7 @@ float Tween::Elapsed() const {
 }
 
 float Tween::Remaining() const {
-  auto c = Awake();
+  auto* c = Awake();
   return c ? static_cast<float>(c->Left()) : 0;
 }
 
@@ -125,25 +120,25 @@ bool Tween::IsActive() const { return Live() != nullptr; }
 
 Tween Tweens::To(const Object* owner, std::function<float()> getter, std::function<void(float)> setter,
                  float endValue, float duration) {
-  return Tween(ValueCore<float>(owner, std::move(getter), std::move(setter), endValue, duration));
+  return ValueTween<float>(owner, std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween Tweens::To(const Object* owner, std::function<Vector3()> getter, std::function<void(Vector3)> setter,
                  Vector3 endValue, float duration) {
-  return Tween(ValueCore<Vector3>(owner, std::move(getter), std::move(setter), endValue, duration));
+  return ValueTween<Vector3>(owner, std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween Tweens::To(const Object* owner, std::function<Color()> getter, std::function<void(Color)> setter,
                  Color endValue, float duration) {
-  return Tween(ValueCore<Color>(owner, std::move(getter), std::move(setter), endValue, duration));
+  return ValueTween<Color>(owner, std::move(getter), std::move(setter), endValue, duration);
 }
 
 Tween Tweens::DelayedCall(const Object* owner, float seconds, std::function<void()> callback) {
-  auto core = NewCore(owner, seconds, "Tweens::DelayedCall");
-  core->realTime = true;
-  core->ease = Ease::Linear;
-  core->onComplete = std::move(callback);
-  return Tween(TweenManager::Instance().Add(std::move(core)));
+  TweenCore& core = detail::NewCore(owner, "Tweens::DelayedCall", seconds, true);
+  core.realTime = true;
+  core.ease = Ease::Linear;
+  core.onComplete = std::move(callback);
+  return detail::TweenAccess::Handle(core);
 }
 
 int Tweens::Kill(const Object* owner, bool complete) {

@@ -11,8 +11,8 @@
 // It starts once they reach its delay: then it reads its start value through the getter. It completes
 // on the frame where they reach delay + loops x duration, sets its exact final value, calls OnUpdate,
 // and then OnComplete once. Loops keep the leftover time of the frame, so they never drift.
+#include <cstdint>
 #include <functional>
-#include <memory>
 
 #include "engine/core/Math.h"
 #include "engine/tween/AnimationCurve.h"
@@ -78,11 +78,14 @@ class Tween {
   friend class Tweens;
   friend class Sequence;
   friend struct detail::TweenAccess;
-  explicit Tween(std::weak_ptr<detail::TweenCore> core) : core_(std::move(core)) {}
-  [[nodiscard]] std::shared_ptr<detail::TweenCore> Live() const;
+  Tween(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
+  // The running tween, or null. Its state stays where it is at least until the manager's next step.
+  [[nodiscard]] detail::TweenCore* Live() const;
   // Live, its clock brought up to date: before its timing changes or its time is read.
-  [[nodiscard]] std::shared_ptr<detail::TweenCore> Awake() const;
-  std::weak_ptr<detail::TweenCore> core_;
+  [[nodiscard]] detail::TweenCore* Awake() const;
+  // The manager's slot of the tween and its generation there (0: an empty handle).
+  std::uint32_t index_ = 0;
+  std::uint32_t generation_ = 0;
 };
 
 class Tweens {

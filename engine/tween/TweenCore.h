@@ -1,8 +1,9 @@
 #pragma once
-// The state of one tween, shared by the manager (which owns it) and the handles (which watch it).
-// Internal to the tween module.
+// The state of one tween, kept in the manager's slots and watched by the handles through its slot and
+// generation. Internal to the tween module.
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine::detail {
 
@@ -60,27 +62,26 @@ struct SequenceState;
 // A member of a sequence has completed (defined with the sequence).
 void MemberDone(SequenceState& sequence);
 
-struct TweenCore {
-  OwnerLink owner;                    // checked before every step
-  std::unique_ptr<TweenValue> value;  // null for a delayed call
+// What a tween keeps besides its value and callbacks: its settings and its clock, all plain, so that a
+// slot taken again sets them back in one go.
+struct TweenTimes {
   // The value's reads and writes run only the engine's own code (a transform's placement): they can
   // end neither the tween nor its owner, so no owner check is needed after them.
   bool quietValue = false;
 
-  // Set through SetTiming, which keeps span with them.
+  // Set through SetTiming, which keeps span and endsAt with them.
   float duration = 0;
   int loops = 1;  // -1: endless
   // Seconds of every loop together, played after the delay: infinite when endless.
   double span = 0;
+  // Seconds played after which it completes: its span, or at once (minus infinity) without a duration.
+  double endsAt = 0;
+  // One loop of a finite duration: the time into the loop is the time played.
+  bool oneLoop = true;
   float delay = 0;
   Ease ease = kDefaultEase;
-  std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
   LoopType loopType = LoopType::Restart;
   bool realTime = false;
-  std::function<void()> onComplete;
-  std::function<void()> onUpdate;
-  // Told after onComplete when the tween completes: the sequence it is a member of, counting down.
-  std::shared_ptr<SequenceState> sequence;
 
   double time = 0;  // seconds run since it was made, delay included (while parked: see below)
   // Parked: waiting out its delay, or a delayed call waiting for its end, with nothing to do each
@@ -95,11 +96,58 @@ struct TweenCore {
   bool alive = true;
   unsigned long long order = 0;  // creation order, for the owner's kill order
   std::size_t slot = 0;          // index in the owner's list of the manager's index
+  std::uint32_t ownerEntry = 0;  // that list's entry in the manager
+};
+
+// Room kept in each slot for a tween's value: enough for every value the engine makes (a flight's is the
+// largest); a larger one is kept on the heap.
+inline constexpr std::size_t kValueRoom = 208;
+
+struct TweenCore : TweenTimes {
+  TweenCore() = default;
+  TweenCore(const TweenCore&) = delete;
+  TweenCore& operator=(const TweenCore&) = delete;
+  ~TweenCore() { DropValue(); }
+
+  OwnerLink owner;              // checked before every step
+  TweenValue* value = nullptr;  // null for a delayed call; kept in the slot's room or on the heap
+  std::shared_ptr<const AnimationCurve> curve;  // replaces ease when set
+  std::function<void()> onComplete;
+  std::function<void()> onUpdate;
+  // Told after onComplete when the tween completes: the sequence it is a member of, counting down.
+  std::shared_ptr<SequenceState> sequence;
+  // Where the manager keeps it, and which of the tweens kept there in turn it is: a handle matches
+  // both, so that one to a tween long gone never reaches the tween made in its place.
+  std::uint32_t index = 0;
+  std::uint32_t generation = 0;
+
+  template <class V, class... Args>
+  void MakeValue(Args&&... args) {
+    DropValue();
+    if constexpr (sizeof(V) <= kValueRoom && alignof(V) <= alignof(std::max_align_t)) {
+      value = std::construct_at(reinterpret_cast<V*>(room_), std::forward<Args>(args)...);
+    } else {
+      held_ = std::make_unique<V>(std::forward<Args>(args)...);
+      value = held_.get();
+    }
+  }
+  // Lets go of its value and callbacks and sets everything else back, for the slot's next tween.
+  void Clear() {
+    DropValue();
+    owner = OwnerLink();
+    curve.reset();
+    onComplete = nullptr;
+    onUpdate = nullptr;
+    sequence.reset();
+    static_cast<TweenTimes&>(*this) = TweenTimes{};
+  }
 
   void SetTiming(float seconds, int count) {
     duration = seconds;
     loops = count;
     span = count < 0 ? HUGE_VAL : static_cast<double>(count) * seconds;
+    endsAt = seconds <= 0 ? -HUGE_VAL : span;
+    oneLoop = count == 1 && std::isfinite(seconds);
   }
   [[nodiscard]] bool OwnerGone() const { return !owner.Lives(); }
   [[nodiscard]] bool IsDelayedCall() const { return value == nullptr; }
@@ -115,16 +163,52 @@ struct TweenCore {
     if (duration <= 0 || played <= 0) return 0;
     return static_cast<long long>(std::floor((played + kTimeEpsilon) / duration));
   }
+
+ private:
+  void DropValue() {
+    if (value != nullptr && held_ == nullptr) std::destroy_at(value);
+    held_.reset();
+    value = nullptr;
+  }
+  std::unique_ptr<TweenValue> held_;  // a value too large for the room
+  alignas(std::max_align_t) std::byte room_[kValueRoom];
 };
+
+}  // namespace engine::detail
+
+namespace engine {
+
+inline detail::TweenCore* TweenManager::Find(std::uint32_t index, std::uint32_t generation) const {
+  if (index >= slots_.size()) return nullptr;
+  detail::TweenCore* core = slots_[index].get();
+  return core->generation == generation ? core : nullptr;
+}
+
+}  // namespace engine
+
+namespace engine::detail {
 
 // A handle made by the tween module's own builders.
 struct TweenAccess {
-  static Tween Handle(const std::shared_ptr<TweenCore>& core) { return Tween(core); }
+  static Tween Handle(const TweenCore& core) { return Tween(core.index, core.generation); }
+  // The tween's state, ended or not, while the manager keeps it; null once its slot was let go.
+  static TweenCore* Core(const Tween& tween);
 };
 
-// A new tween of `value` over `duration` seconds, owned by `owner`; `what` names the builder for the
-// error a null owner throws.
-Tween StartTween(const Object* owner, std::string_view what, std::unique_ptr<TweenValue> value,
-                 float duration, bool quiet);
+// A new tween (or, without a value, a delayed call) over `duration` seconds, owned by `owner`, taken
+// in the manager's slots; `what` names the builder for the error a null owner throws, before anything
+// is taken.
+TweenCore& NewCore(const Object* owner, std::string_view what, float duration, bool delayedCall);
+
+// A new tween of a value V made of args, over `duration` seconds, owned by `owner`, eased by `ease`.
+template <class V, class... Args>
+Tween StartTween(const Object* owner, std::string_view what, float duration, bool quiet, Ease ease,
+                 Args&&... args) {
+  TweenCore& core = NewCore(owner, what, duration, false);
+  core.MakeValue<V>(std::forward<Args>(args)...);
+  core.quietValue = quiet;
+  core.ease = ease;
+  return TweenAccess::Handle(core);
+}
 
 }  // namespace engine::detail

@@ -25,33 +25,80 @@ bool Endless(const TweenCore& c) { return c.loops < 0; }
 // Seconds played since the delay ended.
 double Played(const TweenCore& c) { return c.time - c.delay; }
 
+// t is in [0, 1] as a step works it out (see Step).
 float Progress(const TweenCore& c, float t) {
   if (c.curve) return c.curve->Evaluate(t);
-  return detail::EaseAt(c.ease, t);
+  return detail::EaseInUnit(c.ease, t);
 }
 
 }  // namespace
 
-TweenManager& TweenManager::Instance() {
-  static TweenManager manager;
-  static const bool registered = [] {
-    SceneManager::AddService(&manager);
-    return true;
-  }();
-  (void)registered;
-  return manager;
-}
+TweenManager::TweenManager() { SceneManager::AddService(this); }
 
-std::shared_ptr<TweenCore> TweenManager::Add(std::shared_ptr<TweenCore> core) {
+TweenManager::~TweenManager() = default;
+
+TweenCore& TweenManager::Add(OwnerLink owner, bool delayedCall) {
+  TweenCore* core = nullptr;
+  if (free_.empty()) {
+    const auto index = static_cast<std::uint32_t>(slots_.size());
+    core = slots_.emplace_back(std::make_unique<TweenCore>()).get();
+    core->index = index;
+    core->generation = 1;
+  } else {
+    core = slots_[free_.back()].get();
+    free_.pop_back();
+  }
+  core->owner = std::move(owner);
   // An owner's entry stays while it lives, so that its next tweens find it without a new one.
-  Owned& own = byOwner_[core->owner.owner()];
+  const Object* of = core->owner.owner();
+  const Owned* known = EntryOf(of);
+  if (known == nullptr) {
+    std::uint32_t entry = 0;
+    if (freeOwners_.empty()) {
+      entry = static_cast<std::uint32_t>(owners_.size());
+      owners_.emplace_back();
+    } else {
+      entry = freeOwners_.back();
+      freeOwners_.pop_back();
+    }
+    owners_[entry].owner = of;
+    of->tweenEntry_ = entry + 1;
+    entryByAddress_[of] = entry;
+  }
+  core->ownerEntry = of->tweenEntry_ - 1;
+  Owned& own = owners_[core->ownerEntry];
   core->order = made_++;
   core->slot = own.list.size();
   own.list.push_back(core);
-  if (!core->IsDelayedCall()) ++own.tweens;
+  if (!delayedCall) ++own.tweens;
   ++active_;
   added_.push_back(core);
-  return core;
+  return *core;
+}
+
+const TweenManager::Owned* TweenManager::EntryOf(const Object* owner) const {
+  if (owner == nullptr || owner->tweenEntry_ == 0) return nullptr;
+  const std::uint32_t entry = owner->tweenEntry_ - 1;
+  // An entry dropped with everything (or taken since by another owner) is not this owner's.
+  if (entry >= owners_.size() || owners_[entry].owner != owner) return nullptr;
+  return &owners_[entry];
+}
+
+void TweenManager::DropEntry(std::uint32_t entry) {
+  Owned& own = owners_[entry];
+  own.owner = nullptr;
+  own.list.clear();
+  own.tweens = 0;
+  freeOwners_.push_back(entry);
+}
+
+void TweenManager::Free(TweenCore& core) {
+  // A handle to it then names nothing (generation 0 is never given: empty handles keep it).
+  std::uint32_t generation = core.generation + 1;
+  if (generation == 0) generation = 1;
+  core.Clear();
+  core.generation = generation;
+  free_.push_back(core.index);
 }
 
 void TweenManager::Retire(TweenCore& core) {
@@ -59,14 +106,14 @@ void TweenManager::Retire(TweenCore& core) {
   core.alive = false;
   ended_ = true;
   --active_;
-  auto it = byOwner_.find(core.owner.owner());
-  if (it == byOwner_.end()) return;
-  Owned& own = it->second;
-  if (core.slot < own.list.size() && own.list[core.slot].get() == &core) {
+  // A running tween's entry is its owner's: the owner's end or a clear ends the tween with it. The
+  // owner itself may be gone already, so it is not looked at.
+  if (core.ownerEntry >= owners_.size()) return;
+  Owned& own = owners_[core.ownerEntry];
+  if (core.slot < own.list.size() && own.list[core.slot] == &core) {
     if (!core.IsDelayedCall()) --own.tweens;
-    // The core stays owned by the ticking list, so the reference outlives this swap.
     if (core.slot + 1 != own.list.size()) {
-      own.list[core.slot] = std::move(own.list.back());
+      own.list[core.slot] = own.list.back();
       own.list[core.slot]->slot = core.slot;
     }
     own.list.pop_back();
@@ -88,27 +135,34 @@ void TweenManager::Retire(TweenCore& core) {
     }
   }
   const double played = Played(c);
-  // An endless tween's span is infinite: it never gets here.
-  if (c.duration <= 0 || played + kTimeEpsilon >= c.span) {
+  // An endless tween's span is infinite: it completes here only when it has no duration.
+  if (played + kTimeEpsilon >= c.endsAt) {
     Finish(c, true);
     return;
   }
-  if (c.value) {
-    // A one-loop tween that has not finished is in its first loop.
-    const long long loop = c.loops == 1 ? 0 : c.LoopIndex(played);
-    double inLoop = played - static_cast<double>(loop) * c.duration;
-    if (inLoop < 0) inLoop = 0;
-    auto t = static_cast<float>(inLoop / c.duration);
-    if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
-    c.value->Apply(Progress(c, t));
-    if (!c.quietValue && Stopped(c)) return;
-  }
-  if (c.onUpdate) {
-    c.onUpdate();
-  } else if (!c.value) {
+  if (!c.value) {
     // A delayed call waits for its end.
-    Park(c, c.span - played);
+    if (c.onUpdate)
+      c.onUpdate();
+    else
+      Park(c, c.span - played);
+    return;
   }
+  // A one-loop tween that has not finished is in its first loop: played less than its duration (less
+  // 0 x duration, which is exactly 0 for a finite one). Otherwise the loop index leaves at most one
+  // duration into the loop, so that t is in [0, 1] either way.
+  long long loop = 0;
+  double inLoop = played;
+  if (!c.oneLoop) {
+    loop = c.LoopIndex(played);
+    inLoop = played - static_cast<double>(loop) * c.duration;
+  }
+  if (inLoop < 0) inLoop = 0;
+  auto t = static_cast<float>(inLoop / c.duration);
+  if (c.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
+  c.value->Apply(Progress(c, t));
+  if (!c.quietValue && Stopped(c)) return;
+  if (c.onUpdate) c.onUpdate();
 }
 
 double TweenManager::ClockOf(const TweenCore& c) const { return c.realTime ? real_ : game_; }
@@ -174,14 +228,15 @@ void TweenManager::Tick() {
     Step(c, c.realTime ? real : game);
   }
   ticking_ = false;
-  if (!ended_) return;
+  if (!ended_ || busy_ != 0) return;
   ended_ = false;
-  std::erase_if(tweens_, [this](const std::shared_ptr<TweenCore>& c) {
+  std::erase_if(tweens_, [this](TweenCore* c) {
     if (c->alive) return false;
     if (c->parked) {
       c->parked = false;
       --parked_;
     }
+    Free(*c);
     return true;
   });
 }
@@ -221,9 +276,9 @@ void TweenManager::Finish(TweenCore& c, bool naturalEnd) {
     if (Stopped(c)) return;
   }
   Retire(c);
-  // Called where it is stored: once retired, the tween takes no new callback, and whoever runs this
-  // keeps its state alive (the ticking list, or the killer's own reference), so the callback cannot
-  // go away while it runs. It is dropped afterwards, as the tween ends.
+  // Called where it is stored: once retired, the tween takes no new callback, and its slot is let go
+  // only when no step or completion runs, so the callback cannot go away while it runs. It is dropped
+  // afterwards, as the tween ends.
   const std::shared_ptr<detail::SequenceState> sequence = std::move(c.sequence);
   if (c.onComplete) c.onComplete();
   if (sequence) detail::MemberDone(*sequence);
@@ -237,20 +292,22 @@ void TweenManager::Kill(TweenCore& core, bool complete) {
     Retire(core);
     return;
   }
-  if (complete)
+  if (complete) {
+    ++busy_;
     Finish(core, false);
-  else
+    --busy_;
+  } else {
     Retire(core);
+  }
 }
 
-std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owner,
-                                                              const GameObject* object) const {
-  std::vector<std::shared_ptr<TweenCore>> out;
-  if (owner == nullptr || byOwner_.empty()) return out;
+std::vector<TweenCore*> TweenManager::AliveOf(const Object* owner, const GameObject* object) const {
+  std::vector<TweenCore*> out;
+  if (owner == nullptr) return out;
   auto add = [&](const Object* o) {
-    auto it = byOwner_.find(o);
-    if (it == byOwner_.end()) return;
-    for (const auto& c : it->second.list)
+    const Owned* own = EntryOf(o);
+    if (own == nullptr) return;
+    for (TweenCore* c : own->list)
       if (c->alive) out.push_back(c);
   };
   // The owner itself and, for a GameObject, each of its components.
@@ -262,14 +319,17 @@ std::vector<std::shared_ptr<TweenCore>> TweenManager::AliveOf(const Object* owne
   return out;
 }
 
-int TweenManager::KillEach(const std::vector<std::shared_ptr<TweenCore>>& alive, bool complete) {
-  // Copies: completion callbacks may make or drop tweens while we go.
+int TweenManager::KillEach(const std::vector<TweenCore*>& alive, bool complete) {
+  // A list of its own: completion callbacks may make or drop tweens while we go. No slot is let go
+  // meanwhile, so each entry stays where it is.
   int killed = 0;
-  for (const auto& c : alive) {
+  ++busy_;
+  for (TweenCore* c : alive) {
     if (!c->alive) continue;
     Kill(*c, complete);
     ++killed;
   }
+  --busy_;
   return killed;
 }
 
@@ -282,39 +342,51 @@ int TweenManager::Kill(const GameObject& object, bool complete) {
 }
 
 bool TweenManager::IsTweening(const Object* owner) const {
-  auto it = byOwner_.find(owner);
-  if (owner == nullptr || it == byOwner_.end() || it->second.tweens == 0) return false;
+  // The owner may be gone: it is found by its address alone.
+  const auto it = entryByAddress_.find(owner);
+  if (owner == nullptr || it == entryByAddress_.end()) return false;
+  const Owned* own = &owners_[it->second];
+  if (own->tweens == 0) return false;
   // Tweens whose owner forgot them wait in the list until the next step retires them.
-  for (const auto& c : it->second.list)
+  for (const TweenCore* c : own->list)
     if (c->alive && !c->IsDelayedCall() && c->owner.Lives()) return true;
   return false;
 }
 
 void TweenManager::OwnerDestroyed(const Object* owner) {
-  auto it = byOwner_.find(owner);
-  if (it == byOwner_.end()) return;
-  const auto list = std::move(it->second.list);
-  byOwner_.erase(it);
-  for (const auto& c : list) {
+  const Owned* own = EntryOf(owner);
+  if (own == nullptr) return;
+  // Ending them runs nothing, so the list stays as it is meanwhile.
+  for (TweenCore* c : own->list) {
     if (!c->alive) continue;
     c->alive = false;
     ended_ = true;
     --active_;
   }
+  DropEntry(owner->tweenEntry_ - 1);
+  owner->tweenEntry_ = 0;
+  entryByAddress_.erase(owner);
 }
 
 int TweenManager::KillAll() {
   const auto killed = static_cast<int>(active_);
   for (const auto* list : {&tweens_, &added_})
-    for (const auto& c : *list) c->alive = false;
+    for (TweenCore* c : *list) c->alive = false;
   ended_ = true;
-  byOwner_.clear();
+  // Their owners' places name no entry from now on (each entry's owner is checked).
+  owners_.clear();
+  freeOwners_.clear();
+  entryByAddress_.clear();
   active_ = 0;
-  added_.clear();
-  if (!ticking_) {
-    tweens_.clear();
+  if (Idle()) {
+    // Nothing of theirs runs: every slot is let go now.
+    for (auto* list : {&tweens_, &added_}) {
+      for (TweenCore* c : *list) Free(*c);
+      list->clear();
+    }
     parked_ = 0;
   }
+  // Otherwise the step in progress, or the next one, sweeps them out (those made during it too).
   return killed;
 }
 

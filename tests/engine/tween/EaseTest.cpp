@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,21 @@ TEST(Easing, TheInPlaceEasingsGiveTheSameBitsAsTheCall) {
       const float t = static_cast<float>(i) / 200;
       EXPECT_EQ(engine::detail::EaseAt(c.ease, t), engine::Evaluate(c.ease, t)) << c.name << " at t = " << t;
     }
+}
+
+TEST(Easing, TheInPlaceEasingsOfATimeInRangeGiveTheSameBitsAsTheCall) {
+  // A tween's step eases a time it keeps in [0, 1] through detail::EaseInUnit, without the clamp.
+  const std::vector<float> edges{0.0F, -0.0F, 1.0F, std::nextafter(1.0F, 0.0F), std::nextafter(0.0F, 1.0F)};
+  for (const EaseCase& c : kEases) {
+    for (int i = 0; i <= 200; ++i) {
+      const float t = static_cast<float>(i) / 200;
+      EXPECT_EQ(engine::detail::EaseInUnit(c.ease, t), engine::Evaluate(c.ease, t))
+          << c.name << " at t = " << t;
+    }
+    for (const float t : edges)
+      EXPECT_EQ(engine::detail::EaseInUnit(c.ease, t), engine::Evaluate(c.ease, t))
+          << c.name << " at t = " << t;
+  }
 }
 
 TEST(Easing, DefaultIsOutQuad) { EXPECT_EQ(engine::kDefaultEase, Ease::OutQuad); }

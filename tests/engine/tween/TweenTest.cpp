@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenCore.h"
 #include "engine/tween/TweenManager.h"
 #include "tests/support/HeadlessFixture.h"
 
@@ -362,6 +364,100 @@ TEST_F(TweenTest, AnEmptyHandleIgnoresEverything) {
   EXPECT_EQ(completions, 0);
 }
 
+// ---- Handles outlive their tweens ----
+
+// An ended tween's place goes to the tweens made after it: its old handle must reach none of them.
+TEST_F(TweenTest, AHandleToAnEndedTweenNeverReachesATweenMadeAfterIt) {
+  const std::vector<std::pair<std::string, std::function<void(Tween&)>>> endings{
+      {"completed", [this](Tween&) { Frames(7); }},
+      {"killed", [](Tween& t) { t.Kill(); }},
+      {"completed by a kill", [](Tween& t) { t.Kill(true); }},
+      {"killed with everything", [](Tween&) { Tweens::KillAll(); }},
+      {"dropped with its owner", [this](Tween&) { scene().Destroy(owner); }},
+  };
+  for (const auto& [how, end] : endings) {
+    SCOPED_TRACE(how);
+    owner = scene().CreateGameObject("box");
+    int oldCompletions = 0;
+    Tween old = Linear(1, 0.1F).OnComplete([&] { ++oldCompletions; });
+    end(old);
+    Frames(2);  // swept out
+    const int oldDone = oldCompletions;
+    owner = scene().CreateGameObject("box");
+    value = 0;
+    completions = 0;
+    std::vector<Tween> next;
+    for (int i = 0; i < 4; ++i) next.push_back(Linear(4, 0.5F).OnComplete([this] { ++completions; }));
+    old.SetDelay(5).SetLoops(3).SetUpdate(true).OnComplete([&] { ++oldCompletions; });
+    old.Kill();
+    old.Kill(true);
+    EXPECT_FALSE(old.IsActive());
+    EXPECT_EQ(old.Duration(), 0);
+    for (const Tween& t : next) EXPECT_TRUE(t.IsActive());
+    Frames(29);
+    EXPECT_EQ(completions, 0);
+    Frames(1);
+    EXPECT_EQ(completions, 4);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(oldCompletions, oldDone);
+  }
+}
+
+// A value too large for the room a slot keeps is held on the heap: it steps, completes and goes as any.
+TEST_F(TweenTest, AValueTooLargeForItsSlotStepsAndEndsAsAnyOther) {
+  struct Large final : engine::detail::TweenValue {
+    explicit Large(float* written) : target(written) {}
+    void Start() override { start = *target; }
+    void Apply(float progress) override { *target = start + (8 - start) * progress; }
+    void SetEnd(bool atEnd) override { *target = atEnd ? 8 : start; }
+    float* target;
+    float start = 0;
+    std::array<double, 64> ballast{};
+  };
+  static_assert(sizeof(Large) > engine::detail::kValueRoom);
+  Tween large = engine::detail::StartTween<Large>(owner, "Tweens::To", 0.5F, false, Ease::Linear, &value)
+                    .OnComplete([this] { ++completions; });
+  Frames(15);
+  EXPECT_NEAR(value, 4, 1e-3F);
+  Frames(15);
+  EXPECT_EQ(value, 8);
+  EXPECT_EQ(completions, 1);
+  EXPECT_FALSE(large.IsActive());
+  // One killed half-way, and its slot taken again by a tween whose value fits.
+  float other = 0;
+  Tween killed = engine::detail::StartTween<Large>(owner, "Tweens::To", 1, false, Ease::Linear, &other);
+  Frames(2);
+  killed.Kill();
+  Frames(2);
+  Linear(1, 0.1F);
+  Frames(6);
+  EXPECT_EQ(value, 1);
+  EXPECT_GT(other, 0);
+  EXPECT_LT(other, 8);
+}
+
+TEST_F(TweenTest, KillingEverythingFromACompletionOutsideTheStepLeavesTheNextTweensWhole) {
+  const std::string said = "the completion still reads what it holds";
+  std::string heard;
+  bool nextDone = false;
+  Tween next;
+  Tween first = Linear(1, 1).OnComplete([&, said] {
+    Tweens::KillAll();
+    next = Linear(3, 0.2F);
+    next.OnComplete([&] { nextDone = true; });
+    heard = said;
+  });
+  Frames(2);
+  first.Kill(true);  // from outside the frame's step
+  EXPECT_EQ(heard, said);
+  EXPECT_EQ(value, 1);
+  EXPECT_FALSE(first.IsActive());
+  EXPECT_TRUE(next.IsActive());
+  Frames(12);
+  EXPECT_TRUE(nextDone);
+  EXPECT_EQ(value, 3);
+}
+
 // ---- Queries ----
 
 TEST_F(TweenTest, DurationElapsedAndPlaying) {
@@ -417,6 +513,50 @@ TEST_F(TweenTest, KillByOwnerCountsAndCompletesInOrder) {
 }
 
 // ---- Game time and real time ----
+
+// Owners whose tweens all went at once (with everything, or with a third owner) make new ones beside
+// owners that came since: each keeps to its own.
+TEST_F(TweenTest, OwnersKeepToTheirOwnTweensAfterOthersWereDroppedTogether) {
+  const std::vector<std::pair<std::string, std::function<void()>>> drops{
+      {"killed with everything", [] { Tweens::KillAll(); }},
+      {"dropped with their owner",
+       [this] {
+         GameObject* gone = scene().CreateGameObject("gone");
+         Tweens::DelayedCall(gone, 1, [] {});
+         scene().Destroy(gone);
+         Frames(1);
+       }},
+  };
+  for (const auto& [how, drop] : drops) {
+    SCOPED_TRACE(how);
+    GameObject* first = scene().CreateGameObject("first");
+    GameObject* second = scene().CreateGameObject("second");
+    Tweens::To(
+        first, [] { return 0.0F; }, [](float) {}, 1, 5);
+    drop();
+    // The newcomer makes its tween before the first owner makes its next.
+    GameObject* newcomer = scene().CreateGameObject("newcomer");
+    Tween ofNewcomer = Tweens::To(
+        newcomer, [] { return 0.0F; }, [](float) {}, 1, 5);
+    Tween ofSecond = Tweens::To(
+        second, [] { return 0.0F; }, [](float) {}, 1, 5);
+    Tweens::To(
+        first, [] { return 0.0F; }, [](float) {}, 1, 5);
+    Tweens::DelayedCall(first, 5, [] {});
+    EXPECT_TRUE(Tweens::IsTweening(first));
+    EXPECT_EQ(Tweens::Kill(first), how == "killed with everything" ? 2 : 3);
+    EXPECT_FALSE(Tweens::IsTweening(first));
+    EXPECT_TRUE(Tweens::IsTweening(newcomer));
+    EXPECT_TRUE(Tweens::IsTweening(second));
+    EXPECT_TRUE(ofNewcomer.IsActive());
+    EXPECT_TRUE(ofSecond.IsActive());
+    scene().Destroy(second);
+    Frames(1);
+    EXPECT_TRUE(ofNewcomer.IsActive());
+    EXPECT_EQ(Tweens::Kill(newcomer), 1);
+    Tweens::KillAll();
+  }
+}
 
 TEST_F(TweenTest, RealTimeTweensAndDelayedCallsRunWhileTheGameIsStopped) {
   Time::timeScale = 0;
