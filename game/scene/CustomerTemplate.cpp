@@ -1,6 +1,7 @@
 #include "game/scene/CustomerTemplate.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -125,29 +126,58 @@ CustomerLook LoadCustomerLook(const ContentFile& f) {
 
 namespace {
 
-// The poses by name, in a short list that a frame change searches by comparing names (a handful of
-// entries: cheaper than hashing the name), shared by every walker made from one look.
-using PoseList = std::vector<std::pair<std::string, CustomerPose>>;
+// The poses, made once with the look and the body's base and shared by every walker made from them,
+// each with the body's place and turn it gives. They are ordered by the length of their names, so that
+// a frame change compares its name only with the poses' names of its length (mostly one).
+class PoseTable {
+ public:
+  struct Pose {
+    std::string name;
+    engine::Vector3 place;
+    float rotation = 0;
+  };
 
-std::shared_ptr<const PoseList> MakePoseList(const CustomerLook& look) {
-  auto list = std::make_shared<PoseList>();
-  list->reserve(look.poses.size());
-  for (const auto& [name, pose] : look.poses) list->emplace_back(name, pose);
-  return list;
-}
+  PoseTable(const CustomerLook& look, engine::Vector2 base) {
+    poses_.reserve(look.poses.size());
+    for (const auto& [name, pose] : look.poses)
+      poses_.push_back({name, {base.x, base.y + pose.y, 0}, pose.rotation});
+    std::stable_sort(poses_.begin(), poses_.end(),
+                     [](const Pose& a, const Pose& b) { return a.name.size() < b.name.size(); });
+    // firstOfLength_[n] is the first pose whose name is n long or longer; one past the longest ends it.
+    const std::size_t longest = poses_.empty() ? 0 : poses_.back().name.size();
+    firstOfLength_.assign(longest + 2, 0);
+    std::size_t at = 0;
+    for (std::size_t n = 0; n < firstOfLength_.size(); ++n) {
+      while (at < poses_.size() && poses_[at].name.size() < n) ++at;
+      firstOfLength_[n] = at;
+    }
+  }
 
-engine::Animation* AddPoses(engine::GameObject* root, engine::Transform* body, engine::Vector2 bodyBase,
-                            std::shared_ptr<const PoseList> poses) {
+  // The pose of that name, or nullptr.
+  [[nodiscard]] const Pose* Find(const std::string& name) const {
+    const std::size_t n = name.size();
+    if (n + 1 >= firstOfLength_.size()) return nullptr;
+    for (std::size_t i = firstOfLength_[n]; i < firstOfLength_[n + 1]; ++i)
+      if (n == 0 || std::memcmp(poses_[i].name.data(), name.data(), n) == 0) return &poses_[i];
+    return nullptr;
+  }
+
+ private:
+  std::vector<Pose> poses_;
+  std::vector<std::size_t> firstOfLength_;
+};
+
+engine::Animation* AddPoses(engine::GameObject* root, engine::Transform* body,
+                            std::shared_ptr<const PoseTable> poses) {
   auto* anim = root->AddComponent<engine::Animation>();
-  anim->frameChanged = [bodyRef = engine::Ref<engine::Transform>(body), base = bodyBase,
+  anim->frameChanged = [bodyRef = engine::Ref<engine::Transform>(body),
                         poses = std::move(poses)](const std::string& frame) {
     engine::Transform* t = bodyRef.get();
     if (t == nullptr) return;
-    const auto it =
-        std::find_if(poses->begin(), poses->end(), [&](const auto& p) { return p.first == frame; });
-    if (it == poses->end()) return;
-    t->SetLocalPosition({base.x, base.y + it->second.y, 0});
-    t->SetLocalRotation(it->second.rotation);
+    const PoseTable::Pose* pose = poses->Find(frame);
+    if (pose == nullptr) return;
+    t->SetLocalPosition(pose->place);
+    t->SetLocalRotation(pose->rotation);
   };
   return anim;
 }
@@ -156,11 +186,12 @@ engine::Animation* AddPoses(engine::GameObject* root, engine::Transform* body, e
 
 engine::Animation* AddPoseAnimation(engine::GameObject* root, engine::Transform* body,
                                     engine::Vector2 bodyBase, const CustomerLook& look) {
-  return AddPoses(root, body, bodyBase, MakePoseList(look));
+  return AddPoses(root, body, std::make_shared<const PoseTable>(look, bodyBase));
 }
 
 void RegisterCustomerTemplates(const CustomerLook& look) {
-  engine::Resources::Register(kCustomerTemplate, [look, poses = MakePoseList(look)](engine::Scene& scene) {
+  engine::Resources::Register(kCustomerTemplate, [look, poses = std::make_shared<const PoseTable>(
+                                                            look, look.body.position)](engine::Scene& scene) {
     engine::GameObject* root = scene.CreateGameObject(kCustomerTemplate);
     engine::GameObject* body = scene.CreateGameObject("body", root->transform());
     engine::SpriteRenderer* picture = AddSprite(body, look.body);
@@ -178,7 +209,7 @@ void RegisterCustomerTemplates(const CustomerLook& look) {
     words->color = look.textColor;
     words->sortingOrder = look.textOrder;
 
-    engine::Animation* anim = AddPoses(root, body->transform(), look.body.position, poses);
+    engine::Animation* anim = AddPoses(root, body->transform(), poses);
     auto* walk = root->AddComponent<CharacterMovement>();
     auto* c = root->AddComponent<Character>();
     // Made knowing each other and the bubble's words: waking, they need not look for them.

@@ -84,8 +84,11 @@ void Character::PlayClip(std::size_t index) {
   animState = animClips[index].name;
   engine::Animation* a = anim.get();
   if (a == nullptr) return;
-  if (a->GetClip(animState) == nullptr) a->AddClip(animClips[index]);
-  a->Play(animState);
+  // A clip the animation lacks is added at its first play: Play refuses a name it does not hold.
+  if (!a->Play(animState)) {
+    a->AddClip(animClips[index]);
+    a->Play(animState);
+  }
 }
 
 void Character::FaceWalkDirection() {

@@ -88,5 +88,51 @@ TEST_F(CustomerTemplateTest, ABrokenTemplateNamesTheFileAndThePath) {
   std::filesystem::remove_all(folder);
 }
 
+// Every frame change poses the body by the frame's name: names of one length told apart, the empty
+// name, and frames no pose has (of a pose's length, shorter or longer than any), which leave the body
+// as it was.
+TEST_F(CustomerTemplateTest, AFrameChangePosesTheBodyByTheFramesName) {
+  CustomerLook look;
+  look.poses.Set("up", {0.5F, 10});
+  look.poses.Set("dn", {-0.25F, -10});
+  look.poses.Set("", {0.125F, 3});
+  look.poses.Set("lean", {0, 20});
+  look.poses.Set("a", {1, -4});
+  const engine::Vector2 base{0.5F, 2};
+  struct Case {
+    const char* frame;
+    bool known;
+    CustomerPose pose;
+  };
+  const std::vector<Case> cases = {
+      {"up", true, {0.5F, 10}}, {"zz", false, {}},    {"dn", true, {-0.25F, -10}},
+      {"", true, {0.125F, 3}},  {"lea", false, {}},   {"lean", true, {0, 20}},
+      {"b", false, {}},         {"a", true, {1, -4}}, {"a-name-longer-than-any-pose", false, {}},
+      {"up", true, {0.5F, 10}}, {"leaN", false, {}},  {"dn", true, {-0.25F, -10}},
+  };
+  engine::AnimationClip clip;
+  clip.name = "all";
+  clip.length = static_cast<float>(cases.size());  // a second for each frame
+  for (const Case& c : cases) clip.frames.emplace_back(c.frame);
+  engine::Animation* anim = nullptr;
+  engine::Transform* body = nullptr;
+  LoadScene("poses", [&](engine::Scene& s) {
+    engine::GameObject* root = s.CreateGameObject("walker");
+    body = s.CreateGameObject("body", root->transform())->transform();
+    anim = AddPoseAnimation(root, body, base, look);
+  });
+  ASSERT_NE(anim, nullptr);
+  anim->AddClip(clip);
+  ASSERT_TRUE(anim->Play("all"));
+  CustomerPose shown = cases.front().pose;
+  for (std::size_t k = 0; k < cases.size(); ++k) {
+    anim->SetStateTime(static_cast<float>(k) + 0.5F);
+    ASSERT_EQ(anim->currentFrame(), cases[k].frame);
+    if (cases[k].known) shown = cases[k].pose;
+    EXPECT_EQ(body->localPosition(), (engine::Vector3{base.x, base.y + shown.y, 0}))
+        << '"' << cases[k].frame << '"';
+    EXPECT_EQ(body->localRotation(), shown.rotation) << '"' << cases[k].frame << '"';
+  }
+}
 }  // namespace
 }  // namespace brew::testing
