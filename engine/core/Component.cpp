@@ -23,6 +23,8 @@ void Component::ResumeSteps() {
   gameObject_->scene().Wake(this);
 }
 
+void Component::WatchChain() { gameObject_->chainWatched_ = true; }
+
 void Component::SetEnabled(bool on) {
   if (flags_.enabled == on) return;
   flags_.enabled = on;

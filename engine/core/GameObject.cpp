@@ -56,6 +56,11 @@ void GameObject::RenewComponentsStamp() {
 
 void GameObject::RenewChainStamps(std::uint64_t stamp) {
   chainStamp_ = stamp;
+  if (chainWatched_) [[unlikely]] {
+    // Those there now; what a callback adds hears of its own chain when it is added.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) components_[i]->OnChainChanged();
+  }
   for (Transform* child : transform_->children()) child->gameObject()->RenewChainStamps(stamp);
 }
 

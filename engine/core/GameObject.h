@@ -136,6 +136,7 @@ class GameObject final : public Object {
   bool pendingDestroy_ = false;
   bool destroyRequested_ = false;  // Destroy was called on this object itself
   bool hierarchyChanged_ = true;
+  bool chainWatched_ = false;  // a component asked for OnChainChanged (Component::WatchChain)
   std::size_t sceneSlot_ = 0;  // its place in the scene's list of objects
   std::uint64_t componentsStamp_ = 0;
   std::uint64_t chainStamp_ = 0;
