@@ -23,6 +23,9 @@ void Component::ResumeSteps() {
   gameObject_->scene().Wake(this);
 }
 
+void Component::Update() { flags_.noUpdate = true; }
+void Component::LateUpdate() { flags_.noLateUpdate = true; }
+
 void Component::WatchChain() { gameObject_->chainWatched_ = true; }
 
 void Component::SetEnabled(bool on) {

@@ -56,8 +56,9 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The engine's own do-nothing steps mark the component, so that the frame loop stops calling them.
-  virtual void Update() { flags_.noUpdate = true; }
-  virtual void LateUpdate() { flags_.noLateUpdate = true; }
+  // Defined apart, so that the frame loop makes one plain virtual call per step and no guess at them.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}

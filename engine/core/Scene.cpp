@@ -211,8 +211,10 @@ void Scene::Wake(Component* c) {
       InsertInOrder(list, e);
     else if (e.order < walkedTo_)
       InsertInOrder(walked_, e);  // passed already: it steps from the next frame on
-    else
+    else {
       InsertInOrder(ahead_, e);
+      aheadWaiting_ = true;
+    }
   }
 }
 
@@ -254,8 +256,10 @@ void Scene::Walk(int which, Ready ready, Skip skip, Step step) {
   Stepping* const data = list.data();
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!ahead_.empty()) [[unlikely]]
+    if (aheadWaiting_) [[unlikely]] {
       while (!ahead_.empty() && ahead_.front().order < data[i].order) visitAhead();
+      aheadWaiting_ = !ahead_.empty();
+    }
     const Stepping e = data[i];
     if (!steps(e)) continue;
     if (kept != i) data[kept] = e;
@@ -264,6 +268,7 @@ void Scene::Walk(int which, Ready ready, Skip skip, Step step) {
     step(*e.component);
   }
   while (!ahead_.empty()) visitAhead();
+  aheadWaiting_ = false;
   list.resize(kept);
   if (!walked_.empty()) {
     std::vector<Stepping> merged;
@@ -414,6 +419,7 @@ void Scene::Unload() {
   lateUpdating_.clear();
   walked_.clear();
   ahead_.clear();
+  aheadWaiting_ = false;
   deadObjects_ = deadBehaviours_ = 0;
   pendingAwake_.clear();
   pendingDestroy_.clear();

@@ -147,6 +147,7 @@ class Scene {
   std::uint64_t walkedTo_ = 0;  // the order of the component the walk last stepped
   std::vector<Stepping> walked_;
   std::vector<Stepping> ahead_;
+  bool aheadWaiting_ = false;  // ahead_ has entries: read at every step of the walk instead of ahead_'s ends
   // Empties the entries of one component (about to be freed).
   void Unlist(const Component* component);
   // Empties the entries of the torn-down components (about to be freed).

@@ -246,6 +246,34 @@ TEST_F(Lifecycle, APausedComponentStepsAgainOnceResumedInTheFrameItsPlaceComes) 
   }
 }
 
+// Those woken during the walk that it has still to reach step in their places among the rest: between
+// the ones made before and after them, in creation order, however many wake at once.
+TEST_F(Lifecycle, ComponentsWokenAheadOfTheWalkStepInTheirPlacesAmongTheRest) {
+  Switcher* switcher = nullptr;
+  std::vector<Component*> woken;
+  LoadScene("s", [&](Scene& s) {
+    switcher = s.CreateGameObject("switcher")->AddComponent<Switcher>();
+    for (const char* label : {"first", "second"}) {
+      woken.push_back(s.CreateGameObject(label)->AddComponent<Probe>(label));
+      s.CreateGameObject("after")->AddComponent<Probe>(std::string("after ") + label);
+    }
+  });
+  Frames(1);
+  for (Component* c : woken) c->SetEnabled(false);
+  Frames(2);
+  calls.clear();
+  switcher->act = [&] {
+    for (auto it = woken.rbegin(); it != woken.rend(); ++it) (*it)->SetEnabled(true);
+  };
+  Frames(2);
+  std::erase_if(calls, [](const std::string& call) { return call.find(".On") != std::string::npos; });
+  const std::vector<std::string> frame{"switcher.Update", "first.Update", "after first.Update",
+                                       "second.Update", "after second.Update"};
+  std::vector<std::string> expected = frame;
+  expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(calls, expected);
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenShown) {
   GameObject* hidden = nullptr;
   LoadScene("s", [&](Scene& s) {
