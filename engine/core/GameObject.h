@@ -114,6 +114,7 @@ class GameObject final : public Object {
   void MarkHierarchyChanged();
   // Sets activeInHierarchy on this object and on the switched-on objects below it, and lists them.
   void CollectSwitched(bool now, std::vector<GameObject*>& order);
+  void CollectSubtree(std::vector<GameObject*>& out);
   void RenewComponentsStamp();  // renews the chain stamps below too
   // Gives this object and every object under it the chain stamp `stamp`.
   void RenewChainStamps(std::uint64_t stamp);

@@ -15,6 +15,17 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() { Unload(); }
 
+Scene::LentObjects::LentObjects(Scene& scene) : scene_(scene) {
+  if (scene.lentInUse_ == scene.lent_.size())
+    scene.lent_.push_back(std::make_unique<std::vector<GameObject*>>());
+  list_ = scene.lent_[scene.lentInUse_++].get();
+}
+
+Scene::LentObjects::~LentObjects() {
+  list_->clear();
+  --scene_.lentInUse_;
+}
+
 GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
   GameObject* raw = Adopt(std::make_unique<GameObject>(*this, std::move(objectName)), parent);
   Register(raw->transform_);
