@@ -354,8 +354,9 @@ void Scene::DestroyNow(GameObject* object) {
   for (GameObject* g : order)
     for (auto& c : g->components_) TearDown(c.get());
   for (GameObject* g : order) {
-    SceneManager::NotifyDestroyed(g);
-    for (auto& c : g->components_) SceneManager::NotifyDestroyed(c.get());
+    if (g->linked_) SceneManager::NotifyDestroyed(g);
+    for (auto& c : g->components_)
+      if (c->linked_) SceneManager::NotifyDestroyed(c.get());
   }
   if (Transform* p = object->transform_->parent_) {
     auto& sib = p->children_;
@@ -401,7 +402,7 @@ void Scene::FlushDestroyed() {
       Component* c = ref.get();
       if (c == nullptr || c->flags_.destroyed) continue;
       TearDown(c);
-      SceneManager::NotifyDestroyed(c);
+      if (c->linked_) SceneManager::NotifyDestroyed(c);
       GameObject* holder = c->gameObject_;
       Unlist(c);
       std::erase_if(holder->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
