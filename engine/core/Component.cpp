@@ -23,6 +23,11 @@ void Component::ResumeSteps() {
   gameObject_->scene().Wake(this);
 }
 
+void Component::Update() { flags_.noUpdate = true; }
+void Component::LateUpdate() { flags_.noLateUpdate = true; }
+
+void Component::WatchChain() { gameObject_->chainWatched_ = true; }
+
 void Component::SetEnabled(bool on) {
   if (flags_.enabled == on) return;
   flags_.enabled = on;

@@ -56,8 +56,9 @@ class Component : public Object {
   virtual void OnEnable() {}
   virtual void Start() {}
   // The engine's own do-nothing steps mark the component, so that the frame loop stops calling them.
-  virtual void Update() { flags_.noUpdate = true; }
-  virtual void LateUpdate() { flags_.noLateUpdate = true; }
+  // Defined apart, so that the frame loop makes one plain virtual call per step and no guess at them.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
@@ -67,6 +68,15 @@ class Component : public Object {
   // frame when the loop has not passed it yet, else from the next.
   void PauseSteps() { flags_.stepsPaused = true; }
   void ResumeSteps();
+  // Its Update turned out to be the do-nothing one (known once the frame loop has called it), so that
+  // pausing the steps costs it no Update.
+  [[nodiscard]] bool UpdateIsIdle() const { return flags_.noUpdate; }
+  // Asks for OnChainChanged on this object's components from now on: called whenever the chain of the
+  // object and its ancestors changes (a parent along it set, a component added to or removed from one
+  // of them; see GameObject::chainStamp), so that a component that depends on what lies above it can
+  // rest until then.
+  void WatchChain();
+  virtual void OnChainChanged() {}
 
  private:
   friend class GameObject;

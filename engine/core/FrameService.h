@@ -10,6 +10,8 @@ class FrameService {
  public:
   virtual ~FrameService() = default;
   virtual void Tick() = 0;
+  // Told of every destroyed object and component that a callback was ever bound to (an OwnerLink made
+  // to it), the only owners whose work a service holds.
   virtual void OwnerDestroyed(const Object* owner) = 0;
   virtual void Clear() = 0;
 

@@ -24,14 +24,15 @@ GameObject::~GameObject() = default;
 
 std::vector<GameObject*> GameObject::Subtree() {
   std::vector<GameObject*> out;
-  std::vector<GameObject*> stack{this};
-  while (!stack.empty()) {
-    GameObject* g = stack.back();
-    stack.pop_back();
-    out.push_back(g);
-    for (Transform* c : g->transform_->children()) stack.push_back(c->gameObject());
-  }
+  CollectSubtree(out);
   return out;
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+  // Each object, then its children's subtrees from the last child to the first.
+  out.push_back(this);
+  const std::vector<Transform*>& children = transform_->children();
+  for (auto it = children.rbegin(); it != children.rend(); ++it) (*it)->gameObject()->CollectSubtree(out);
 }
 
 void GameObject::SetActive(bool on) {
@@ -56,6 +57,11 @@ void GameObject::RenewComponentsStamp() {
 
 void GameObject::RenewChainStamps(std::uint64_t stamp) {
   chainStamp_ = stamp;
+  if (chainWatched_) [[unlikely]] {
+    // Those there now; what a callback adds hears of its own chain when it is added.
+    const std::size_t n = components_.size();
+    for (std::size_t i = 0; i < n && i < components_.size(); ++i) components_[i]->OnChainChanged();
+  }
   for (Transform* child : transform_->children()) child->gameObject()->RenewChainStamps(stamp);
 }
 
@@ -75,7 +81,8 @@ void GameObject::PropagateActive(bool wasActive) {
   if (now == wasActive) return;
   // Visit the subtree; children whose own flag is off stay inactive either way. Every flag is set
   // before the first callback runs, so that callbacks see the whole subtree as it now is.
-  std::vector<GameObject*> order;
+  const Scene::LentObjects lent(*scene_);
+  std::vector<GameObject*>& order = *lent;
   CollectSwitched(now, order);
   for (GameObject* g : order) {
     // Those there now: a callback may add components (removals wait for the end of the frame).

@@ -114,6 +114,7 @@ class GameObject final : public Object {
   void MarkHierarchyChanged();
   // Sets activeInHierarchy on this object and on the switched-on objects below it, and lists them.
   void CollectSwitched(bool now, std::vector<GameObject*>& order);
+  void CollectSubtree(std::vector<GameObject*>& out);
   void RenewComponentsStamp();  // renews the chain stamps below too
   // Gives this object and every object under it the chain stamp `stamp`.
   void RenewChainStamps(std::uint64_t stamp);
@@ -136,6 +137,7 @@ class GameObject final : public Object {
   bool pendingDestroy_ = false;
   bool destroyRequested_ = false;  // Destroy was called on this object itself
   bool hierarchyChanged_ = true;
+  bool chainWatched_ = false;  // a component asked for OnChainChanged (Component::WatchChain)
   std::size_t sceneSlot_ = 0;  // its place in the scene's list of objects
   std::uint64_t componentsStamp_ = 0;
   std::uint64_t chainStamp_ = 0;

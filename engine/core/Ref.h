@@ -29,8 +29,12 @@ class Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class OwnerLink;
   friend class TweenManager;
   std::shared_ptr<LifeToken> token_;
+  // A callback was bound to it once (an OwnerLink was made to it): only then can a frame service hold
+  // work it owns, and only then is its destruction announced to them.
+  mutable bool linked_ = false;
   unsigned callbackEpoch_ = 0;
   // Kept so that Doomed() is true whenever pendingDestroy() is: a component's own destroy (requested
   // or done), and the flag of the object that holds it (an object's own pending flag).

@@ -15,6 +15,17 @@ Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() { Unload(); }
 
+Scene::LentObjects::LentObjects(Scene& scene) : scene_(scene) {
+  if (scene.lentInUse_ == scene.lent_.size())
+    scene.lent_.push_back(std::make_unique<std::vector<GameObject*>>());
+  list_ = scene.lent_[scene.lentInUse_++].get();
+}
+
+Scene::LentObjects::~LentObjects() {
+  list_->clear();
+  --scene_.lentInUse_;
+}
+
 GameObject* Scene::CreateGameObject(std::string objectName, Transform* parent) {
   GameObject* raw = Adopt(std::make_unique<GameObject>(*this, std::move(objectName)), parent);
   Register(raw->transform_);
@@ -211,8 +222,10 @@ void Scene::Wake(Component* c) {
       InsertInOrder(list, e);
     else if (e.order < walkedTo_)
       InsertInOrder(walked_, e);  // passed already: it steps from the next frame on
-    else
+    else {
       InsertInOrder(ahead_, e);
+      aheadWaiting_ = true;
+    }
   }
 }
 
@@ -254,8 +267,10 @@ void Scene::Walk(int which, Ready ready, Skip skip, Step step) {
   Stepping* const data = list.data();
   const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    if (!ahead_.empty()) [[unlikely]]
+    if (aheadWaiting_) [[unlikely]] {
       while (!ahead_.empty() && ahead_.front().order < data[i].order) visitAhead();
+      aheadWaiting_ = !ahead_.empty();
+    }
     const Stepping e = data[i];
     if (!steps(e)) continue;
     if (kept != i) data[kept] = e;
@@ -264,6 +279,7 @@ void Scene::Walk(int which, Ready ready, Skip skip, Step step) {
     step(*e.component);
   }
   while (!ahead_.empty()) visitAhead();
+  aheadWaiting_ = false;
   list.resize(kept);
   if (!walked_.empty()) {
     std::vector<Stepping> merged;
@@ -338,8 +354,9 @@ void Scene::DestroyNow(GameObject* object) {
   for (GameObject* g : order)
     for (auto& c : g->components_) TearDown(c.get());
   for (GameObject* g : order) {
-    SceneManager::NotifyDestroyed(g);
-    for (auto& c : g->components_) SceneManager::NotifyDestroyed(c.get());
+    if (g->linked_) SceneManager::NotifyDestroyed(g);
+    for (auto& c : g->components_)
+      if (c->linked_) SceneManager::NotifyDestroyed(c.get());
   }
   if (Transform* p = object->transform_->parent_) {
     auto& sib = p->children_;
@@ -385,7 +402,7 @@ void Scene::FlushDestroyed() {
       Component* c = ref.get();
       if (c == nullptr || c->flags_.destroyed) continue;
       TearDown(c);
-      SceneManager::NotifyDestroyed(c);
+      if (c->linked_) SceneManager::NotifyDestroyed(c);
       GameObject* holder = c->gameObject_;
       Unlist(c);
       std::erase_if(holder->components_, [&](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -414,6 +431,7 @@ void Scene::Unload() {
   lateUpdating_.clear();
   walked_.clear();
   ahead_.clear();
+  aheadWaiting_ = false;
   deadObjects_ = deadBehaviours_ = 0;
   pendingAwake_.clear();
   pendingDestroy_.clear();

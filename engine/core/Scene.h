@@ -147,6 +147,7 @@ class Scene {
   std::uint64_t walkedTo_ = 0;  // the order of the component the walk last stepped
   std::vector<Stepping> walked_;
   std::vector<Stepping> ahead_;
+  bool aheadWaiting_ = false;  // ahead_ has entries: read at every step of the walk instead of ahead_'s ends
   // Empties the entries of one component (about to be freed).
   void Unlist(const Component* component);
   // Empties the entries of the torn-down components (about to be freed).
@@ -166,6 +167,27 @@ class Scene {
   int buildDepth_ = 0;
   bool unloading_ = false;
   mutable std::unordered_map<std::type_index, std::unique_ptr<SceneCache>> caches_;
+
+ public:
+  // A list of objects lent to a walk over part of the tree (GameObject::PropagateActive) for as long as
+  // it lives, empty at first: a walk started from a callback of another gets its own, so that a switch
+  // costs no allocation once the lists have grown.
+  class LentObjects {
+   public:
+    explicit LentObjects(Scene& scene);
+    ~LentObjects();
+    LentObjects(const LentObjects&) = delete;
+    LentObjects& operator=(const LentObjects&) = delete;
+    std::vector<GameObject*>& operator*() const { return *list_; }
+
+   private:
+    Scene& scene_;
+    std::vector<GameObject*>* list_;
+  };
+
+ private:
+  std::vector<std::unique_ptr<std::vector<GameObject*>>> lent_;  // one list per walk in progress
+  std::size_t lentInUse_ = 0;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasGroup.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,14 @@ void ForEachGroup(const GameObject* object, const F& f) {
 }
 
 }  // namespace
+
+void CanvasGroup::WakeControls(const GameObject& object) {
+  for (const auto& c : object.components())
+    if (auto* s = dynamic_cast<Selectable*>(c.get())) s->FieldChanged();
+  for (const Transform* child : object.transform()->children()) WakeControls(*child->gameObject());
+}
+
+void CanvasGroup::FieldChanged() { WakeControls(*gameObject()); }
 
 float CanvasGroup::AlphaOf(const GameObject* object) {
   float a = 1;

@@ -6,11 +6,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
 class Canvas;
 class RectTransform;
+class Selectable;
 
 class Graphic : public Component {
  public:
@@ -44,6 +46,10 @@ class Graphic : public Component {
   [[nodiscard]] void* Role(const RoleKey* key) override {
     return key == &kRole ? static_cast<Graphic*>(this) : Component::Role(key);
   }
+
+ private:
+  friend class Selectable;
+  Ref<Selectable> tintedBy_;  // the control that wrote tint last
 };
 
 }  // namespace engine

@@ -42,29 +42,44 @@ namespace {
 }  // namespace
 
 inline Graphic* Selectable::Target() const {
-  if (Graphic* g = targetGraphic.get()) return g;
+  if (Graphic* g = targetGraphic.value().get()) return g;
   return OwnGraphic(*this);
 }
 
 void Selectable::ApplyTransition() { ApplyState(currentSelectionState()); }
 
-inline void Selectable::ApplyState(SelectionState state) {
-  Graphic* g = Target();
-  if (g == nullptr) return;
-  g->tint = transition == Transition::ColorTint ? ColorOf(state) : Color{1, 1, 1, 1};
+inline bool Selectable::Paint(Graphic& g, Color tint) {
+  g.tint = tint;
+  if (g.tintedBy_ == this) return true;
+  if (Selectable* before = g.tintedBy_.get()) before->ResumeSteps();
+  g.tintedBy_ = this;
+  return false;
 }
 
-// The frame's look in one pass, so that a control costs the frame a few reads and the tint's write.
-void Selectable::LateUpdate() { ApplyState(StateWhen(true)); }
+inline bool Selectable::ApplyState(SelectionState state) {
+  Graphic* g = Target();
+  if (g == nullptr) return true;
+  return Paint(*g, transition == Transition::ColorTint ? ColorOf(state) : Color{1, 1, 1, 1});
+}
+
+// The frame's look in one pass. Then a control without an Update of its own rests until something its
+// look depends on changes: all of that tells it, unless its graphic lies on another object (whose going
+// it would not hear of) or another control wrote the graphic's tint since this one did.
+void Selectable::LateUpdate() {
+  const bool alone = ApplyState(StateWhen(true));
+  const Graphic* g = targetGraphic.value().get();
+  if (alone && UpdateIsIdle() && (g == nullptr || g->gameObject() == gameObject())) PauseSteps();
+}
 
 void Selectable::Awake() {
-  if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+  WatchChain();
+  if (!targetGraphic.value()) targetGraphic = GetComponent<Graphic>();
 }
 
 void Selectable::OnDisable() {
   pointerInside_ = false;
   pointerDown_ = false;
-  if (Graphic* g = Target()) g->tint = Color{1, 1, 1, 1};
+  if (Graphic* g = Target()) Paint(*g, Color{1, 1, 1, 1});
 }
 
 void Selectable::OnPointerEnter(const PointerEventData& /*e*/) {

@@ -3,6 +3,7 @@
 // answers what the object's GetComponent answers.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -141,3 +142,60 @@ TEST_F(ChainCacheTest, AnOwnComponentIsWhatGetComponentFindsThroughAddsAndDestro
 }
 
 }  // namespace
+
+// Counts the chain changes its object is told of.
+class ChainWatch : public engine::Component {
+ public:
+  int heard = 0;
+
+ protected:
+  void Awake() override { WatchChain(); }
+  void OnChainChanged() override { ++heard; }
+};
+
+class Plain : public engine::Component {};
+
+// A component watching its chain hears of every change to the chain of its object and its ancestors,
+// and of nothing else.
+TEST_F(ChainCacheTest, AWatchingComponentHearsOfEveryChangeAlongItsChainAndOfNothingElse) {
+  engine::Scene& s = scene();
+  GameObject* top = s.CreateGameObject("top");
+  GameObject* mid = s.CreateGameObject("mid", top->transform());
+  GameObject* own = s.CreateGameObject("own", mid->transform());
+  GameObject* child = s.CreateGameObject("child", own->transform());
+  GameObject* sibling = s.CreateGameObject("sibling", mid->transform());
+  GameObject* away = s.CreateGameObject("away");
+  auto* watch = own->AddComponent<ChainWatch>();
+  Plain* onMid = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    bool heard;
+  };
+  const Step steps[] = {
+      {"a component added to it", [&] { own->AddComponent<Plain>(); }, true},
+      {"a component added to its parent", [&] { onMid = mid->AddComponent<Plain>(); }, true},
+      {"that component destroyed", [&] { s.Destroy(onMid); }, true},
+      {"a component added far above", [&] { top->AddComponent<Plain>(); }, true},
+      {"moved to another parent", [&] { own->transform()->SetParent(away->transform(), false); }, true},
+      {"moved back", [&] { own->transform()->SetParent(mid->transform(), false); }, true},
+      {"its parent moved", [&] { mid->transform()->SetParent(away->transform(), false); }, true},
+      {"a component added to its child", [&] { child->AddComponent<Plain>(); }, false},
+      {"a component added to a sibling", [&] { sibling->AddComponent<Plain>(); }, false},
+      {"a sibling moved", [&] { sibling->transform()->SetParent(top->transform(), false); }, false},
+      {"an object made elsewhere", [&] { s.CreateGameObject("new"); }, false},
+      {"its parent switched off and on",
+       [&] {
+         mid->SetActive(false);
+         mid->SetActive(true);
+       },
+       false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    const int before = watch->heard;
+    step.change();
+    Frames(1);  // a destroyed component goes at the end of the frame
+    EXPECT_EQ(watch->heard > before, step.heard);
+  }
+}

@@ -246,6 +246,96 @@ TEST_F(Lifecycle, APausedComponentStepsAgainOnceResumedInTheFrameItsPlaceComes) 
   }
 }
 
+// Those woken during the walk that it has still to reach step in their places among the rest: between
+// the ones made before and after them, in creation order, however many wake at once.
+TEST_F(Lifecycle, ComponentsWokenAheadOfTheWalkStepInTheirPlacesAmongTheRest) {
+  Switcher* switcher = nullptr;
+  std::vector<Component*> woken;
+  LoadScene("s", [&](Scene& s) {
+    switcher = s.CreateGameObject("switcher")->AddComponent<Switcher>();
+    for (const char* label : {"first", "second"}) {
+      woken.push_back(s.CreateGameObject(label)->AddComponent<Probe>(label));
+      s.CreateGameObject("after")->AddComponent<Probe>(std::string("after ") + label);
+    }
+  });
+  Frames(1);
+  for (Component* c : woken) c->SetEnabled(false);
+  Frames(2);
+  calls.clear();
+  switcher->act = [&] {
+    for (auto it = woken.rbegin(); it != woken.rend(); ++it) (*it)->SetEnabled(true);
+  };
+  Frames(2);
+  std::erase_if(calls, [](const std::string& call) { return call.find(".On") != std::string::npos; });
+  const std::vector<std::string> frame{"switcher.Update", "first.Update", "after first.Update",
+                                       "second.Update", "after second.Update"};
+  std::vector<std::string> expected = frame;
+  expected.insert(expected.end(), frame.begin(), frame.end());
+  EXPECT_EQ(calls, expected);
+}
+
+// A destroyed subtree is torn down in one fixed order: every object before the objects under it, and of
+// its children the last one's subtree first; every OnDisable and OnDestroy of an object comes before its
+// children's.
+TEST_F(Lifecycle, ADestroyedSubtreeIsTornDownParentsFirstAndTheLastChildFirst) {
+  GameObject* top = nullptr;
+  LoadScene("s", [&](Scene& s) {
+    top = s.CreateGameObject("top");
+    top->AddComponent<Probe>("top");
+    GameObject* a = s.CreateGameObject("a", top->transform());
+    a->AddComponent<Probe>("a");
+    s.CreateGameObject("a1", a->transform())->AddComponent<Probe>("a1");
+    s.CreateGameObject("a2", a->transform())->AddComponent<Probe>("a2");
+    s.CreateGameObject("b", top->transform())->AddComponent<Probe>("b");
+  });
+  Frames(1);
+  calls.clear();
+  scene().Destroy(top);
+  Frames(1);
+  std::vector<std::string> expected;
+  for (const char* label : {"top", "b", "a", "a2", "a1"})
+    for (const char* step : {".OnDisable", ".OnDestroy"}) expected.push_back(std::string(label) + step);
+  std::erase_if(calls, [](const std::string& call) { return call.find(".Update") != std::string::npos; });
+  EXPECT_EQ(calls, expected);
+}
+
+// Shows another object when switched on.
+class Shows : public Probe {
+ public:
+  using Probe::Probe;
+  GameObject* other = nullptr;
+  void OnEnable() override {
+    Probe::OnEnable();
+    if (other != nullptr) other->SetActive(true);
+  }
+};
+
+// A switch made from a callback of another switch runs through whole, and the outer one then goes on
+// with the rest of its objects.
+TEST_F(Lifecycle, ASwitchFromACallbackOfAnotherRunsWholeAndTheOtherGoesOn) {
+  GameObject* a = nullptr;
+  GameObject* b = nullptr;
+  LoadScene("s", [&](Scene& s) {
+    a = s.CreateGameObject("a");
+    a->AddComponent<Probe>("a");
+    auto* shows = s.CreateGameObject("a1", a->transform())->AddComponent<Shows>("a1");
+    s.CreateGameObject("a2", a->transform())->AddComponent<Probe>("a2");
+    b = s.CreateGameObject("b");
+    b->AddComponent<Probe>("b");
+    s.CreateGameObject("b1", b->transform())->AddComponent<Probe>("b1");
+    shows->other = b;
+    a->SetActive(false);
+    b->SetActive(false);
+  });
+  calls.clear();
+  a->SetActive(true);
+  std::erase_if(calls, [](const std::string& call) { return call.find(".Awake") != std::string::npos; });
+  const std::vector<std::string> expected{"a.OnEnable", "a1.OnEnable", "b.OnEnable", "b1.OnEnable",
+                                          "a2.OnEnable"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_TRUE(b->activeInHierarchy());
+}
+
 TEST_F(Lifecycle, InactiveObjectWakesOnlyWhenShown) {
   GameObject* hidden = nullptr;
   LoadScene("s", [&](Scene& s) {

@@ -2,6 +2,7 @@
 // transform placement.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/FrameService.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThread.h"
+#include "engine/core/OwnerLink.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -94,6 +96,38 @@ TEST_F(CoreServices, AFrameServiceTicksOnceAFrameWhileListed) {
   EXPECT_EQ(log, (std::vector<char>{'b', 'a'}));
   engine::SceneManager::RemoveService(&a);
   engine::SceneManager::RemoveService(&b);
+}
+
+// A frame service hears of every destroyed object and component that a callback was bound to, destroyed
+// on its own, with its object or with an object above, once each.
+TEST_F(CoreServices, AFrameServiceHearsOfEveryDestroyedOwnerOfACallback) {
+  struct Listening : engine::FrameService {
+    std::vector<const engine::Object*> heard;
+    void Tick() override {}
+    void OwnerDestroyed(const engine::Object* owner) override { heard.push_back(owner); }
+    void Clear() override {}
+  };
+  struct Part : engine::Component {};
+  Listening service;
+  LoadScene("s", [](engine::Scene&) {});
+  engine::SceneManager::AddService(&service);
+  engine::Scene& s = scene();
+  engine::GameObject* top = s.CreateGameObject("top");
+  engine::GameObject* child = s.CreateGameObject("child", top->transform());
+  engine::GameObject* plain = s.CreateGameObject("plain", top->transform());
+  engine::GameObject* alone = s.CreateGameObject("alone");
+  auto* childPart = child->AddComponent<Part>();
+  auto* alonePart = alone->AddComponent<Part>();
+  plain->AddComponent<Part>();
+  const std::vector<const engine::Object*> owners{top, childPart, alonePart};
+  std::vector<engine::OwnerLink> links;
+  for (const engine::Object* o : owners) links.emplace_back(o, "test");
+  s.Destroy(alonePart);
+  s.Destroy(top);
+  Frames(1);
+  for (const engine::Object* o : owners)
+    EXPECT_EQ(std::count(service.heard.begin(), service.heard.end(), o), 1) << "an owner told once";
+  engine::SceneManager::RemoveService(&service);
 }
 
 // Work announced as pending holds the fixed clock: its result lands on the next frame however long
