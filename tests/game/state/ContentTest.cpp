@@ -616,6 +616,55 @@ const std::vector<Mutation>& Mutations() {
          std::swap(j[0], j[1]);
          return std::pair{std::string("/0"), std::string("the first plant kind must be \"herb1\"")};
        }},
+      // A record, or a member read from it, of the wrong kind: its path is named as for any other fault.
+      {"item that is no object", "items.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k] = 3;
+         return std::pair{Tok(k), std::string("expected an object, found number")};
+       }},
+      {"plant sprite that is no string", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.contains("tree"); });
+         j[k]["tree"] = 7;
+         return std::pair{Tok(k) + "/tree", std::string("expected a string, found number")};
+       }},
+      {"recipe that is no object", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k] = Json::array();
+         return std::pair{Tok(k), std::string("expected an object, found array")};
+       }},
+      {"ingredients that are no list", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"] = "herb1";
+         return std::pair{Tok(k) + "/ingredients", std::string("expected an array, found string")};
+       }},
+      {"ingredient that is no name", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"][1] = 2;
+         return std::pair{Tok(k) + "/ingredients/1", std::string("expected a string, found number")};
+       }},
+      {"second ingredient unknown", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"][1] = "herb99";
+         return std::pair{Tok(k) + "/ingredients/1", std::string("unknown item \"herb99\"")};
+       }},
+      {"catalog entry that is no object", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k] = "table1";
+         return std::pair{"/catalog" + Tok(k), std::string("expected an object, found string")};
+       }},
+      {"catalog entry with a key of its own", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["colour"] = "red";
+         return std::pair{"/catalog" + Tok(k) + "/colour", std::string("unknown key")};
+       }},
       {"ingredient that grows on no plot", "recipes.json",
        [](Json& j) {
          const std::string k = FirstKey(j);
