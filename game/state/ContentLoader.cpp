@@ -814,7 +814,11 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
   std::ostringstream read;
   read << in.rdbuf();
   const std::string text = std::move(read).str();
-  std::vector<std::string_view> listed;
+  struct Listed {
+    std::string_view name;
+    int line = 0;
+  };
+  std::vector<Listed> lines;
   std::size_t from = 0;
   for (int n = 1; from < text.size(); ++n) {
     const std::size_t end = std::min(text.find('\n', from), text.size());
@@ -822,13 +826,24 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
     from = end + 1;
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) continue;
-    const std::string_view name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-    if (!sprites->contains(std::string(name)))
-      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + std::string(name) +
-                         "\" has no art in sprites.json");
-    listed.push_back(name);
+    lines.push_back({line.substr(first, line.find_last_not_of(" \t\r") - first + 1), n});
   }
-  std::sort(listed.begin(), listed.end());
+  std::sort(lines.begin(), lines.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
+  // Each name has art: the sorted names are walked beside the sorted sprite names, and the first line
+  // without art is the one named.
+  const Listed* bare = nullptr;
+  auto art = sprites->begin();
+  for (const Listed& l : lines) {
+    while (art != sprites->end() && std::string_view(*art) < l.name) ++art;
+    const bool hasArt = art != sprites->end() && std::string_view(*art) == l.name;
+    if (!hasArt && (bare == nullptr || l.line < bare->line)) bare = &l;
+  }
+  if (bare != nullptr)
+    throw ContentError("content/sprite_names.txt: line " + std::to_string(bare->line) + ": \"" +
+                       std::string(bare->name) + "\" has no art in sprites.json");
+  std::vector<std::string_view> listed;
+  listed.reserve(lines.size());
+  for (const Listed& l : lines) listed.push_back(l.name);
   // The entry's pointer is only built for the one at fault.
   auto check = [&](const char* file, const std::string& at, const std::string& name,
                    const std::string& image) {
