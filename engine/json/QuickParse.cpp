@@ -352,30 +352,45 @@ class Reader {
   bool Key(std::string& out) { return Scan(&out); }
   bool Key(std::string_view& out) { return View(out); }
 
+  // Steps over what a string holds as it stands: plain bytes and well-formed UTF-8 sequences, a letter
+  // of the Thai block (most of the content's other text) in one step. Stops at the quote, a backslash,
+  // a control byte or the first byte of a broken sequence.
+  void PassText() {
+    const std::size_t size = s_.size();
+    while (i_ < size) {
+      const auto c = static_cast<unsigned char>(s_[i_]);
+      if (kPlain[c]) {
+        ++i_;
+        continue;
+      }
+      if (c < 0x80) return;
+      if (c == 0xE0 && i_ + 2 < size) {
+        const auto second = static_cast<unsigned char>(s_[i_ + 1]);
+        const auto third = static_cast<unsigned char>(s_[i_ + 2]);
+        if ((second == 0xB8 || second == 0xB9) && (third & 0xC0) == 0x80) {
+          i_ += 3;
+          continue;
+        }
+      }
+      const std::size_t n = Utf8SequenceLength(s_, i_);
+      if (n == 0) return;
+      i_ += n;
+    }
+  }
+
   // A string read as String reads it, as a view into the text; one with escapes is kept in the store.
   bool View(std::string_view& out) {
     const std::size_t start = i_;
     ++i_;  // "
     const std::size_t run = i_;
-    for (;;) {
-      while (i_ < s_.size() && kPlain[static_cast<unsigned char>(s_[i_])]) ++i_;
-      if (AtEnd()) return false;
-      const auto c = static_cast<unsigned char>(s_[i_]);
-      if (c == '"') {
-        out = s_.substr(run, i_ - run);
-        ++i_;
-        return true;
-      }
-      if (c < 0x20) return false;
-      if (c == '\\') break;
-      if (c >= 0x80) {
-        const std::size_t n = Utf8SequenceLength(s_, i_);
-        if (n == 0) return false;
-        i_ += n;
-        continue;
-      }
+    PassText();
+    if (AtEnd()) return false;
+    if (Peek() == '"') {
+      out = s_.substr(run, i_ - run);
       ++i_;
+      return true;
     }
+    if (Peek() != '\\') return false;  // a control byte or a broken sequence
     i_ = start;
     std::string text;
     if (!Scan(&text)) return false;
@@ -388,7 +403,7 @@ class Reader {
     ++i_;  // "
     std::size_t run = i_;
     for (;;) {
-      while (i_ < s_.size() && kPlain[static_cast<unsigned char>(s_[i_])]) ++i_;
+      PassText();
       if (AtEnd()) return false;
       const auto c = static_cast<unsigned char>(s_[i_]);
       if (c == '"') {
@@ -396,17 +411,7 @@ class Reader {
         ++i_;
         return true;
       }
-      if (c < 0x20) return false;
-      if (c >= 0x80) {
-        const std::size_t n = Utf8SequenceLength(s_, i_);
-        if (n == 0) return false;
-        i_ += n;
-        continue;
-      }
-      if (c != '\\') {
-        ++i_;
-        continue;
-      }
+      if (c != '\\') return false;  // a control byte or a broken sequence
       if (out != nullptr) out->append(s_.substr(run, i_ - run));
       if (i_ + 1 >= s_.size()) return false;
       const char unescaped = SimpleJsonEscape(s_[i_ + 1]);

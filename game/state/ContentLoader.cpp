@@ -126,6 +126,8 @@ class Doc : public ContentFile {
   }
 };
 
+const ItemData& ItemRef(const Doc& doc, const ContentTables& t, const Json& j, const std::string& path);
+
 // A record: an object whose keys are all among the allowed ones. A value read that is as it should be is
 // taken as it stands; only a fault builds the path that names it.
 class Rec {
@@ -133,6 +135,22 @@ class Rec {
   Rec(const Doc& doc, const Json& j, std::string path, std::initializer_list<std::string_view> allowed)
       : doc_(doc), j_(doc.Object(j, path)), path_(std::move(path)) {
     if (!Allowed(allowed)) doc_.Keys(j_, path_, allowed);
+  }
+  // The record under the member key of the object at base, whose path is built only for a fault.
+  Rec(const Doc& doc, const Json& j, const std::string& base, std::string_view key,
+      std::initializer_list<std::string_view> allowed)
+      : doc_(doc),
+        j_(j.is_object() ? j : doc.Object(j, ContentFile::Child(base, key))),
+        base_(&base),
+        name_(key) {
+    if (!Allowed(allowed)) doc_.Keys(j_, path(), allowed);
+  }
+
+  // The record's path: given, its parent's with its key, or its base's with its key.
+  [[nodiscard]] std::string path() const {
+    if (parent_ != nullptr) return parent_->At(key_);
+    if (base_ != nullptr) return ContentFile::Child(*base_, name_);
+    return path_;
   }
 
   [[nodiscard]] bool Has(const char* key) const { return Get(key) != nullptr; }
@@ -164,6 +182,13 @@ class Rec {
       if (name.empty() || doc_.HasArt(name)) return name;
     }
     return doc_.Sprite(*v, At(key));
+  }
+  // The item that the member key names, which must be given.
+  [[nodiscard]] const ItemData& Item(const ContentTables& t, const char* key) const {
+    const Json& v = Required(key);
+    if (v.is_string())
+      if (const ItemData* item = t.items.Find(std::string(v.str()))) return *item;
+    return ItemRef(doc_, t, v, At(key));
   }
   [[nodiscard]] bool Bool(const char* key, bool fallback) const {
     const Json* v = Get(key);
@@ -221,9 +246,6 @@ class Rec {
     if (!Allowed(allowed)) doc_.Keys(j_, path(), allowed);
   }
 
-  // The record's path: given, or its parent's with its key.
-  [[nodiscard]] std::string path() const { return parent_ != nullptr ? parent_->At(key_) : path_; }
-
   [[nodiscard]] bool Allowed(std::initializer_list<std::string_view> allowed) const {
     for (const auto& member : j_.items())
       if (!engine::KeyAmong(member.key, allowed)) return false;
@@ -261,6 +283,8 @@ class Rec {
   std::string path_;
   const Rec* parent_ = nullptr;
   const char* key_ = nullptr;
+  const std::string* base_ = nullptr;
+  std::string_view name_;
 };
 
 const ItemData& ItemRef(const Doc& doc, const ContentTables& t, const Json& j, const std::string& path) {
@@ -277,17 +301,17 @@ bool IsGood(NameList::ItemType type) {
 void LoadItems(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                ContentTables& t) {
   Doc doc(ahead.Take("items.json"), folder, sprites);
+  const std::string top;
   for (const auto& [keyText, value] : doc.Object(doc.root, "").items()) {
     const std::string key(keyText);
-    const std::string path = ContentFile::Child("", key);
     const Rec r(
-        doc, value, path,
+        doc, value, top, key,
         {"image", "type", "TH", "EN", "ES", "FR", "price", "value", "valueType", "addValue", "obj", "tree"});
     std::shared_ptr<ItemData> item;
     if (r.Has("tree")) {
       auto tree = std::make_shared<TreeData>();
       // The grown plant's template draws the sprite of its own name.
-      tree->tree = doc.Sprite(r.Required("tree"), r.At("tree"));
+      tree->tree = r.Sprite("tree");
       item = tree;
     } else {
       item = std::make_shared<ItemData>();
@@ -335,24 +359,28 @@ void LoadTrees(ContentReadAhead& ahead, const std::string& folder, const SpriteN
 void LoadRecipes(ContentReadAhead& ahead, const std::string& folder, const SpriteNames& sprites,
                  ContentTables& t) {
   Doc doc(ahead.Take("recipes.json"), folder, sprites);
+  const std::string top;
   for (const auto& [key, value] : doc.Object(doc.root, "").items()) {
-    const std::string path = ContentFile::Child("", key);
-    const Rec r(doc, value, path, {"potionName", "ingredients", "time"});
+    const Rec r(doc, value, top, key, {"potionName", "ingredients", "time"});
     RecipeData recipe;
     recipe.name = key;
     recipe.potionName = r.Str("potionName");
     if (recipe.potionName.empty()) recipe.potionName = key;
     if (!t.items.ContainsKey(recipe.potionName))
-      doc.Fail(r.Has("potionName") ? r.At("potionName") : path,
+      doc.Fail(r.Has("potionName") ? r.At("potionName") : r.path(),
                "the potion \"" + recipe.potionName + "\" is not an item");
-    const Json& ingredients = doc.Array(r.Required("ingredients"), r.At("ingredients"));
+    const Json& given = r.Required("ingredients");
+    const Json& ingredients = given.is_array() ? given : doc.Array(given, r.At("ingredients"));
     if (ingredients.size() != 2) doc.Fail(r.At("ingredients"), "a recipe takes exactly two ingredients");
     for (std::size_t i = 0; i < ingredients.size(); ++i) {
-      const std::string at = ContentFile::Child(r.At("ingredients"), i);
-      const std::string& name = ItemRef(doc, t, ingredients[i], at).name;
+      // The ingredient's path is built only for a fault.
+      const auto at = [&] { return ContentFile::Child(r.At("ingredients"), i); };
+      const Json& v = ingredients[i];
+      const ItemData* known = v.is_string() ? t.items.Find(std::string(v.str())) : nullptr;
+      const std::string& name = (known != nullptr ? *known : ItemRef(doc, t, v, at())).name;
       const bool grows =
           std::any_of(t.tree.begin(), t.tree.end(), [&](const auto& k) { return k->name == name; });
-      if (!grows) doc.Fail(at, "the ingredient \"" + name + "\" grows on no plot");
+      if (!grows) doc.Fail(at(), "the ingredient \"" + name + "\" grows on no plot");
       recipe.ingredients.push_back(name);
     }
     recipe.time = r.Int("time", 60);
@@ -362,7 +390,7 @@ void LoadRecipes(ContentReadAhead& ahead, const std::string& folder, const Sprit
     if (PotionColourWord(recipe.potionName) == kPotionFallbackColour &&
         recipe.potionName.find(kPotionFallbackColour) == std::string::npos)
       doc.Fail(
-          r.Has("potionName") ? r.At("potionName") : path,
+          r.Has("potionName") ? r.At("potionName") : r.path(),
           "the potion \"" + recipe.potionName + "\" carries no colour word (the pot falls back to green)");
     t.recipe.push_back(std::move(recipe));
   }
@@ -405,8 +433,7 @@ void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const Sprit
   const std::string cPath = top.At("catalog");
   for (const auto& [keyText, value] : doc.Object(top.Required("catalog"), cPath).items()) {
     const std::string key(keyText);
-    const std::string path = ContentFile::Child(cPath, key);
-    const Rec r(doc, value, path,
+    const Rec r(doc, value, cPath, key,
                 {"upgradeType", "item", "image", "TH", "EN", "ES", "FR", "coin", "gem", "spotName",
                  "gemReward", "levelReward", "camera", "scanPathFinding"});
     UnlockData u;
@@ -415,7 +442,7 @@ void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const Sprit
     const bool ownLook = u.upgradeType == UT::Cashier || u.upgradeType == UT::Theme;
     const std::string itemName = r.Str("item");
     if (!itemName.empty())
-      u.item = t.items.Share(ItemRef(doc, t, r.Required("item"), r.At("item")).name);
+      u.item = t.items.Share(r.Item(t, "item").name);
     else if (!ownLook)
       doc.Fail(r.At("item"),
                std::string("a ") + std::string(EnumName(u.upgradeType)) + " entry needs an item");
@@ -489,18 +516,16 @@ void LoadCatalog(ContentReadAhead& ahead, const std::string& folder, const Sprit
   int recipes = 0;
   for (const std::string& name : t.unlock) {
     const UnlockData& u = t.catalog.At(name);
-    const std::string path = ContentFile::Child(cPath, name);
+    const auto at = [&](const char* key) { return ContentFile::Child(ContentFile::Child(cPath, name), key); };
     if (u.gem > gems)
-      doc.Fail(ContentFile::Child(path, "gem"), "the gem threshold " + std::to_string(u.gem) +
-                                                    " is above the " + std::to_string(gems) +
-                                                    " gems the entries before it award");
+      doc.Fail(at("gem"), "the gem threshold " + std::to_string(u.gem) + " is above the " +
+                              std::to_string(gems) + " gems the entries before it award");
     gems += u.gemReward;
     if (u.upgradeType != UT::Meth) continue;
     // The recipe book only grows.
     if (u.levelReward < recipes)
-      doc.Fail(ContentFile::Child(path, "levelReward"), "teaches " + std::to_string(u.levelReward) +
-                                                            " recipes after an entry that taught " +
-                                                            std::to_string(recipes));
+      doc.Fail(at("levelReward"), "teaches " + std::to_string(u.levelReward) +
+                                      " recipes after an entry that taught " + std::to_string(recipes));
     recipes = u.levelReward;
   }
   // A new game buys them in order with its money alone: no gems have come by then.
@@ -789,7 +814,11 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
   std::ostringstream read;
   read << in.rdbuf();
   const std::string text = std::move(read).str();
-  std::vector<std::string_view> listed;
+  struct Listed {
+    std::string_view name;
+    int line = 0;
+  };
+  std::vector<Listed> lines;
   std::size_t from = 0;
   for (int n = 1; from < text.size(); ++n) {
     const std::size_t end = std::min(text.find('\n', from), text.size());
@@ -797,13 +826,24 @@ void CheckSpriteList(const std::string& folder, const SpriteNames& sprites, cons
     from = end + 1;
     const auto first = line.find_first_not_of(" \t\r");
     if (first == std::string_view::npos) continue;
-    const std::string_view name = line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
-    if (!sprites->contains(std::string(name)))
-      throw ContentError("content/sprite_names.txt: line " + std::to_string(n) + ": \"" + std::string(name) +
-                         "\" has no art in sprites.json");
-    listed.push_back(name);
+    lines.push_back({line.substr(first, line.find_last_not_of(" \t\r") - first + 1), n});
   }
-  std::sort(listed.begin(), listed.end());
+  std::sort(lines.begin(), lines.end(), [](const Listed& a, const Listed& b) { return a.name < b.name; });
+  // Each name has art: the sorted names are walked beside the sorted sprite names, and the first line
+  // without art is the one named.
+  const Listed* bare = nullptr;
+  auto art = sprites->begin();
+  for (const Listed& l : lines) {
+    while (art != sprites->end() && std::string_view(*art) < l.name) ++art;
+    const bool hasArt = art != sprites->end() && std::string_view(*art) == l.name;
+    if (!hasArt && (bare == nullptr || l.line < bare->line)) bare = &l;
+  }
+  if (bare != nullptr)
+    throw ContentError("content/sprite_names.txt: line " + std::to_string(bare->line) + ": \"" +
+                       std::string(bare->name) + "\" has no art in sprites.json");
+  std::vector<std::string_view> listed;
+  listed.reserve(lines.size());
+  for (const Listed& l : lines) listed.push_back(l.name);
   // The entry's pointer is only built for the one at fault.
   auto check = [&](const char* file, const std::string& at, const std::string& name,
                    const std::string& image) {

@@ -42,15 +42,28 @@ std::string ThaiTextFault(std::string_view text) {
   const auto quoted = [text] { return "\"" + std::string(text) + "\""; };
   bool thai = false;
   char32_t previous = 0;  // none yet: neither a consonant nor a vowel that carries a tone mark
-  for (std::size_t i = 0; i < text.size();) {
-    const auto [c, length] = CodePointAt(text, i);
-    i += length;
-    if (c >= 0x0E00 && c <= 0x0E7F) thai = true;
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size;) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    char32_t c = b;
+    // A letter of the Thai block, most of what is read, is taken here; ASCII stands for itself.
+    if (b == 0xE0 && i + 2 < size && (static_cast<unsigned char>(text[i + 1]) & 0xFE) == 0xB8 &&
+        (static_cast<unsigned char>(text[i + 2]) & 0xC0) == 0x80) {
+      c = 0x0E00 + (static_cast<char32_t>(text[i + 1] & 1) << 6) + (text[i + 2] & 0x3F);
+      i += 3;
+      thai = true;
+    } else if (b < 0x80) {
+      ++i;
+    } else {
+      const auto [code, length] = CodePointAt(text, i);
+      c = code;
+      i += length;
+      if (c >= 0x0E00 && c <= 0x0E7F) thai = true;
+    }
     if (IsToneMark(c)) {
       if (!(IsConsonant(previous) || CarriesToneMark(previous)))
         return "a tone mark in an odd place in " + quoted();
-      if (i < text.size() && IsToneMark(CodePointAt(text, i).first))
-        return "two tone marks in a row in " + quoted();
+      if (i < size && IsToneMark(CodePointAt(text, i).first)) return "two tone marks in a row in " + quoted();
     }
     previous = c;
   }

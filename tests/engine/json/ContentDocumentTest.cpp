@@ -187,6 +187,41 @@ TEST(ContentDocument, FaultsAreTheLibraryDocumentsWordForWord) {
   }
 }
 
+// Letters of the Thai block, at its edges and beside it, in values and keys, whole, cut short or broken,
+// next to escapes and control bytes: each text reads as the library document reads it, or fails with its
+// words.
+TEST(ContentDocument, TextsAroundTheThaiLettersReadAsTheLibraryReadsThem) {
+  const std::vector<std::string> texts = {
+      "\"\xe0\xb8\x80\"",                                  // the block's first code point
+      "\"\xe0\xb9\xbf\"",                                  // and its last
+      "\"\xe0\xb7\xbf\xe0\xba\x80\"",                      // the code points either side of it
+      "\"\xe0\xa0\x80 \xef\xbf\xbf\"",                     // other three-byte letters
+      "{\"\xe0\xb8\x81\xe0\xb8\xb2\": \"\xe0\xb9\x88\"}",  // a key
+      "\"\xe0\xb8\x81\\n\xe0\xb8\x81\\\"\"",               // escapes after the letters, kept in the store
+      "\"a\xe0\xb8\x81\xc3\xa9\xf0\x9f\x8c\xbf\xe0\xb8\x81z\"",
+      "\"\xe0\xb8\"",  // cut short before the quote
+      "\"\xe0\xb8\x81\xe0\"",
+      "\"\xe0\xb8\x81\xe0\xb8",  // and at the end of the text
+      "\"\xe0\xb8\x41\"",        // a third byte that continues nothing
+      "\"\xe0\xb8\xc0\"",
+      "\"\xe0\xc8\x81\"",
+      "\"\xe0\x9f\x80\"",      // an overlong form
+      "\"\xe0\xb8\x81\x01\"",  // a control byte after a letter
+      "\"\xe0\xb8\x81\\x\"",   // a broken escape after a letter
+      "{\"\xe0\xb8\": 1}",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const std::string want = FaultOf([&] { (void)JsonDocument::FromText(text, "thai.json"); });
+    if (want != "(accepted)") {
+      EXPECT_EQ(FaultOf([&] { (void)ContentDocument::FromText(text, "thai.json"); }), want);
+      continue;
+    }
+    const ContentDocument doc = ContentDocument::FromText(text, "thai.json");
+    ExpectSame(doc.root(), Json::parse(text));
+  }
+}
+
 // A fault is thrown the document's way when it has a way of its own.
 TEST(ContentDocument, AFaultIsRaisedTheDocumentsWay) {
   struct Own : std::runtime_error {

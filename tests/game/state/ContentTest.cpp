@@ -616,6 +616,55 @@ const std::vector<Mutation>& Mutations() {
          std::swap(j[0], j[1]);
          return std::pair{std::string("/0"), std::string("the first plant kind must be \"herb1\"")};
        }},
+      // A record, or a member read from it, of the wrong kind: its path is named as for any other fault.
+      {"item that is no object", "items.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k] = 3;
+         return std::pair{Tok(k), std::string("expected an object, found number")};
+       }},
+      {"plant sprite that is no string", "items.json",
+       [](Json& j) {
+         const std::string k = KeyWhere(j, [](const Json& e) { return e.contains("tree"); });
+         j[k]["tree"] = 7;
+         return std::pair{Tok(k) + "/tree", std::string("expected a string, found number")};
+       }},
+      {"recipe that is no object", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k] = Json::array();
+         return std::pair{Tok(k), std::string("expected an object, found array")};
+       }},
+      {"ingredients that are no list", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"] = "herb1";
+         return std::pair{Tok(k) + "/ingredients", std::string("expected an array, found string")};
+       }},
+      {"ingredient that is no name", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"][1] = 2;
+         return std::pair{Tok(k) + "/ingredients/1", std::string("expected a string, found number")};
+       }},
+      {"second ingredient unknown", "recipes.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j);
+         j[k]["ingredients"][1] = "herb99";
+         return std::pair{Tok(k) + "/ingredients/1", std::string("unknown item \"herb99\"")};
+       }},
+      {"catalog entry that is no object", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k] = "table1";
+         return std::pair{"/catalog" + Tok(k), std::string("expected an object, found string")};
+       }},
+      {"catalog entry with a key of its own", "catalog.json",
+       [](Json& j) {
+         const std::string k = FirstKey(j["catalog"]);
+         j["catalog"][k]["colour"] = "red";
+         return std::pair{"/catalog" + Tok(k) + "/colour", std::string("unknown key")};
+       }},
       {"ingredient that grows on no plot", "recipes.json",
        [](Json& j) {
          const std::string k = FirstKey(j);
@@ -935,6 +984,15 @@ TEST_F(ContentTest, SpriteListAndArtAgree) {
        "sprite_names.txt", "line 6", "\"no art\" has no art in sprites.json"},
       {"last listed name without art", [](auto& c) { c["sprite_names.txt"] = "herb1\ncash\nc1\n\nc9"; },
        "sprite_names.txt", "line 5", "\"c9\" has no art in sprites.json"},
+      {"first of several names without art",
+       [](auto& c) { c["sprite_names.txt"] = "herb1\nzz_none\ncash\naa_none\nc1\nmm_none\nzz_none\n"; },
+       "sprite_names.txt", "line 2", "\"zz_none\" has no art in sprites.json"},
+      {"name without art among names listed twice",
+       [](auto& c) { c["sprite_names.txt"] = "c1\nc1\nherb1\ncash\nherb1\nc10\n"; }, "sprite_names.txt",
+       "line 6", "\"c10\" has no art in sprites.json"},
+      {"name that only starts a picture's name",
+       [](auto& c) { c["sprite_names.txt"] = "herb1\ncash\nc\nc1\n"; }, "sprite_names.txt", "line 3",
+       "\"c\" has no art in sprites.json"},
       {"item picture not listed", [](auto& c) { c["items.json"]["herb1"]["image"] = "Herb2Tree"; },
        "items.json", "/herb1/image", "sprite \"Herb2Tree\" is not in sprite_names.txt"},
       {"catalog picture not listed", [](auto& c) { c["sprite_names.txt"] = "herb1\nc1\n"; }, "catalog.json",
