@@ -13,6 +13,7 @@
 #include "engine/json/ContentDocument.h"
 #include "engine/json/JsonDocument.h"
 #include "engine/json/JsonReader.h"
+#include "tests/support/JsonFault.h"
 
 namespace {
 
@@ -57,14 +58,7 @@ void ExpectSame(const JsonValue& got, const Json& want, const std::string& at = 
   }
 }
 
-std::string FaultOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const JsonError& e) {
-    return e.what();
-  }
-  return "(accepted)";
-}
+using brew::testing::JsonFaultOf;
 
 std::string ManyKeys(int n, const std::string& tail) {
   std::string text = "{";
@@ -175,15 +169,15 @@ TEST(ContentDocument, FaultsAreTheLibraryDocumentsWordForWord) {
   };
   for (const std::string& text : refused) {
     SCOPED_TRACE(text);
-    const std::string want = FaultOf([&] { (void)JsonDocument::FromText(text, "bad.json"); });
+    const std::string want = JsonFaultOf([&] { (void)JsonDocument::FromText(text, "bad.json"); });
     ASSERT_NE(want, "(accepted)");
-    EXPECT_EQ(FaultOf([&] { (void)ContentDocument::FromText(text, "bad.json"); }), want);
+    EXPECT_EQ(JsonFaultOf([&] { (void)ContentDocument::FromText(text, "bad.json"); }), want);
   }
   const std::string missing = ::testing::TempDir() + "no_such_content.json";
   for (const std::string& label : {std::string(), missing, std::string("content/x.json")}) {
     SCOPED_TRACE(label);
-    EXPECT_EQ(FaultOf([&] { (void)ContentDocument::FromFile(missing, label); }),
-              FaultOf([&] { (void)JsonDocument::FromFile(missing, label); }));
+    EXPECT_EQ(JsonFaultOf([&] { (void)ContentDocument::FromFile(missing, label); }),
+              JsonFaultOf([&] { (void)JsonDocument::FromFile(missing, label); }));
   }
 }
 
@@ -212,9 +206,9 @@ TEST(ContentDocument, TextsAroundTheThaiLettersReadAsTheLibraryReadsThem) {
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
-    const std::string want = FaultOf([&] { (void)JsonDocument::FromText(text, "thai.json"); });
+    const std::string want = JsonFaultOf([&] { (void)JsonDocument::FromText(text, "thai.json"); });
     if (want != "(accepted)") {
-      EXPECT_EQ(FaultOf([&] { (void)ContentDocument::FromText(text, "thai.json"); }), want);
+      EXPECT_EQ(JsonFaultOf([&] { (void)ContentDocument::FromText(text, "thai.json"); }), want);
       continue;
     }
     const ContentDocument doc = ContentDocument::FromText(text, "thai.json");
@@ -287,17 +281,17 @@ TEST(ContentDocument, TheReaderReadsItsValuesAsTheLibrarysValues) {
   const JsonReader r("data.json");
   const auto reads = [&](const auto& v) {
     std::vector<std::string> out;
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Int(v, "/v"))); }));
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Float(v, "/v"))); }));
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Number(v, "/v", 0, 1))); }));
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Bool(v, "/v"))); }));
-    out.push_back(FaultOf([&] { out.push_back(r.String(v, "/v")); }));
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Object(v, "/v").size())); }));
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Array(v, "/v").size())); }));
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Find(v, "/v", "k") != nullptr)); }));
-    out.push_back(FaultOf([&] { out.push_back(std::to_string(r.Int(r.Member(v, "/v", "k"), "/v/k"))); }));
-    out.push_back(FaultOf([&] { r.Keys(v, "/v", {"k"}); }));
-    out.push_back(FaultOf([&] { r.Keys(v, "/v", {"k", "b"}); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Int(v, "/v"))); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Float(v, "/v"))); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Number(v, "/v", 0, 1))); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Bool(v, "/v"))); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(r.String(v, "/v")); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Object(v, "/v").size())); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Array(v, "/v").size())); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Find(v, "/v", "k") != nullptr)); }));
+    out.push_back(JsonFaultOf([&] { out.push_back(std::to_string(r.Int(r.Member(v, "/v", "k"), "/v/k"))); }));
+    out.push_back(JsonFaultOf([&] { r.Keys(v, "/v", {"k"}); }));
+    out.push_back(JsonFaultOf([&] { r.Keys(v, "/v", {"k", "b"}); }));
     return out;
   };
   for (const std::string& text : values) {

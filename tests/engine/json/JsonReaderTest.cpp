@@ -10,6 +10,7 @@
 
 #include "engine/json/JsonDocument.h"
 #include "engine/json/JsonReader.h"
+#include "tests/support/JsonFault.h"
 
 namespace {
 
@@ -18,14 +19,7 @@ using engine::JsonDocument;
 using engine::JsonError;
 using engine::JsonReader;
 
-std::string FaultOf(const std::function<void()>& read) {
-  try {
-    read();
-  } catch (const JsonError& e) {
-    return e.what();
-  }
-  return "(accepted)";
-}
+using brew::testing::JsonFaultOf;
 
 TEST(JsonReader, TypedReadsTakeTheirOwnTypeOnly) {
   const JsonReader r("data.json");
@@ -75,7 +69,7 @@ TEST(JsonReader, AFaultNamesTheDocumentThePointerAndTheReason) {
   };
   for (const Case& c : cases) {
     const Json j = Json::parse(c.json);
-    EXPECT_EQ(FaultOf([&] { c.read(j); }), c.fault) << c.json;
+    EXPECT_EQ(JsonFaultOf([&] { c.read(j); }), c.fault) << c.json;
   }
 }
 
@@ -84,7 +78,7 @@ TEST(JsonReader, PointersEscapeTheirKeys) {
   EXPECT_EQ(JsonReader::Child("/plot", "a/b~c"), "/plot/a~1b~0c");
   EXPECT_EQ(JsonReader::Child("/list", std::size_t{3}), "/list/3");
   // Without a label the message starts at the pointer.
-  EXPECT_EQ(FaultOf([] { JsonReader().Fail("/money", "too much"); }), "/money: too much");
+  EXPECT_EQ(JsonFaultOf([] { JsonReader().Fail("/money", "too much"); }), "/money: too much");
 }
 
 TEST(JsonReader, PointersEscapeEveryTildeAndSlashWhereverItStands) {
@@ -125,17 +119,19 @@ TEST(JsonReader, AReaderThrowsTheErrorOfItsOwner) {
 TEST(JsonDocument, ANumberOutOfRangeIsNamedAsTheDocumentsFault) {
   for (const char* text : {R"({"volume": 1e400})", "[-1e999]", "[0, 2e308]"}) {
     SCOPED_TRACE(text);
-    EXPECT_EQ(
-        FaultOf([&] { (void)JsonDocument::FromText(text, "t.json"); }).rfind("t.json: not valid JSON: ", 0),
-        0U);
+    EXPECT_EQ(JsonFaultOf([&] {
+                (void)JsonDocument::FromText(text, "t.json");
+              }).rfind("t.json: not valid JSON: ", 0),
+              0U);
   }
 }
 
 TEST(JsonDocument, ParsesTextAndFilesAndNamesThemInFaults) {
   const JsonDocument text = JsonDocument::FromText(R"({"b": 1, "a": 2})", "t.json");
   EXPECT_EQ(text.root().begin().key(), "b");  // members keep the document's order
-  EXPECT_EQ(FaultOf([] { (void)JsonDocument::FromText("{", "t.json"); }).rfind("t.json: not valid JSON: ", 0),
-            0U);
+  EXPECT_EQ(
+      JsonFaultOf([] { (void)JsonDocument::FromText("{", "t.json"); }).rfind("t.json: not valid JSON: ", 0),
+      0U);
 
   const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                      ("brewhollow_json_reader_test-" + std::to_string(::getpid()) + ".json");
@@ -143,13 +139,14 @@ TEST(JsonDocument, ParsesTextAndFilesAndNamesThemInFaults) {
   JsonDocument moved = JsonDocument::FromFile(file.string(), "content/sprites.json");
   const JsonDocument doc = std::move(moved);
   EXPECT_EQ(doc.root()["sprites"]["a"], 1);
-  EXPECT_EQ(FaultOf([&] { doc.Int(doc.root()["sprites"], "/sprites"); }),
+  EXPECT_EQ(JsonFaultOf([&] { doc.Int(doc.root()["sprites"], "/sprites"); }),
             "content/sprites.json: /sprites: expected an integer, found object");
   std::filesystem::remove(file);
 
-  EXPECT_EQ(FaultOf([&] { (void)JsonDocument::FromFile(file.string(), "content/sprites.json"); }),
+  EXPECT_EQ(JsonFaultOf([&] { (void)JsonDocument::FromFile(file.string(), "content/sprites.json"); }),
             "content/sprites.json: cannot open " + file.string());
-  EXPECT_EQ(FaultOf([&] { (void)JsonDocument::FromFile(file.string()); }), file.string() + ": cannot open");
+  EXPECT_EQ(JsonFaultOf([&] { (void)JsonDocument::FromFile(file.string()); }),
+            file.string() + ": cannot open");
 }
 
 // A member taken out keeps its value and leaves the others in their order; anything else gives null.
