@@ -13,10 +13,11 @@ void Animation::AddClip(AnimationClip clip) {
   shownFrom_ = nullptr;  // the clips' strings may move or go
   if (it != clips_.end()) {
     *it = std::move(clip);
+    if (&*it == running_) Run(running_);
     if (it - clips_.begin() == current_) Refresh();
   } else {
     clips_.push_back(std::move(clip));
-    if (running_ != nullptr) running_ = currentClip();  // the list may have moved
+    if (running_ != nullptr) Run(currentClip());  // the list may have moved
   }
 }
 
@@ -31,21 +32,24 @@ bool Animation::Play(const std::string& name) {
   if (clip == nullptr) return false;
   current_ = static_cast<int>(clip - clips_.data());
   stateTime_ = 0;
-  running_ = clip;
+  Run(clip);
   Refresh();
   return true;
 }
 
-void Animation::Stop() { running_ = nullptr; }
+void Animation::Stop() { Run(nullptr); }
+
+void Animation::Run(const AnimationClip* clip) {
+  running_ = clip;
+  runLoops_ = clip != nullptr && clip->loop;
+  runLength_ = clip != nullptr ? clip->length : 0;
+}
 
 const AnimationClip* Animation::currentClip() const {
   return current_ < 0 ? nullptr : &clips_[static_cast<std::size_t>(current_)];
 }
 
-bool Animation::isPlaying() const {
-  const AnimationClip* clip = running_;
-  return clip != nullptr && (clip->loop || stateTime_ < clip->length);
-}
+bool Animation::isPlaying() const { return running_ != nullptr && (runLoops_ || stateTime_ < runLength_); }
 
 bool Animation::IsPlaying(const std::string& name) const { return isPlaying() && running_->name == name; }
 

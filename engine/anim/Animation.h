@@ -72,6 +72,7 @@ class Animation : public Component {
 
  private:
   void Refresh();
+  void Run(const AnimationClip* clip);
 
   std::vector<AnimationClip> clips_;
   int current_ = -1;
@@ -79,6 +80,10 @@ class Animation : public Component {
   // The current clip while it plays (nullptr: stopped, or no clip played yet), so that a frame's
   // step reads the clip without finding it in the list.
   const AnimationClip* running_ = nullptr;
+  // The running clip's loop and length, kept with running_ so that a frame's step needs not reach
+  // into the clip to know it still plays.
+  bool runLoops_ = false;
+  float runLength_ = 0;
   std::string shownFrame_;
   // The clip's string that shownFrame_ was last found equal to, so that a frame that stays is not
   // compared again; cleared when a clip is replaced.

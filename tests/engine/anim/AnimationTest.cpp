@@ -221,6 +221,32 @@ TEST_F(AnimationTest, ClipsAddedWhileOnePlaysLeaveItPlaying) {
   EXPECT_EQ(shown.back(), "w1");
 }
 
+TEST_F(AnimationTest, APlayingClipReplacedByNamePlaysOnAsTheReplacementDoes) {
+  // Whether it loops and how long it runs are the replacement's from then on.
+  struct Case {
+    const char* playing;
+    AnimationClip replacement;
+    int frames;  // at 60 a second after the replacement
+    bool stillPlaying;
+  };
+  const Case cases[] = {
+      {"walk", {"walk", 0.5F, {"w0", "w1"}, false}, 40, false},  // a loop that now ends
+      {"walk", {"walk", 0.5F, {"w0", "w1"}, false}, 20, true},
+      {"wave", {"wave", 0.5F, {"a", "b"}, true}, 60, true},   // an end that now loops
+      {"wave", {"wave", 2.0F, {"a", "b"}, false}, 60, true},  // a longer run
+      {"wave", {"wave", 2.0F, {"a", "b"}, false}, 130, false},
+  };
+  for (const Case& c : cases) {
+    anim->AddClip(kWalk);
+    anim->AddClip(kWave);
+    ASSERT_TRUE(anim->Play(c.playing));
+    anim->AddClip(c.replacement);
+    Frames(c.frames);
+    EXPECT_EQ(anim->isPlaying(), c.stillPlaying) << c.playing << " after " << c.frames;
+    EXPECT_EQ(anim->IsPlaying(c.playing), c.stillPlaying) << c.playing << " after " << c.frames;
+  }
+}
+
 // However the frames are found between two changes, the frame reported last is the one of the state
 // time at every frame, over many loops of clips whose steps fall between the clock's.
 TEST_F(AnimationTest, TheReportedFrameIsTheFrameOfTheStateTimeAtEveryFrame) {
