@@ -88,8 +88,10 @@ void Scene::Register(Component* component) {
 
 void Scene::EndBuild() {
   if (--buildDepth_ > 0) return;
-  auto pending = std::move(pendingAwake_);
-  pendingAwake_.clear();
+  // The list is taken (a callback may start another build, which lists its own), and its storage given
+  // back once it is done with, so that the next build lists into it without growing one anew.
+  std::vector<Ref<Component>> pending;
+  pending.swap(pendingAwake_);
   // First every creation step, then every OnEnable, in creation order.
   for (auto& ref : pending) {
     Component* c = ref.get();
@@ -99,6 +101,8 @@ void Scene::EndBuild() {
   }
   for (auto& ref : pending)
     if (Component* c = ref.get()) Activate(c);
+  pending.clear();
+  if (pendingAwake_.empty()) pendingAwake_.swap(pending);
 }
 
 void Scene::Activate(Component* c) {
@@ -422,6 +426,15 @@ void Scene::FlushDestroyed() {
 void Scene::Unload() {
   if (unloading_) return;
   unloading_ = true;
+  // Outside a walk over them nothing reads the frame lists from here on: they are emptied first, so that
+  // each root's teardown purges only what its callbacks list meanwhile instead of every listed component
+  // of the scene. A walk under way keeps its list, whose entries the teardowns empty in place.
+  if (walking_ == nullptr) {
+    updating_.clear();
+    lateUpdating_.clear();
+    walked_.clear();
+    ahead_.clear();
+  }
   for (GameObject* root : rootObjects()) DestroyNow(root);
   objects_.clear();
   roots_.clear();

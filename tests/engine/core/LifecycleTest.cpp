@@ -583,4 +583,79 @@ TEST_F(SceneLoadInsideAFrame, WaitsForTheEndOfTheFrame) {
   EXPECT_NE(scene().Find("o"), nullptr);
 }
 
+// Shows another object when torn down.
+class ShowsOnDestroy : public Probe {
+ public:
+  using Probe::Probe;
+  GameObject* other = nullptr;
+  void OnDestroy() override {
+    Probe::OnDestroy();
+    if (other != nullptr) other->SetActive(true);
+  }
+};
+
+// An unload tears the roots down one after the other, each subtree parents first; an object that a
+// teardown switches on again (it had left the frame loop while hidden) wakes, and goes with its root.
+TEST_F(Lifecycle, AnUnloadTearsEveryRootDownInTurnAndWhatATeardownWakesGoesWithItsRoot) {
+  GameObject* hidden = nullptr;
+  LoadScene("s", [&](Scene& s) {
+    auto* first = s.CreateGameObject("first")->AddComponent<ShowsOnDestroy>("first");
+    s.CreateGameObject("second")->AddComponent<Probe>("second");
+    GameObject* third = s.CreateGameObject("third");
+    third->AddComponent<Probe>("third");
+    hidden = s.CreateGameObject("hidden", third->transform());
+    hidden->AddComponent<Probe>("hidden");
+    first->other = hidden;
+  });
+  Frames(1);
+  hidden->SetActive(false);
+  Frames(1);  // the hidden one's walk finds it switched off
+  calls.clear();
+  scene().Unload();
+  const std::vector<std::string> expected{"first.OnDisable",  "first.OnDestroy",  "hidden.OnEnable",
+                                          "second.OnDisable", "second.OnDestroy", "third.OnDisable",
+                                          "third.OnDestroy",  "hidden.OnDisable", "hidden.OnDestroy"};
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(scene().objectCount(), 0U);
+}
+
+// Makes a child from a template in its creation step: a build inside the end of another.
+class BuildsInAwake : public Probe {
+ public:
+  using Probe::Probe;
+  void Awake() override {
+    Probe::Awake();
+    scene().Instantiate("inner", transform());
+  }
+};
+
+// Every build wakes its own components, one started from a creation step of another included, and a
+// build after them still wakes all of its own.
+TEST_F(Lifecycle, EveryBuildWakesItsComponentsAlsoOneStartedFromAnotherBuildsCreationStep) {
+  engine::Resources::Register("inner", [](Scene& s) {
+    GameObject* o = s.CreateGameObject("inner");
+    o->AddComponent<Probe>("inner");
+    s.CreateGameObject("innerChild", o->transform())->AddComponent<Probe>("innerChild");
+    return o;
+  });
+  engine::Resources::Register("outer", [](Scene& s) {
+    GameObject* o = s.CreateGameObject("outer");
+    o->AddComponent<BuildsInAwake>("outer");
+    s.CreateGameObject("sibling")->AddComponent<Probe>("sibling");
+    return o;
+  });
+  LoadScene("s", [](Scene&) {});
+  calls.clear();
+  for (int round = 0; round < 3; ++round) scene().Instantiate("outer");
+  std::vector<std::string> once{"outer.Awake",    "inner.Awake",         "innerChild.Awake",
+                                "inner.OnEnable", "innerChild.OnEnable", "sibling.Awake",
+                                "outer.OnEnable", "sibling.OnEnable"};
+  std::vector<std::string> expected;
+  for (int round = 0; round < 3; ++round) expected.insert(expected.end(), once.begin(), once.end());
+  EXPECT_EQ(calls, expected);
+  EXPECT_EQ(scene().FindGameObjectsWithTag("Untagged").size(), 12U);
+  engine::Resources::Remove("inner");
+  engine::Resources::Remove("outer");
+}
+
 }  // namespace
