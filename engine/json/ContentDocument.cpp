@@ -119,8 +119,7 @@ ContentDocument::~ContentDocument() = default;
 ContentDocument ContentDocument::FromFile(const std::string& path, std::string label, Raise raise,
                                           const KeyWatch& watch) {
   std::string text = JsonDocument::ReadText(path, label, raise);
-  const bool named = !label.empty() && label != path;
-  ContentDocument doc(named ? std::move(label) : path, raise);
+  ContentDocument doc(JsonDocument::FileLabel(path, std::move(label)), raise);
   doc.ParseInto(std::move(text), watch);
   return doc;
 }

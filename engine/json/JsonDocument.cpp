@@ -36,11 +36,15 @@ Json JsonDocument::TakeMember(std::string_view key) {
   return nullptr;
 }
 
+std::string JsonDocument::FileLabel(const std::string& path, std::string label) {
+  return label.empty() ? path : std::move(label);
+}
+
 std::string JsonDocument::ReadText(const std::string& path, const std::string& label, Raise raise) {
   const bool named = !label.empty() && label != path;
   std::ifstream in(path, std::ios::binary);
   if (!in)
-    JsonReader(named ? label : path, raise).FailDocument(named ? "cannot open " + path : "cannot open");
+    JsonReader(FileLabel(path, label), raise).FailDocument(named ? "cannot open " + path : "cannot open");
   // Read straight into one string, in one piece when the file's size is known (a size is only a hint: the
   // file may change, or have none).
   std::error_code ec;
@@ -62,8 +66,7 @@ std::string JsonDocument::ReadText(const std::string& path, const std::string& l
 JsonDocument JsonDocument::FromFile(const std::string& path, std::string label, Raise raise,
                                     const KeyWatch& watch) {
   std::string text = ReadText(path, label, raise);
-  const bool named = !label.empty() && label != path;
-  JsonDocument doc(named ? std::move(label) : path, raise);
+  JsonDocument doc(FileLabel(path, std::move(label)), raise);
   doc.ParseInto(text, watch);
   return doc;
 }

@@ -21,6 +21,8 @@ class JsonDocument : public JsonReader {
                                const KeyWatch& watch = nullptr);
   static JsonDocument FromText(std::string_view text, std::string label, Raise raise = nullptr,
                                const KeyWatch& watch = nullptr);
+  // The label a file's faults are named by: the label given, or the path when none is.
+  static std::string FileLabel(const std::string& path, std::string label);
   // The text of the file at path, with the faults of FromFile for a file that cannot be read.
   static std::string ReadText(const std::string& path, const std::string& label = "", Raise raise = nullptr);
 

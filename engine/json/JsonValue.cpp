@@ -1,7 +1,5 @@
 #include "engine/json/JsonValue.h"
 
-#include <cstring>
-
 namespace engine {
 
 namespace {
@@ -65,12 +63,8 @@ std::size_t JsonValue::size() const {
 }
 
 const JsonValue* JsonValue::Find(std::string_view key) const {
-  // Most keys differ in length or in their first letter: those are passed over without a comparison.
-  const std::size_t n = key.size();
-  for (const Member& m : items()) {
-    if (m.key.size() != n) continue;
-    if (n == 0 || (m.key[0] == key[0] && std::memcmp(m.key.data(), key.data(), n) == 0)) return &m.value;
-  }
+  for (const Member& m : items())
+    if (SameKey(m.key, key)) return &m.value;
   return nullptr;
 }
 

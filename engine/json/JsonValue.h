@@ -122,13 +122,17 @@ struct JsonValue::Member {
   JsonValue value;
 };
 
-// Whether key is one of keys; most keys differ in length or in their first letter, and are passed over
+// Whether two keys are the same; most keys differ in length or in their first letter, and are told apart
 // without comparing their letters.
+inline bool SameKey(std::string_view a, std::string_view b) {
+  return a.size() == b.size() &&
+         (a.empty() || (a[0] == b[0] && std::memcmp(a.data(), b.data(), a.size()) == 0));
+}
+
+// Whether key is one of keys.
 inline bool KeyAmong(std::string_view key, std::initializer_list<std::string_view> keys) {
   for (const std::string_view k : keys)
-    if (k.size() == key.size() &&
-        (k.empty() || (k[0] == key[0] && std::memcmp(k.data(), key.data(), k.size()) == 0)))
-      return true;
+    if (SameKey(k, key)) return true;
   return false;
 }
 
